@@ -1,0 +1,35 @@
+# Shared compile settings and the one-library-per-folder helper.
+
+add_library(bunker_options INTERFACE)
+target_include_directories(bunker_options INTERFACE ${CMAKE_SOURCE_DIR})
+target_compile_options(bunker_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(BUNKER_WERROR)
+  target_compile_options(bunker_options INTERFACE -Werror)
+endif()
+if(BUNKER_SANITIZE)
+  target_compile_options(bunker_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(bunker_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# bunker_library(<target> [DEPS <targets>...])
+# Builds every source under the calling folder into one static library.
+function(bunker_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${target} STATIC ${sources})
+  target_link_libraries(${target} PUBLIC bunker_options ${ARG_DEPS})
+endfunction()
+
+# bunker_test_suite(<target> DIR <folder under tests/> [DEPS <targets>...])
+# One GoogleTest executable for every test source under the folder.
+function(bunker_test_suite target)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} test_support GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
