@@ -20,6 +20,7 @@ function(bunker_library target)
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${target} STATIC ${sources})
   target_link_libraries(${target} PUBLIC bunker_options ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY BUNKER_LIBRARIES ${target})
 endfunction()
 
 # bunker_test_suite(<target> DIR <folder under tests/> [DEPS <targets>...])
