@@ -12,3 +12,10 @@ endif()
 if(BUNKER_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+# Common library back ends.
+pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp gmpxx)   # PkgConfig::GMP
+find_package(ICU REQUIRED COMPONENTS uc i18n)                 # ICU::uc ICU::i18n
+find_package(ZLIB REQUIRED)                                   # ZLIB::ZLIB
+find_package(libzip REQUIRED CONFIG)                          # libzip::zip
+find_package(OpenSSL REQUIRED)                                # OpenSSL::Crypto
