@@ -17,5 +17,5 @@ endif()
 pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp gmpxx)   # PkgConfig::GMP
 find_package(ICU REQUIRED COMPONENTS uc i18n)                 # ICU::uc ICU::i18n
 find_package(ZLIB REQUIRED)                                   # ZLIB::ZLIB
-find_package(libzip REQUIRED CONFIG)                          # libzip::zip
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)      # PkgConfig::LIBZIP
 find_package(OpenSSL REQUIRED)                                # OpenSSL::Crypto
