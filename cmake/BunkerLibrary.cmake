@@ -16,9 +16,15 @@ endif()
 # Builds every source under the calling folder into one static library.
 function(bunker_library target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  add_library(${target} STATIC ${sources})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    # A folder of headers only.
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE bunker_options ${ARG_DEPS})
+    return()
+  endif()
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${target} STATIC ${sources} ${headers})
   target_link_libraries(${target} PUBLIC bunker_options ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY BUNKER_LIBRARIES ${target})
 endfunction()
