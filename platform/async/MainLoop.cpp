@@ -1,15 +1,22 @@
 #include "platform/async/MainLoop.h"
 
 #include <algorithm>
-#include <cassert>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
 #include <thread>
 
+#include "platform/async/ExceptionMessage.h"
 #include "platform/async/ThreadPool.h"
+#include "platform/log/Log.h"
 
 namespace Platform {
 namespace {
 thread_local MainLoop* currentLoop = nullptr;
-}
+
+// Frame deltas such as 0.1 do not sum exactly; a timer due within this of now is due.
+constexpr double timerTolerance = 1e-9;
+}  // namespace
 
 MainLoop::MainLoop(unsigned workerThreads) : workerThreads_(workerThreads) {}
 
@@ -18,19 +25,33 @@ MainLoop::~MainLoop() {
     workers_.reset();
 }
 
-MainLoop::Scope::Scope(MainLoop& loop) : previous_(currentLoop) { currentLoop = &loop; }
+MainLoop::Scope::Scope(MainLoop& loop) : previous_(currentLoop) {
+    currentLoop = &loop;
+}
 
-MainLoop::Scope::~Scope() { currentLoop = previous_; }
+MainLoop::Scope::~Scope() {
+    currentLoop = previous_;
+}
 
 MainLoop& MainLoop::Current() {
-    assert(currentLoop && "no MainLoop is current on this thread; install a MainLoop::Scope");
+    if (!currentLoop)
+        throw std::logic_error("no MainLoop is current on this thread; install a MainLoop::Scope");
     return *currentLoop;
 }
 
-MainLoop* MainLoop::TryCurrent() { return currentLoop; }
+MainLoop* MainLoop::TryCurrent() {
+    return currentLoop;
+}
 
 void MainLoop::RunFrame(double unscaledDeltaSeconds) {
-    if (unscaledDeltaSeconds < 0.0) unscaledDeltaSeconds = 0.0;
+    // The phases iterate their queues in place; a nested frame would pull them apart.
+    if (inFrame_) throw std::logic_error("MainLoop::RunFrame called from inside a frame");
+    inFrame_ = true;
+    struct FrameEnd {
+        bool& inFrame;
+        ~FrameEnd() { inFrame = false; }
+    } frameEnd{inFrame_};
+    if (!(unscaledDeltaSeconds >= 0.0)) unscaledDeltaSeconds = 0.0;
     unscaledDeltaTime_ = unscaledDeltaSeconds;
     deltaTime_ = unscaledDeltaSeconds * timeScale_;
     unscaledTime_ += unscaledDeltaTime_;
@@ -60,6 +81,7 @@ void MainLoop::Post(std::function<void()> work) {
     {
         std::lock_guard lock(postedMutex_);
         posted_.push_back(std::move(work));
+        hasPosted_.store(true, std::memory_order_release);
     }
     postedSignal_.notify_all();
 }
@@ -73,16 +95,22 @@ void MainLoop::ScheduleNextFrame(std::function<void()> action) {
 }
 
 std::uint64_t MainLoop::ScheduleAt(TimeKind kind, double dueTime, std::function<void()> action) {
+    // NaN would break the queue's ordering; treat it as due now.
+    if (std::isnan(dueTime)) dueTime = kind == TimeKind::Scaled ? time_ : unscaledTime_;
     std::uint64_t id = nextTimerId_++;
-    timers_.push_back({id, kind, dueTime, timerOrder_++, std::move(action)});
+    TimerQueue& queue = kind == TimeKind::Scaled ? scaledTimers_ : unscaledTimers_;
+    queue.emplace(TimerKey{dueTime, id}, std::move(action));
+    timerIndex_.emplace(id, std::pair{kind, dueTime});
     return id;
 }
 
 bool MainLoop::CancelTimer(std::uint64_t id) {
-    auto found = std::find_if(timers_.begin(), timers_.end(),
-                              [id](const Timer& timer) { return timer.id == id; });
-    if (found == timers_.end()) return false;
-    timers_.erase(found);
+    auto found = timerIndex_.find(id);
+    if (found == timerIndex_.end()) return false;
+    auto [kind, dueTime] = found->second;
+    timerIndex_.erase(found);
+    TimerQueue& queue = kind == TimeKind::Scaled ? scaledTimers_ : unscaledTimers_;
+    queue.erase(TimerKey{dueTime, id});
     return true;
 }
 
@@ -100,56 +128,78 @@ ThreadPool& MainLoop::Workers() {
 
 std::size_t MainLoop::PendingCount() const {
     std::lock_guard lock(postedMutex_);
-    return posted_.size() + nextFrame_.size() + timers_.size() + polls_.size();
+    return posted_.size() + nextFrame_.size() + timerIndex_.size() + polls_.size();
+}
+
+void MainLoop::Invoke(std::function<void()>& action) noexcept {
+    try {
+        action();
+    } catch (...) {
+        Log::Error(LogTag("MainLoop") + "Scheduled work failed: " +
+                   Internal::ExceptionMessage(std::current_exception()));
+    }
 }
 
 void MainLoop::RunPosted() {
-    std::vector<std::function<void()>> batch;
+    if (!hasPosted_.load(std::memory_order_acquire)) return;
     {
         std::lock_guard lock(postedMutex_);
-        batch.swap(posted_);
+        postedBatch_.swap(posted_);
+        hasPosted_.store(false, std::memory_order_relaxed);
     }
-    for (auto& work : batch) work();
+    for (auto& work : postedBatch_) Invoke(work);
+    postedBatch_.clear();
 }
 
 void MainLoop::RunNextFrame() {
     // Work scheduled while this runs waits for the following frame.
-    std::vector<std::function<void()>> batch;
-    batch.swap(nextFrame_);
-    for (auto& action : batch) action();
+    nextFrameBatch_.swap(nextFrame_);
+    for (auto& action : nextFrameBatch_) Invoke(action);
+    nextFrameBatch_.clear();
 }
 
 void MainLoop::RunTimers() {
     // Fire due timers in due-time order (ties in scheduling order); a timer scheduled by a
     // firing one is considered in the same pass only if it is already due.
     for (;;) {
-        auto due = timers_.end();
-        for (auto it = timers_.begin(); it != timers_.end(); ++it) {
-            double now = it->kind == TimeKind::Scaled ? time_ : unscaledTime_;
-            if (it->dueTime > now) continue;
-            if (due == timers_.end() || it->dueTime < due->dueTime ||
-                (it->dueTime == due->dueTime && it->order < due->order))
-                due = it;
-        }
-        if (due == timers_.end()) return;
-        std::function<void()> action = std::move(due->action);
-        timers_.erase(due);
-        action();
+        bool scaledDue =
+            !scaledTimers_.empty() && scaledTimers_.begin()->first.first <= time_ + timerTolerance;
+        bool unscaledDue = !unscaledTimers_.empty() &&
+                           unscaledTimers_.begin()->first.first <= unscaledTime_ + timerTolerance;
+        if (!scaledDue && !unscaledDue) return;
+        TimerQueue* queue = &scaledTimers_;
+        if (!scaledDue ||
+            (unscaledDue && unscaledTimers_.begin()->first < scaledTimers_.begin()->first))
+            queue = &unscaledTimers_;
+        auto due = queue->begin();
+        std::function<void()> action = std::move(due->second);
+        timerIndex_.erase(due->first.second);
+        queue->erase(due);
+        Invoke(action);
     }
 }
 
 void MainLoop::RunPolls() {
     // Conditions added during this pass are first checked next frame.
     std::size_t count = polls_.size();
-    std::size_t index = 0;
+    auto it = polls_.begin();
     for (std::size_t checked = 0; checked < count; ++checked) {
-        if (polls_[index].condition()) {
-            std::function<void()> action = std::move(polls_[index].action);
-            polls_.erase(polls_.begin() + static_cast<std::ptrdiff_t>(index));
-            action();
-        } else {
-            ++index;
+        bool holds = true;
+        try {
+            holds = it->condition();
+        } catch (...) {
+            Log::Error(LogTag("MainLoop") + "Polled condition failed: " +
+                       Internal::ExceptionMessage(std::current_exception()));
+            it = polls_.erase(it);
+            continue;
         }
+        if (!holds) {
+            ++it;
+            continue;
+        }
+        std::function<void()> action = std::move(it->action);
+        it = polls_.erase(it);
+        Invoke(action);
     }
 }
 

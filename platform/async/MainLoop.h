@@ -7,14 +7,22 @@
 //
 // Tasks find their loop through MainLoop::Current(), which a MainLoop::Scope installs for
 // the thread that runs it; there is one loop per running application or test.
+//
+// Work that throws is logged as an error and the frame goes on. Waits still pending when the
+// loop is destroyed are dropped, not resumed; tasks must not outlive their loop.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <list>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -43,11 +51,13 @@ public:
         MainLoop* previous_;
     };
 
+    // Throws std::logic_error when no loop is current on this thread.
     static MainLoop& Current();
     static MainLoop* TryCurrent();
 
     // One frame: clocks advance by the delta (scaled by TimeScale), then posted work,
     // next-frame continuations, due timers and WaitUntil conditions run, in that order.
+    // Calling it from work the frame runs throws std::logic_error.
     void RunFrame(double unscaledDeltaSeconds);
 
     // Drives frames of a fixed length until done() holds; false when maxFrames ran out.
@@ -84,13 +94,9 @@ public:
     std::size_t PendingCount() const;
 
 private:
-    struct Timer {
-        std::uint64_t id;
-        TimeKind kind;
-        double dueTime;
-        std::uint64_t order;
-        std::function<void()> action;
-    };
+    // Ordered by due time, then by id, which is the scheduling order.
+    using TimerKey = std::pair<double, std::uint64_t>;
+    using TimerQueue = std::map<TimerKey, std::function<void()>>;
     struct Poll {
         std::function<bool()> condition;
         std::function<void()> action;
@@ -100,6 +106,7 @@ private:
     void RunNextFrame();
     void RunTimers();
     void RunPolls();
+    static void Invoke(std::function<void()>& action) noexcept;
 
     double timeScale_ = 1.0;
     double time_ = 0.0;
@@ -107,16 +114,24 @@ private:
     double deltaTime_ = 0.0;
     double unscaledDeltaTime_ = 0.0;
     std::uint64_t frameCount_ = 0;
+    bool inFrame_ = false;
 
     mutable std::mutex postedMutex_;
     std::condition_variable postedSignal_;
     std::vector<std::function<void()>> posted_;
+    // Lets a frame skip the lock when nothing was posted.
+    std::atomic<bool> hasPosted_{false};
+    // Batches swap with these spares so steady frames reuse their capacity.
+    std::vector<std::function<void()>> postedBatch_;
 
     std::vector<std::function<void()>> nextFrame_;
-    std::vector<Timer> timers_;
-    std::vector<Poll> polls_;
+    std::vector<std::function<void()>> nextFrameBatch_;
+    TimerQueue scaledTimers_;
+    TimerQueue unscaledTimers_;
+    std::unordered_map<std::uint64_t, std::pair<TimeKind, double>> timerIndex_;
+    // A list, so a condition that starts another wait never moves the one running.
+    std::list<Poll> polls_;
     std::uint64_t nextTimerId_ = 1;
-    std::uint64_t timerOrder_ = 0;
 
     unsigned workerThreads_;
     std::unique_ptr<ThreadPool> workers_;

@@ -1,0 +1,426 @@
+#pragma once
+// How each C++ type is written to and read from JSON. Built in: bool; integers (64-bit
+// exact; a floating number or one out of the member's range is an error); float and double
+// (round-trip text); std::string (UTF-8, repaired on writing); enumerations as numbers;
+// std::vector, std::map and std::unordered_map (replaced when read); std::optional (null is
+// empty); JsonValue (as it is); records with VisitFields (filled in place); types with
+// WriteJson/ReadJson members (their own form); std::shared_ptr and std::unique_ptr (tagged
+// with "$type" through JsonTypes where the object's class differs from the declared one).
+// Anything else: specialise JsonCodec<T>. Raw pointers, sets and tuples are left out.
+// Reading throws JsonError; writing never throws on data. No codec keeps state.
+
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/json/JsonError.h"
+#include "platform/json/JsonFields.h"
+#include "platform/json/JsonKey.h"
+#include "platform/json/JsonReader.h"
+#include "platform/json/JsonText.h"
+#include "platform/json/JsonTypes.h"
+#include "platform/json/JsonValue.h"
+#include "platform/types/TypeName.h"
+
+namespace Platform {
+
+// The extension point for types that cannot carry members of their own:
+//   template <> struct JsonCodec<Color> {
+//       static void Write(const Color& value, JsonValue& out);
+//       static void Read(Color& target, const JsonValue& in, const JsonReader& reader);
+//   };
+template <class T>
+struct JsonCodec {};
+
+template <class Base>
+class JsonTypes;
+
+template <class T>
+concept JsonCodecType = requires(const T& value, T& target, JsonValue& out, const JsonValue& in,
+                                 const JsonReader& reader) {
+    JsonCodec<T>::Write(value, out);
+    JsonCodec<T>::Read(target, in, reader);
+};
+
+// A type that writes and reads its own form (masked numbers, keys).
+template <class T>
+concept JsonCustomForm = requires(const T& value, T& target, JsonValue& out, const JsonValue& in) {
+    value.WriteJson(out);
+    target.ReadJson(in);
+};
+
+template <class T>
+concept JsonVisitable = requires(T& target, JsonFields& fields) {
+    target.VisitFields(fields);
+};
+
+template <class T>
+concept JsonRecord = JsonCodecType<T> || JsonCustomForm<T> || JsonVisitable<T>;
+
+namespace JsonDetail {
+
+[[noreturn]] void Fail(std::string reason);
+// "expected <what>, found <kind of token>"
+[[noreturn]] void Mismatch(std::string_view expected, const JsonValue& found);
+[[noreturn]] void OutOfRange(const JsonValue& found, std::type_index type);
+// Makes "$type" the first member of an object that a custom form rebuilt.
+void LeadWithTag(JsonValue& out, const std::string& tag);
+void ReportUnregistered(std::type_index type, std::type_index base);
+[[noreturn]] void UnknownTag(const std::string& tag, std::type_index base);
+[[noreturn]] void MissingTag(std::type_index base);
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <class T>
+struct IsMap : std::false_type {};
+template <class K, class V, class C, class A>
+struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+template <class K, class V, class H, class E, class A>
+struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class T>
+struct IsPointer : std::false_type {};
+template <class T>
+struct IsPointer<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsPointer<std::unique_ptr<T>> : std::true_type {};
+
+template <class T>
+inline constexpr bool Unsupported = false;
+
+template <class T>
+concept Constructible = !std::is_abstract_v<T> && std::default_initializable<T>;
+
+// Integers ---------------------------------------------------------------------------------
+
+template <class T>
+void ReadInteger(T& target, const JsonValue& in, std::type_index type) {
+    if (in.is_number_unsigned()) {
+        const auto value = in.get_ref<const JsonValue::number_unsigned_t&>();
+        if (!std::in_range<T>(value)) OutOfRange(in, type);
+        target = static_cast<T>(value);
+    } else if (in.is_number_integer()) {
+        const auto value = in.get_ref<const JsonValue::number_integer_t&>();
+        if (!std::in_range<T>(value)) OutOfRange(in, type);
+        target = static_cast<T>(value);
+    } else if (in.is_number_float()) {
+        const double value = in.get_ref<const JsonValue::number_float_t&>();
+        // Beyond 64 bits the parser gives a floating number; say what is really wrong.
+        if (value >= 0x1p63 || value < -0x1p63) OutOfRange(in, type);
+        Mismatch("an integer", in);
+    } else {
+        Mismatch("an integer", in);
+    }
+}
+
+template <class T>
+void WriteInteger(T value, JsonValue& out) {
+    if constexpr (std::is_signed_v<T>) {
+        out = static_cast<std::int64_t>(value);
+    } else {
+        out = static_cast<std::uint64_t>(value);
+    }
+}
+
+template <class T>
+void ReadFloating(T& target, const JsonValue& in) {
+    double value = 0;
+    if (in.is_number()) {
+        value = in.get<double>();
+    } else if (!in.is_string() || !JsonText::NonFinite(in.get_ref<const std::string&>(), value)) {
+        Mismatch("a number", in);
+    }
+    if constexpr (std::is_same_v<T, float>) {
+        // Up to half a step above the largest float still rounds to it, as its text does.
+        constexpr double limit = 0x1.ffffffp127;
+        if (std::isfinite(value) && std::fabs(value) >= limit) {
+            OutOfRange(in, std::type_index(typeid(float)));
+        }
+    }
+    target = static_cast<T>(value);
+}
+
+// Containers -------------------------------------------------------------------------------
+
+template <class Vector>
+void WriteVector(const Vector& values, JsonValue& out) {
+    out = JsonValue::array();
+    auto& array = out.get_ref<JsonValue::array_t&>();
+    array.reserve(values.size());
+    for (const auto& value : values) {
+        array.emplace_back();
+        WriteValue(value, array.back());
+    }
+}
+
+template <class Vector>
+void ReadVector(Vector& target, const JsonValue& in, const JsonReader& reader) {
+    if (!in.is_array()) Mismatch("a list", in);
+    Vector fresh;
+    fresh.reserve(in.size());
+    std::size_t index = 0;
+    for (const JsonValue& item : in) {
+        typename Vector::value_type element{};
+        AtIndex(index++, [&] { ReadValue(element, item, reader); });
+        fresh.push_back(std::move(element));
+    }
+    target = std::move(fresh);  // the old list stays whole if any element fails
+}
+
+template <class Map>
+void WriteMap(const Map& values, JsonValue& out) {
+    using Key = typename Map::key_type;
+    static_assert(JsonKeyType<Key>, "no JsonKey for this map's key type");
+    out = JsonValue::object();
+    auto& object = out.get_ref<JsonValue::object_t&>();
+    if constexpr (std::same_as<Key, std::string>) object.reserve(values.size());
+    for (const auto& [key, value] : values) {
+        if constexpr (std::same_as<Key, std::string>) {
+            // The keys of a map differ, so they need no search; repaired ones might not.
+            if (JsonText::IsValidUtf8(key)) {
+                object.emplace_back(key, JsonValue());
+                WriteValue(value, object.back().second);
+                continue;
+            }
+        }
+        WriteValue(value, out[JsonText::ToValidUtf8(JsonKey<Key>::ToText(key))]);
+    }
+}
+
+template <class Map>
+void ReadMap(Map& target, const JsonValue& in, const JsonReader& reader) {
+    using Key = typename Map::key_type;
+    static_assert(JsonKeyType<Key>, "no JsonKey for this map's key type");
+    if (!in.is_object()) Mismatch("an object", in);
+    Map fresh;
+    for (const auto& [text, item] : in.get_ref<const JsonValue::object_t&>()) {
+        AtMember(text, [&] {
+            Key key{};
+            if (!JsonKey<Key>::FromText(text, key)) Fail("not a key of " + DescribeType<Key>());
+            typename Map::mapped_type value{};
+            ReadValue(value, item, reader);
+            fresh.insert_or_assign(std::move(key), std::move(value));
+        });
+    }
+    target = std::move(fresh);
+}
+
+template <class T>
+void ReadOptional(std::optional<T>& target, const JsonValue& in, const JsonReader& reader) {
+    if (in.is_null()) {
+        target.reset();
+    } else if (target.has_value() && !reader.Options().ReplaceObjects) {
+        ReadValue(*target, in, reader);
+    } else {
+        T fresh{};
+        ReadValue(fresh, in, reader);
+        target = std::move(fresh);
+    }
+}
+
+// Pointers ---------------------------------------------------------------------------------
+
+template <class Base>
+void WritePointee(const Base& value, JsonValue& out) {
+    if constexpr (std::is_polymorphic_v<Base>) {
+        const std::type_index type(typeid(value));
+        if (type != std::type_index(typeid(Base))) {
+            if (const auto* entry = JsonTypes<Base>::FindByType(type)) {
+                out = JsonValue::object();
+                out["$type"] = entry->Tag;
+                entry->Write(value, out);
+                LeadWithTag(out, entry->Tag);
+                return;
+            }
+            ReportUnregistered(type, std::type_index(typeid(Base)));
+        }
+    }
+    if constexpr (std::is_abstract_v<Base> && !JsonRecord<Base>) {
+        out = nullptr;
+    } else {
+        // A virtual VisitFields still writes the members of an unregistered class.
+        WriteValue(value, out);
+    }
+}
+
+template <class Pointer>
+void ReadPointer(Pointer& target, const JsonValue& in, const JsonReader& reader) {
+    using Base = typename Pointer::element_type;
+    const bool replace = reader.Options().ReplaceObjects;
+    if (in.is_null()) {
+        target.reset();
+        return;
+    }
+    if constexpr (!std::is_polymorphic_v<Base>) {
+        if (target && !replace) {
+            ReadValue(*target, in, reader);
+        } else {
+            auto fresh = std::make_unique<Base>();
+            ReadValue(*fresh, in, reader);
+            target = std::move(fresh);
+        }
+    } else {
+        using Entry = typename JsonTypes<Base>::Entry;
+        if (!in.is_object()) Mismatch("an object or null", in);
+        const Entry* entry = nullptr;  // none: the declared class itself
+        auto tag = in.find("$type");
+        if (tag != in.end()) {
+            entry = AtMember("$type", [&]() -> const Entry* {
+                if (!tag->is_string()) Mismatch("a type name", *tag);
+                const std::string& text = tag->get_ref<const std::string&>();
+                if (const Entry* found = JsonTypes<Base>::FindByTag(text)) return found;
+                if constexpr (NamedType<Base> && Constructible<Base>) {
+                    if (text == TypeNameOf<Base>().Tag()) return nullptr;
+                }
+                UnknownTag(text, std::type_index(typeid(Base)));
+            });
+        } else if constexpr (!Constructible<Base>) {
+            MissingTag(std::type_index(typeid(Base)));
+        }
+        const std::type_index type = entry ? entry->Type : std::type_index(typeid(Base));
+        if (target && !replace && std::type_index(typeid(*target)) == type) {
+            if (entry) {
+                entry->Read(*target, in, reader);
+            } else if constexpr (Constructible<Base>) {
+                ReadValue(*target, in, reader);
+            }
+            return;
+        }
+        // Built aside, so a failure leaves the member as it was.
+        std::unique_ptr<Base> fresh;
+        if (entry) {
+            fresh = entry->Create();
+            entry->Read(*fresh, in, reader);
+        } else if constexpr (Constructible<Base>) {
+            fresh = std::make_unique<Base>();
+            ReadValue(*fresh, in, reader);
+        }
+        target = std::move(fresh);
+    }
+}
+
+// Dispatch ---------------------------------------------------------------------------------
+
+template <class T>
+void WriteValue(const T& value, JsonValue& out) {
+    if constexpr (JsonCodecType<T>) {
+        JsonCodec<T>::Write(value, out);
+    } else if constexpr (std::same_as<T, JsonValue>) {
+        out = value;
+    } else if constexpr (std::same_as<T, bool>) {
+        out = value;
+    } else if constexpr (std::is_enum_v<T>) {
+        WriteInteger(static_cast<std::underlying_type_t<T>>(value), out);
+    } else if constexpr (std::is_integral_v<T>) {
+        WriteInteger(value, out);
+    } else if constexpr (std::same_as<T, float>) {
+        out = JsonText::FloatValue(value);
+    } else if constexpr (std::same_as<T, double>) {
+        out = JsonText::DoubleValue(value);
+    } else if constexpr (std::same_as<T, std::string>) {
+        out = JsonText::StringValue(value);
+    } else if constexpr (IsOptional<T>::value) {
+        if (value) {
+            WriteValue(*value, out);
+        } else {
+            out = nullptr;
+        }
+    } else if constexpr (IsVector<T>::value) {
+        WriteVector(value, out);
+    } else if constexpr (IsMap<T>::value) {
+        WriteMap(value, out);
+    } else if constexpr (IsPointer<T>::value) {
+        if (value) {
+            WritePointee(*value, out);
+        } else {
+            out = nullptr;
+        }
+    } else if constexpr (JsonCustomForm<T>) {
+        value.WriteJson(out);
+    } else if constexpr (JsonVisitable<T>) {
+        JsonFields fields(out);
+        // One visit function serves both directions; writing only reads the members.
+        const_cast<T&>(value).VisitFields(fields);
+    } else {
+        static_assert(Unsupported<T>,
+                      "no JSON codec: give the type VisitFields, WriteJson and ReadJson, or a "
+                      "JsonCodec specialisation");
+    }
+}
+
+template <class T>
+void ReadValue(T& target, const JsonValue& in, const JsonReader& reader) {
+    if constexpr (JsonCodecType<T>) {
+        Guarded([&] { JsonCodec<T>::Read(target, in, reader); });
+    } else if constexpr (std::same_as<T, JsonValue>) {
+        target = in;
+    } else if constexpr (std::same_as<T, bool>) {
+        if (!in.is_boolean()) Mismatch("a truth value", in);
+        target = in.get<bool>();
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> number{};
+        ReadInteger(number, in, std::type_index(typeid(T)));
+        target = static_cast<T>(number);
+    } else if constexpr (std::is_integral_v<T>) {
+        ReadInteger(target, in, std::type_index(typeid(T)));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        ReadFloating(target, in);
+    } else if constexpr (std::same_as<T, std::string>) {
+        if (!in.is_string()) Mismatch("a text", in);
+        target = in.get_ref<const std::string&>();
+    } else if constexpr (IsOptional<T>::value) {
+        ReadOptional(target, in, reader);
+    } else if constexpr (IsVector<T>::value) {
+        ReadVector(target, in, reader);
+    } else if constexpr (IsMap<T>::value) {
+        ReadMap(target, in, reader);
+    } else if constexpr (IsPointer<T>::value) {
+        ReadPointer(target, in, reader);
+    } else if constexpr (JsonCustomForm<T>) {
+        Guarded([&] { target.ReadJson(in); });
+    } else if constexpr (JsonVisitable<T>) {
+        if (!in.is_object()) Mismatch("an object", in);
+        JsonFields fields(in, reader);
+        target.VisitFields(fields);
+    } else {
+        static_assert(Unsupported<T>,
+                      "no JSON codec: give the type VisitFields, WriteJson and ReadJson, or a "
+                      "JsonCodec specialisation");
+    }
+}
+
+template <class T>
+void ReadMember(T& member, const JsonValue& in, const JsonReader& reader) {
+    if constexpr (JsonVisitable<T> && !JsonCodecType<T> && !JsonCustomForm<T> &&
+                  std::default_initializable<T> && std::is_move_assignable_v<T>) {
+        if (reader.Options().ReplaceObjects) {
+            T fresh{};
+            ReadValue(fresh, in, reader);
+            member = std::move(fresh);
+            return;
+        }
+    }
+    ReadValue(member, in, reader);
+}
+
+}  // namespace JsonDetail
+}  // namespace Platform

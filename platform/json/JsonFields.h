@@ -1,0 +1,82 @@
+#pragma once
+// Opt-in members of a record. A record lists its saved members once, in order:
+//
+//   void VisitFields(JsonFields& fields) {
+//       Base::VisitFields(fields);          // a derived record lists its base first
+//       fields("field_data_id", fieldDataId_);
+//       fields("energy_restorers", restorers_);
+//   }
+//
+// The same function writes (members appended in this order) and reads (members present in
+// the text overwrite, absent ones keep their values; unknown members are ignored), so it may
+// be virtual. Members not listed are never touched.
+
+#include <concepts>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "platform/json/JsonReader.h"
+#include "platform/json/JsonValue.h"
+
+namespace Platform {
+
+class JsonFields {
+public:
+    // Writing: members are appended to `out`, made an object first.
+    explicit JsonFields(JsonValue& out);
+    // Reading from `in`, which must be an object.
+    JsonFields(const JsonValue& in, const JsonReader& reader);
+
+    bool IsReading() const { return reader_ != nullptr; }
+    bool IsWriting() const { return reader_ == nullptr; }
+
+    template <class T>
+    JsonFields& operator()(std::string_view name, T& member) {
+        if (IsWriting()) {
+            JsonDetail::WriteValue(std::as_const(member), Slot(name));
+        } else if (const JsonValue* value = Find(name)) {
+            JsonDetail::AtMember(name, [&] { JsonDetail::ReadMember(member, *value, *reader_); });
+        }
+        return *this;
+    }
+
+    // A member read by its own rules, for values that arrive loosely typed. `read` is called
+    // only when the member is present, as read(value, member) or read(value, member, reader);
+    // it may leave the member as it was, or throw JsonError. `write(member, out)` writes it.
+    template <class T, class ReadFn, class WriteFn>
+    JsonFields& Custom(std::string_view name, T& member, ReadFn&& read, WriteFn&& write) {
+        if (IsWriting()) {
+            std::forward<WriteFn>(write)(std::as_const(member), Slot(name));
+        } else if (const JsonValue* value = Find(name)) {
+            JsonDetail::AtMember(name, [&] {
+                if constexpr (std::invocable<ReadFn&, const JsonValue&, T&, const JsonReader&>) {
+                    read(*value, member, *reader_);
+                } else {
+                    read(*value, member);
+                }
+            });
+        }
+        return *this;
+    }
+
+    // As above, written by the member's usual codec.
+    template <class T, class ReadFn>
+    JsonFields& Custom(std::string_view name, T& member, ReadFn&& read) {
+        return Custom(name, member, std::forward<ReadFn>(read),
+                      [](const T& value, JsonValue& out) { JsonDetail::WriteValue(value, out); });
+    }
+
+private:
+    JsonValue& Slot(std::string_view name);
+    const JsonValue* Find(std::string_view name) const;
+
+    JsonValue* out_ = nullptr;
+    const JsonValue* in_ = nullptr;
+    const JsonReader* reader_ = nullptr;
+};
+
+}  // namespace Platform
+
+// The codecs of the members; a header that declares VisitFields needs only this one.
+#include "platform/json/JsonCodec.h"

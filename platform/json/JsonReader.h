@@ -1,0 +1,86 @@
+#pragma once
+// The context of one reading pass: its options, handed down to every codec so that nested
+// values (and custom readers of single members) are read the way the rest of the pass is.
+// It holds no mutable state; one reader may serve several threads at once.
+
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+#include "platform/json/JsonError.h"
+#include "platform/json/JsonReadOptions.h"
+#include "platform/json/JsonValue.h"
+
+namespace Platform {
+
+class JsonReader;
+
+namespace JsonDetail {
+
+template <class T>
+void WriteValue(const T& value, JsonValue& out);
+template <class T>
+void ReadValue(T& target, const JsonValue& in, const JsonReader& reader);
+template <class T>
+void ReadMember(T& member, const JsonValue& in, const JsonReader& reader);
+
+// The library's own exceptions only come out of custom forms; they become ours, so every
+// failure of a read carries its path.
+JsonError FromLibrary(const nlohmann::json::exception& error);
+
+template <class F>
+decltype(auto) Guarded(F&& read) {
+    try {
+        return std::forward<F>(read)();
+    } catch (const nlohmann::json::exception& error) {
+        throw FromLibrary(error);
+    }
+}
+
+template <class F>
+decltype(auto) AtMember(std::string_view name, F&& read) {
+    try {
+        return std::forward<F>(read)();
+    } catch (JsonError& error) {
+        error.PrependMember(name);
+        throw;
+    } catch (const nlohmann::json::exception& error) {
+        JsonError ours = FromLibrary(error);
+        ours.PrependMember(name);
+        throw ours;
+    }
+}
+
+template <class F>
+decltype(auto) AtIndex(std::size_t index, F&& read) {
+    try {
+        return std::forward<F>(read)();
+    } catch (JsonError& error) {
+        error.PrependIndex(index);
+        throw;
+    } catch (const nlohmann::json::exception& error) {
+        JsonError ours = FromLibrary(error);
+        ours.PrependIndex(index);
+        throw ours;
+    }
+}
+
+}  // namespace JsonDetail
+
+class JsonReader {
+public:
+    explicit JsonReader(JsonReadOptions options = {}) : options_(options) {}
+
+    const JsonReadOptions& Options() const { return options_; }
+
+    // Reads `value` into `target` by target's codec; throws JsonError.
+    template <class T>
+    void Read(T& target, const JsonValue& value) const {
+        JsonDetail::ReadValue(target, value, *this);
+    }
+
+private:
+    JsonReadOptions options_;
+};
+
+}  // namespace Platform

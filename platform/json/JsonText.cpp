@@ -1,0 +1,157 @@
+#include "platform/json/JsonText.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/json/JsonError.h"
+#include "platform/json/JsonReader.h"
+
+namespace Platform {
+namespace {
+
+constexpr std::string_view Replacement = "\xEF\xBF\xBD";
+
+bool InRange(unsigned char byte, unsigned char low, unsigned char high) {
+    return byte >= low && byte <= high;
+}
+
+// Length of the well-formed sequence at `at`, or of its longest ill-formed start (at
+// least 1), so that one U+FFFD stands for each maximal ill-formed part.
+std::size_t Sequence(std::string_view text, std::size_t at, bool& valid) {
+    const auto byte = [&](std::size_t i) {
+        return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0;
+    };
+    const unsigned char lead = byte(0);
+    valid = true;
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (InRange(lead, 0xC2, 0xDF)) {
+        length = 2;
+    } else if (InRange(lead, 0xE0, 0xEF)) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (InRange(lead, 0xF0, 0xF4)) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+    } else {
+        valid = false;
+        return 1;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned char next = byte(i);
+        const bool fits = i == 1 ? InRange(next, low, high) : InRange(next, 0x80, 0xBF);
+        if (!fits) {
+            valid = false;
+            return i;
+        }
+    }
+    return length;
+}
+
+}  // namespace
+
+bool JsonText::IsValidUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        bool valid = false;
+        at += Sequence(text, at, valid);
+        if (!valid) return false;
+    }
+    return true;
+}
+
+std::string JsonText::ToValidUtf8(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        bool valid = false;
+        const std::size_t length = Sequence(text, at, valid);
+        if (valid) {
+            result.append(text.substr(at, length));
+        } else {
+            result.append(Replacement);
+        }
+        at += length;
+    }
+    return result;
+}
+
+JsonValue JsonText::StringValue(const std::string& text) {
+    if (IsValidUtf8(text)) return JsonValue(text);
+    return JsonValue(ToValidUtf8(text));
+}
+
+JsonValue JsonText::FloatValue(float value) {
+    if (!std::isfinite(value)) return DoubleValue(value);
+    char buffer[32];
+    auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double shortest = 0;
+    auto read = std::from_chars(buffer, written.ptr, shortest);
+    // Guard against the rare decimal whose double rounds to a neighbouring float.
+    if (read.ec != std::errc() || static_cast<float>(shortest) != value) {
+        return JsonValue(static_cast<double>(value));
+    }
+    return JsonValue(shortest);
+}
+
+JsonValue JsonText::DoubleValue(double value) {
+    if (std::isnan(value)) return JsonValue("NaN");
+    if (std::isinf(value)) return JsonValue(value > 0 ? "Infinity" : "-Infinity");
+    return JsonValue(value);
+}
+
+bool JsonText::NonFinite(std::string_view text, double& value) {
+    if (text == "NaN") {
+        value = std::numeric_limits<double>::quiet_NaN();
+    } else if (text == "Infinity") {
+        value = std::numeric_limits<double>::infinity();
+    } else if (text == "-Infinity") {
+        value = -std::numeric_limits<double>::infinity();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+JsonValue JsonText::Parse(std::string_view text) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MaxDepth) {
+                throw JsonError("invalid JSON: nested deeper than " + std::to_string(MaxDepth) +
+                                " levels");
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    try {
+        return JsonValue::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::exception& error) {
+        throw JsonError("invalid JSON: " + JsonDetail::FromLibrary(error).Reason());
+    }
+}
+
+std::string JsonText::Dump(const JsonValue& value, int indent) {
+    return value.dump(indent, ' ', false, JsonValue::error_handler_t::replace);
+}
+
+}  // namespace Platform

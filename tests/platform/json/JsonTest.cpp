@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/json/Json.h"
+
+using namespace Platform;
+
+namespace {
+
+TEST(Json, ParseRefusesBadTextWithJsonError) {
+    const char* texts[] = {"", "{", "[1,]", "{\"a\":1} trailing", "\"\xFF\"", "nul"};
+    for (const char* text : texts) {
+        try {
+            Json::Parse(text);
+            ADD_FAILURE() << "parsed: " << text;
+        } catch (const JsonError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind("invalid JSON: ", 0), 0u) << error.what();
+            EXPECT_EQ(error.Path(), "");
+        }
+    }
+}
+
+TEST(Json, NestingIsLimitedButBracketsInsideTextsDoNotCount) {
+    const std::size_t limit = JsonText::MaxDepth;
+    const std::string deepest = std::string(limit, '[') + std::string(limit, ']');
+    EXPECT_NO_THROW(Json::Parse(deepest));
+    const std::string deeper = std::string(limit + 1, '[') + std::string(limit + 1, ']');
+    EXPECT_THROW(Json::Parse(deeper), JsonError);
+    const std::string quoted = "[\"" + std::string(2 * limit, '{') + "\\\"[\"]";
+    EXPECT_EQ(Json::Parse(quoted).at(0).get<std::string>().size(), 2 * limit + 2);
+    std::vector<int> untouched{1};
+    EXPECT_FALSE(Json::TryPopulate(untouched, std::string(100000, '[')));
+    EXPECT_EQ(untouched, std::vector<int>{1});
+}
+
+TEST(Json, EntryPointsAgree) {
+    const std::vector<int> list{1, 2};
+    EXPECT_EQ(Json::Serialize(list, 2), "[\n  1,\n  2\n]");
+    EXPECT_EQ(Json::Deserialize<std::vector<int>>(Json::ToValue(list)), list);
+    std::vector<int> target;
+    EXPECT_FALSE(Json::TryPopulate(target, "[1,\"x\"]"));  // no error text asked for
+    std::string error;
+    EXPECT_FALSE(Json::TryPopulate(target, "[1,\"x\"]", &error));
+    EXPECT_EQ(error, "[1]: expected an integer, found a text");
+}
+
+}  // namespace
