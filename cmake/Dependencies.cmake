@@ -19,3 +19,6 @@ find_package(ICU REQUIRED COMPONENTS uc i18n)                 # ICU::uc ICU::i18
 find_package(ZLIB REQUIRED)                                   # ZLIB::ZLIB
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)      # PkgConfig::LIBZIP
 find_package(OpenSSL REQUIRED)                                # OpenSSL::Crypto
+
+# Web requests; the loopback test server is header-only (cpp-httplib).
+find_package(CURL REQUIRED)                                   # CURL::libcurl
