@@ -1,1 +1,111 @@
-int main() { return 0; }
+// The bunker program: reads the command line, picks the window or the headless back end and
+// runs the engine host with the application until it quits.
+
+// main() is ours, not SDL's.
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/StandInListener.h"
+#include "platform/engine/EngineHost.h"
+#include "platform/engine/SdlEventSource.h"
+#include "platform/log/Log.h"
+#include "platform/render/SdlRenderBackend.h"
+#include "platform/render/SdlWindow.h"
+#include "platform/render/SoftwareSurface.h"
+
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+constexpr int kScreenWidth = 540;
+constexpr int kScreenHeight = 960;
+constexpr Platform::Color kStandInColor{32, 38, 46, 255};
+
+const std::string kTag = Platform::LogTag("Bunker");
+
+void PrintError(const std::string& text) {
+    std::fprintf(stderr, "bunker: %s\n", text.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    const Bunker::AppOptionsResult parsed =
+        Bunker::ParseAppOptions(args, Bunker::AppEnvironment::FromProcess(BUNKER_CONTENT_DIR));
+    if (!parsed.Ok()) {
+        PrintError(parsed.error);
+        std::fprintf(stderr, "Try 'bunker --help'.\n");
+        return kExitUsage;
+    }
+    const Bunker::AppOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(Bunker::AppUsage().c_str(), stdout);
+        return 0;
+    }
+
+    std::error_code error;
+    std::filesystem::create_directories(options.dataDir, error);
+    if (error || !std::filesystem::is_directory(options.dataDir, error)) {
+        PrintError("cannot create the data folder '" + options.dataDir.string() +
+                   "': " + (error ? error.message() : "not a folder"));
+        return kExitFailure;
+    }
+    Platform::Log::Info(kTag + "Data folder: " + options.dataDir.string());
+    Platform::Log::Info(kTag + "Content folder: " + options.contentDir.string());
+    if (options.seed) {
+        Platform::Log::Info(kTag + "Seed: " + std::to_string(*options.seed));
+    }
+
+    Platform::EngineHostSettings settings;
+    settings.headless = options.headless;
+    settings.maxFrames = options.frames.value_or(0);
+    settings.screenshotPath = options.screenshot;
+
+    std::unique_ptr<Platform::IRenderBackend> backend;
+    std::unique_ptr<Platform::IHostEventSource> events;
+    std::string failure;
+    if (options.headless) {
+        settings.timing = Platform::FrameTiming::Fixed;
+        auto surface = Platform::SoftwareSurface::Create(kScreenWidth, kScreenHeight, failure);
+        if (!surface) {
+            PrintError("cannot create the headless surface: " + failure);
+            return kExitFailure;
+        }
+        backend = std::make_unique<Platform::SdlRenderBackend>(std::move(surface));
+    } else {
+        Platform::SdlWindowSettings windowSettings;
+        windowSettings.width = kScreenWidth;
+        windowSettings.height = kScreenHeight;
+        auto window = Platform::SdlWindow::Open(windowSettings, failure);
+        if (!window) {
+            PrintError("cannot open a window: " + failure +
+                       "\nWithout a display, run with --headless.");
+            return kExitFailure;
+        }
+        settings.timing = Platform::FrameTiming::RealTime;
+        // Without vsync nothing else keeps the frame rate near a phone's.
+        settings.minFrameSeconds = window->VsyncActive() ? 0.0 : 1.0 / 60.0;
+        backend = std::make_unique<Platform::SdlRenderBackend>(std::move(window));
+    }
+    // SDL turns SIGINT and SIGTERM into a quit event, so headless runs end through the quit
+    // path too; without a window nothing else arrives and runs stay repeatable.
+    events = std::make_unique<Platform::SdlEventSource>();
+
+    bool ok = false;
+    {
+        Platform::EngineHost host(std::move(settings), std::move(backend),
+                                  std::make_unique<Bunker::StandInListener>(kStandInColor),
+                                  std::move(events));
+        host.SetTimeScale(options.timeScale);
+        ok = host.Run();
+    }
+    SDL_Quit();
+    return ok ? 0 : kExitFailure;
+}

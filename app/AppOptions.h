@@ -1,0 +1,47 @@
+#pragma once
+// The command line of the bunker program: what a user and the tests may ask of a run.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Bunker {
+
+struct AppOptions {
+    bool help = false;
+    bool headless = false;
+    std::optional<std::uint64_t> frames;
+    std::optional<std::filesystem::path> screenshot;
+    std::filesystem::path dataDir;
+    std::filesystem::path contentDir;
+    std::optional<std::uint64_t> seed;
+    double timeScale = 1.0;
+};
+
+// What the defaults depend on, read from the process by FromProcess and made up by tests.
+struct AppEnvironment {
+    std::string xdgDataHome;
+    std::string home;
+    std::filesystem::path defaultContentDir;
+
+    static AppEnvironment FromProcess(std::filesystem::path defaultContentDir);
+};
+
+struct AppOptionsResult {
+    AppOptions options;
+    std::string error;  // empty when the command line was good
+
+    bool Ok() const { return error.empty(); }
+};
+
+// args excludes the program name. Options take their value as the next word or after "=".
+// Nothing is created here; the content folder is only checked to exist.
+AppOptionsResult ParseAppOptions(std::span<const std::string_view> args,
+                                 const AppEnvironment& environment);
+
+std::string AppUsage();
+
+}  // namespace Bunker

@@ -1,0 +1,43 @@
+#pragma once
+// What the application controller may ask of the platform that runs it: quitting, the time
+// scale, and the phone's screen-sleep, multi-touch and first-frame-drawn settings. A desktop
+// has no such settings, so the host only records and logs them.
+
+#include <cstdint>
+
+namespace Platform {
+
+class MainLoop;
+
+enum class SleepTimeout { SystemSetting, NeverSleep };
+
+class IApplication {
+public:
+    virtual ~IApplication() = default;
+
+    // Ends the run through the quit path: the listener's OnQuit, then the loop stops. Takes
+    // effect at the end of the current frame; asking again changes nothing.
+    virtual void RequestQuit() = 0;
+    virtual bool QuitRequested() const = 0;
+
+    // Scales frame time, fixed steps and the loop's scaled clock from the next frame on;
+    // negative values become 0.
+    virtual void SetTimeScale(double scale) = 0;
+    virtual double TimeScale() const = 0;
+
+    virtual void SetSleepTimeout(SleepTimeout timeout) = 0;
+    virtual SleepTimeout CurrentSleepTimeout() const = 0;
+    virtual void SetMultiTouchEnabled(bool enabled) = 0;
+    virtual bool MultiTouchEnabled() const = 0;
+    // The signal that the first complete frame is on screen; only the first call counts.
+    virtual void ReportFirstFrameDrawn() = 0;
+    virtual bool FirstFrameDrawnReported() const = 0;
+
+    virtual bool IsPaused() const = 0;
+    virtual bool IsFocused() const = 0;
+    virtual bool IsHeadless() const = 0;
+    virtual std::uint64_t FrameCount() const = 0;
+    virtual MainLoop& Loop() = 0;
+};
+
+}  // namespace Platform

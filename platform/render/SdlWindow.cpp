@@ -1,0 +1,71 @@
+#include "platform/render/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/log/Log.h"
+
+namespace Platform {
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowSettings& settings, std::string& error) {
+    if (settings.width <= 0 || settings.height <= 0) {
+        error = "window size must be positive";
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start video (no display?): ") + SDL_GetError();
+        return nullptr;
+    }
+    // With no display SDL falls back to drivers that draw nowhere; only take one when asked.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") &&
+        (requested == nullptr || driver != requested)) {
+        error = "no display found (SDL fell back to its '" + driver + "' video driver)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         settings.width, settings.height, SDL_WINDOW_SHOWN);
+    if (window == nullptr) {
+        error = std::string("cannot create a window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (renderer == nullptr) {
+        Log::Warning(LogTag("SdlWindow") + "No accelerated renderer (" + SDL_GetError() +
+                     "), drawing in software");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    int width = settings.width;
+    int height = settings.height;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    return std::make_unique<SdlWindow>(Passkey{}, window, renderer, width, height);
+}
+
+SdlWindow::SdlWindow(Passkey, SDL_Window* window, SDL_Renderer* renderer, int width, int height)
+    : window_(window), renderer_(renderer), width_(width), height_(height) {}
+
+SdlWindow::~SdlWindow() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::VsyncActive() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+}  // namespace Platform

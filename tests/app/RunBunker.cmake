@@ -1,0 +1,31 @@
+cmake_minimum_required(VERSION 3.25)
+# Runs the bunker program once and checks its exit code, and optionally the PNG it wrote.
+#   cmake -DBUNKER=<program> -DARGS=<words joined by |> -DEXPECT=<code> [-DPNG=<file> -DWIDTH= -DHEIGHT=]
+#         [-DSTDERR=<fragment>] -P RunBunker.cmake
+string(REPLACE "|" ";" ARGS "${ARGS}")
+if(PNG)
+  file(REMOVE ${PNG})
+endif()
+execute_process(COMMAND ${BUNKER} ${ARGS}
+  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code STREQUAL EXPECT)
+  message(FATAL_ERROR "bunker ${ARGS}: exit code ${code}, expected ${EXPECT}\n${out}\n${err}")
+endif()
+if(STDERR AND NOT err MATCHES "${STDERR}")
+  message(FATAL_ERROR "bunker ${ARGS}: stderr lacks '${STDERR}':\n${err}")
+endif()
+if(PNG)
+  if(NOT EXISTS ${PNG})
+    message(FATAL_ERROR "bunker ${ARGS}: no ${PNG}")
+  endif()
+  # Signature, then the IHDR chunk: width and height as big-endian words at bytes 16 and 20.
+  file(READ ${PNG} header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 0 16 signature)
+  string(SUBSTRING "${header}" 32 8 width_hex)
+  string(SUBSTRING "${header}" 40 8 height_hex)
+  math(EXPR width "0x${width_hex}")
+  math(EXPR height "0x${height_hex}")
+  if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT width EQUAL WIDTH OR NOT height EQUAL HEIGHT)
+    message(FATAL_ERROR "${PNG}: signature ${signature}, ${width}x${height}; expected ${WIDTH}x${HEIGHT}")
+  endif()
+endif()
