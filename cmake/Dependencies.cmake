@@ -5,6 +5,7 @@ find_package(nlohmann_json 3.11 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_image REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)                        # SDL2_ttf::SDL2_ttf
 if(BUNKER_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
@@ -22,3 +23,6 @@ find_package(OpenSSL REQUIRED)                                # OpenSSL::Crypto
 
 # Web requests; the loopback test server is header-only (cpp-httplib).
 find_package(CURL REQUIRED)                                   # CURL::libcurl
+
+# Generated art: vector shapes drawn once into images.
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)       # PkgConfig::CAIRO

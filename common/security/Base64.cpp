@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <array>
 
 namespace ZazeZode::Common {
 
@@ -10,11 +11,20 @@ namespace {
 
 // OpenSSL counts in int; big inputs go through in whole groups of this many bytes.
 constexpr std::size_t EncodeSlice = 3 * (1u << 20);
-constexpr std::size_t DecodeSlice = 4 * (1u << 20);
 
-bool IsAlphabet(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-           c == '/';
+constexpr std::array<std::int8_t, 256> MakeTable() {
+    std::array<std::int8_t, 256> table{};
+    for (auto& value : table) value = -1;
+    constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (int i = 0; i < 64; ++i)
+        table[static_cast<unsigned char>(Alphabet[i])] = static_cast<std::int8_t>(i);
+    return table;
+}
+
+constexpr std::array<std::int8_t, 256> Table = MakeTable();
+
+int Value(char c) {
+    return Table[static_cast<unsigned char>(c)];
 }
 
 }  // namespace
@@ -33,25 +43,38 @@ std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
     return out;
 }
 
+// Table-driven rather than OpenSSL's decoder, which accepts whitespace and is slower on
+// the large texts of saved states.
 std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text) {
     if (text.size() % 4 != 0) return std::nullopt;
+    if (text.empty()) return std::vector<std::uint8_t>();
     std::size_t padding = 0;
-    if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
-    for (std::size_t i = 0; i < text.size() - padding; ++i) {
-        if (!IsAlphabet(text[i])) return std::nullopt;
+    if (text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
+
+    std::vector<std::uint8_t> out(text.size() / 4 * 3 - padding);
+    const std::size_t fullQuads = text.size() / 4 - (padding ? 1 : 0);
+    const char* in = text.data();
+    std::uint8_t* to = out.data();
+    for (std::size_t q = 0; q < fullQuads; ++q, in += 4, to += 3) {
+        const int a = Value(in[0]), b = Value(in[1]), c = Value(in[2]), d = Value(in[3]);
+        if ((a | b | c | d) < 0) return std::nullopt;
+        const std::uint32_t v =
+            (static_cast<std::uint32_t>(a) << 18) | (static_cast<std::uint32_t>(b) << 12) |
+            (static_cast<std::uint32_t>(c) << 6) | static_cast<std::uint32_t>(d);
+        to[0] = static_cast<std::uint8_t>(v >> 16);
+        to[1] = static_cast<std::uint8_t>(v >> 8);
+        to[2] = static_cast<std::uint8_t>(v);
     }
-    std::vector<std::uint8_t> out(text.size() / 4 * 3);
-    std::size_t written = 0;
-    for (std::size_t offset = 0; offset < text.size(); offset += DecodeSlice) {
-        const std::size_t slice = std::min(DecodeSlice, text.size() - offset);
-        const int decoded = EVP_DecodeBlock(
-            out.data() + written, reinterpret_cast<const unsigned char*>(text.data() + offset),
-            static_cast<int>(slice));
-        if (decoded < 0) return std::nullopt;
-        written += static_cast<std::size_t>(decoded);
+    if (padding) {
+        const int a = Value(in[0]), b = Value(in[1]);
+        const int c = padding == 1 ? Value(in[2]) : 0;
+        if ((a | b | c) < 0) return std::nullopt;
+        const std::uint32_t v = (static_cast<std::uint32_t>(a) << 18) |
+                                (static_cast<std::uint32_t>(b) << 12) |
+                                (static_cast<std::uint32_t>(c) << 6);
+        to[0] = static_cast<std::uint8_t>(v >> 16);
+        if (padding == 1) to[1] = static_cast<std::uint8_t>(v >> 8);
     }
-    // OpenSSL decodes the padding as zero bytes; they are not part of the data.
-    out.resize(written - padding);
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "common/security/Utf8Text.h"
 
+#include <cstring>
+
 namespace ZazeZode::Common {
 
 namespace {
@@ -27,7 +29,59 @@ Lead Classify(std::uint8_t b) {
 
 }  // namespace
 
+bool IsWellFormedUtf8(std::span<const std::uint8_t> bytes) {
+    const std::uint8_t* p = bytes.data();
+    const std::uint8_t* end = p + bytes.size();
+    while (p < end) {
+        if (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                p += 8;
+                continue;
+            }
+        }
+        const std::uint8_t b = *p;
+        if (b < 0x80) {
+            ++p;
+            continue;
+        }
+        // The allowed range of the first continuation byte excludes overlong forms,
+        // surrogates and values past U+10FFFF; later ones are always 0x80-0xbf.
+        int continuations = 0;
+        std::uint8_t low = 0x80, high = 0xbf;
+        if (b >= 0xc2 && b <= 0xdf) {
+            continuations = 1;
+        } else if (b == 0xe0) {
+            continuations = 2, low = 0xa0;
+        } else if ((b >= 0xe1 && b <= 0xec) || b == 0xee || b == 0xef) {
+            continuations = 2;
+        } else if (b == 0xed) {
+            continuations = 2, high = 0x9f;
+        } else if (b == 0xf0) {
+            continuations = 3, low = 0x90;
+        } else if (b >= 0xf1 && b <= 0xf3) {
+            continuations = 3;
+        } else if (b == 0xf4) {
+            continuations = 3, high = 0x8f;
+        } else {
+            return false;
+        }
+        if (end - p <= continuations) return false;
+        if (p[1] < low || p[1] > high) return false;
+        for (int k = 2; k <= continuations; ++k) {
+            if (p[k] < 0x80 || p[k] > 0xbf) return false;
+        }
+        p += continuations + 1;
+    }
+    return true;
+}
+
 std::string Utf8Text(std::span<const std::uint8_t> bytes) {
+    // Well-formed text, the usual case, is taken over whole.
+    if (IsWellFormedUtf8(bytes)) {
+        return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
     std::string text;
     text.reserve(bytes.size());
     std::size_t i = 0;

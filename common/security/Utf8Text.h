@@ -10,4 +10,7 @@ namespace ZazeZode::Common {
 
 std::string Utf8Text(std::span<const std::uint8_t> bytes);
 
+// Checked eight bytes at a time over ASCII runs.
+bool IsWellFormedUtf8(std::span<const std::uint8_t> bytes);
+
 }  // namespace ZazeZode::Common

@@ -1,0 +1,56 @@
+// The state coder on a 1 MB state, each way; the goal is 200 MB/s or more.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "core/coder/Base64Coder.h"
+#include "core/coder/CoderSettings.h"
+#include "core/files/LocalFilesModuleConfig.h"
+
+namespace {
+
+using namespace ZazeZode::Core;
+
+// A JSON text of about 1 MB shaped like a saved state: records of numbers, keys and names.
+std::string MakeState() {
+    std::string state = "{\"slots\":[";
+    for (int i = 0; state.size() < (1u << 20); ++i) {
+        if (i > 0) state += ',';
+        state += "{\"id\":\"3f2a9c4b7d1e4f60a8b5c2d9e0f1a2b" + std::to_string(i % 10) +
+                 "\",\"grade\":" + std::to_string(i % 12) + ",\"count\":" + std::to_string(i) +
+                 ",\"name\":\"Бункер item\"}";
+    }
+    return state + "]}";
+}
+
+Base64Coder MakeCoder() {
+    return Base64Coder(std::make_shared<LocalFilesModuleConfig>("project-salt"),
+                       CoderSettings().BuiltInSalt);
+}
+
+void BM_CoderEncode(benchmark::State& state) {
+    const Base64Coder coder = MakeCoder();
+    const std::string text = MakeState();
+    for (auto _ : state) {
+        auto encoded = coder.Encode(text);
+        benchmark::DoNotOptimize(encoded);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_CoderEncode)->Unit(benchmark::kMillisecond);
+
+void BM_CoderDecode(benchmark::State& state) {
+    const Base64Coder coder = MakeCoder();
+    const std::string text = MakeState();
+    const std::string encoded = coder.Encode(text).Result();
+    for (auto _ : state) {
+        auto decoded = coder.Decode(encoded);
+        benchmark::DoNotOptimize(decoded);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_CoderDecode)->Unit(benchmark::kMillisecond);
+
+}  // namespace

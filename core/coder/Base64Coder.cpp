@@ -1,0 +1,93 @@
+#include "core/coder/Base64Coder.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "common/security/Security.h"
+#include "common/security/Base64.h"
+#include "common/security/Utf8Text.h"
+
+namespace ZazeZode::Core {
+
+namespace {
+
+using Result = Common::Utils::AsyncResult<std::string>;
+
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+struct DigestContextDeleter {
+    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+};
+
+}  // namespace
+
+Base64Coder::Base64Coder(std::shared_ptr<const IFilesModuleConfig> config, std::string builtInSalt)
+    : config_(std::move(config)), builtInSalt_(std::move(builtInSalt)) {
+    assert(config_ && "Base64Coder needs the files module's config");
+}
+
+bool Base64Coder::IsEncoded(std::string_view state) const {
+    return state.size() > PrefixLength &&
+           std::all_of(state.begin(), state.begin() + PrefixLength, IsHexDigit);
+}
+
+Result Base64Coder::Encode(std::string_view state) const {
+    if (state.empty())
+        return Result::Failure(ErrorCode, "[Base64Coder] Encode empty state exceptions!");
+    const std::string base64 = Common::Security::ToBase64(state);
+    std::string encoded = Hash(base64);
+    encoded.reserve(PrefixLength + base64.size());
+    encoded += base64;
+    return encoded;
+}
+
+Result Base64Coder::Decode(std::string_view stateEncoded) const {
+    if (stateEncoded.empty()) {
+        return Result::Failure(ErrorCode, "[Base64Coder] Decode empty state exceptions!");
+    }
+    if (stateEncoded.size() < PrefixLength) {
+        return Result::Failure(ErrorCode, "[Base64Coder] Decode byte exceptions!");
+    }
+    const std::string_view prefix = stateEncoded.substr(0, PrefixLength);
+    const std::string_view base64 = stateEncoded.substr(PrefixLength);
+    if (!ValidateHash(base64, prefix)) {
+        return Result::Failure(ErrorCode, "[Base64Coder] Validate byte exceptions!");
+    }
+    // A matching prefix over text that is not Base64 cannot come from Encode.
+    std::optional<std::vector<std::uint8_t>> bytes = Common::Base64::Decode(base64);
+    if (!bytes) return Result::Failure(ErrorCode, "[Base64Coder] Decode base64 exceptions!");
+    return Common::Utf8Text(*bytes);
+}
+
+bool Base64Coder::ValidateHash(std::string_view input, std::string_view inMd5) const {
+    return Hash(input) == inMd5;
+}
+
+std::string Base64Coder::Hash(std::string_view base64) const {
+    // Digested piece by piece, so a large state is never copied to join it with the salts.
+    std::unique_ptr<EVP_MD_CTX, DigestContextDeleter> context(EVP_MD_CTX_new());
+    std::array<std::uint8_t, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    const std::string& salt = config_->Salt();
+    const bool ok =
+        context && EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) == 1 &&
+        EVP_DigestUpdate(context.get(), base64.data(), base64.size()) == 1 &&
+        EVP_DigestUpdate(context.get(), builtInSalt_.data(), builtInSalt_.size()) == 1 &&
+        EVP_DigestUpdate(context.get(), salt.data(), salt.size()) == 1 &&
+        EVP_DigestFinal_ex(context.get(), digest.data(), &length) == 1;
+    // Only a crypto library without MD5 gets here; no state can be read or written then.
+    if (!ok) throw std::runtime_error("MD5 is not available");
+    return Common::Security::ToReadable(std::span(digest.data(), length));
+}
+
+}  // namespace ZazeZode::Core

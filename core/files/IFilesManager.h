@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/utils/AsyncResult.h"
+#include "core/files/SearchOption.h"
+#include "platform/async/CancellationToken.h"
+#include "platform/async/Task.h"
+
+namespace ZazeZode::Core {
+
+// The device's file system for every module: the two writable roots, whole-file reads and
+// writes (plain, coded, and atomic ones that replace a file only once the new text is
+// complete), folders, zip archives and a signed file digest. Paths are UTF-8 text.
+//
+// Nothing throws: a missing file fails with FileErrorCodes::FileMissing and the message
+// "[LocalFilesManager] File dont exist " + path; anything else the file system refuses
+// fails with FileErrorCodes::IOError. The asynchronous loads read on the worker pool and
+// resume on the main thread; a cancelled load ends as a cancelled task.
+class IFilesManager {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+    template <class T = void>
+    using Result = Common::Utils::AsyncResult<T>;
+
+    virtual ~IFilesManager() = default;
+
+    virtual const std::string& DataPath() const = 0;
+    virtual const std::string& CachePath() const = 0;
+
+    virtual Result<Bytes> LoadByteFile(const std::string& path) const = 0;
+    virtual Platform::Task<Result<Bytes>> LoadByteFileAsync(std::string path) const = 0;
+    virtual Result<std::string> LoadTextFile(const std::string& path) const = 0;
+    virtual Platform::Task<Result<std::string>> LoadTextFileAsync(std::string path) const = 0;
+    // Creates or truncates the file; the text is written as is (UTF-8, no byte-order mark).
+    [[nodiscard]] virtual Result<> SaveTextFile(const std::string& path, std::string_view text) = 0;
+    // Writes path + ".tmp" in full, flushed to the disk, then puts it in place of the file in
+    // one step: the old file stays whole whatever fails.
+    [[nodiscard]] virtual Result<> SecureSaveTextFile(const std::string& path,
+                                                      std::string_view text) = 0;
+
+    // The decoded text, or the coder's failure when the file was altered.
+    virtual Result<std::string> LoadEncodeFile(const std::string& path) const = 0;
+    virtual Platform::Task<Result<std::string>> LoadEncodeFileAsync(
+        std::string path, Platform::CancellationToken cancellationToken = {}) const = 0;
+    // An encoding failure is logged and returned; nothing is written then.
+    [[nodiscard]] virtual Result<> SaveEncodeFile(const std::string& path,
+                                                  std::string_view text) = 0;
+    [[nodiscard]] virtual Result<> SecureSaveEncodeFile(const std::string& path,
+                                                        std::string_view text) = 0;
+
+    // Deleting a file that does not exist succeeds.
+    [[nodiscard]] virtual Result<> DeleteFile(const std::string& path) = 0;
+    virtual bool ExistsFile(const std::string& path) const = 0;
+    // Puts the source in place of the destination in one step (a move where there is no
+    // destination). On failure both stay as they were.
+    [[nodiscard]] virtual Result<> ReplaceFile(const std::string& sourcePath,
+                                               const std::string& destinationPath) = 0;
+    // An existing destination is replaced only when overwrite is true; otherwise it fails.
+    [[nodiscard]] virtual Result<> CopyFile(const std::string& sourcePath,
+                                            const std::string& destinationPath, bool overwrite) = 0;
+    [[nodiscard]] virtual Result<> MoveFile(const std::string& sourcePath,
+                                            const std::string& destinationPath, bool overwrite) = 0;
+
+    // Paths matching the pattern ("*" and "?" wildcards on the name), sorted; empty when the
+    // folder does not exist or cannot be read (the latter is logged).
+    virtual std::vector<std::string> GetFiles(const std::string& directoryPath,
+                                              const std::string& searchPattern,
+                                              SearchOption searchOption) const = 0;
+    virtual std::vector<std::string> GetDirectories(const std::string& directoryPath,
+                                                    const std::string& searchPattern,
+                                                    SearchOption searchOption) const = 0;
+    // Creates missing parents too; an existing folder is a success.
+    [[nodiscard]] virtual Result<> CreateDirectory(const std::string& path) = 0;
+    virtual bool ExistsDirectory(const std::string& path) const = 0;
+    // The folder and everything in it; a missing folder is a success.
+    [[nodiscard]] virtual Result<> DeleteDirectory(const std::string& path) = 0;
+
+    virtual std::string GetDataPath(std::string_view name) const = 0;
+    virtual std::string GetCachePath(std::string_view name) const = 0;
+
+    virtual Result<> UnpackZip(const std::string& archivePath,
+                               const std::string& destinationPath) = 0;
+    // Packs the folder into archivePath + "/" + fileName; success carries the archive's path.
+    virtual Result<std::string> PackZip(const std::string& fileName,
+                                        const std::string& directoryPath,
+                                        const std::string& archivePath) = 0;
+
+    // randKey + "-" + MD5(randKey + secret + MD5 of the file's bytes), digests as 32
+    // lower-case hex digits.
+    virtual Result<std::string> GetFileMD5Hash(const std::string& randKey,
+                                               const std::string& secret,
+                                               const std::string& fileName) const = 0;
+};
+
+}  // namespace ZazeZode::Core

@@ -1,0 +1,397 @@
+#include "core/files/LocalFilesManager.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+#include "common/compression/ArchiveZip.h"
+#include "common/security/Security.h"
+#include "core/files/FileErrorCodes.h"
+#include "core/files/PosixFileWriter.h"
+#include "common/security/Utf8Text.h"
+#include "platform/async/RunOnThreadPool.h"
+#include "platform/log/Log.h"
+
+namespace ZazeZode::Core {
+
+namespace fs = std::filesystem;
+using Common::Utils::AsyncResult;
+
+namespace {
+
+const std::string Tag = Platform::LogTag("LocalFilesManager");
+
+AsyncResult<> Missing(const std::string& path) {
+    return AsyncResult<>::Failure(FileErrorCodes::FileMissing, Tag + "File dont exist " + path);
+}
+
+AsyncResult<> IOFailure(const std::string& what, const std::string& path, std::error_code error) {
+    return AsyncResult<>::Failure(FileErrorCodes::IOError,
+                                  Tag + what + " " + path + ": " + error.message());
+}
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+// A rename is durable only once its folder is flushed too.
+void SyncFolder(const fs::path& folder) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void RemoveQuietly(const std::string& path) {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+}
+
+AsyncResult<std::vector<std::uint8_t>> ReadBytes(const std::string& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status)) return Missing(path);
+    if (!fs::is_regular_file(status)) {
+        return IOFailure("Cannot read", path, std::make_error_code(std::errc::is_a_directory));
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return IOFailure("Cannot open", path, LastError());
+    std::vector<std::uint8_t> bytes;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.read(reinterpret_cast<char*>(bytes.data()), size);
+    }
+    if (!in) return IOFailure("Cannot read", path, LastError());
+    return bytes;
+}
+
+// The text without a leading byte-order mark.
+std::string ToText(const std::vector<std::uint8_t>& bytes) {
+    std::size_t start = 0;
+    if (bytes.size() >= 3 && bytes[0] == 0xef && bytes[1] == 0xbb && bytes[2] == 0xbf) start = 3;
+    return Common::Utf8Text(std::span(bytes).subspan(start));
+}
+
+AsyncResult<std::string> ReadText(const std::string& path) {
+    AsyncResult<std::vector<std::uint8_t>> bytes = ReadBytes(path);
+    if (!bytes.Success()) return AsyncResult<>(bytes);
+    return ToText(bytes.Result());
+}
+
+AsyncResult<std::string> ReadDecoded(const ICoder& coder, const std::string& path) {
+    AsyncResult<std::string> text = ReadText(path);
+    if (!text.Success()) return text;
+    return coder.Decode(text.Result());
+}
+
+}  // namespace
+
+LocalFilesManager::LocalFilesManager(std::shared_ptr<const ICoder> coder,
+                                     LocalFilesSettings settings,
+                                     std::shared_ptr<IFileWriter> writer)
+    : coder_(std::move(coder)), settings_(std::move(settings)), writer_(std::move(writer)) {
+    if (!writer_) writer_ = std::make_shared<PosixFileWriter>();
+}
+
+Platform::Task<LocalFilesManager::Result<>> LocalFilesManager::Init() {
+    // An empty root would put every module's files at the top of the file system.
+    if (settings_.DataPath.empty() || settings_.CachePath.empty()) {
+        co_return Result<>::Failure(FileErrorCodes::IOError, Tag + "No data or cache folder set");
+    }
+    dataPath_ = settings_.DataPath;
+    cachePath_ = settings_.CachePath;
+    for (const std::string& root : {dataPath_, cachePath_}) {
+        Result<> created = CreateDirectory(root);
+        if (!created.Success()) co_return created;
+    }
+    co_return Result<>();
+}
+
+LocalFilesManager::Result<LocalFilesManager::Bytes> LocalFilesManager::LoadByteFile(
+    const std::string& path) const {
+    return ReadBytes(path);
+}
+
+Platform::Task<LocalFilesManager::Result<LocalFilesManager::Bytes>>
+LocalFilesManager::LoadByteFileAsync(std::string path) const {
+    // Named first: g++ 12 destroys a capturing temporary in a co_await operand twice.
+    Platform::Task<Result<Bytes>> read =
+        Platform::RunOnThreadPool([path] { return ReadBytes(path); });
+    co_return co_await std::move(read);
+}
+
+LocalFilesManager::Result<std::string> LocalFilesManager::LoadTextFile(
+    const std::string& path) const {
+    return ReadText(path);
+}
+
+Platform::Task<LocalFilesManager::Result<std::string>> LocalFilesManager::LoadTextFileAsync(
+    std::string path) const {
+    Platform::Task<Result<std::string>> read =
+        Platform::RunOnThreadPool([path] { return ReadText(path); });
+    co_return co_await std::move(read);
+}
+
+LocalFilesManager::Result<> LocalFilesManager::SaveTextFile(const std::string& path,
+                                                            std::string_view text) {
+    return writer_->Write(path, text, false);
+}
+
+LocalFilesManager::Result<> LocalFilesManager::SecureSaveTextFile(const std::string& path,
+                                                                  std::string_view text) {
+    const std::string temp = path + TempSuffix;
+    // A leftover from an interrupted save (or a link put in its place) is not written into.
+    ::unlink(temp.c_str());
+    Result<> written = writer_->Write(temp, text, true);
+    if (!written.Success()) {
+        RemoveQuietly(temp);
+        return written;
+    }
+    Result<> replaced = ReplaceFile(temp, path);
+    if (!replaced.Success()) RemoveQuietly(temp);
+    return replaced;
+}
+
+LocalFilesManager::Result<std::string> LocalFilesManager::LoadEncodeFile(
+    const std::string& path) const {
+    return ReadDecoded(*coder_, path);
+}
+
+Platform::Task<LocalFilesManager::Result<std::string>> LocalFilesManager::LoadEncodeFileAsync(
+    std::string path, Platform::CancellationToken cancellationToken) const {
+    Platform::Task<Result<std::string>> read = Platform::RunOnThreadPool(
+        [coder = coder_, path] { return ReadDecoded(*coder, path); }, cancellationToken);
+    co_return co_await std::move(read);
+}
+
+LocalFilesManager::Result<> LocalFilesManager::SaveEncodeFile(const std::string& path,
+                                                              std::string_view text) {
+    return Encoded(path, text, false);
+}
+
+LocalFilesManager::Result<> LocalFilesManager::SecureSaveEncodeFile(const std::string& path,
+                                                                    std::string_view text) {
+    return Encoded(path, text, true);
+}
+
+LocalFilesManager::Result<> LocalFilesManager::Encoded(const std::string& path,
+                                                       std::string_view text, bool secure) {
+    Result<std::string> encoded = coder_->Encode(text);
+    if (!encoded.Success()) {
+        Platform::Log::Error(encoded.ToString());
+        return encoded;
+    }
+    return secure ? SecureSaveTextFile(path, encoded.Result())
+                  : SaveTextFile(path, encoded.Result());
+}
+
+LocalFilesManager::Result<> LocalFilesManager::DeleteFile(const std::string& path) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (!fs::exists(status)) return {};
+    if (fs::is_directory(status)) {
+        return IOFailure("Cannot delete", path, std::make_error_code(std::errc::is_a_directory));
+    }
+    if (!fs::remove(path, error) && error) return IOFailure("Cannot delete", path, error);
+    return {};
+}
+
+bool LocalFilesManager::ExistsFile(const std::string& path) const {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+LocalFilesManager::Result<> LocalFilesManager::ReplaceFile(const std::string& sourcePath,
+                                                           const std::string& destinationPath) {
+    if (!ExistsFile(sourcePath)) return Missing(sourcePath);
+    // rename replaces the destination in one step, or leaves it untouched when it fails.
+    if (::rename(sourcePath.c_str(), destinationPath.c_str()) == 0) {
+        SyncFolder(fs::path(destinationPath).parent_path());
+        return {};
+    }
+    const std::error_code error = LastError();
+    if (error != std::errc::cross_device_link) {
+        return IOFailure("Cannot replace", destinationPath, error);
+    }
+    // Across file systems: a complete copy beside the destination, then the one-step rename.
+    Result<> copied = CopyFile(sourcePath, destinationPath, true);
+    if (!copied.Success()) return copied;
+    RemoveQuietly(sourcePath);
+    return {};
+}
+
+LocalFilesManager::Result<> LocalFilesManager::CopyFile(const std::string& sourcePath,
+                                                        const std::string& destinationPath,
+                                                        bool overwrite) {
+    if (!ExistsFile(sourcePath)) return Missing(sourcePath);
+    std::error_code error;
+    if (!overwrite && fs::exists(fs::symlink_status(destinationPath, error))) {
+        return IOFailure("Cannot copy onto", destinationPath,
+                         std::make_error_code(std::errc::file_exists));
+    }
+    AsyncResult<Bytes> bytes = ReadBytes(sourcePath);
+    if (!bytes.Success()) return bytes;
+    const std::string temp = destinationPath + ".copy" + TempSuffix;
+    ::unlink(temp.c_str());
+    const Bytes& content = bytes.Result();
+    Result<> written = writer_->Write(
+        temp, std::string_view(reinterpret_cast<const char*>(content.data()), content.size()),
+        true);
+    if (written.Success() && ::rename(temp.c_str(), destinationPath.c_str()) != 0) {
+        written = IOFailure("Cannot copy onto", destinationPath, LastError());
+    }
+    if (!written.Success()) {
+        RemoveQuietly(temp);
+        return written;
+    }
+    SyncFolder(fs::path(destinationPath).parent_path());
+    return {};
+}
+
+LocalFilesManager::Result<> LocalFilesManager::MoveFile(const std::string& sourcePath,
+                                                        const std::string& destinationPath,
+                                                        bool overwrite) {
+    if (!ExistsFile(sourcePath)) return Missing(sourcePath);
+    std::error_code error;
+    if (!overwrite && fs::exists(fs::symlink_status(destinationPath, error))) {
+        return IOFailure("Cannot move onto", destinationPath,
+                         std::make_error_code(std::errc::file_exists));
+    }
+    // Replacing in one step keeps the old destination until the new one is in place.
+    return ReplaceFile(sourcePath, destinationPath);
+}
+
+bool LocalFilesManager::MatchesPattern(std::string_view name, std::string_view pattern) {
+    if (pattern == "*.*" || pattern.empty()) pattern = "*";
+    // Greedy match with one backtrack point, linear in practice.
+    std::size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+std::vector<std::string> LocalFilesManager::List(const std::string& directoryPath,
+                                                 const std::string& searchPattern,
+                                                 SearchOption searchOption,
+                                                 bool directories) const {
+    std::vector<std::string> paths;
+    std::error_code error;
+    if (!fs::is_directory(directoryPath, error)) return paths;
+    auto take = [&](const fs::directory_entry& entry) {
+        std::error_code ignored;
+        const bool isDirectory = entry.is_directory(ignored);
+        const bool wanted = directories ? isDirectory : entry.is_regular_file(ignored);
+        if (wanted && MatchesPattern(entry.path().filename().string(), searchPattern)) {
+            paths.push_back(entry.path().generic_string());
+        }
+    };
+    if (searchOption == SearchOption::AllDirectories) {
+        for (auto it = fs::recursive_directory_iterator(directoryPath, error);
+             !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+            take(*it);
+        }
+    } else {
+        for (auto it = fs::directory_iterator(directoryPath, error);
+             !error && it != fs::directory_iterator(); it.increment(error)) {
+            take(*it);
+        }
+    }
+    if (error) {
+        Platform::Log::Error(Tag + "Cannot list " + directoryPath + ": " + error.message());
+        return {};
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+std::vector<std::string> LocalFilesManager::GetFiles(const std::string& directoryPath,
+                                                     const std::string& searchPattern,
+                                                     SearchOption searchOption) const {
+    return List(directoryPath, searchPattern, searchOption, false);
+}
+
+std::vector<std::string> LocalFilesManager::GetDirectories(const std::string& directoryPath,
+                                                           const std::string& searchPattern,
+                                                           SearchOption searchOption) const {
+    return List(directoryPath, searchPattern, searchOption, true);
+}
+
+LocalFilesManager::Result<> LocalFilesManager::CreateDirectory(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (!error && !fs::is_directory(path, error)) {
+        error = std::make_error_code(std::errc::not_a_directory);
+    }
+    if (error) return IOFailure("Cannot create the folder", path, error);
+    return {};
+}
+
+bool LocalFilesManager::ExistsDirectory(const std::string& path) const {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+LocalFilesManager::Result<> LocalFilesManager::DeleteDirectory(const std::string& path) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (!fs::exists(status)) return {};
+    if (!fs::is_directory(status)) {
+        return IOFailure("Cannot delete the folder", path,
+                         std::make_error_code(std::errc::not_a_directory));
+    }
+    fs::remove_all(path, error);
+    if (error) return IOFailure("Cannot delete the folder", path, error);
+    return {};
+}
+
+std::string LocalFilesManager::GetDataPath(std::string_view name) const {
+    return dataPath_ + "/" + std::string(name);
+}
+
+std::string LocalFilesManager::GetCachePath(std::string_view name) const {
+    return cachePath_ + "/" + std::string(name);
+}
+
+LocalFilesManager::Result<> LocalFilesManager::UnpackZip(const std::string& archivePath,
+                                                         const std::string& destinationPath) {
+    return Common::ArchiveZip::Unpack(archivePath, destinationPath);
+}
+
+LocalFilesManager::Result<std::string> LocalFilesManager::PackZip(const std::string& fileName,
+                                                                  const std::string& directoryPath,
+                                                                  const std::string& archivePath) {
+    return Common::ArchiveZip::Pack(fileName, directoryPath, archivePath);
+}
+
+LocalFilesManager::Result<std::string> LocalFilesManager::GetFileMD5Hash(
+    const std::string& randKey, const std::string& secret, const std::string& fileName) const {
+    AsyncResult<Bytes> bytes = ReadBytes(fileName);
+    if (!bytes.Success()) return AsyncResult<>(bytes);
+    const std::string fileHash = Common::Security::GenerateMD5(std::span(bytes.Result()));
+    return randKey + "-" + Common::Security::GenerateMD5(randKey + secret + fileHash);
+}
+
+}  // namespace ZazeZode::Core

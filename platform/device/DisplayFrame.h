@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+namespace Platform {
+
+// The part of the screen the application can draw in while an on-screen keyboard may cover
+// the rest, in pixels.
+struct DisplayFrame {
+    int ScreenHeight = 0;
+    int VisibleHeight = 0;
+    // The keyboard's own text-input dialog, when one is shown.
+    std::optional<int> InputDialogHeight;
+};
+
+}  // namespace Platform

@@ -1,0 +1,51 @@
+#include "common/security/Base64.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using ZazeZode::Common::Base64;
+
+namespace {
+
+std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+TEST(Base64, DecodesTheStandardAlphabetWithPadding) {
+    struct Case {
+        std::string text;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"QQ==", "A"},
+        {"QUI=", "AB"},
+        {"QUJD", "ABC"},
+        {"AAAA", std::string(3, '\0')},
+        {"////", "\xff\xff\xff"},
+        {"++++", "\xfb\xef\xbe"},
+        // Bits after the last byte are ignored, as OpenSSL's decoder does.
+        {"QR==", "A"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Base64::Decode(c.text), Bytes(c.bytes)) << c.text;
+    }
+}
+
+TEST(Base64, RefusesAnythingNotStrictlyFormed) {
+    for (const char* bad : {"Q===", "====", "QQ=A", "Q=QQ", "QUJ", "QUJDR", "QU JD", "QUJ\n",
+                            "QUJ-", "QUJ_", "QQ==QUJD"}) {
+        EXPECT_FALSE(Base64::Decode(bad).has_value()) << bad;
+    }
+}
+
+TEST(Base64, RoundTripsEveryByteAtEveryLength) {
+    std::vector<std::uint8_t> everyByte;
+    for (int b = 0; b < 256; ++b) everyByte.push_back(static_cast<std::uint8_t>(b));
+    for (std::size_t n : {0u, 1u, 2u, 3u, 4u, 5u, 256u}) {
+        std::vector<std::uint8_t> prefix(everyByte.begin(), everyByte.begin() + n);
+        EXPECT_EQ(Base64::Decode(Base64::Encode(prefix)), prefix) << n;
+    }
+}
+
+}  // namespace
