@@ -1,0 +1,51 @@
+#pragma once
+// Reading and writing the members of masked numbers' JSON objects. Bad JSON throws
+// std::runtime_error naming the kind and the member; the JSON layer adds the path.
+
+#include <gmpxx.h>
+
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace ZazeZode::Common::MaskedJson {
+
+using Json = nlohmann::ordered_json;
+
+[[noreturn]] void Fail(std::string_view kind, std::string_view member, std::string_view problem);
+
+void RequireObject(const Json& in, std::string_view kind);
+
+template <std::signed_integral Int>
+Int ReadInteger(const Json& value, std::string_view kind, std::string_view member) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number <= static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) {
+            return static_cast<Int>(number);
+        }
+    } else if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number >= std::numeric_limits<Int>::min() &&
+            number <= std::numeric_limits<Int>::max()) {
+            return static_cast<Int>(number);
+        }
+    } else {
+        Fail(kind, member, "is not an integer");
+    }
+    Fail(kind, member, "is out of range");
+}
+
+// A number; none for null, the form non-finite numbers are written in.
+std::optional<double> ReadFloating(const Json& value, std::string_view kind,
+                                   std::string_view member);
+
+// An integer of any size: a JSON integer, or a decimal text beyond 64 bits.
+mpz_class ReadBigInteger(const Json& value, std::string_view kind, std::string_view member);
+Json WriteBigInteger(const mpz_class& value);
+
+}  // namespace ZazeZode::Common::MaskedJson
