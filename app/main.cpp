@@ -1,5 +1,5 @@
 // The bunker program: reads the command line, picks the window or the headless back end and
-// runs the engine host with the application until it quits.
+// runs the engine host with the application controller until it quits.
 
 // main() is ours, not SDL's.
 #define SDL_MAIN_HANDLED
@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "app/AppOptions.h"
-#include "app/StandInListener.h"
+#include "app/MinimalAppController.h"
+#include "core/app/AppControllerListener.h"
 #include "platform/engine/EngineHost.h"
 #include "platform/engine/SdlEventSource.h"
 #include "platform/log/Log.h"
@@ -25,7 +26,7 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kScreenWidth = 540;
 constexpr int kScreenHeight = 960;
-constexpr Platform::Color kStandInColor{32, 38, 46, 255};
+constexpr Platform::Color kBackgroundColor{32, 38, 46, 255};
 
 const std::string kTag = Platform::LogTag("Bunker");
 
@@ -101,7 +102,10 @@ int main(int argc, char** argv) {
     bool ok = false;
     {
         Platform::EngineHost host(std::move(settings), std::move(backend),
-                                  std::make_unique<Bunker::StandInListener>(kStandInColor),
+                                  std::make_unique<ZazeZode::Views::App::AppControllerListener>(
+                                      std::make_shared<Bunker::MinimalAppController>(
+                                          Bunker::MakeCoreLifetimeScope(options.contentDir)),
+                                      kBackgroundColor),
                                   std::move(events));
         host.SetTimeScale(options.timeScale);
         ok = host.Run();

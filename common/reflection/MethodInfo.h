@@ -1,0 +1,31 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "common/reflection/ParameterInfo.h"
+
+namespace ZazeZode::Common {
+
+// A method of a registered type; static methods ignore the object.
+struct MethodInfo {
+    std::string name;
+    int flags = 0;
+    std::vector<ParameterInfo> parameters;
+    // Marker types the method carries, in place of attributes.
+    std::vector<std::type_index> markers;
+    // Throws std::bad_any_cast when an argument is not of its parameter's type.
+    std::function<std::any(void* object, const std::vector<std::any>& arguments)> invoke;
+
+    bool HasMarker(std::type_index marker) const {
+        for (const std::type_index& carried : markers) {
+            if (carried == marker) return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace ZazeZode::Common

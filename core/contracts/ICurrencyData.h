@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "core/keys/CurrencyKey.h"
+
+namespace ZazeZode::Core {
+
+// One currency row of a currency config.
+class ICurrencyData {
+public:
+    virtual ~ICurrencyData() = default;
+
+    virtual CurrencyKey Key() const = 0;
+    virtual std::string Title() const = 0;
+};
+
+}  // namespace ZazeZode::Core

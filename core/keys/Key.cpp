@@ -1,0 +1,40 @@
+#include "core/keys/Key.h"
+
+#include "platform/json/JsonError.h"
+
+namespace ZazeZode::Core {
+
+bool Key::Contains(std::string_view text) const {
+    return value_ && value_->find(text) != std::string::npos;
+}
+
+std::size_t Key::GetHashCode() const {
+    return value_ ? std::hash<std::string_view>()(*value_) : 0;
+}
+
+void Key::WriteJson(Platform::JsonValue& out) const {
+    out = Platform::JsonValue::object();
+    if (value_) {
+        out["value"] = *value_;
+    } else {
+        out["value"] = nullptr;
+    }
+}
+
+void Key::ReadJson(const Platform::JsonValue& in) {
+    if (in.is_null()) {
+        value_.reset();
+        return;
+    }
+    if (!in.is_object()) throw Platform::JsonError("expected a key object {\"value\": text}");
+    auto found = in.find("value");
+    if (found == in.end() || found->is_null()) {
+        value_.reset();
+    } else if (found->is_string()) {
+        value_ = found->get<std::string>();
+    } else {
+        throw Platform::JsonError("expected a text as the key's value");
+    }
+}
+
+}  // namespace ZazeZode::Core

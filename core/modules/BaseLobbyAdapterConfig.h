@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/configs/BaseConfig.h"
+
+namespace ZazeZode::Core {
+
+// Settings base of an adapter of a module that this system does not include.
+class BaseLobbyAdapterConfig : public BaseConfig {
+public:
+    using BaseConfig::BaseConfig;
+};
+
+}  // namespace ZazeZode::Core

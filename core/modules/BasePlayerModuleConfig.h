@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/modules/BaseModuleConfig.h"
+
+namespace ZazeZode::Core {
+
+// Settings base of a module that this system does not include; only the base exists.
+class BasePlayerModuleConfig : public BaseModuleConfig {
+public:
+    using BaseModuleConfig::BaseModuleConfig;
+};
+
+}  // namespace ZazeZode::Core

@@ -1,0 +1,53 @@
+# bunker_key_tables(<target> MANIFEST <file>)
+# Declares <target>, an interface library whose include folder holds one header per table of
+# the manifest, at the table's "header" path. The headers are written at build time by
+# GenerateKeyTables.cmake; a library that links <target> is built after them. Changing the
+# manifest reconfigures, so added or removed tables are picked up.
+
+set(BUNKER_KEYGEN_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/GenerateKeyTables.cmake CACHE INTERNAL "")
+
+function(bunker_key_tables target)
+  cmake_parse_arguments(ARG "" "MANIFEST" "" ${ARGN})
+  if(NOT ARG_MANIFEST)
+    message(FATAL_ERROR "bunker_key_tables(${target}): MANIFEST is required")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARG_MANIFEST})
+  file(READ ${ARG_MANIFEST} manifest)
+  string(JSON count ERROR_VARIABLE error LENGTH "${manifest}" tables)
+  if(error)
+    message(FATAL_ERROR "${ARG_MANIFEST}: ${error}")
+  endif()
+  set(out ${CMAKE_BINARY_DIR}/generated/${target})
+  set(headers "")
+  if(count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(index RANGE ${last})
+      string(JSON header ERROR_VARIABLE error GET "${manifest}" tables ${index} header)
+      if(error)
+        message(FATAL_ERROR "${ARG_MANIFEST}: table ${index} has no header: ${error}")
+      endif()
+      list(APPEND headers ${out}/${header})
+    endforeach()
+  endif()
+  set(stamp ${out}/${target}.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    BYPRODUCTS ${headers}
+    COMMAND ${CMAKE_COMMAND} -DMANIFEST=${ARG_MANIFEST} -DOUT=${out} -DSTAMP=${stamp}
+      -P ${BUNKER_KEYGEN_SCRIPT}
+    DEPENDS ${ARG_MANIFEST} ${BUNKER_KEYGEN_SCRIPT}
+    COMMENT "Generating key tables of ${ARG_MANIFEST}"
+    VERBATIM)
+  add_custom_target(${target}_generate ALL DEPENDS ${stamp})
+  add_library(${target} INTERFACE)
+  target_include_directories(${target} INTERFACE ${out})
+  target_link_libraries(${target} INTERFACE core_keys)
+  # Followed through to every library that links the interface target.
+  add_dependencies(${target} ${target}_generate)
+endfunction()
+
+# Links <target> to the libraries once it exists; for suites declared after the caller.
+function(bunker_link_when_declared target)
+  if(TARGET ${target})
+    target_link_libraries(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
