@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace Platform {
@@ -21,6 +22,19 @@ std::uint8_t ToByte(float value) {
 
 Color Color::FromFloats(float r, float g, float b, float a) {
     return Color{ToByte(r), ToByte(g), ToByte(b), ToByte(a)};
+}
+
+std::optional<Color> Color::ParseHex(std::string_view text) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
+    std::uint8_t channels[4] = {0, 0, 0, 255};
+    for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
+        const char* begin = text.data() + 1 + i * 2;
+        unsigned value = 0;
+        const auto [end, error] = std::from_chars(begin, begin + 2, value, 16);
+        if (error != std::errc{} || end != begin + 2) return std::nullopt;
+        channels[i] = static_cast<std::uint8_t>(value);
+    }
+    return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
 std::string Color::ToHex() const {

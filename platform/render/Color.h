@@ -2,7 +2,9 @@
 // An 8-bit RGBA colour, the one colour form every drawing back end takes.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Platform {
 
@@ -14,6 +16,9 @@ struct Color {
 
     // Channels in 0..1, as design data writes them; out-of-range values are clamped.
     static Color FromFloats(float r, float g, float b, float a = 1.0f);
+
+    // "#RRGGBB" or "#RRGGBBAA" (design data, rich text); empty for anything else.
+    static std::optional<Color> ParseHex(std::string_view text);
 
     // "#RRGGBBAA", for logs and test messages.
     std::string ToHex() const;

@@ -1,15 +1,17 @@
 #pragma once
 // The seam between the host and whatever draws: a frame is begun, draw lists are submitted,
-// then it is presented. Only app/ picks the implementation.
+// then it is presented. A back end is also the store of the textures its lists name.
+// Only app/ picks the implementation.
 
 #include <optional>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/ITextureStore.h"
 #include "platform/render/Image.h"
 
 namespace Platform {
 
-class IRenderBackend {
+class IRenderBackend : public ITextureStore {
 public:
     virtual ~IRenderBackend() = default;
 
@@ -28,6 +30,15 @@ public:
     // The last presented frame; empty before the first one, or when the target cannot keep
     // its pixels and capture was off.
     virtual std::optional<Image> ReadLastFrame() = 0;
+
+    // A back end that keeps no pixels (a null or counting one) makes no textures; commands
+    // naming invalid textures then draw nothing, as anywhere.
+    TextureId CreateTexture(const Image& /*image*/) override { return {}; }
+    TextureId CreateRenderTexture(int /*width*/, int /*height*/) override { return {}; }
+    bool UpdateTexture(TextureId /*texture*/, const Image& /*image*/) override { return false; }
+    void DestroyTexture(TextureId /*texture*/) override {}
+    std::optional<TextureSize> SizeOf(TextureId /*texture*/) const override { return std::nullopt; }
+    std::size_t TextureCount() const override { return 0; }
 };
 
 }  // namespace Platform

@@ -1,9 +1,17 @@
 #pragma once
 // Replays draw lists onto an SDL_Renderer: the renderer of a window, or of a software surface
 // in headless runs. Knows nothing of windows or events; the target owns the renderer.
+// Quads go through SDL's copy and fill calls, meshes through its geometry call, rect masks
+// through its clip rect, render textures through its target textures. Commands naming a
+// texture it does not hold are skipped; clips and targets left open at the end of a list are
+// closed so the next list starts clean.
+
+#include <SDL.h>
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/render/IRenderBackend.h"
 #include "platform/render/ISdlRenderTarget.h"
@@ -13,6 +21,9 @@ namespace Platform {
 class SdlRenderBackend final : public IRenderBackend {
 public:
     explicit SdlRenderBackend(std::unique_ptr<ISdlRenderTarget> target);
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
 
     int Width() const override { return target_->Width(); }
     int Height() const override { return target_->Height(); }
@@ -23,15 +34,46 @@ public:
     void SetFrameCapture(bool enabled) override { capture_ = enabled; }
     std::optional<Image> ReadLastFrame() override;
 
+    TextureId CreateTexture(const Image& image) override;
+    TextureId CreateRenderTexture(int width, int height) override;
+    bool UpdateTexture(TextureId texture, const Image& image) override;
+    void DestroyTexture(TextureId texture) override;
+    std::optional<TextureSize> SizeOf(TextureId texture) const override;
+    std::size_t TextureCount() const override { return textures_.size(); }
+
     ISdlRenderTarget& Target() { return *target_; }
 
 private:
+    struct TextureEntry {
+        SDL_Texture* texture;
+        int width;
+        int height;
+        bool isTarget;
+    };
+    // What a render target saves of the one it interrupts.
+    struct TargetFrame {
+        SDL_Texture* previous;
+        std::vector<SDL_Rect> clips;
+    };
+
     std::optional<Image> ReadPixels() const;
+    SDL_Texture* Find(TextureId texture) const;
+    TextureId Add(SDL_Texture* texture, int width, int height, bool isTarget);
+    void ApplyClip();
+    void DrawQuad(const QuadCommand& quad);
+    void DrawMesh(const DrawList& list, const MeshCommand& mesh);
+    void BeginTarget(const BeginTargetCommand& command);
+    void EndTarget();
 
     std::unique_ptr<ISdlRenderTarget> target_;
     bool capture_ = false;
     bool presented_ = false;
     std::optional<Image> captured_;
+
+    std::unordered_map<std::uint32_t, TextureEntry> textures_;
+    std::uint32_t nextTexture_ = 1;
+    std::vector<SDL_Rect> clips_;
+    std::vector<TargetFrame> targets_;
 };
 
 }  // namespace Platform

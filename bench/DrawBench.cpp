@@ -1,0 +1,104 @@
+// One headless frame of a busy screen: 1,500 sprite quads (icons of a board and its lists)
+// and 80 labels, drawn on the 540x960 software surface a --screenshot run uses. Goal: under
+// 4 ms. The argument is the icons' side in pixels: the software renderer's cost is mostly
+// blended pixels, so 24 (about 1.7 screens of overdraw) is the busy-screen case and 40
+// (4.6 screens) shows the fill-rate limit.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/render/ArtDescriptor.h"
+#include "platform/render/ImageMesh.h"
+#include "platform/render/SdlRenderBackend.h"
+#include "platform/render/SoftwareSurface.h"
+#include "platform/render/TextureCache.h"
+#include "platform/text/TextRenderer.h"
+
+namespace {
+
+using namespace Platform;
+
+struct Scene {
+    Scene() {
+        std::string error;
+        backend = std::make_unique<SdlRenderBackend>(SoftwareSurface::Create(540, 960, error));
+        textures = std::make_unique<TextureCache>(*backend);
+        text = std::make_unique<TextRenderer>(fonts, *backend);
+        const ArtDescriptor art = ArtDescriptor::Parse(R"({"size": [64, 64], "layers": [
+            {"shape": "circle", "fill": {"gradient": "radial",
+             "stops": [[0, "#FFE98A"], [1, "#C98209"]]}, "outline": {"color": "#8A5A00", "width": 3}}]})");
+        icon = std::make_shared<const Image>(art.Render());
+        TextLayoutSettings settings;
+        settings.fontSize = 22;
+        for (int i = 0; i < 80; ++i) {
+            labels.push_back(layouter.Layout(
+                "Level " + std::to_string(i) + " <color=#F6A960>Бункер</color>", settings));
+        }
+    }
+
+    void DrawFrame(bool meshes, float side) {
+        list.Reset();
+        list.AddClear(Color{0x20, 0x30, 0x40, 255});
+        const TextureId texture = textures->Get(icon);
+        const SpriteFrame frame{texture, 64, 64, RectF{0, 0, 64, 64}, {}};
+        for (int i = 0; i < 1500; ++i) {
+            const RectF rect{static_cast<float>((i * 37) % 500), static_cast<float>((i * 53) % 920),
+                             side, side};
+            if (meshes) {
+                BuildImageMesh(rect, &frame, ImageMeshSettings{}, mesh);
+                list.AddMesh(mesh);
+            } else {
+                list.AddQuad(texture, rect, RectF{0, 0, side, side}, Color{255, 255, 255, 255});
+            }
+        }
+        for (int i = 0; i < 80; ++i) {
+            text->Draw(list, labels[i], static_cast<float>((i % 3) * 170),
+                       static_cast<float>(i * 12));
+        }
+        text->EndFrame();
+        backend->BeginFrame();
+        backend->Submit(list);
+        backend->Present();
+    }
+
+    FontLibrary fonts;
+    TextLayouter layouter{fonts};
+    std::unique_ptr<SdlRenderBackend> backend;
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<TextRenderer> text;
+    std::shared_ptr<const Image> icon;
+    std::vector<TextLayout> labels;
+    DrawList list;
+    Mesh mesh;
+};
+
+void BM_DrawQuadsAndLabels(benchmark::State& state) {
+    Scene scene;
+    for (auto _ : state) scene.DrawFrame(false, static_cast<float>(state.range(0)));
+}
+BENCHMARK(BM_DrawQuadsAndLabels)->Arg(8)->Arg(24)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// The same frame with every sprite as an image mesh scaled from 64 pixels, the way canvas
+// images emit them.
+void BM_DrawMeshesAndLabels(benchmark::State& state) {
+    Scene scene;
+    for (auto _ : state) scene.DrawFrame(true, static_cast<float>(state.range(0)));
+}
+BENCHMARK(BM_DrawMeshesAndLabels)->Arg(24)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// Laying out the 80 labels again, for screens that change every label each frame.
+void BM_LayoutLabels(benchmark::State& state) {
+    Scene scene;
+    TextLayoutSettings settings;
+    settings.fontSize = 22;
+    settings.boxWidth = 160;
+    for (auto _ : state) {
+        for (int i = 0; i < 80; ++i) {
+            benchmark::DoNotOptimize(scene.layouter.Layout(
+                "Level " + std::to_string(i) + " <color=#F6A960>Бункер</color>", settings));
+        }
+    }
+}
+BENCHMARK(BM_LayoutLabels)->Unit(benchmark::kMillisecond);
+
+}  // namespace

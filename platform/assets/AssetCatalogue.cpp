@@ -1,0 +1,102 @@
+#include "platform/assets/AssetCatalogue.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/json/JsonError.h"
+#include "platform/json/JsonText.h"
+#include "platform/log/Log.h"
+
+namespace Platform {
+
+namespace {
+
+const std::string kTag = LogTag("AssetCatalogue");
+
+std::string TextMember(const JsonValue& row, const char* name) {
+    const auto found = row.find(name);
+    if (found == row.end() || found->is_null()) return {};
+    if (!found->is_string()) throw JsonError(std::string("\"") + name + "\" must be a text");
+    return found->get<std::string>();
+}
+
+}  // namespace
+
+bool AssetCatalogue::Add(AssetEntry entry) {
+    if (entry.Address.empty()) {
+        Log::Error(kTag + "An asset without an address is refused (" + entry.Path.string() + ")");
+        return false;
+    }
+    if (byAddress_.contains(entry.Address)) {
+        Log::Error(kTag + "Address listed twice: " + entry.Address);
+        return false;
+    }
+    if (!entry.Guid.empty() && byGuid_.contains(entry.Guid)) {
+        Log::Error(kTag + "GUID listed twice: " + entry.Guid + " (" + entry.Address + ")");
+        return false;
+    }
+    const std::size_t index = entries_.size();
+    byAddress_.emplace(entry.Address, index);
+    if (!entry.Guid.empty()) byGuid_.emplace(entry.Guid, index);
+    entries_.push_back(std::move(entry));
+    return true;
+}
+
+int AssetCatalogue::AddFromJson(std::string_view text, const std::filesystem::path& contentRoot) {
+    JsonValue document;
+    try {
+        document = JsonText::Parse(text);
+    } catch (const JsonError& error) {
+        Log::Error(kTag + "Not a catalogue: " + error.what());
+        return -1;
+    }
+    const auto assets = document.is_object() ? document.find("assets") : document.end();
+    if (!document.is_object() || assets == document.end() || !assets->is_array()) {
+        Log::Error(kTag + "Not a catalogue: an object with an \"assets\" array is expected");
+        return -1;
+    }
+    int added = 0;
+    for (std::size_t i = 0; i < assets->size(); ++i) {
+        const JsonValue& row = (*assets)[i];
+        try {
+            if (!row.is_object()) throw JsonError("a row must be an object");
+            AssetEntry entry{TextMember(row, "address"), TextMember(row, "guid"),
+                             TextMember(row, "path"), TextMember(row, "type")};
+            if (entry.Path.empty()) throw JsonError("\"path\" is missing");
+            if (entry.Path.is_relative()) entry.Path = contentRoot / entry.Path;
+            if (Add(std::move(entry))) ++added;
+        } catch (const JsonError& error) {
+            Log::Error(fmt::format("{}Row {} skipped: {}", kTag, i, error.what()));
+        }
+    }
+    return added;
+}
+
+int AssetCatalogue::AddFromFile(const std::filesystem::path& file,
+                                const std::filesystem::path& contentRoot) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error(kTag + "Cannot read " + file.string());
+        return -1;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return AddFromJson(text.str(), contentRoot);
+}
+
+const AssetEntry* AssetCatalogue::FindByAddress(std::string_view address) const {
+    const auto found = byAddress_.find(std::string(address));
+    return found == byAddress_.end() ? nullptr : &entries_[found->second];
+}
+
+const AssetEntry* AssetCatalogue::FindByGuid(std::string_view guid) const {
+    const auto found = byGuid_.find(std::string(guid));
+    return found == byGuid_.end() ? nullptr : &entries_[found->second];
+}
+
+const AssetEntry* AssetCatalogue::Find(std::string_view key) const {
+    if (const AssetEntry* entry = FindByGuid(key)) return entry;
+    return FindByAddress(key);
+}
+
+}  // namespace Platform

@@ -1,0 +1,33 @@
+#pragma once
+// Where textures come from: a back end makes them from RGBA8 images (straight alpha) or as
+// render targets that draw lists can draw into and then show like any texture.
+
+#include <optional>
+
+#include "platform/render/Image.h"
+#include "platform/render/TextureId.h"
+
+namespace Platform {
+
+struct TextureSize {
+    int width = 0;
+    int height = 0;
+};
+
+class ITextureStore {
+public:
+    virtual ~ITextureStore() = default;
+
+    // Invalid (value 0) when the image is empty or the back end refuses.
+    virtual TextureId CreateTexture(const Image& image) = 0;
+    // Starts fully transparent; invalid when the size is not positive.
+    virtual TextureId CreateRenderTexture(int width, int height) = 0;
+    // Replaces the pixels of a texture of the same size; false otherwise.
+    virtual bool UpdateTexture(TextureId texture, const Image& image) = 0;
+    // Unknown or already destroyed ids are ignored.
+    virtual void DestroyTexture(TextureId texture) = 0;
+    virtual std::optional<TextureSize> SizeOf(TextureId texture) const = 0;
+    virtual std::size_t TextureCount() const = 0;
+};
+
+}  // namespace Platform

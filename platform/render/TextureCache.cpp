@@ -1,0 +1,34 @@
+#include "platform/render/TextureCache.h"
+
+namespace Platform {
+
+TextureCache::~TextureCache() {
+    for (auto& [key, entry] : entries_) store_->DestroyTexture(entry.texture);
+}
+
+TextureId TextureCache::Get(const std::shared_ptr<const Image>& image) {
+    if (!image || image->Empty()) return {};
+    auto found = entries_.find(image.get());
+    if (found != entries_.end()) {
+        // The same address may now hold a new image: only a live owner counts as a match.
+        if (found->second.image.lock() == image) return found->second.texture;
+        store_->DestroyTexture(found->second.texture);
+        entries_.erase(found);
+    }
+    const TextureId texture = store_->CreateTexture(*image);
+    if (texture.IsValid()) entries_.emplace(image.get(), Entry{image, texture});
+    return texture;
+}
+
+void TextureCache::Trim() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.image.expired()) {
+            store_->DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "platform/assets/AssetManager.h"
+#include "platform/json/JsonError.h"
+#include "platform/log/LogCapture.h"
+#include "platform/render/ArtDescriptor.h"
+#include "platform/render/SpriteAssets.h"
+#include "tests/support/LoopFixture.h"
+
+namespace Platform {
+namespace {
+
+const std::filesystem::path kContent =
+    std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "content";
+
+TEST(ArtDescriptor, DrawsShapesFillsAndOutlines) {
+    const ArtDescriptor art = ArtDescriptor::Parse(R"({
+        "size": [40, 20],
+        "layers": [
+            {"shape": "rect", "fill": "#FF000080"},
+            {"shape": "circle", "rect": [20, 0, 20, 20],
+             "fill": {"gradient": "linear", "angle": 0, "stops": [[0, "#000000"], [1, "#FFFFFF"]]},
+             "outline": {"color": "#00FF00", "width": 2}}
+        ]})");
+    const Image image = art.Render();
+    ASSERT_EQ(image.Width(), 40);
+    ASSERT_EQ(image.Height(), 20);
+    // Straight alpha: the half-transparent red keeps its full red channel.
+    EXPECT_EQ(image.PixelAt(5, 10), (Color{255, 0, 0, 128}));
+    EXPECT_GT(image.PixelAt(21, 10).g, 200) << image.PixelAt(21, 10).ToHex();  // outline
+    const Color left = image.PixelAt(24, 10), right = image.PixelAt(35, 10);
+    EXPECT_LT(left.r, right.r) << "the gradient runs left to right";
+    EXPECT_EQ(image.PixelAt(21, 1), (Color{255, 0, 0, 128})) << "outside the circle";
+}
+
+TEST(ArtDescriptor, RefusesBadDescriptorsNamingTheMember) {
+    struct Case {
+        const char* text;
+        const char* path;
+    };
+    const Case cases[] = {
+        {R"({"layers": []})", "size"},
+        {R"({"size": [0, 5], "layers": []})", "size"},
+        {R"({"size": [9000, 5], "layers": []})", "size"},
+        {R"({"size": [8, 8]})", "layers"},
+        {R"({"size": [8, 8], "layers": [{"shape": "blob"}]})", "layers[0].shape"},
+        {R"({"size": [8, 8], "layers": [{"shape": "rect", "fill": "red"}]})", "layers[0].fill"},
+        {R"({"size": [8, 8], "layers": [{"shape": "rect", "fill": {"gradient": "linear",
+            "stops": [[0, "#000000"]]}}]})",
+         "layers[0].fill.stops"},
+        {R"({"size": [8, 8], "border": [5, 0, 5, 0], "layers": []})", "border"},
+        {R"({"size": [8, 8], "layers": [{"shape": "text"}]})", "layers[0].text"},
+        {R"({"size": [8, 8], "layers": [{"shape": "star", "sides": 2}]})", "layers[0].sides"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ArtDescriptor::Parse(c.text);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const JsonError& error) {
+            EXPECT_EQ(error.Path(), c.path) << error.what();
+        }
+    }
+}
+
+class SpriteAssetsTest : public TestSupport::LoopTest {};
+
+TEST_F(SpriteAssetsTest, ContentArtLoadsByAddressWithItsBorders) {
+    AssetCatalogue catalogue;
+    ASSERT_EQ(catalogue.AddFromFile(kContent / "art" / "catalogue.json", kContent), 3);
+    AssetManager manager(std::move(catalogue));
+    RegisterSpriteLoader(manager);
+
+    for (const AssetEntry& entry : manager.Catalogue().Entries()) {
+        AssetHandle<Sprite> handle = manager.LoadAsync<Sprite>(entry.Guid);
+        ASSERT_TRUE(handle.Succeeded()) << entry.Address << ": " << handle.Error();
+        const Sprite& sprite = *handle.Result();
+        EXPECT_EQ(sprite.name, entry.Address);
+        ASSERT_TRUE(sprite.image);
+        // Every sample has an opaque centre and clean transparent corners.
+        const Image& image = *sprite.image;
+        EXPECT_EQ(image.PixelAt(image.Width() / 2, image.Height() / 2).a, 255) << entry.Address;
+        EXPECT_EQ(image.PixelAt(0, 0).a, 0) << entry.Address;
+        handle.Release();
+    }
+    AssetHandle<Sprite> panel = manager.LoadAsync<Sprite>("art/panel_rounded");
+    ASSERT_TRUE(panel.Succeeded());
+    EXPECT_EQ(panel.Result()->border.left, 32.0f);
+    EXPECT_EQ(panel.Result()->border.top, 32.0f);
+}
+
+TEST_F(SpriteAssetsTest, BrokenArtAndMissingPicturesFailTheLoad) {
+    LogCapture log;
+    AssetCatalogue catalogue;
+    catalogue.Add({"bad", "", kContent / "art" / "catalogue.json", "Sprite"});  // not art
+    catalogue.Add({"gone", "", "/no/such/picture.png", "Sprite"});
+    AssetManager manager(std::move(catalogue));
+    RegisterSpriteLoader(manager);
+    AssetHandle<Sprite> bad = manager.LoadAsync<Sprite>("bad");
+    EXPECT_EQ(bad.Status(), AssetLoadStatus::Failed);
+    EXPECT_NE(bad.Error().find("size"), std::string::npos) << bad.Error();
+    AssetHandle<Sprite> gone = manager.LoadAsync<Sprite>("gone");
+    EXPECT_EQ(gone.Status(), AssetLoadStatus::Failed);
+}
+
+}  // namespace
+}  // namespace Platform

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "platform/log/LogCapture.h"
+#include "platform/text/TextLayout.h"
+
+namespace Platform {
+namespace {
+
+std::string LineText(const TextLine& line) {
+    std::string text;
+    for (const TextRun& run : line.runs) text += run.text;
+    return text;
+}
+
+std::vector<std::string> Lines(const TextLayout& layout) {
+    std::vector<std::string> lines;
+    for (const TextLine& line : layout.lines) lines.push_back(LineText(line));
+    return lines;
+}
+
+class TextLayoutTest : public ::testing::Test {
+protected:
+    FontLibrary fonts_;
+    TextLayouter layouter_{fonts_};
+
+    float Width(std::string_view text, int size = 20) {
+        return static_cast<float>(fonts_.Get(FontStyle::Regular, size)->MeasureWidth(text));
+    }
+};
+
+TEST_F(TextLayoutTest, WrapsAtSpacesWithinTheWidthInLatinAndCyrillic) {
+    ASSERT_TRUE(fonts_.IsReady());
+    TextLayoutSettings settings;
+    settings.fontSize = 20;
+    for (const char* words : {"one two six", "один два три"}) {
+        const std::string text = words;
+        const std::size_t second = text.find(' ', text.find(' ') + 1);
+        settings.boxWidth = Width(text.substr(0, second)) + 2.0f;
+        const TextLayout layout = layouter_.Layout(text, settings);
+        ASSERT_EQ(layout.lines.size(), 2u) << words;
+        EXPECT_EQ(LineText(layout.lines[0]), text.substr(0, second)) << "trailing space dropped";
+        EXPECT_EQ(LineText(layout.lines[1]), text.substr(second + 1));
+        EXPECT_LE(layout.width, settings.boxWidth);
+        EXPECT_GT(layout.lines[1].y, layout.lines[0].y);
+    }
+}
+
+TEST_F(TextLayoutTest, NoBreakSpansHardBreaksAndOverlongWords) {
+    TextLayoutSettings settings;
+    settings.fontSize = 20;
+    settings.boxWidth = Width("aaaa bbbb") + 1.0f;
+    EXPECT_EQ(Lines(layouter_.Layout("aaaa <nobr>bbbb cccc</nobr> dd", settings)),
+              (std::vector<std::string>{"aaaa", "bbbb cccc", "dd"}));
+    EXPECT_EQ(Lines(layouter_.Layout("a\nb<br>c", settings)),
+              (std::vector<std::string>{"a", "b", "c"}));
+    settings.boxWidth = Width("ЖЖЖ") + 1.0f;
+    const std::vector<std::string> cut = Lines(layouter_.Layout("ЖЖЖЖЖЖЖ", settings));
+    EXPECT_EQ(cut, (std::vector<std::string>{"ЖЖЖ", "ЖЖЖ", "Ж"})) << "cut between characters";
+    settings.wrap = false;
+    EXPECT_EQ(layouter_.Layout("aaaa bbbb cccc", settings).lines.size(), 1u);
+}
+
+TEST_F(TextLayoutTest, AlignsLinesInTheBoxAndColoursRuns) {
+    TextLayoutSettings settings;
+    settings.fontSize = 20;
+    settings.boxWidth = 300.0f;
+    settings.boxHeight = 100.0f;
+    settings.color = Color{1, 2, 3, 255};
+    settings.horizontal = HorizontalAlignment::Right;
+    settings.vertical = VerticalAlignment::Bottom;
+    const TextLayout right = layouter_.Layout("ab <color=#FF0000>cd</color>", settings);
+    ASSERT_EQ(right.lines.size(), 1u);
+    const TextLine& line = right.lines[0];
+    ASSERT_EQ(line.runs.size(), 2u);
+    EXPECT_NEAR(line.runs.back().x + line.runs.back().width, 300.0f, 0.01f);
+    EXPECT_NEAR(line.y + right.height, 100.0f, 0.01f);
+    EXPECT_EQ(line.runs[0].color, (Color{1, 2, 3, 255}));
+    EXPECT_EQ(line.runs[1].color, (Color{255, 0, 0, 255}));
+
+    settings.horizontal = HorizontalAlignment::Center;
+    settings.vertical = VerticalAlignment::Middle;
+    const TextLayout centred = layouter_.Layout("ab", settings);
+    EXPECT_NEAR(centred.lines[0].runs[0].x * 2 + centred.width, 300.0f, 0.01f);
+    EXPECT_NEAR(centred.lines[0].y * 2 + centred.height, 100.0f, 0.01f);
+}
+
+TEST_F(TextLayoutTest, PreferredSizeIsTheUnwrappedText) {
+    TextLayoutSettings settings;
+    settings.fontSize = 20;
+    settings.boxWidth = 10.0f;
+    const TextSize size = layouter_.PreferredSize("Привет, world", settings);
+    EXPECT_FLOAT_EQ(size.width, Width("Привет, world"));
+    EXPECT_FLOAT_EQ(size.height, static_cast<float>(fonts_.Get(FontStyle::Regular, 20)->Height()));
+    const TextSize two = layouter_.PreferredSize("a\nb", settings);
+    EXPECT_GT(two.height, size.height);
+    EXPECT_EQ(layouter_.PreferredSize("", settings).width, 0.0f);
+    // Bold text is wider than regular text of the same size.
+    EXPECT_GT(layouter_.PreferredSize("<b>Bunker</b>", settings).width,
+              layouter_.PreferredSize("Bunker", settings).width);
+}
+
+TEST(FontLibrary, AMissingFontIsReportedOnceAndLaysOutNothing) {
+    LogCapture log;
+    FontLibrary fonts(TextSettings{"/no/such/font.ttf", "/no/such/bold.ttf"});
+    EXPECT_FALSE(fonts.IsReady());
+    TextLayouter layouter(fonts);
+    EXPECT_TRUE(layouter.Layout("text", TextLayoutSettings{}).lines.empty());
+    EXPECT_TRUE(layouter.Layout("more", TextLayoutSettings{}).lines.empty());
+    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+}
+
+}  // namespace
+}  // namespace Platform
