@@ -1,0 +1,54 @@
+#include "platform/engine/Component.h"
+
+#include "platform/engine/Node.h"
+#include "platform/engine/Transform.h"
+
+namespace Platform {
+
+Transform& Component::GetTransform() const {
+    return node_->GetTransform();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (!CanDisable() || destroyed_ || enabled_ == enabled) return;
+    enabled_ = enabled;
+    Refresh();
+}
+
+void Component::Refresh() {
+    if (destroyed_ || node_ == nullptr) return;
+    std::shared_ptr<Component> keep = shared_from_this();
+    if (!awoken_ && node_->ActiveInHierarchy()) {
+        awoken_ = true;
+        Awake();
+        if (destroyed_) return;
+    }
+    // Recomputed after Awake, which may have switched the node or this component off.
+    const bool running = enabled_ && awoken_ && node_->ActiveInHierarchy();
+    if (running && !enabledState_) {
+        enabledState_ = true;
+        OnEnable();
+    } else if (!running && enabledState_) {
+        enabledState_ = false;
+        OnDisable();
+    }
+}
+
+void Component::RunStart() {
+    if (started_ || !enabledState_) return;
+    started_ = true;
+    Start();
+}
+
+void Component::RunDestroy() {
+    if (destroyed_) return;
+    std::shared_ptr<Component> keep = shared_from_this();
+    if (enabledState_) {
+        enabledState_ = false;
+        OnDisable();
+    }
+    destroyed_ = true;
+    if (awoken_) OnDestroy();
+}
+
+}  // namespace Platform

@@ -1,0 +1,227 @@
+#include "platform/engine/SceneManager.h"
+
+#include <algorithm>
+
+#include "platform/async/Delay.h"
+#include "platform/di/Container.h"
+#include "platform/di/ContainerBuilder.h"
+#include "platform/engine/ILayoutController.h"
+#include "platform/engine/ISceneInstaller.h"
+#include "platform/engine/NodeCloner.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/prefab/Prefab.h"
+#include "platform/log/Log.h"
+
+namespace Platform {
+
+namespace {
+
+const std::string tag = LogTag("SceneManager");
+
+void CollectNode(Node& node, std::vector<std::shared_ptr<Component>>& out, bool started) {
+    if (!node.ActiveInHierarchy()) return;
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        Component& component = node.ComponentAt(i);
+        if (component.IsActiveAndEnabled() && component.IsStarted() == started) {
+            out.push_back(component.shared_from_this());
+        }
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectNode(node.Child(i), out, started);
+}
+
+void LayOutNode(Node& node) {
+    if (!node.ActiveInHierarchy()) return;
+    std::shared_ptr<Node> keep = node.shared_from_this();
+    if (RectTransform* rect = node.GetRectTransform(); rect != nullptr && rect->IsLayoutDirty()) {
+        std::vector<std::shared_ptr<Component>> components;
+        for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+            components.push_back(node.ComponentAt(i).shared_from_this());
+        }
+        for (const std::shared_ptr<Component>& component : components) {
+            auto* controller = dynamic_cast<ILayoutController*>(component.get());
+            if (controller != nullptr && component->IsActiveAndEnabled()) {
+                controller->SetLayout(*rect);
+            }
+        }
+        rect->ClearLayoutDirty();
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) LayOutNode(node.Child(i));
+}
+
+}  // namespace
+
+SceneManager::SceneManager() {
+    persistent_ = &AddScene("DontDestroyOnLoad", -1);
+}
+
+SceneManager::~SceneManager() {
+    while (scenes_.size() > 1) UnloadScene(*scenes_.back());
+    Teardown(*persistent_);
+    scenes_.clear();
+}
+
+void SceneManager::AddBuildScene(SceneDefinition definition) {
+    buildScenes_.push_back(std::move(definition));
+}
+
+void SceneManager::SetRootResolver(std::shared_ptr<IObjectResolver> resolver) {
+    rootResolver_ = std::move(resolver);
+}
+
+Scene& SceneManager::AddScene(std::string name, int buildIndex) {
+    scenes_.push_back(
+        std::make_unique<Scene>(Scene::CreateKey{}, *this, std::move(name), buildIndex));
+    return *scenes_.back();
+}
+
+Scene& SceneManager::CreateScene(std::string name) {
+    Scene& scene = AddScene(std::move(name), -1);
+    if (active_ == nullptr) active_ = &scene;
+    return scene;
+}
+
+Scene* SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= buildScenes_.size() ||
+        !buildScenes_[static_cast<std::size_t>(buildIndex)].prefab) {
+        Log::Error(tag + "Scene with build index " + std::to_string(buildIndex) +
+                   " is not in the build list");
+        return nullptr;
+    }
+    const SceneDefinition& definition = buildScenes_[static_cast<std::size_t>(buildIndex)];
+    if (mode == LoadSceneMode::Single) {
+        while (scenes_.size() > 1) UnloadScene(*scenes_.back());
+    }
+    Scene& scene = AddScene(definition.name, buildIndex);
+
+    // One copy of the whole scene, so references between its roots are moved together.
+    std::shared_ptr<Node> holder = CloneDetached(definition.prefab->Root());
+    if (rootResolver_) {
+        std::vector<ISceneInstaller*> installers =
+            holder->GetComponentsInChildren<ISceneInstaller>(true);
+        scene.scope_ = rootResolver_->CreateScope([&installers](ContainerBuilder& builder) {
+            for (ISceneInstaller* installer : installers) installer->Configure(builder);
+        });
+        InjectHierarchy(*holder, *scene.scope_);
+    }
+    if (mode == LoadSceneMode::Single || active_ == nullptr) active_ = &scene;
+
+    std::vector<std::shared_ptr<Node>> roots = holder->children_;
+    holder->children_.clear();
+    for (const std::shared_ptr<Node>& root : roots) {
+        root->parent_ = nullptr;
+        NodeCloner::AttachQuietly(*root, nullptr, &scene);
+    }
+    // A root's Awake may unload the scene; the scene object stays until the next tick.
+    for (const std::shared_ptr<Node>& root : roots) {
+        if (!root->IsDestroyed() && scene.loaded_) NodeCloner::Wake(*root);
+    }
+    return scene.loaded_ ? &scene : nullptr;
+}
+
+Task<Scene*> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    co_await NextFrame();
+    co_return LoadScene(buildIndex, mode);
+}
+
+void SceneManager::Teardown(Scene& scene) {
+    scene.loaded_ = false;
+    std::vector<std::shared_ptr<Node>> roots = scene.roots_;
+    for (const std::shared_ptr<Node>& root : roots) Destroy(*root);
+    scene.roots_.clear();
+    if (scene.scope_) {
+        scene.scope_->Dispose();
+        scene.scope_.reset();
+    }
+}
+
+void SceneManager::UnloadScene(Scene& scene) {
+    if (&scene == persistent_) {
+        Log::Error(tag + "The persistent scene is never unloaded");
+        return;
+    }
+    if (!scene.loaded_) return;
+    Teardown(scene);
+    if (active_ == &scene) active_ = nullptr;
+    auto found =
+        std::find_if(scenes_.begin(), scenes_.end(),
+                     [&scene](const std::unique_ptr<Scene>& item) { return item.get() == &scene; });
+    if (found != scenes_.end()) {
+        unloaded_.push_back(std::move(*found));
+        scenes_.erase(found);
+    }
+    if (active_ == nullptr && scenes_.size() > 1) active_ = scenes_.back().get();
+}
+
+void SceneManager::SetActiveScene(Scene& scene) {
+    active_ = &scene;
+}
+
+void SceneManager::DontDestroyOnLoad(Node& node) {
+    if (node.IsDestroyed()) return;
+    node.Root().MoveToScene(*persistent_);
+}
+
+Scene* SceneManager::FindSceneByBuildIndex(int buildIndex) const {
+    for (const std::unique_ptr<Scene>& scene : scenes_) {
+        if (scene->BuildIndex() == buildIndex) return scene.get();
+    }
+    return nullptr;
+}
+
+Node& SceneManager::Instantiate(const Node& original, InstantiateParams params) {
+    if (params.parent == nullptr && params.scene == nullptr) {
+        params.scene = active_ != nullptr ? active_ : persistent_;
+    }
+    if (params.resolver == nullptr) {
+        Scene* scene = params.parent != nullptr ? params.parent->GetScene() : params.scene;
+        params.resolver = scene != nullptr ? scene->Resolver() : rootResolver_.get();
+    }
+    return Platform::Instantiate(original, params);
+}
+
+void SceneManager::Collect(std::vector<std::shared_ptr<Component>>& out, bool started) {
+    out.clear();
+    for (std::size_t s = 0; s < scenes_.size(); ++s) {
+        Scene& scene = *scenes_[s];
+        for (std::size_t i = 0; i < scene.roots_.size(); ++i)
+            CollectNode(*scene.roots_[i], out, started);
+    }
+}
+
+void SceneManager::Tick(const FrameTime& time) {
+    unloaded_.clear();
+    std::vector<std::shared_ptr<Component>> list;
+    list.swap(scratch_);
+    Collect(list, false);
+    for (const std::shared_ptr<Component>& component : list) component->RunStart();
+    Collect(list, true);
+    for (const std::shared_ptr<Component>& component : list) {
+        if (component->IsActiveAndEnabled()) component->Update(time);
+    }
+    for (const std::shared_ptr<Component>& component : list) {
+        if (component->IsActiveAndEnabled()) component->LateUpdate(time);
+    }
+    list.clear();
+    list.swap(scratch_);
+    RunLayout();
+}
+
+void SceneManager::FixedTick(double stepSeconds) {
+    std::vector<std::shared_ptr<Component>> list;
+    list.swap(scratch_);
+    Collect(list, true);
+    for (const std::shared_ptr<Component>& component : list) {
+        if (component->IsActiveAndEnabled()) component->FixedUpdate(stepSeconds);
+    }
+    list.clear();
+    list.swap(scratch_);
+}
+
+void SceneManager::RunLayout() {
+    for (std::size_t s = 0; s < scenes_.size(); ++s) {
+        Scene& scene = *scenes_[s];
+        for (std::size_t i = 0; i < scene.roots_.size(); ++i) LayOutNode(*scene.roots_[i]);
+    }
+}
+
+}  // namespace Platform

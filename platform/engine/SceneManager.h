@@ -1,0 +1,109 @@
+#pragma once
+// The scenes of one application and the per-tick calls of their components. Not a global:
+// the application makes one, registers it in its container and ticks it from its frame.
+//
+// Scenes come from the build list by index, each a prefab whose root's children become the
+// scene's roots. Loading Single unloads every other scene first (the persistent scene of
+// nodes marked DontDestroyOnLoad stays); Additive adds one. Loading builds the scene's child
+// scope of the root resolver from its ISceneInstaller components, injects every component
+// of the scene from it, and only then places the roots, which wakes them.
+//
+// Tick, in order: Start of every component enabled since the last tick (hierarchy order,
+// scenes in load order); Update of every running component; LateUpdate of the same; the
+// layout pass over layout-dirty rect transforms. Components added during a tick start in the
+// next one; components disabled or destroyed during it are skipped from then on.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/async/Task.h"
+#include "platform/engine/FrameTime.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/Scene.h"
+
+namespace Platform {
+
+class IObjectResolver;
+class Prefab;
+
+enum class LoadSceneMode { Single, Additive };
+
+struct SceneDefinition {
+    std::string name;
+    std::shared_ptr<const Prefab> prefab;
+};
+
+class SceneManager {
+public:
+    SceneManager();
+    // Unloads every scene, persistent one last, with the usual disable and destroy calls.
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    // The build list: a scene's build index is its position here.
+    void AddBuildScene(SceneDefinition definition);
+    std::size_t BuildSceneCount() const { return buildScenes_.size(); }
+
+    // The parent of every scene scope from now on; none makes scenes uninjected.
+    void SetRootResolver(std::shared_ptr<IObjectResolver> resolver);
+    IObjectResolver* RootResolver() const { return rootResolver_.get(); }
+
+    // Null (logged) for an index outside the build list.
+    Scene* LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    // Loads at the next frame of the current main loop; ends with the scene (or null).
+    Task<Scene*> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    // An empty scene, added to the loaded ones.
+    Scene& CreateScene(std::string name);
+    // Destroys the scene's roots and disposes its scope. The persistent scene stays.
+    void UnloadScene(Scene& scene);
+
+    // Where parentless instances go: the last scene loaded Single (or the first loaded).
+    Scene* ActiveScene() const { return active_; }
+    void SetActiveScene(Scene& scene);
+    // The scene of survivors; it is never unloaded by a load.
+    Scene& PersistentScene() const { return *persistent_; }
+    // Moves the node's root into the persistent scene.
+    void DontDestroyOnLoad(Node& node);
+
+    // Loaded scenes in load order, the persistent scene first.
+    std::size_t SceneCount() const { return scenes_.size(); }
+    Scene& SceneAt(std::size_t index) const { return *scenes_.at(index); }
+    Scene* FindSceneByBuildIndex(int buildIndex) const;
+
+    // The first component of type T over every loaded scene.
+    template <class T>
+    T* FindFirstOfType(bool includeInactive = false) const {
+        for (const std::unique_ptr<Scene>& scene : scenes_) {
+            if (T* found = scene->FindFirstOfType<T>(includeInactive)) return found;
+        }
+        return nullptr;
+    }
+
+    // Instantiate with the active scene when params has neither parent nor scene, and the
+    // scene's resolver when params has none.
+    Node& Instantiate(const Node& original, InstantiateParams params = {});
+
+    void Tick(const FrameTime& time);
+    void FixedTick(double stepSeconds);
+    // The layout pass alone, for code that needs rectangles up to date at once.
+    void RunLayout();
+
+private:
+    Scene& AddScene(std::string name, int buildIndex);
+    void Collect(std::vector<std::shared_ptr<Component>>& out, bool started);
+    void Teardown(Scene& scene);
+
+    std::vector<SceneDefinition> buildScenes_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    // Unloaded scenes outlive the call that unloaded them until the next tick.
+    std::vector<std::unique_ptr<Scene>> unloaded_;
+    Scene* persistent_ = nullptr;
+    Scene* active_ = nullptr;
+    std::shared_ptr<IObjectResolver> rootResolver_;
+    std::vector<std::shared_ptr<Component>> scratch_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,80 @@
+#include "platform/engine/Transform.h"
+
+#include "platform/engine/Node.h"
+
+namespace Platform {
+
+void Transform::SetLocalPosition(Vector3 position) {
+    localPosition_ = position;
+    OnPlacementChanged();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    OnPlacementChanged();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+    localScale_ = scale;
+    OnPlacementChanged();
+}
+
+Vector3 Transform::Position() const {
+    const Transform* parent = Parent();
+    return parent != nullptr ? parent->TransformPoint(LocalPosition()) : LocalPosition();
+}
+
+void Transform::SetPosition(Vector3 position) {
+    const Transform* parent = Parent();
+    SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(position) : position);
+}
+
+float Transform::Rotation() const {
+    return LocalToWorldMatrix().RotationDegrees();
+}
+
+void Transform::SetRotation(float degrees) {
+    const Transform* parent = Parent();
+    SetLocalRotation(parent != nullptr ? degrees - parent->Rotation() : degrees);
+}
+
+Vector3 Transform::LossyScale() const {
+    return LocalToWorldMatrix().Scale();
+}
+
+Matrix2D Transform::LocalToParentMatrix() const {
+    return Matrix2D::TRS(LocalPosition(), localRotation_, localScale_);
+}
+
+Matrix2D Transform::LocalToWorldMatrix() const {
+    const Transform* parent = Parent();
+    return parent != nullptr ? parent->LocalToWorldMatrix() * LocalToParentMatrix()
+                             : LocalToParentMatrix();
+}
+
+Transform* Transform::Parent() const {
+    Node* parent = GetNode().Parent();
+    return parent != nullptr ? &parent->GetTransform() : nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    GetNode().SetParent(parent != nullptr ? &parent->GetNode() : nullptr, worldPositionStays);
+}
+
+std::size_t Transform::ChildCount() const {
+    return GetNode().ChildCount();
+}
+
+Transform& Transform::GetChild(std::size_t index) const {
+    return GetNode().Child(index).GetTransform();
+}
+
+int Transform::SiblingIndex() const {
+    return GetNode().SiblingIndex();
+}
+
+void Transform::SetSiblingIndex(int index) {
+    GetNode().SetSiblingIndex(index);
+}
+
+}  // namespace Platform

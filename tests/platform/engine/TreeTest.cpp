@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/engine/ComponentRef.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/NodeRef.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogCapture.h"
+#include "tests/platform/engine/TreeFixtures.h"
+
+namespace TreeTests {
+namespace {
+
+using Platform::Node;
+using Platform::Vector3;
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+std::vector<std::string> ChildNames(const Node& node) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) names.push_back(node.Child(i).Name());
+    return names;
+}
+
+class TreeTest : public ::testing::Test {
+protected:
+    Platform::SceneManager scenes_;
+    Platform::Scene& scene_ = scenes_.CreateScene("Test");
+    Node& root_ = AddRoot(scene_, "Root");
+};
+
+TEST_F(TreeTest, ChildrenKeepTheirOrderAndMoveBySiblingIndex) {
+    Node& a = AddChild(root_, "A");
+    Node& b = AddChild(root_, "B");
+    Node& c = AddChild(root_, "C");
+    EXPECT_EQ(ChildNames(root_), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(c.SiblingIndex(), 2);
+
+    c.SetSiblingIndex(0);
+    EXPECT_EQ(ChildNames(root_), (std::vector<std::string>{"C", "A", "B"}));
+    c.SetSiblingIndex(99);  // clamped
+    EXPECT_EQ(ChildNames(root_), (std::vector<std::string>{"A", "B", "C"}));
+    a.SetAsLastSibling();
+    EXPECT_EQ(ChildNames(root_), (std::vector<std::string>{"B", "C", "A"}));
+
+    // A node moved to another parent goes last there; a cycle is refused.
+    Platform::LogCapture capture;
+    b.SetParent(&a);
+    EXPECT_EQ(ChildNames(a), (std::vector<std::string>{"B"}));
+    a.SetParent(&b);
+    EXPECT_TRUE(capture.Contains(Platform::LogLevel::Error, "under itself"));
+    EXPECT_EQ(a.Parent(), &root_);
+    EXPECT_EQ(&b.Root(), &root_);
+    EXPECT_TRUE(b.IsChildOf(root_));
+    EXPECT_EQ(b.GetScene(), &scene_);
+}
+
+TEST_F(TreeTest, FindAndPathFromAreInverse) {
+    Node& panel = AddChild(root_, "Panel");
+    Node& button = AddChild(panel, "Button");
+    EXPECT_EQ(root_.Find("Panel/Button"), &button);
+    EXPECT_EQ(root_.Find("."), &root_);
+    EXPECT_EQ(root_.Find(""), &root_);
+    EXPECT_EQ(root_.Find("Panel/Missing"), nullptr);
+    EXPECT_EQ(button.PathFrom(root_), "Panel/Button");
+    EXPECT_EQ(root_.PathFrom(root_), ".");
+    EXPECT_EQ(root_.PathFrom(button), "") << "not below";
+}
+
+TEST_F(TreeTest, WorldPlacementGoesThroughTheParents) {
+    Node& parent = AddChild(root_, "Parent");
+    parent.GetTransform().SetLocalPosition({10, 0, 0});
+    parent.GetTransform().SetLocalRotation(90);
+    parent.GetTransform().SetLocalScale({2, 2, 1});
+    Node& child = AddChild(parent, "Child");
+    child.GetTransform().SetLocalPosition({1, 0, 3});
+
+    ExpectNear(child.GetTransform().Position(), {10, 2, 3});
+    EXPECT_NEAR(child.GetTransform().Rotation(), 90.0f, 1e-4f);
+    ExpectNear(child.GetTransform().LossyScale(), {2, 2, 1});
+
+    child.GetTransform().SetPosition({10, 4, 3});
+    ExpectNear(child.GetTransform().LocalPosition(), {2, 0, 3});
+
+    // Re-parenting keeps the world placement unless told otherwise.
+    child.SetParent(&root_);
+    ExpectNear(child.GetTransform().Position(), {10, 4, 3});
+    ExpectNear(child.GetTransform().LocalScale(), {2, 2, 1});
+    EXPECT_NEAR(child.GetTransform().LocalRotation(), 90.0f, 1e-4f);
+    child.SetParent(&parent, false);
+    ExpectNear(child.GetTransform().LocalPosition(), {10, 4, 3});
+}
+
+TEST_F(TreeTest, ComponentLookupsFollowHierarchyOrderAndActivity) {
+    Node& a = AddChild(root_, "A");
+    Node& a1 = AddChild(a, "A1");
+    Node& b = AddChild(root_, "B");
+    a1.AddComponent<Marker>().value = 1;
+    b.AddComponent<Marker>().value = 2;
+    a.AddComponent<Marker>().value = 3;
+
+    auto values = [](const std::vector<Marker*>& markers) {
+        std::vector<int> out;
+        for (const Marker* marker : markers) out.push_back(marker->value);
+        return out;
+    };
+    EXPECT_EQ(values(root_.GetComponentsInChildren<Marker>()), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(root_.GetComponentInChildren<IMarker>()->Mark(), 3) << "interfaces are found too";
+
+    a.SetActive(false);
+    EXPECT_EQ(values(root_.GetComponentsInChildren<Marker>()), (std::vector<int>{2}));
+    EXPECT_EQ(values(root_.GetComponentsInChildren<Marker>(true)), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(a1.GetComponentInParent<Marker>(), nullptr) << "inactive ancestors are passed over";
+    EXPECT_EQ(a1.GetComponentInParent<Marker>(true)->value, 1) << "the node itself comes first";
+    a.SetActive(true);
+    Platform::Destroy(*a1.GetComponent<Marker>());
+    EXPECT_EQ(a1.GetComponentInParent<Marker>()->value, 3);
+
+    EXPECT_EQ(scene_.FindFirstOfType<Marker>()->value, 3);
+    EXPECT_EQ(scenes_.FindFirstOfType<Marker>()->value, 3);
+    EXPECT_EQ(root_.GetComponent<Platform::Transform>(), &root_.GetTransform());
+}
+
+TEST_F(TreeTest, ReferencesReadAsNullOnceDestroyed) {
+    Node& child = AddChild(root_, "Child");
+    Marker& marker = child.AddComponent<Marker>();
+    Platform::NodeRef nodeRef(child);
+    Platform::ComponentRef<Marker> markerRef(&marker);
+    Platform::ComponentRef<IMarker> interfaceRef(static_cast<IMarker*>(&marker));
+    Platform::ComponentRef<Recorder> wrongType(static_cast<Platform::Component*>(&marker));
+    EXPECT_EQ(nodeRef.Get(), &child);
+    EXPECT_EQ(markerRef.Get(), &marker);
+    EXPECT_EQ(interfaceRef->Mark(), 0);
+    EXPECT_FALSE(wrongType);
+
+    Platform::Destroy(root_);
+    EXPECT_FALSE(nodeRef);
+    EXPECT_FALSE(markerRef);
+    EXPECT_FALSE(interfaceRef);
+}
+
+}  // namespace
+}  // namespace TreeTests
