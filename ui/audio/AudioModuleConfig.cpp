@@ -1,0 +1,33 @@
+#include "ui/audio/AudioModuleConfig.h"
+
+#include "core/contracts/IAudioSystem.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "ui/audio/AudioSystem.h"
+
+namespace ZazeZode::UI {
+
+std::shared_ptr<Platform::AudioMixer> AudioModuleConfig::CreateMixer() const {
+    auto mixer = std::make_shared<Platform::AudioMixer>();
+    mixer->ExposeParameter(MusicVolumeParam, mixer->CreateGroup(MusicGroup));
+    mixer->ExposeParameter(SFXVolumeParam, mixer->CreateGroup(SFXGroup));
+    return mixer;
+}
+
+void AudioModuleConfig::Register(Platform::ContainerBuilder& builder,
+                                 Core::IBehaviourRoot* /*behaviourRoot*/) {
+    if (!Mixer) Mixer = CreateMixer();
+    if (!Device) Device = std::make_shared<Platform::NullAudioDevice>(Mixer);
+    std::shared_ptr<AudioModuleConfig> self = shared_from_this();
+    builder.RegisterInstance(self);
+    builder.RegisterInstance(Mixer);
+    builder.RegisterInstance(Device);
+    if (Clips) builder.RegisterInstance(Clips);
+
+    auto system = std::make_shared<AudioSystem>(self);
+    system->OnAfterInstantiate();
+    builder.RegisterInstance(system).As<Core::IAudioSystem>();
+    builder.RegisterBuildCallback(
+        [device = Device](Platform::IObjectResolver&) { device->Start(); });
+}
+
+}  // namespace ZazeZode::UI
