@@ -1,5 +1,7 @@
 #include "platform/engine/EngineHost.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cassert>
 #include <chrono>
@@ -185,8 +187,9 @@ void EngineHost::Pace() {
     if (settings_.timing != FrameTiming::RealTime) {
         return;
     }
-    const double minimum = paused_ ? std::max(settings_.minFrameSeconds, kPausedFrameSeconds)
-                                   : settings_.minFrameSeconds;
+    double minimum = settings_.minFrameSeconds;
+    if (targetFrameRate_ > 0) minimum = std::max(minimum, 1.0 / targetFrameRate_);
+    if (paused_) minimum = std::max(minimum, kPausedFrameSeconds);
     const double elapsed = settings_.clock() - lastFrameStart_;
     if (elapsed < minimum) {
         settings_.sleep(minimum - elapsed);
@@ -248,6 +251,50 @@ void EngineHost::SetSleepTimeout(SleepTimeout timeout) {
 void EngineHost::SetMultiTouchEnabled(bool enabled) {
     multiTouch_ = enabled;
     Log::Info(kTag + "Multi-touch: " + (enabled ? "on" : "off"));
+}
+
+void EngineHost::SetVSyncCount(int count) {
+    vsyncCount_ = std::max(count, 0);
+    // The render back end owns the swap interval; the host paces by the target instead.
+    Log::Info(fmt::format("{}Vsync count: {}", kTag, vsyncCount_));
+}
+
+void EngineHost::SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate_ = std::max(framesPerSecond, 0);
+    Log::Info(fmt::format("{}Target frame rate: {}", kTag, targetFrameRate_));
+}
+
+namespace {
+
+DisplayMode FromSdl(const SDL_DisplayMode& mode) {
+    DisplayMode result{mode.w, mode.h, {}};
+    result.refreshRate = {static_cast<std::uint32_t>(std::max(mode.refresh_rate, 0)), 1};
+    return result;
+}
+
+}  // namespace
+
+DisplayMode EngineHost::CurrentDisplayMode() const {
+    SDL_DisplayMode mode{};
+    if (!settings_.headless && SDL_WasInit(SDL_INIT_VIDEO) != 0 &&
+        SDL_GetCurrentDisplayMode(0, &mode) == 0) {
+        return FromSdl(mode);
+    }
+    return DisplayMode{backend_->Width(), backend_->Height(), {60, 1}};
+}
+
+std::vector<DisplayMode> EngineHost::DisplayModes() const {
+    std::vector<DisplayMode> modes;
+    if (settings_.headless || SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        modes.push_back(CurrentDisplayMode());
+        return modes;
+    }
+    const int count = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(0, i, &mode) == 0) modes.push_back(FromSdl(mode));
+    }
+    return modes;
 }
 
 void EngineHost::ReportFirstFrameDrawn() {

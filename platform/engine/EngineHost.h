@@ -70,6 +70,13 @@ public:
     bool MultiTouchEnabled() const override { return multiTouch_; }
     void ReportFirstFrameDrawn() override;
     bool FirstFrameDrawnReported() const override { return firstFrameReported_; }
+    void SetVSyncCount(int count) override;
+    int VSyncCount() const override { return vsyncCount_; }
+    void SetTargetFrameRate(int framesPerSecond) override;
+    int TargetFrameRate() const override { return targetFrameRate_; }
+    // The window's display as SDL reports it; headless runs report one 60 Hz mode.
+    DisplayMode CurrentDisplayMode() const override;
+    std::vector<DisplayMode> DisplayModes() const override;
     bool IsPaused() const override { return paused_; }
     bool IsFocused() const override { return focused_; }
     bool IsHeadless() const override { return settings_.headless; }
@@ -105,6 +112,8 @@ private:
     bool focused_ = true;
     bool multiTouch_ = false;
     bool firstFrameReported_ = false;
+    int vsyncCount_ = 1;
+    int targetFrameRate_ = 0;
     SleepTimeout sleepTimeout_ = SleepTimeout::SystemSetting;
 };
 

@@ -1,15 +1,31 @@
 #pragma once
 // What the application controller may ask of the platform that runs it: quitting, the time
 // scale, and the phone's screen-sleep, multi-touch and first-frame-drawn settings. A desktop
-// has no such settings, so the host only records and logs them.
+// has no such settings, so the host only records and logs them. Display pacing (vsync, a
+// frame-rate cap, the display's modes) has defaults for hosts without display control.
 
 #include <cstdint>
+#include <vector>
 
 namespace Platform {
 
 class MainLoop;
 
 enum class SleepTimeout { SystemSetting, NeverSleep };
+
+// A refresh rate as a fraction, as displays report it (59.94 Hz is 60000/1001).
+struct RefreshRate {
+    std::uint32_t numerator = 60;
+    std::uint32_t denominator = 1;
+
+    double Value() const { return denominator == 0 ? 0.0 : double(numerator) / denominator; }
+};
+
+struct DisplayMode {
+    int width = 0;
+    int height = 0;
+    RefreshRate refreshRate;
+};
 
 class IApplication {
 public:
@@ -32,6 +48,16 @@ public:
     // The signal that the first complete frame is on screen; only the first call counts.
     virtual void ReportFirstFrameDrawn() = 0;
     virtual bool FirstFrameDrawnReported() const = 0;
+
+    // Display pacing. 0 turns vsync off; a target of 0 or less removes the frame-rate cap.
+    // A desktop window keeps its display mode; only these two apply.
+    virtual void SetVSyncCount(int count) { (void)count; }
+    virtual int VSyncCount() const { return 0; }
+    virtual void SetTargetFrameRate(int framesPerSecond) { (void)framesPerSecond; }
+    virtual int TargetFrameRate() const { return 0; }
+    virtual DisplayMode CurrentDisplayMode() const { return {}; }
+    // Every mode the display offers; may be empty.
+    virtual std::vector<DisplayMode> DisplayModes() const { return {}; }
 
     virtual bool IsPaused() const = 0;
     virtual bool IsFocused() const = 0;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/json/JsonFields.h"
+
+namespace ZazeZode::Modules::Localization {
+
+// A font folder and the languages drawn with the fonts in it.
+struct FolderLanguagesData {
+    std::string FolderPath = "Fonts";
+    std::vector<std::string> LanguagesCode;
+
+    void VisitFields(Platform::JsonFields& fields) {
+        fields("FolderPath", FolderPath);
+        fields("LanguagesCode", LanguagesCode);
+    }
+};
+
+// Which fonts serve which languages. The default font (DejaVu Sans) covers Latin and
+// Cyrillic, so one folder serves English and Russian; a language in another script gets a
+// folder of its own here.
+struct FontsSettings {
+    std::vector<FolderLanguagesData> FoldersLanguages = {{"Fonts", {"en", "ru"}}};
+
+    // The folder for a language code; the first folder when none names it, empty when there
+    // is no folder at all.
+    std::string FolderFor(const std::string& languageCode) const {
+        for (const FolderLanguagesData& folder : FoldersLanguages) {
+            for (const std::string& code : folder.LanguagesCode) {
+                if (code == languageCode) return folder.FolderPath;
+            }
+        }
+        return FoldersLanguages.empty() ? std::string() : FoldersLanguages.front().FolderPath;
+    }
+
+    void VisitFields(Platform::JsonFields& fields) { fields("FoldersLanguages", FoldersLanguages); }
+};
+
+}  // namespace ZazeZode::Modules::Localization

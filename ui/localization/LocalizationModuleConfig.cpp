@@ -1,0 +1,26 @@
+#include "ui/localization/LocalizationModuleConfig.h"
+
+#include "ui/localization/LocalizationData.h"
+#include "ui/localization/LocalizationManager.h"
+
+namespace ZazeZode::Modules::Localization {
+
+Platform::Localization::LocalizationTablesSettings LocalizationModuleConfig::TablesSettings()
+    const {
+    Platform::Localization::LocalizationTablesSettings settings;
+    settings.Folder = tablesFolder_;
+    settings.SystemLanguageCode = systemLanguageCode;
+    settings.ProductName = productName;
+    return settings;
+}
+
+void LocalizationModuleConfig::Register(Platform::ContainerBuilder& builder,
+                                        Core::IBehaviourRoot* behaviourRoot) {
+    (void)behaviourRoot;  // the tables need no scene object
+    builder.RegisterInstance(shared_from_this())
+        .As<Core::BaseLocalizationModuleConfig, Core::BaseModuleConfig>();
+    builder.Register<LocalizationData>().As<Core::IJsonConfig, Core::IConfig>();
+    builder.Register<LocalizationManager>().As<Core::ILocalizationManager, Core::IManager>();
+}
+
+}  // namespace ZazeZode::Modules::Localization

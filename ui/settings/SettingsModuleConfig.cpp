@@ -1,0 +1,31 @@
+#include "ui/settings/SettingsModuleConfig.h"
+
+#include "platform/prefs/IPreferences.h"
+#include "ui/settings/SettingsManager.h"
+#include "ui/settings/SettingsState.h"
+
+namespace ZazeZode::Modules::Settings {
+
+void SettingsModuleConfig::Register(Platform::ContainerBuilder& builder,
+                                    Core::IBehaviourRoot* behaviourRoot) {
+    (void)behaviourRoot;
+    builder.RegisterInstance(shared_from_this())
+        .As<Core::BaseSettingsModuleConfig, Core::BaseModuleConfig>();
+    builder
+        .Register<CoreDefaultsConfig>([defaults = buildDefaults](Platform::IObjectResolver&) {
+            return std::make_shared<CoreDefaultsConfig>(defaults);
+        })
+        .As<Core::IJsonConfig, Core::IConfig>();
+    if (countriesViewConfig) {
+        builder.RegisterInstance(countriesViewConfig).As<ICountriesViewConfig, Core::IConfig>();
+    }
+    if (playerIconsViewConfig) {
+        builder.RegisterInstance(playerIconsViewConfig).As<IPlayerIconsViewConfig>();
+    }
+    builder.Register<SettingsState>([](Platform::IObjectResolver& resolver) {
+        return std::make_shared<SettingsState>(resolver.ResolveOptional<Platform::IPreferences>());
+    });
+    builder.Register<SettingsManager>().As<Core::ISettingsManager, Core::IManager>();
+}
+
+}  // namespace ZazeZode::Modules::Settings
