@@ -1,0 +1,54 @@
+#include "game/data/fields/FieldsConfig.h"
+
+#include "core/keys/KeyGenerateUtils.h"
+#include "game/data/KeyTableValues.h"
+#include "game/data/keys/FieldKey.h"
+#include "game/data/keys/FieldKeys.h"
+#include "platform/log/Log.h"
+
+namespace ZazeZode::Game {
+
+namespace {
+const std::string& Tag() {
+    static const std::string tag = Platform::LogTag("FieldsConfig");
+    return tag;
+}
+}  // namespace
+
+const FieldData* FieldsConfig::Find(std::string_view id) const {
+    for (const FieldData& field : FieldsDatas) {
+        if (field.Id == id) return &field;
+    }
+    return nullptr;
+}
+
+const FieldData* FieldsConfig::GetStartField() const {
+    return Find(FieldKeys::Field_3x4.ToString());
+}
+
+const FieldData* FieldsConfig::GetFieldData(std::string_view id) const {
+    if (!id.empty()) {
+        if (const FieldData* field = Find(id)) return field;
+        Platform::Log::Error(Tag() + "Field with id " + std::string(id) +
+                             " not found, the starting field is used");
+    }
+    const FieldData* start = GetStartField();
+    if (!start) Platform::Log::Error(Tag() + "The starting field Field_3x4 has no row");
+    return start;
+}
+
+Core::KeyGenerateData FieldsConfig::GetKeyGenerateData() const {
+    return Core::KeyGenerateData::For<FieldKey>(
+        [this] {
+            KeyTableValues values;
+            for (const FieldData& field : FieldsDatas) values.Add(field.Title, field.Id);
+            return values.Take();
+        },
+        KeysClassName);
+}
+
+void FieldsConfig::UpdateScriptFiles() const {
+    Core::KeyGenerateUtils::UpdateScriptFile(GetKeyGenerateData());
+}
+
+}  // namespace ZazeZode::Game

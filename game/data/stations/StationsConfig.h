@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/configs/BaseConfig.h"
+#include "core/keys/KeyGenerateData.h"
+#include "game/data/chains/ItemChainData.h"
+#include "game/data/stations/StationData.h"
+#include "platform/types/TypeName.h"
+
+namespace ZazeZode::Game {
+
+// Every station the player can own, in display order.
+class StationsConfig : public Core::BaseConfig {
+    BUNKER_TYPE("ZazeZode.Game", StationsConfig, "ZazeZode.Game")
+
+public:
+    StationsConfig() : BaseConfig("StationsConfig") {}
+
+    std::vector<StationData> Stations;
+    std::string KeysClassName = "StationKeys";
+
+    std::string ConfigGroup() const override { return "Stations"; }
+
+    // The first station whose item lies in the chain, or none.
+    const StationData* GetStationOfChain(const ItemChainData& chain) const;
+
+    Core::KeyGenerateData GetKeyGenerateData() const;
+    void UpdateScriptFiles() const;
+
+    void VisitFields(Platform::JsonFields& fields) override {
+        fields("Stations", Stations);
+        fields("KeysClassName", KeysClassName);
+    }
+};
+
+}  // namespace ZazeZode::Game

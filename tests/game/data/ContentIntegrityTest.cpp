@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/configs/ConfigsFolder.h"
+#include "core/configs/ConfigsManager.h"
+#include "game/data/BoardConfigs.h"
+#include "game/data/keys/MergeItemKeys.h"
+#include "tests/game/data/ContentIntegrity.h"
+#include "tests/game/data/DataTestSupport.h"
+
+namespace ZazeZode::Game::Tests {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+class ContentIntegrityTest : public DataTest {
+protected:
+    // Loads the folder as the configs module does; the content must load cleanly.
+    std::vector<std::string> CheckFolder(const fs::path& dir) {
+        BoardConfigs configs;
+        Core::ConfigsManager manager(std::make_shared<Core::ConfigsFolder>(dir), configs.Configs(),
+                                     configs.JsonConfigs());
+        const auto loaded = Run(manager.Init());
+        EXPECT_TRUE(loaded.Success()) << loaded.ToString();
+        EXPECT_TRUE(log_.Texts(Platform::LogLevel::Error).empty())
+            << Join(log_.Texts(Platform::LogLevel::Error));
+        return ContentIntegrity::Check(configs, dir);
+    }
+
+    static void Replace(const fs::path& file, const std::string& from, const std::string& to) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string content = text.str();
+        const auto at = content.find(from);
+        ASSERT_NE(at, std::string::npos) << from << " not in " << file;
+        content.replace(at, from.size(), to);
+        std::ofstream(file, std::ios::trunc) << content;
+    }
+};
+
+TEST_F(ContentIntegrityTest, TheBuiltInContentIsWhole) {
+    const std::vector<std::string> problems = CheckFolder(BUNKER_CONTENT_DIR);
+    EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << Join(problems);
+}
+
+TEST_F(ContentIntegrityTest, OneBrokenReferenceIsFound) {
+    const std::string farmer = MergeItemKeys::Item::Farmer_1.ToString();
+    const struct {
+        const char* file;
+        std::string from;
+        std::string to;
+        const char* expected;
+    } cases[] = {
+        {"configs/ItemChainsConfig.json", farmer, "00000000-0000-4000-8000-000000000000",
+         "ItemChainsConfig Farmers: unknown item 00000000-0000-4000-8000-000000000000"},
+        {"configs/MergeConfig.json", "\"Id\": \"" + farmer, "\"Id\": \"0" + farmer.substr(1),
+         "MergeItemKeys::Item/Farmer_1: names no row"},
+        {"localization/Game.json", "\"Items/FARMER_1_NAME\"", "\"Items/FARMER_ONE_NAME\"",
+         "the term Items/FARMER_1_NAME is not in localization/Game.json"},
+        {"art/catalogue.json", "\"address\": \"art/board/Farmer_1\"",
+         "\"address\": \"art/board/Farmer_one\"",
+         "the sprite art/board/Farmer_1 is not in the catalogue"},
+        {"configs/MergeConfig.json", "\"Chance\": 45.0", "\"Chance\": 45.5",
+         "MergeConfig Station/FirstStation_1 interaction: the weight 45.500000 is not a whole "
+         "number"},
+    };
+    const fs::path copy =
+        fs::temp_directory_path() / ("bunker_content_" + std::to_string(::getpid()));
+    for (const auto& broken : cases) {
+        fs::remove_all(copy);
+        fs::copy(BUNKER_CONTENT_DIR, copy, fs::copy_options::recursive);
+        Replace(copy / broken.file, broken.from, broken.to);
+        const std::string problems = Join(CheckFolder(copy));
+        EXPECT_NE(problems.find(broken.expected), std::string::npos)
+            << broken.file << " broken; found:\n"
+            << problems;
+    }
+    fs::remove_all(copy);
+}
+
+}  // namespace
+}  // namespace ZazeZode::Game::Tests

@@ -1,0 +1,33 @@
+#pragma once
+// Runs config steps on a hand-driven loop, with the design-data types registered.
+
+#include <string>
+
+#include "common/utils/AsyncResult.h"
+#include "game/data/GameDataTypes.h"
+#include "platform/async/Task.h"
+#include "platform/json/Json.h"
+#include "platform/log/LogCapture.h"
+#include "tests/support/LoopFixture.h"
+
+namespace ZazeZode::Game::Tests {
+
+class DataTest : public TestSupport::LoopTest {
+protected:
+    void SetUp() override { GameDataTypes::Register(); }
+
+    Common::Utils::AsyncResult<> Run(Platform::Task<Common::Utils::AsyncResult<>> task) {
+        EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }));
+        return task.Result();
+    }
+    // Fills a config from its text and initialises it, as the configs module does.
+    template <class TConfig>
+    Common::Utils::AsyncResult<> LoadAndInit(TConfig& config, const std::string& text) {
+        config.LoadFromJSON(std::string_view(text));
+        return Run(config.Init());
+    }
+
+    Platform::LogCapture log_;
+};
+
+}  // namespace ZazeZode::Game::Tests
