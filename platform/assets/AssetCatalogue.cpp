@@ -1,5 +1,7 @@
 #include "platform/assets/AssetCatalogue.h"
 
+#include <algorithm>
+
 #include <fstream>
 #include <sstream>
 
@@ -82,6 +84,29 @@ int AssetCatalogue::AddFromFile(const std::filesystem::path& file,
     std::ostringstream text;
     text << in.rdbuf();
     return AddFromJson(text.str(), contentRoot);
+}
+
+int AssetCatalogue::AddFromContent(const std::filesystem::path& contentRoot) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(contentRoot, error), end;
+         !error && it != end; it.increment(error)) {
+        if (it->is_regular_file() && it->path().filename() == "catalogue.json")
+            files.push_back(it->path());
+    }
+    if (error) Log::Error(kTag + "Cannot list " + contentRoot.string() + ": " + error.message());
+    std::sort(files.begin(), files.end());
+    int added = 0;
+    bool failed = false;
+    for (const std::filesystem::path& file : files) {
+        const int count = AddFromFile(file, contentRoot);
+        if (count < 0) {
+            failed = true;
+        } else {
+            added += count;
+        }
+    }
+    return failed ? -1 : added;
 }
 
 const AssetEntry* AssetCatalogue::FindByAddress(std::string_view address) const {

@@ -26,6 +26,9 @@ public:
     // of rows added, or -1 when the text is not a catalogue at all.
     int AddFromJson(std::string_view text, const std::filesystem::path& contentRoot);
     int AddFromFile(const std::filesystem::path& file, const std::filesystem::path& contentRoot);
+    // Every "catalogue.json" below the content root, in path order, so each content area
+    // keeps its own list. Returns the rows added, or -1 when a file is not a catalogue.
+    int AddFromContent(const std::filesystem::path& contentRoot);
 
     const AssetEntry* FindByAddress(std::string_view address) const;
     const AssetEntry* FindByGuid(std::string_view guid) const;

@@ -1,5 +1,6 @@
 #include "tests/game/data/ContentIntegrity.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -97,17 +98,25 @@ private:
         problems_.push_back(where + ": " + what);
     }
 
+    // Each content area keeps its own catalogue.json; together they are the catalogue.
     void ReadCatalogue() {
-        const fs::path file = dir_ / "art" / "catalogue.json";
-        try {
-            const Platform::JsonValue catalogue = Platform::Json::Parse(ReadText(file));
-            for (const auto& row : catalogue.at("assets")) {
-                Asset asset{row.value("path", ""), row.value("type", "")};
-                assets_[row.value("address", "")] = asset;
-                if (!row.value("guid", "").empty()) assets_[row.value("guid", "")] = asset;
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(dir_))
+            if (entry.is_regular_file() && entry.path().filename() == "catalogue.json")
+                files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            const std::string where = fs::relative(file, dir_).generic_string();
+            try {
+                const Platform::JsonValue catalogue = Platform::Json::Parse(ReadText(file));
+                for (const auto& row : catalogue.at("assets")) {
+                    Asset asset{row.value("path", ""), row.value("type", "")};
+                    assets_[row.value("address", "")] = asset;
+                    if (!row.value("guid", "").empty()) assets_[row.value("guid", "")] = asset;
+                }
+            } catch (const std::exception& error) {
+                Fail(where, error.what());
             }
-        } catch (const std::exception& error) {
-            Fail("art/catalogue.json", error.what());
         }
     }
 

@@ -68,7 +68,7 @@ TEST_F(ContentIntegrityTest, OneBrokenReferenceIsFound) {
          "MergeItemKeys::Item/Farmer_1: names no row"},
         {"localization/Game.json", "\"Items/FARMER_1_NAME\"", "\"Items/FARMER_ONE_NAME\"",
          "the term Items/FARMER_1_NAME is not in localization/Game.json"},
-        {"art/catalogue.json", "\"address\": \"art/board/Farmer_1\"",
+        {"art/board/catalogue.json", "\"address\": \"art/board/Farmer_1\"",
          "\"address\": \"art/board/Farmer_one\"",
          "the sprite art/board/Farmer_1 is not in the catalogue"},
         {"configs/MergeConfig.json", "\"Chance\": 45.0", "\"Chance\": 45.5",
