@@ -28,6 +28,9 @@ constexpr OptionInfo kOptions[] = {
     {"--content", "DIR", "the design data folder (default: the built-in content)"},
     {"--seed", "N", "the random seed (a whole number >= 0)"},
     {"--time-scale", "X", "game speed, a number >= 0 (default 1)"},
+    {"--backend", "URL",
+     "one server (such as build/bin/devserver) for every backend service, e.g. "
+     "http://127.0.0.1:8080"},
     {"--help", "", "show this help and exit"},
 };
 
@@ -85,6 +88,11 @@ std::string Apply(std::string_view name, std::string_view value, AppOptions& opt
             return Bad(name, value, "a number >= 0");
         }
         options.timeScale = *scale;
+    } else if (name == "--backend") {
+        if (!value.starts_with("http://") && !value.starts_with("https://")) {
+            return Bad(name, value, "an http:// or https:// address");
+        }
+        options.backend = std::string(value);
     } else if (value.empty()) {
         return std::string(name) + ": the path is empty";
     } else if (name == "--screenshot") {

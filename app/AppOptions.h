@@ -19,6 +19,8 @@ struct AppOptions {
     std::filesystem::path contentDir;
     std::optional<std::uint64_t> seed;
     double timeScale = 1.0;
+    // One server for every backend service, each on its own path; empty: the deployment's.
+    std::string backend;
 };
 
 // What the defaults depend on, read from the process by FromProcess and made up by tests.

@@ -1,10 +1,10 @@
 #pragma once
 // The program's application controller until the game supplies its own: the framework's
-// start-up runs, and LaunchGame shows nothing.
+// start-up runs, and LaunchGame shows the sample prefab (app/SampleScene.cpp).
 
-#include <filesystem>
 #include <memory>
 
+#include "app/CompositionSettings.h"
 #include "core/app/AppController.h"
 #include "core/modules/CoreLifetimeScope.h"
 
@@ -14,12 +14,14 @@ class MinimalAppController final : public ZazeZode::Views::App::AppController {
 public:
     using AppController::AppController;
 
-    Platform::Task<> LaunchGame() override { co_return; }
+    static constexpr const char* kSamplePrefab = "prefabs/Sample";
+
+    Platform::Task<> LaunchGame() override;
 };
 
-// The root scope of the program: the manager start-up, then the framework's modules with
-// their settings read from the content folder's configs.
+// The root scope of the program: the platform's objects, the manager start-up, then the
+// framework's modules with their settings read from the content folder's configs.
 std::shared_ptr<ZazeZode::Core::CoreLifetimeScope> MakeCoreLifetimeScope(
-    const std::filesystem::path& contentDir);
+    const CompositionSettings& settings);
 
 }  // namespace Bunker

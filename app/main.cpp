@@ -6,16 +6,26 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/ApplicationQuitPath.h"
+#include "app/CompositionSettings.h"
 #include "app/MinimalAppController.h"
+#include "app/SceneRuntime.h"
+#include "common/random/RandomUtils.h"
 #include "core/app/AppControllerListener.h"
+#include "core/coder/CoderSettings.h"
+#include "platform/device/DesktopDeviceInfo.h"
+#include "platform/device/SdlUrlOpener.h"
 #include "platform/engine/EngineHost.h"
 #include "platform/engine/SdlEventSource.h"
 #include "platform/log/Log.h"
+#include "platform/net/WebClient.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SdlWindow.h"
 #include "platform/render/SoftwareSurface.h"
@@ -62,7 +72,25 @@ int main(int argc, char** argv) {
     Platform::Log::Info(kTag + "Content folder: " + options.contentDir.string());
     if (options.seed) {
         Platform::Log::Info(kTag + "Seed: " + std::to_string(*options.seed));
+        ZazeZode::Common::RandomUtils::Seed(*options.seed);
     }
+
+    // A broken deployment must not write states that no other build can read.
+    ZazeZode::Common::Utils::AsyncResult<ZazeZode::Core::CoderSettings> coder =
+        ZazeZode::Core::CoderSettings::Load(options.contentDir);
+    if (!coder.Success()) {
+        PrintError(coder.ErrorMessage());
+        return kExitFailure;
+    }
+    auto quitPath = std::make_shared<Bunker::ApplicationQuitPath>();
+    Bunker::CompositionSettings composition;
+    composition.contentDir = options.contentDir;
+    composition.dataDir = options.dataDir;
+    composition.backendUrl = options.backend;
+    composition.coder = std::move(coder).Result();
+    composition.device = std::make_shared<Platform::DesktopDeviceInfo>();
+    composition.urlOpener = std::make_shared<Platform::SdlUrlOpener>();
+    composition.quitApplication = [quitPath] { quitPath->Quit(); };
 
     Platform::EngineHostSettings settings;
     settings.headless = options.headless;
@@ -101,14 +129,27 @@ int main(int argc, char** argv) {
 
     bool ok = false;
     {
-        Platform::EngineHost host(std::move(settings), std::move(backend),
-                                  std::make_unique<ZazeZode::Views::App::AppControllerListener>(
-                                      std::make_shared<Bunker::MinimalAppController>(
-                                          Bunker::MakeCoreLifetimeScope(options.contentDir)),
-                                      kBackgroundColor),
+        std::shared_ptr<ZazeZode::Core::CoreLifetimeScope> scope =
+            Bunker::MakeCoreLifetimeScope(composition);
+        auto listener = std::make_unique<ZazeZode::Views::App::AppControllerListener>(
+            std::make_shared<Bunker::MinimalAppController>(scope), kBackgroundColor);
+        // The scenes draw with the back end's textures, so only the host's listener (which the
+        // host lets go before its back end) keeps them.
+        {
+            const Bunker::SceneRuntime scenes =
+                Bunker::MakeSceneRuntime(options.contentDir, *backend, options.headless);
+            scope->coreInjectList.push_back(scenes.InjectAdapter());
+            listener->SetScenePresenter(scenes.presenter);
+        }
+        Platform::EngineHost host(std::move(settings), std::move(backend), std::move(listener),
                                   std::move(events));
         host.SetTimeScale(options.timeScale);
+        quitPath->Attach(&host);
+        // After the host's main loop and gone before it: completions are posted to that loop.
+        Platform::WebClient webClient;
+        Platform::WebClient::Scope webScope(webClient);
         ok = host.Run();
+        quitPath->Attach(nullptr);
     }
     SDL_Quit();
     return ok ? 0 : kExitFailure;

@@ -7,7 +7,8 @@
 
 #include "core/coder/Base64Coder.h"
 #include "core/coder/CoderSettings.h"
-#include "core/files/LocalFilesModuleConfig.h"
+#include "core/files/LocalFilesSettings.h"
+#include "core/modules/LocalFilesModuleConfig.h"
 
 namespace {
 
@@ -26,8 +27,10 @@ std::string MakeState() {
 }
 
 Base64Coder MakeCoder() {
-    return Base64Coder(std::make_shared<LocalFilesModuleConfig>("project-salt"),
-                       CoderSettings().BuiltInSalt);
+    CoderSettings settings;
+    settings.Salt = "project-salt";
+    return Base64Coder(std::make_shared<LocalFilesModuleConfig>(LocalFilesSettings{}, settings),
+                       settings.BuiltInSalt);
 }
 
 void BM_CoderEncode(benchmark::State& state) {

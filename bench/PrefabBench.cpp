@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/AssetReference.h"
+#include "platform/assets/AssetReference.h"
 #include "platform/engine/ColorF.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/ComponentRegistry.h"

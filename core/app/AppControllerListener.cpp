@@ -12,12 +12,14 @@ void AppControllerListener::OnCreate(Platform::IApplication& application) {
     controller_->Start(application);
 }
 
-void AppControllerListener::OnFrame(const Platform::FrameTime& /*time*/) {
+void AppControllerListener::OnFrame(const Platform::FrameTime& time) {
     controller_->OnFrame();
+    if (presenter_) presenter_->Tick(time);
 }
 
-void AppControllerListener::OnFixedStep(double /*stepSeconds*/) {
+void AppControllerListener::OnFixedStep(double stepSeconds) {
     controller_->OnFixedStep();
+    if (presenter_) presenter_->FixedTick(stepSeconds);
 }
 
 void AppControllerListener::OnPause(bool paused) {
@@ -34,6 +36,7 @@ void AppControllerListener::OnQuit() {
 
 void AppControllerListener::OnDraw(Platform::DrawList& list) {
     list.AddClear(clearColor_);
+    if (presenter_) presenter_->Draw(list);
 }
 
 }  // namespace ZazeZode::Views::App

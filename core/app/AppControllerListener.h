@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/app/AppController.h"
+#include "platform/canvas/ScenePresenter.h"
 #include "platform/engine/IApplicationListener.h"
 #include "platform/render/Color.h"
 
@@ -10,7 +11,8 @@ namespace ZazeZode::Views::App {
 
 // What the engine host drives: passes creation, frames, physics steps, pause, focus and quit
 // on to the application controller, and clears each frame to one colour, the background the
-// screens draw over.
+// screens draw over. With a scene presenter, the scenes tick after the controller's frame
+// and their cameras and canvases are drawn over the background.
 class AppControllerListener final : public Platform::IApplicationListener {
 public:
     explicit AppControllerListener(std::shared_ptr<AppController> controller,
@@ -25,9 +27,14 @@ public:
     void OnDraw(Platform::DrawList& list) override;
 
     const std::shared_ptr<AppController>& Controller() const { return controller_; }
+    // Set before the host starts; none: nothing but the background is drawn.
+    void SetScenePresenter(std::shared_ptr<Platform::ScenePresenter> presenter) {
+        presenter_ = std::move(presenter);
+    }
 
 private:
     std::shared_ptr<AppController> controller_;
+    std::shared_ptr<Platform::ScenePresenter> presenter_;
     Platform::Color clearColor_;
 };
 

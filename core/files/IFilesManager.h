@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/utils/AsyncResult.h"
+#include "core/contracts/IManager.h"
 #include "core/files/SearchOption.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
@@ -19,14 +20,13 @@ namespace ZazeZode::Core {
 // Nothing throws: a missing file fails with FileErrorCodes::FileMissing and the message
 // "[LocalFilesManager] File dont exist " + path; anything else the file system refuses
 // fails with FileErrorCodes::IOError. The asynchronous loads read on the worker pool and
-// resume on the main thread; a cancelled load ends as a cancelled task.
-class IFilesManager {
+// resume on the main thread; a cancelled load ends as a cancelled task. As a manager its
+// Init sets the two roots.
+class IFilesManager : public IManager {
 public:
     using Bytes = std::vector<std::uint8_t>;
     template <class T = void>
     using Result = Common::Utils::AsyncResult<T>;
-
-    virtual ~IFilesManager() = default;
 
     virtual const std::string& DataPath() const = 0;
     virtual const std::string& CachePath() const = 0;

@@ -21,7 +21,7 @@ public:
                       std::shared_ptr<IFileWriter> writer = nullptr);
 
     // Sets the two roots and creates them where missing.
-    Platform::Task<Result<>> Init();
+    Platform::Task<Result<>> Init() override;
     // Writes are complete when they return; there is nothing to flush later.
     void ForceSync() {}
 

@@ -23,6 +23,7 @@
 
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetHandle.h"
+#include "platform/assets/AssetReference.h"
 #include "platform/async/Task.h"
 
 namespace Platform {
@@ -55,6 +56,11 @@ public:
     template <class T>
     AssetHandle<T> LoadAsync(std::string_view key) {
         return AssetHandle<T>(Claim(key, std::type_index(typeid(T))));
+    }
+    // By the reference's Key(); an unset reference gives a failed handle like an unknown key.
+    template <class T>
+    AssetHandle<T> LoadAsync(const AssetReference& reference) {
+        return LoadAsync<T>(std::string_view(reference.Key()));
     }
 
     // Calls create with the loaded asset; destroy runs at ReleaseInstance. Null when the

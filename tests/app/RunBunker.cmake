@@ -1,10 +1,16 @@
 cmake_minimum_required(VERSION 3.25)
-# Runs the bunker program once and checks its exit code, and optionally the PNG it wrote.
+# Runs the bunker program once and checks its exit code, and optionally the PNG it wrote and
+# the lines it printed.
 #   cmake -DBUNKER=<program> -DARGS=<words joined by |> -DEXPECT=<code> [-DPNG=<file> -DWIDTH= -DHEIGHT=]
-#         [-DSTDERR=<fragment>] -P RunBunker.cmake
+#         [-DSTDERR=<fragment>] [-DLINES=<fragments joined by |>] [-DFRESH_DIR=<folder>]
+#         -P RunBunker.cmake
+# LINES must appear in that order in stdout followed by stderr; FRESH_DIR is removed first.
 string(REPLACE "|" ";" ARGS "${ARGS}")
 if(PNG)
   file(REMOVE ${PNG})
+endif()
+if(FRESH_DIR)
+  file(REMOVE_RECURSE ${FRESH_DIR})
 endif()
 execute_process(COMMAND ${BUNKER} ${ARGS}
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -13,6 +19,19 @@ if(NOT code STREQUAL EXPECT)
 endif()
 if(STDERR AND NOT err MATCHES "${STDERR}")
   message(FATAL_ERROR "bunker ${ARGS}: stderr lacks '${STDERR}':\n${err}")
+endif()
+if(LINES)
+  string(REPLACE "|" ";" lines "${LINES}")
+  set(rest "${out}${err}")
+  foreach(line IN LISTS lines)
+    string(FIND "${rest}" "${line}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "bunker ${ARGS}: no '${line}' where expected, after the lines before it:\n${out}\n${err}")
+    endif()
+    string(LENGTH "${line}" length)
+    math(EXPR at "${at} + ${length}")
+    string(SUBSTRING "${rest}" ${at} -1 rest)
+  endforeach()
 endif()
 if(PNG)
   if(NOT EXISTS ${PNG})

@@ -5,7 +5,7 @@
 
 #include "common/security/Security.h"
 #include "core/coder/Base64Coder.h"
-#include "core/files/LocalFilesModuleConfig.h"
+#include "core/files/IFilesModuleConfig.h"
 
 using namespace ZazeZode::Core;
 using ZazeZode::Common::Security;
@@ -15,9 +15,19 @@ namespace {
 constexpr const char* BuiltIn = "0123456789abcdefghijklmnopqrstu!";
 constexpr const char* ProjectSalt = "project-salt";
 
+// The files module's settings as the coder sees them.
+class SaltConfig final : public IFilesModuleConfig {
+public:
+    explicit SaltConfig(std::string salt) : salt_(std::move(salt)) {}
+    const std::string& Salt() const override { return salt_; }
+
+private:
+    std::string salt_;
+};
+
 std::unique_ptr<Base64Coder> MakeCoder(std::string salt = ProjectSalt,
                                        std::string builtIn = BuiltIn) {
-    return std::make_unique<Base64Coder>(std::make_shared<LocalFilesModuleConfig>(std::move(salt)),
+    return std::make_unique<Base64Coder>(std::make_shared<SaltConfig>(std::move(salt)),
                                          std::move(builtIn));
 }
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/assets/AssetReference.h"
 #include "platform/di/Container.h"
 #include "platform/di/ContainerBuilder.h"
-#include "platform/engine/AssetReference.h"
 #include "platform/engine/ColorF.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Instantiate.h"

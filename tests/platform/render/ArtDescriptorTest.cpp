@@ -66,20 +66,25 @@ class SpriteAssetsTest : public TestSupport::LoopTest {};
 
 TEST_F(SpriteAssetsTest, ContentArtLoadsByAddressWithItsBorders) {
     AssetCatalogue catalogue;
-    ASSERT_EQ(catalogue.AddFromFile(kContent / "art" / "catalogue.json", kContent), 3);
+    ASSERT_GT(catalogue.AddFromFile(kContent / "art" / "catalogue.json", kContent), 0);
     AssetManager manager(std::move(catalogue));
     RegisterSpriteLoader(manager);
 
+    // Every sprite of the catalogue loads by its GUID under its address.
     for (const AssetEntry& entry : manager.Catalogue().Entries()) {
         AssetHandle<Sprite> handle = manager.LoadAsync<Sprite>(entry.Guid);
         ASSERT_TRUE(handle.Succeeded()) << entry.Address << ": " << handle.Error();
-        const Sprite& sprite = *handle.Result();
-        EXPECT_EQ(sprite.name, entry.Address);
-        ASSERT_TRUE(sprite.image);
-        // Every sample has an opaque centre and clean transparent corners.
-        const Image& image = *sprite.image;
-        EXPECT_EQ(image.PixelAt(image.Width() / 2, image.Height() / 2).a, 255) << entry.Address;
-        EXPECT_EQ(image.PixelAt(0, 0).a, 0) << entry.Address;
+        EXPECT_EQ(handle.Result()->name, entry.Address);
+        ASSERT_TRUE(handle.Result()->image) << entry.Address;
+        handle.Release();
+    }
+    // The rounded samples have an opaque centre and clean transparent corners.
+    for (const char* address : {"art/panel_rounded", "art/icon_coin", "art/icon_energy"}) {
+        AssetHandle<Sprite> handle = manager.LoadAsync<Sprite>(address);
+        ASSERT_TRUE(handle.Succeeded()) << address;
+        const Image& image = *handle.Result()->image;
+        EXPECT_EQ(image.PixelAt(image.Width() / 2, image.Height() / 2).a, 255) << address;
+        EXPECT_EQ(image.PixelAt(0, 0).a, 0) << address;
         handle.Release();
     }
     AssetHandle<Sprite> panel = manager.LoadAsync<Sprite>("art/panel_rounded");

@@ -1,4 +1,4 @@
-#include "platform/engine/AssetReference.h"
+#include "platform/assets/AssetReference.h"
 
 #include "platform/json/JsonCodec.h"
 

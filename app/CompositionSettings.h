@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/coder/CoderSettings.h"
+#include "platform/device/IDeviceInfo.h"
+#include "platform/device/IUrlOpener.h"
+
+namespace Bunker {
+
+// What the program's root scope is composed from: the run's folders, the deployment's coder
+// salts, and the platform objects that only the program chooses.
+struct CompositionSettings {
+    std::filesystem::path contentDir;
+    std::filesystem::path dataDir;
+    ZazeZode::Core::CoderSettings coder;
+    std::shared_ptr<Platform::IDeviceInfo> device;
+    std::shared_ptr<Platform::IUrlOpener> urlOpener;
+    // One server for every backend service (--backend); empty: the deployment's servers.
+    std::string backendUrl;
+    // The application's quit path, for the device bridge's QuitApplication.
+    std::function<void()> quitApplication;
+};
+
+}  // namespace Bunker

@@ -1,0 +1,53 @@
+#include "app/SceneRuntime.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/modules/BehaviourInjectAdapter.h"
+#include "platform/assets/FileAssets.h"
+#include "platform/canvas/CanvasComponents.h"
+#include "platform/render/SpriteAssets.h"
+
+namespace Bunker {
+
+SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
+                              Platform::IRenderBackend& backend, bool headless) {
+    Platform::AssetCatalogue catalogue;
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(contentDir, error)) {
+        const std::filesystem::path file = entry.path() / "catalogue.json";
+        if (entry.is_directory() && std::filesystem::is_regular_file(file)) files.push_back(file);
+    }
+    // Folder order is the file system's; a fixed one keeps duplicate reports stable.
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& file : files) catalogue.AddFromFile(file, contentDir);
+
+    SceneRuntime runtime;
+    runtime.assets = std::make_shared<Platform::AssetManager>(std::move(catalogue));
+    Platform::RegisterFileAssetLoaders(*runtime.assets);
+    Platform::RegisterSpriteLoader(*runtime.assets);
+    runtime.fonts = std::make_shared<Platform::FontLibrary>();
+    runtime.registry = std::make_shared<Platform::ComponentRegistry>();
+    Platform::RegisterCanvasComponents(*runtime.registry);
+    runtime.scenes = std::make_shared<Platform::SceneManager>();
+
+    auto renderer = std::make_unique<Platform::CanvasRenderer>(
+        backend, runtime.fonts, runtime.assets, Platform::CanvasRendererSettings{headless});
+    renderer->SetScreen(Platform::ScreenMetrics{
+        {static_cast<float>(backend.Width()), static_cast<float>(backend.Height())}});
+    runtime.presenter =
+        std::make_shared<Platform::ScenePresenter>(runtime.scenes, std::move(renderer));
+    return runtime;
+}
+
+std::shared_ptr<ZazeZode::Core::SceneInjectAdapter> SceneRuntime::InjectAdapter() const {
+    auto adapter = std::make_shared<ZazeZode::Core::BehaviourInjectAdapter>();
+    adapter->AddBehaviour(assets);
+    adapter->AddBehaviour(fonts);
+    adapter->AddBehaviour(registry);
+    adapter->AddBehaviour(scenes);
+    return adapter;
+}
+
+}  // namespace Bunker

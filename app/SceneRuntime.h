@@ -1,0 +1,36 @@
+#pragma once
+// The program's object tree and its drawing: the asset catalogues of the content folder
+// (sprites and prefabs by address), the fonts, the component classes prefabs may name, the
+// scenes, and the presenter that ticks and draws them. Its objects are registered in the root
+// container, so start-up code and the game reach them by injection.
+
+#include <filesystem>
+#include <memory>
+
+#include "core/modules/SceneInjectAdapter.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/canvas/ScenePresenter.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/render/IRenderBackend.h"
+#include "platform/text/FontLibrary.h"
+
+namespace Bunker {
+
+struct SceneRuntime {
+    std::shared_ptr<Platform::AssetManager> assets;
+    std::shared_ptr<Platform::FontLibrary> fonts;
+    std::shared_ptr<Platform::ComponentRegistry> registry;
+    std::shared_ptr<Platform::SceneManager> scenes;
+    // Draws with the back end's textures: owned by what dies before the back end.
+    std::shared_ptr<Platform::ScenePresenter> presenter;
+
+    std::shared_ptr<ZazeZode::Core::SceneInjectAdapter> InjectAdapter() const;
+};
+
+// Reads every content/<folder>/catalogue.json. Headless runs pre-scale images, which the
+// software renderer draws several times faster.
+SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
+                              Platform::IRenderBackend& backend, bool headless);
+
+}  // namespace Bunker

@@ -1,0 +1,99 @@
+// One headless frame of a busy canvas: 1,500 images (24-unit icons from a 64-pixel sprite, as
+// a board and its lists show them) and 80 labels, walked, drawn and replayed on the 540x960
+// software surface a --screenshot run uses. Goal: under 4 ms. The argument turns on the
+// pre-scaled copies that headless runs use (0: SDL scales every copy itself).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasImage.h"
+#include "platform/canvas/CanvasRenderer.h"
+#include "platform/canvas/TextLabel.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/render/ArtDescriptor.h"
+#include "platform/render/SdlRenderBackend.h"
+#include "platform/render/SoftwareSurface.h"
+
+namespace {
+
+using namespace Platform;
+
+Node& AddRect(Node& parent, float x, float y, float width, float height) {
+    std::shared_ptr<Node> node = Node::Create("Rect", TransformKind::Rect);
+    node->SetParent(&parent, false);
+    RectTransform& rect = *node->GetRectTransform();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetAnchoredPosition({x, y});
+    rect.SetSizeDelta({width, height});
+    return *node;
+}
+
+struct BusyCanvas {
+    explicit BusyCanvas(bool prescale) {
+        std::string error;
+        backend = std::make_unique<SdlRenderBackend>(SoftwareSurface::Create(540, 960, error));
+        renderer = std::make_unique<CanvasRenderer>(*backend, fonts, nullptr,
+                                                    CanvasRendererSettings{prescale});
+        renderer->SetScreen(ScreenMetrics{{540, 960}});
+        const ArtDescriptor art = ArtDescriptor::Parse(R"({"size": [64, 64], "layers": [
+            {"shape": "circle", "fill": {"gradient": "radial",
+             "stops": [[0, "#FFE98A"], [1, "#C98209"]]}, "outline": {"color": "#8A5A00", "width": 3}}]})");
+        std::shared_ptr<const Sprite> icon = Sprite::FromImage("icon", art.Render());
+        Scene& scene = scenes.CreateScene("Bench");
+        std::shared_ptr<Node> root = Node::Create("Canvas", TransformKind::Rect);
+        root->AddComponent<Canvas>();
+        root->MoveToScene(scene);
+        for (int i = 0; i < 1500; ++i) {
+            Node& node = AddRect(*root, static_cast<float>((i * 37) % 500),
+                                 static_cast<float>((i * 53) % 920), 24, 24);
+            node.AddComponent<CanvasImage>().SetSprite(icon);
+        }
+        for (int i = 0; i < 80; ++i) {
+            Node& node = AddRect(*root, static_cast<float>((i % 3) * 170),
+                                 static_cast<float>(i * 12), 170, 30);
+            TextLabel& label = node.AddComponent<TextLabel>();
+            label.SetFontSize(22);
+            label.SetText("Level " + std::to_string(i) + " <color=#F6A960>Бункер</color>");
+        }
+        renderer->FitToScreen(scenes);
+        scenes.RunLayout();
+    }
+
+    void Frame(bool submit) {
+        list.Reset();
+        list.AddClear(Color{0x20, 0x30, 0x40, 255});
+        renderer->FitToScreen(scenes);
+        scenes.RunLayout();
+        renderer->Draw(scenes, list);
+        if (!submit) return;
+        backend->BeginFrame();
+        backend->Submit(list);
+        backend->Present();
+    }
+
+    std::shared_ptr<FontLibrary> fonts = std::make_shared<FontLibrary>();
+    std::unique_ptr<SdlRenderBackend> backend;
+    std::unique_ptr<CanvasRenderer> renderer;
+    SceneManager scenes;
+    DrawList list;
+};
+
+void BM_CanvasFrame(benchmark::State& state) {
+    BusyCanvas canvas(state.range(0) != 0);
+    for (auto _ : state) canvas.Frame(true);
+}
+BENCHMARK(BM_CanvasFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The walk and the draw commands alone, without the software renderer.
+void BM_CanvasWalk(benchmark::State& state) {
+    BusyCanvas canvas(true);
+    for (auto _ : state) canvas.Frame(false);
+}
+BENCHMARK(BM_CanvasWalk)->Unit(benchmark::kMillisecond);
+
+}  // namespace

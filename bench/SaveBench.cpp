@@ -1,0 +1,147 @@
+// Saving and restoring a game's worth of states: 45 states of about 11 KB of JSON each,
+// 500 KB in all, through the real coder and files service into snapshot folders.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/masked/PLong.h"
+#include "core/coder/Base64Coder.h"
+#include "core/files/IFilesModuleConfig.h"
+#include "core/files/LocalFilesManager.h"
+#include "core/save/BaseSavable.h"
+#include "core/save/LocalSaveAdapter.h"
+#include "core/save/SaveAdapterState.h"
+#include "core/save/SaveManager.h"
+#include "core/save/SaveModuleConfig.h"
+#include "platform/async/MainLoop.h"
+
+using namespace ZazeZode;
+using namespace ZazeZode::Core;
+
+namespace {
+
+constexpr int StateCount = 45;
+constexpr int ItemsPerState = 152;  // about 11 KB of JSON
+
+struct Item {
+    int Id = 0;
+    std::string Key;
+    Common::PLong Amount;
+    void VisitFields(Platform::JsonFields& fields) {
+        fields("id", Id)("key", Key)("amount", Amount);
+    }
+};
+
+class BenchState : public BaseSavable {
+public:
+    explicit BenchState(int index) : key_("BenchState" + std::to_string(index)) {
+        for (int i = 0; i < ItemsPerState; ++i) {
+            Items.push_back({i, "item_" + std::to_string(index) + "_" + std::to_string(i),
+                             Common::PLong(i * 1000 + index)});
+        }
+    }
+    std::string SaveKey() const override { return key_; }
+    std::vector<Item> Items;
+    void VisitFields(Platform::JsonFields& fields) override { fields("items", Items); }
+
+private:
+    std::string key_;
+};
+
+class NoSalt final : public IFilesModuleConfig {
+public:
+    const std::string& Salt() const override { return salt_; }
+
+private:
+    std::string salt_;
+};
+
+struct Module {
+    std::vector<std::shared_ptr<BenchState>> states;
+    std::shared_ptr<SaveManager> manager;
+};
+
+class SaveFolder {
+public:
+    SaveFolder()
+        : path_(std::filesystem::temp_directory_path() / "bunker-save-bench"), scope_(loop_) {
+        std::filesystem::remove_all(path_);
+        files_ = std::make_shared<LocalFilesManager>(
+            std::make_shared<Base64Coder>(std::make_shared<NoSalt>(),
+                                          "3M:s=Qx!6!icOgaB=AXxXu8_+p7uP@;3"),
+            LocalFilesSettings::FromDataDir(path_));
+        Wait(files_->Init());
+    }
+    ~SaveFolder() { std::filesystem::remove_all(path_); }
+
+    // The states at their defaults and a save module over them, not yet started.
+    Module Make() {
+        Module module;
+        std::vector<std::shared_ptr<ISavable>> savables;
+        for (int i = 0; i < StateCount; ++i) {
+            module.states.push_back(std::make_shared<BenchState>(i));
+            savables.push_back(module.states.back());
+        }
+        auto adapterState = std::make_shared<SaveAdapterState>();
+        savables.push_back(adapterState);
+        auto adapter = std::make_shared<LocalSaveAdapter>(adapterState, files_, nullptr,
+                                                          std::make_shared<SaveModuleConfig>());
+        module.manager = std::make_shared<SaveManager>(
+            std::move(savables), std::vector<std::shared_ptr<ISaveAdapter>>{adapter},
+            std::vector<std::shared_ptr<ISaveSuppressor>>{});
+        return module;
+    }
+    Module Start() {
+        Module module = Make();
+        Wait(module.manager->Init());
+        return module;
+    }
+
+    template <class T>
+    void Wait(Platform::Task<T> task) {
+        loop_.RunUntil([&] { return task.IsCompleted(); }, 0.0, 1'000'000);
+        task.Result();
+    }
+
+private:
+    std::filesystem::path path_;
+    Platform::MainLoop loop_;
+    Platform::MainLoop::Scope scope_;
+    std::shared_ptr<LocalFilesManager> files_;
+};
+
+// Every state changed: serialised, encoded and written into a new snapshot.
+void SaveAllStates(benchmark::State& state) {
+    SaveFolder folder;
+    Module module = folder.Start();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        for (const std::shared_ptr<BenchState>& saved : module.states) saved->SetChanged(true);
+        module.manager->Save();
+    }
+    for (const auto& [key, text] : module.manager->SerializedSavables()) bytes += text.size();
+    state.counters["json_kb"] = static_cast<double>(bytes) / 1024.0;
+}
+BENCHMARK(SaveAllStates)->Unit(benchmark::kMillisecond);
+
+// A start: the files read and decoded, the states filled on the worker pool.
+void RestoreAllStates(benchmark::State& state) {
+    SaveFolder folder;
+    {
+        Module first = folder.Start();
+        first.manager->Save();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        Module module = folder.Make();
+        state.ResumeTiming();
+        folder.Wait(module.manager->Init());
+        benchmark::DoNotOptimize(module.states.back()->Items.size());
+    }
+}
+BENCHMARK(RestoreAllStates)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include "core/modules/LocalFilesModuleConfig.h"
+
+#include <utility>
+
+#include "core/coder/Base64Coder.h"
+#include "core/contracts/IManager.h"
+#include "core/files/ICoder.h"
+#include "core/files/IFilesManager.h"
+#include "core/files/LocalFilesManager.h"
+#include "core/modules/ConfigRegistration.h"
+
+namespace ZazeZode::Core {
+
+LocalFilesModuleConfig::LocalFilesModuleConfig(LocalFilesSettings roots, const CoderSettings& coder)
+    : BaseFilesModuleConfig(AssetName, coder.Salt),
+      roots_(std::move(roots)),
+      builtInSalt_(coder.BuiltInSalt) {}
+
+void LocalFilesModuleConfig::Register(Platform::ContainerBuilder& builder, IBehaviourRoot*) {
+    RegisterConfigInstance<BaseFilesModuleConfig, BaseModuleConfig, IFilesModuleConfig>(
+        builder, shared_from_this());
+    builder
+        .Register<Base64Coder>([builtInSalt = builtInSalt_](Platform::IObjectResolver& resolver) {
+            return std::make_shared<Base64Coder>(resolver.Resolve<IFilesModuleConfig>(),
+                                                 builtInSalt);
+        })
+        .As<ICoder>();
+    builder
+        .Register<LocalFilesManager>([roots = roots_](Platform::IObjectResolver& resolver) {
+            return std::make_shared<LocalFilesManager>(resolver.Resolve<ICoder>(), roots);
+        })
+        .As<IFilesManager, IManager>();
+}
+
+}  // namespace ZazeZode::Core

@@ -1,0 +1,121 @@
+#include "core/save/LocalSaveAdapter.h"
+
+#include <utility>
+
+#include "platform/async/WhenAll.h"
+#include "platform/log/Log.h"
+
+namespace ZazeZode::Core {
+
+namespace {
+
+const std::string Tag = Platform::LogTag("LocalSaveAdapter");
+
+// Save keys are class names; anything else must not reach a path.
+bool IsSafeKey(const std::string& key) {
+    return !key.empty() && key.find('/') == std::string::npos && key != "." && key != "..";
+}
+
+}  // namespace
+
+LocalSaveAdapter::LocalSaveAdapter(std::shared_ptr<SaveAdapterState> state,
+                                   std::shared_ptr<IFilesManager> filesManager,
+                                   std::shared_ptr<IServerTimeManager> serverTime,
+                                   std::shared_ptr<const ISaveModuleConfig> config,
+                                   LocalSnapshotStore::Clock clock)
+    : state_(std::move(state)),
+      filesManager_(std::move(filesManager)),
+      serverTime_(std::move(serverTime)),
+      config_(std::move(config)),
+      clock_(std::move(clock)) {}
+
+std::int64_t LocalSaveAdapter::ServerTime() const {
+    return serverTime_ ? static_cast<std::int64_t>(serverTime_->ValidationTime()) : 0;
+}
+
+Platform::Task<LocalSaveAdapter::Result> LocalSaveAdapter::Init() {
+    dataPath_ = filesManager_->GetDataPath(config_->SaveFolder());
+    snapshotStore_ = std::make_unique<LocalSnapshotStore>(filesManager_, dataPath_, clock_);
+    snapshotStore_->CleanupSnapshots(SnapshotsRetain);
+    activeId_ = snapshotStore_->FindActiveId();
+    const std::string path = GetStatePath(state_->SaveKey());
+    isFirstLaunch_ = !activeId_ && !filesManager_->ExistsFile(path);
+    if (isFirstLaunch_) {
+        state_->FirstLaunchTime = ServerTime();
+    } else {
+        Common::Utils::AsyncResult<std::string> text = filesManager_->LoadEncodeFile(path);
+        if (!text.Success()) co_return Result(text);
+        state_->Deserialize(text.Result());
+    }
+    co_await state_->Init();
+    co_return Result();
+}
+
+std::string LocalSaveAdapter::GetStatePath(const std::string& key) const {
+    return activeId_ ? snapshotStore_->GetStatePathInSnapshot(*activeId_, key)
+                     : snapshotStore_->GetFlatStatePath(key);
+}
+
+std::string LocalSaveAdapter::GetDecodedStatePath(const std::string& key) const {
+    return GetStatePath(key) + ".json";
+}
+
+Platform::Task<SaveTexts> LocalSaveAdapter::LoadAsync(
+    std::vector<std::string> keys, Platform::CancellationToken cancellationToken) {
+    std::vector<std::string> loadedKeys;
+    std::vector<Platform::Task<Common::Utils::AsyncResult<std::string>>> loads;
+    for (std::string& key : keys) {
+        if (!IsSafeKey(key)) {
+            Platform::Log::Error(Tag + "Not a save key: " + key);
+            continue;
+        }
+        std::string path = GetStatePath(key);
+        if (!filesManager_->ExistsFile(path)) continue;
+        loads.push_back(filesManager_->LoadEncodeFileAsync(std::move(path), cancellationToken));
+        loadedKeys.push_back(std::move(key));
+    }
+    std::vector<Common::Utils::AsyncResult<std::string>> texts =
+        co_await Platform::WhenAll(std::move(loads));
+    SaveTexts result;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i].Success()) {
+            result.emplace(std::move(loadedKeys[i]), std::move(texts[i]).Result());
+        } else {
+            Platform::Log::Error(Tag + "State " + loadedKeys[i] +
+                                 " cannot be read: " + texts[i].ToString());
+        }
+    }
+    co_return result;
+}
+
+LocalSaveAdapter::Result LocalSaveAdapter::Save(const SaveTexts& saves) {
+    if (!snapshotStore_) return Result::Failure(-1, Tag + "Save before Init");
+    Result folder = filesManager_->CreateDirectory(dataPath_);
+    if (!folder.Success()) return folder;
+    Common::Utils::AsyncResult<std::string> begun = snapshotStore_->BeginSnapshot();
+    if (!begun.Success()) return Result(begun);
+    const std::string& id = begun.Result();
+    for (const auto& [key, text] : saves) {
+        if (!IsSafeKey(key)) return Result::Failure(-1, Tag + "Not a save key: " + key);
+        Result written =
+            filesManager_->SaveEncodeFile(snapshotStore_->GetStatePathInSnapshot(id, key), text);
+        if (!written.Success()) return written;
+    }
+    state_->LastSaveTime = ServerTime();
+    Result written = filesManager_->SaveEncodeFile(
+        snapshotStore_->GetStatePathInSnapshot(id, state_->SaveKey()), state_->Serialize());
+    if (!written.Success()) return written;
+    Result committed = snapshotStore_->Commit(id);
+    if (!committed.Success()) return committed;
+    activeId_ = id;
+    snapshotStore_->CleanupSnapshots(SnapshotsRetain);
+    return {};
+}
+
+Platform::Task<LocalSaveAdapter::Result> LocalSaveAdapter::SaveAsync(
+    SaveTexts saves, Platform::CancellationToken cancellationToken) {
+    if (cancellationToken.IsCancellationRequested()) co_return Result();
+    co_return Save(saves);
+}
+
+}  // namespace ZazeZode::Core

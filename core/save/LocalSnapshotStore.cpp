@@ -1,0 +1,265 @@
+#include "core/save/LocalSnapshotStore.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <filesystem>
+#include <set>
+#include <utility>
+
+#include "common/format/DateTime.h"
+#include "core/save/SnapshotManifestState.h"
+#include "platform/json/Json.h"
+#include "platform/log/Log.h"
+
+namespace ZazeZode::Core {
+
+namespace {
+
+const std::string Tag = Platform::LogTag("LocalSnapshotStore");
+
+constexpr std::string_view IdPattern = "yyyyMMdd_HHmmss_ffff";
+// One step of the id's last field: a ten-thousandth of a second in 100 ns ticks.
+constexpr std::int64_t IdStepTicks = 1000;
+// "snapshot_" + "yyyyMMdd_HHmmss_ffff"
+constexpr std::size_t IdLength = 9 + 20;
+
+std::string FileName(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+std::string IdOfTicks(std::int64_t ticks) {
+    return std::string(LocalSnapshotStore::SnapshotPrefix) +
+           Common::DateTime(ticks, Common::DateTimeKind::Utc).ToString(IdPattern);
+}
+
+bool Digits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+int Number(std::string_view text) {
+    int value = 0;
+    for (char c : text) value = value * 10 + (c - '0');
+    return value;
+}
+
+}  // namespace
+
+LocalSnapshotStore::LocalSnapshotStore(std::shared_ptr<IFilesManager> filesManager,
+                                       std::string dataPath, Clock clock)
+    : filesManager_(std::move(filesManager)),
+      dataPath_(std::move(dataPath)),
+      clock_(std::move(clock)) {}
+
+std::chrono::system_clock::time_point LocalSnapshotStore::Now() const {
+    return clock_ ? clock_() : std::chrono::system_clock::now();
+}
+
+std::string LocalSnapshotStore::FormatSnapshotId(std::chrono::system_clock::time_point time) {
+    return IdOfTicks(Common::DateTime::FromSystemTime(time).Ticks());
+}
+
+std::optional<std::int64_t> LocalSnapshotStore::ParseSnapshotTicks(std::string_view snapshotId) {
+    const std::string_view prefix = SnapshotPrefix;
+    if (snapshotId.size() != IdLength || !snapshotId.starts_with(prefix)) return std::nullopt;
+    const std::string_view body = snapshotId.substr(prefix.size());
+    if (body[8] != '_' || body[15] != '_' || !Digits(body.substr(0, 8)) ||
+        !Digits(body.substr(9, 6)) || !Digits(body.substr(16, 4))) {
+        return std::nullopt;
+    }
+    try {
+        const Common::DateTime date(Number(body.substr(0, 4)), Number(body.substr(4, 2)),
+                                    Number(body.substr(6, 2)), Number(body.substr(9, 2)),
+                                    Number(body.substr(11, 2)), Number(body.substr(13, 2)));
+        return date.Ticks() + Number(body.substr(16, 4)) * IdStepTicks;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool LocalSnapshotStore::IsSnapshotId(std::string_view text) {
+    if (!text.starts_with(SnapshotPrefix) || text.size() > 255) return false;
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-';
+    });
+}
+
+std::string LocalSnapshotStore::CreateSnapshotId() const {
+    std::int64_t ticks = Common::DateTime::FromSystemTime(Now()).Ticks();
+    ticks -= ticks % IdStepTicks;
+    std::optional<std::int64_t> newest;
+    for (const std::string& id : ListSnapshotIds()) {
+        if (std::optional<std::int64_t> existing = ParseSnapshotTicks(id)) {
+            newest = newest ? std::max(*newest, *existing) : *existing;
+        }
+    }
+    // Later than every snapshot there is, so that text order stays age order and cleanup
+    // never takes the new snapshot for an old one.
+    if (newest && ticks <= *newest) ticks = *newest + IdStepTicks;
+    return IdOfTicks(ticks);
+}
+
+std::vector<std::string> LocalSnapshotStore::ListSnapshotIds() const {
+    std::vector<std::string> ids;
+    const std::string pattern = std::string(SnapshotPrefix) + "*";
+    for (const std::string& path : filesManager_->GetDirectories(GetSnapshotsPath(), pattern,
+                                                                 SearchOption::TopDirectoryOnly)) {
+        ids.push_back(FileName(path));
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+Common::Utils::AsyncResult<std::string> LocalSnapshotStore::BeginSnapshot() {
+    const std::string id = CreateSnapshotId();
+    Result created = filesManager_->CreateDirectory(GetSnapshotDir(id));
+    if (!created.Success()) return Common::Utils::AsyncResult<std::string>(created);
+    return id;
+}
+
+LocalSnapshotStore::Result LocalSnapshotStore::Commit(const std::string& snapshotId) {
+    SnapshotManifestState manifest;
+    manifest.SnapshotId = snapshotId;
+    manifest.CreatedUtc =
+        Common::DateTime(Common::DateTime::FromSystemTime(Now()).Ticks(), Common::DateTimeKind::Utc)
+            .ToString("o");
+    const std::string pattern = std::string("*") + StateExtension;
+    for (const std::string& path : filesManager_->GetFiles(GetSnapshotDir(snapshotId), pattern,
+                                                           SearchOption::TopDirectoryOnly)) {
+        manifest.Files.push_back(FileName(path));
+    }
+    Result written =
+        filesManager_->SecureSaveEncodeFile(GetManifestPath(snapshotId), manifest.Serialize());
+    if (!written.Success()) return written;
+    return filesManager_->SecureSaveEncodeFile(GetCurrentPointerPath(), snapshotId);
+}
+
+bool LocalSnapshotStore::IsCompleteSnapshot(const std::string& snapshotId) const {
+    if (!IsSnapshotId(snapshotId)) return false;
+    const std::string manifestPath = GetManifestPath(snapshotId);
+    if (!filesManager_->ExistsFile(manifestPath)) return false;
+    Common::Utils::AsyncResult<std::string> text = filesManager_->LoadEncodeFile(manifestPath);
+    if (!text.Success()) {
+        Platform::Log::Error(Tag + "Damaged manifest of " + snapshotId + ": " +
+                             text.ErrorMessage());
+        return false;
+    }
+    SnapshotManifestState manifest;
+    std::string failure;
+    if (!Platform::Json::TryPopulate(manifest, text.Result(), &failure)) {
+        Platform::Log::Error(Tag + "Damaged manifest of " + snapshotId + ": " + failure);
+        return false;
+    }
+    if (manifest.SnapshotId != snapshotId) {
+        Platform::Log::Error(Tag + "The manifest of " + snapshotId + " names " +
+                             manifest.SnapshotId);
+        return false;
+    }
+    const std::string dir = GetSnapshotDir(snapshotId);
+    for (const std::string& file : manifest.Files) {
+        if (file.find('/') != std::string::npos || !filesManager_->ExistsFile(dir + "/" + file)) {
+            Platform::Log::Error(Tag + "Snapshot " + snapshotId + " lacks " + file);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> LocalSnapshotStore::ReadCurrentId() const {
+    const std::string path = GetCurrentPointerPath();
+    if (!filesManager_->ExistsFile(path)) return std::nullopt;
+    Common::Utils::AsyncResult<std::string> text = filesManager_->LoadEncodeFile(path);
+    if (!text.Success()) {
+        Platform::Log::Error(Tag + "ReadCurrentId error: " + text.ErrorMessage());
+        return std::nullopt;
+    }
+    const std::string& id = text.Result();
+    if (id.empty()) return std::nullopt;
+    if (!IsCompleteSnapshot(id)) {
+        Platform::Log::Error(Tag + "ReadCurrentId error: " + id + " is not a complete snapshot");
+        return std::nullopt;
+    }
+    return id;
+}
+
+std::optional<std::string> LocalSnapshotStore::FindActiveId() const {
+    if (std::optional<std::string> current = ReadCurrentId()) return current;
+    std::vector<std::string> ids = ListSnapshotIds();
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+        if (IsCompleteSnapshot(*it)) {
+            Platform::Log::Warning(Tag + "No valid current snapshot, reading " + *it);
+            return *it;
+        }
+    }
+    return std::nullopt;
+}
+
+void LocalSnapshotStore::CleanupSnapshots(int retain) {
+    if (!filesManager_->ExistsDirectory(GetSnapshotsPath())) return;
+    for (const std::string& id : ListSnapshotIds()) {
+        if (!filesManager_->ExistsFile(GetManifestPath(id))) {
+            Result removed = filesManager_->DeleteDirectory(GetSnapshotDir(id));
+            if (!removed.Success()) Platform::Log::Error(Tag + removed.ErrorMessage());
+        }
+    }
+    std::vector<std::string> ids = ListSnapshotIds();
+    if (static_cast<int>(ids.size()) <= retain) return;
+    std::set<std::string> kept;
+    if (std::optional<std::string> active = FindActiveId()) kept.insert(*active);
+    for (auto it = ids.rbegin(); it != ids.rend() && static_cast<int>(kept.size()) < retain; ++it) {
+        kept.insert(*it);
+    }
+    for (const std::string& id : ids) {
+        if (kept.contains(id)) continue;
+        Result removed = filesManager_->DeleteDirectory(GetSnapshotDir(id));
+        if (!removed.Success()) Platform::Log::Error(Tag + removed.ErrorMessage());
+    }
+}
+
+std::string LocalSnapshotStore::GetStatePath(std::string_view key) const {
+    if (std::optional<std::string> active = FindActiveId()) {
+        return GetStatePathInSnapshot(*active, key);
+    }
+    return GetFlatStatePath(key);
+}
+
+std::string LocalSnapshotStore::GetStatePathInSnapshot(const std::string& snapshotId,
+                                                       std::string_view key) const {
+    return GetSnapshotDir(snapshotId) + "/" + std::string(key) + StateExtension;
+}
+
+std::string LocalSnapshotStore::GetFlatStatePath(std::string_view key) const {
+    return dataPath_ + "/" + std::string(key) + StateExtension;
+}
+
+std::string LocalSnapshotStore::GetSnapshotDir(const std::string& snapshotId) const {
+    return GetSnapshotsPath() + "/" + snapshotId;
+}
+
+std::string LocalSnapshotStore::GetSnapshotsPath() const {
+    return dataPath_ + "/" + SnapshotsFolderName;
+}
+
+std::string LocalSnapshotStore::GetManifestPath(const std::string& snapshotId) const {
+    return GetSnapshotDir(snapshotId) + "/" + ManifestFileName;
+}
+
+std::string LocalSnapshotStore::GetCurrentPointerPath() const {
+    return dataPath_ + "/" + CurrentFileName;
+}
+
+LocalSnapshotStore::Result LocalSnapshotStore::CopyFromCurrent(const std::string& newId) {
+    std::optional<std::string> active = FindActiveId();
+    if (!active) return {};
+    const std::string pattern = std::string("*") + StateExtension;
+    for (const std::string& path : filesManager_->GetFiles(GetSnapshotDir(*active), pattern,
+                                                           SearchOption::TopDirectoryOnly)) {
+        Result copied =
+            filesManager_->CopyFile(path, GetSnapshotDir(newId) + "/" + FileName(path), true);
+        if (!copied.Success()) return copied;
+    }
+    return {};
+}
+
+}  // namespace ZazeZode::Core

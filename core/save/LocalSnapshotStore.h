@@ -1,0 +1,85 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/utils/AsyncResult.h"
+#include "core/files/IFilesManager.h"
+
+namespace ZazeZode::Core {
+
+// The save folder's snapshots: "snapshots/<id>/" holds one encoded ".state" file per state
+// and a "manifest" written last; "current" names the snapshot to read. A snapshot is
+// complete when its manifest decodes, names its own folder and lists only files that exist.
+//
+// Ids are "snapshot_yyyyMMdd_HHmmss_ffff" of the UTC time a save began, so their text order
+// is their age; a new id is always later than every existing one, even when the clock gave
+// the same tenth of a millisecond twice or went back. Cleanup never removes the snapshot the
+// states are read from.
+class LocalSnapshotStore {
+public:
+    using Result = Common::Utils::AsyncResult<>;
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+    static constexpr const char* ManifestFileName = "manifest";
+    static constexpr const char* CurrentFileName = "current";
+    static constexpr const char* SnapshotsFolderName = "snapshots";
+    static constexpr const char* SnapshotPrefix = "snapshot_";
+    static constexpr const char* StateExtension = ".state";
+
+    // clock: the UTC time of ids and manifests; the system clock when empty.
+    LocalSnapshotStore(std::shared_ptr<IFilesManager> filesManager, std::string dataPath,
+                       Clock clock = {});
+
+    // Creates the folder of a new snapshot and gives its id.
+    Common::Utils::AsyncResult<std::string> BeginSnapshot();
+    // Writes the manifest, then points "current" at the snapshot; both replace atomically.
+    Result Commit(const std::string& snapshotId);
+    // Removes unfinished snapshots, then all but the newest `retain` complete ones; the
+    // snapshot states are read from always stays.
+    void CleanupSnapshots(int retain);
+
+    // The snapshot "current" names, when it is complete.
+    std::optional<std::string> ReadCurrentId() const;
+    // ReadCurrentId, else the newest complete snapshot (a damaged or dangling pointer is
+    // logged); none when no snapshot is complete.
+    std::optional<std::string> FindActiveId() const;
+    bool IsCompleteSnapshot(const std::string& snapshotId) const;
+    // The snapshot folders' ids, oldest first.
+    std::vector<std::string> ListSnapshotIds() const;
+
+    // In the active snapshot; in the save folder itself (the older flat layout) without one.
+    std::string GetStatePath(std::string_view key) const;
+    std::string GetStatePathInSnapshot(const std::string& snapshotId, std::string_view key) const;
+    std::string GetFlatStatePath(std::string_view key) const;
+    std::string GetSnapshotDir(const std::string& snapshotId) const;
+    std::string GetSnapshotsPath() const;
+    std::string GetManifestPath(const std::string& snapshotId) const;
+    std::string GetCurrentPointerPath() const;
+    const std::string& DataPath() const { return dataPath_; }
+
+    // From the clock, moved past the newest existing id where needed.
+    std::string CreateSnapshotId() const;
+    // Copies every ".state" file of the active snapshot into another one, overwriting.
+    Result CopyFromCurrent(const std::string& newId);
+
+    // The id of a UTC time, and the time of an id (none for a text of another form).
+    static std::string FormatSnapshotId(std::chrono::system_clock::time_point time);
+    static std::optional<std::int64_t> ParseSnapshotTicks(std::string_view snapshotId);
+    // A name of the id form, safe to join to a path.
+    static bool IsSnapshotId(std::string_view text);
+
+private:
+    std::chrono::system_clock::time_point Now() const;
+
+    std::shared_ptr<IFilesManager> filesManager_;
+    std::string dataPath_;
+    Clock clock_;
+};
+
+}  // namespace ZazeZode::Core

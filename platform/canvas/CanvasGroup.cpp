@@ -1,0 +1,35 @@
+#include "platform/canvas/CanvasGroup.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/Node.h"
+
+namespace Platform {
+
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+}
+
+GroupState CanvasGroup::Apply(const GroupState& above) const {
+    const GroupState base = ignoreParentGroups_ ? GroupState{} : above;
+    return GroupState{base.alpha * std::clamp(alpha_, 0.0f, 1.0f),
+                      base.interactable && interactable_, base.blocksRaycasts && blocksRaycasts_};
+}
+
+GroupState CanvasGroup::StateOf(const Node& node) {
+    // Applied from the outermost group in, stopping the walk up at a group that ignores its
+    // parents.
+    std::vector<const CanvasGroup*> groups;
+    for (const Node* at = &node; at != nullptr; at = at->Parent()) {
+        const CanvasGroup* group = at->GetComponent<CanvasGroup>();
+        if (group == nullptr || !group->Enabled()) continue;
+        groups.push_back(group);
+        if (group->ignoreParentGroups_) break;
+    }
+    GroupState state;
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it) state = (*it)->Apply(state);
+    return state;
+}
+
+}  // namespace Platform

@@ -1,0 +1,280 @@
+#include "platform/canvas/CanvasRenderer.h"
+
+#include <algorithm>
+
+#include "platform/assets/AssetManager.h"
+#include "platform/canvas/Camera.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/IWorldRenderer.h"
+#include "platform/canvas/RectMask.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/render/MaskDrawing.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr std::uint64_t kTrimEveryFrames = 60;
+
+template <class F>
+void ForEachRoot(const SceneManager& scenes, F&& visit) {
+    for (std::size_t s = 0; s < scenes.SceneCount(); ++s) {
+        const Scene& scene = scenes.SceneAt(s);
+        for (std::size_t r = 0; r < scene.RootCount(); ++r) visit(scene.Root(r));
+    }
+}
+
+Rect PixelsToScreen(const RectF& pixels, float screenHeight) {
+    return Rect(pixels.x, screenHeight - pixels.Bottom(), pixels.width, pixels.height);
+}
+
+}  // namespace
+
+CanvasRenderer::CanvasRenderer(ITextureStore& store, std::shared_ptr<FontLibrary> fonts,
+                               std::shared_ptr<AssetManager> assets,
+                               CanvasRendererSettings settings)
+    : store_(&store),
+      fonts_(std::move(fonts)),
+      assets_(std::move(assets)),
+      textures_(store),
+      layouter_(*fonts_),
+      text_(*fonts_, store) {
+    if (settings.prescaleImages) scaled_ = std::make_unique<ScaledTextureCache>(store);
+}
+
+CanvasRenderer::~CanvasRenderer() = default;
+
+Matrix2D CanvasRenderer::FlipMatrix(float height) const {
+    Matrix2D flip;
+    flip.d = -1.0f;
+    flip.ty = height;
+    return flip;
+}
+
+void CanvasRenderer::FitToScreen(const SceneManager& scenes) {
+    ForEachRoot(scenes, [this](Node& root) {
+        for (Canvas* canvas : root.GetComponentsInChildren<Canvas>()) {
+            if (canvas->Enabled() && canvas->IsRootCanvas()) canvas->FitToScreen(screen_);
+        }
+        for (Camera* camera : root.GetComponentsInChildren<Camera>()) {
+            camera->SetScreenSize(screen_.size);
+        }
+    });
+}
+
+void CanvasRenderer::Draw(const SceneManager& scenes, DrawList& list) {
+    DrawCameras(scenes, list);
+    WalkCanvases(scenes, &list);
+    text_.EndFrame();
+    if (scaled_) scaled_->EndFrame();
+    if (++frames_ % kTrimEveryFrames == 0) {
+        textures_.Trim();
+        std::erase_if(inverted_, [](const auto& entry) { return entry.second.source.expired(); });
+    }
+}
+
+void CanvasRenderer::CollectRaycastTargets(const SceneManager& scenes) {
+    WalkCanvases(scenes, nullptr);
+}
+
+// --- cameras and the world ------------------------------------------------------------------
+
+void CanvasRenderer::DrawCameras(const SceneManager& scenes, DrawList& list) {
+    cameras_.clear();
+    ForEachRoot(scenes, [this](Node& root) {
+        for (Camera* camera : root.GetComponentsInChildren<Camera>()) {
+            if (camera->IsActiveAndEnabled()) cameras_.push_back(camera);
+        }
+    });
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    for (Camera* camera : cameras_) DrawCamera(scenes, *camera, list);
+}
+
+void CanvasRenderer::DrawCamera(const SceneManager& scenes, Camera& camera, DrawList& list) {
+    const Vector2 size = camera.PixelSize();
+    if (!(size.x > 0.0f) || !(size.y > 0.0f)) return;
+    const std::shared_ptr<RenderTexture>& target = camera.TargetTexture();
+    const bool clear = camera.ClearFlags() == CameraClearFlags::SolidColor;
+    const Color background = camera.BackgroundColor().ToColor();
+    if (target) {
+        list.BeginRenderTarget(target->Id(),
+                               clear ? std::optional<Color>(background) : std::nullopt);
+    } else if (clear) {
+        list.AddClear(background);
+    }
+    worldItems_.clear();
+    ForEachRoot(scenes, [&](Node& root) { CollectWorld(root, camera, Matrix2D::Identity()); });
+    const Matrix2D view = FlipMatrix(size.y) * camera.WorldToScreenMatrix();
+    for (const WorldItem& item : worldItems_) {
+        DrawList& itemList =
+            sorted_.Begin(item.renderer->SortingLayer(), item.renderer->SortingOrder());
+        GraphicDrawContext context(*this, itemList);
+        context.SetToPixels(view * item.world);
+        context.SetWorldToPixels(view);
+        item.renderer->DrawWorld(context);
+    }
+    sorted_.FlushInto(list);
+    if (target) list.EndRenderTarget();
+}
+
+void CanvasRenderer::CollectWorld(Node& node, const Camera& camera, const Matrix2D& parentWorld) {
+    if (!node.ActiveInHierarchy()) return;
+    const Matrix2D world = parentWorld * node.GetTransform().LocalToParentMatrix();
+    if (camera.SeesLayer(node.Layer())) {
+        for (std::size_t i = 1; i < node.ComponentCount(); ++i) {
+            Component& component = node.ComponentAt(i);
+            auto* renderer = dynamic_cast<IWorldRenderer*>(&component);
+            if (renderer != nullptr && component.IsActiveAndEnabled()) {
+                worldItems_.push_back({renderer, world});
+            }
+        }
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectWorld(node.Child(i), camera, world);
+}
+
+// --- canvases --------------------------------------------------------------------------------
+
+void CanvasRenderer::WalkCanvases(const SceneManager& scenes, DrawList* list) {
+    drawing_ = list != nullptr;
+    raycastTargets_.clear();
+    sequence_ = 0;
+    itemList_ = nullptr;
+    clipOpen_ = false;
+    ForEachRoot(scenes, [this](Node& root) { VisitUi(root, WalkState{}, false); });
+    CloseItem();
+    if (list != nullptr) sorted_.FlushInto(*list);
+    drawing_ = false;
+}
+
+void CanvasRenderer::BeginItem(int sortingOrder, const std::optional<RectF>& clip) {
+    if (!drawing_) return;
+    CloseItem();
+    itemList_ = &sorted_.Begin(0, sortingOrder);
+    SetClip(clip);
+}
+
+void CanvasRenderer::SetClip(const std::optional<RectF>& clip) {
+    if (!drawing_ || itemList_ == nullptr) return;
+    if (clipOpen_) itemList_->PopClip();
+    clipOpen_ = clip.has_value();
+    if (clip) itemList_->PushClipRect(*clip);
+}
+
+void CanvasRenderer::CloseItem() {
+    // Items are reordered, so none may leave a clip open for the next.
+    if (itemList_ != nullptr && clipOpen_) itemList_->PopClip();
+    clipOpen_ = false;
+    itemList_ = nullptr;
+}
+
+void CanvasRenderer::VisitUi(Node& node, const WalkState& above, bool inCanvas) {
+    if (!node.ActiveInHierarchy()) return;
+    WalkState state = above;
+    state.world = above.world * node.GetTransform().LocalToParentMatrix();
+
+    Canvas* canvas = node.GetComponent<Canvas>();
+    if (canvas != nullptr && !canvas->Enabled()) canvas = nullptr;
+    bool resume = false;
+    if (canvas != nullptr) {
+        if (!inCanvas) {
+            state.group = GroupState{};
+            state.clip.reset();
+            state.sortingOrder = canvas->SortingOrder();
+            BeginItem(state.sortingOrder, state.clip);
+        } else if (canvas->OverrideSorting()) {
+            state.sortingOrder = canvas->SortingOrder();
+            BeginItem(state.sortingOrder, state.clip);
+            resume = true;
+        }
+        state.canvas = canvas;
+        inCanvas = true;
+    }
+    if (!inCanvas) {
+        for (std::size_t i = 0; i < node.ChildCount(); ++i) VisitUi(node.Child(i), state, false);
+        return;
+    }
+
+    if (const CanvasGroup* group = node.GetComponent<CanvasGroup>();
+        group != nullptr && group->Enabled()) {
+        state.group = group->Apply(state.group);
+    }
+    const std::optional<RectF> entryClip = state.clip;
+    if (const RectTransform* rect = node.GetRectTransform()) {
+        const Matrix2D flip = FlipMatrix(screen_.size.y);
+        const Matrix2D toPixels = flip * state.world;
+        for (std::size_t i = 1; i < node.ComponentCount(); ++i) {
+            auto* graphic = dynamic_cast<Graphic*>(&node.ComponentAt(i));
+            if (graphic == nullptr || !graphic->IsActiveAndEnabled()) continue;
+            if (graphic->RaycastTarget() && state.group.blocksRaycasts) {
+                Record(*graphic, *rect, state);
+            }
+            if (!drawing_ || !(state.group.alpha > 0.0f) || itemList_ == nullptr) continue;
+            GraphicDrawContext context(*this, *itemList_);
+            context.SetToPixels(toPixels);
+            context.SetWorldToPixels(flip);
+            context.SetAlpha(state.group.alpha);
+            graphic->Draw(context);
+        }
+        if (const RectMask* mask = node.GetComponent<RectMask>();
+            mask != nullptr && mask->Enabled()) {
+            const RectF box = PixelBoundsOf(toPixels, rect->GetRect());
+            state.clip = state.clip ? state.clip->Intersect(box) : box;
+            SetClip(state.clip);
+        }
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) VisitUi(node.Child(i), state, true);
+    if (state.clip != entryClip) SetClip(entryClip);
+    if (resume) BeginItem(above.sortingOrder, above.clip);
+}
+
+void CanvasRenderer::Record(Graphic& graphic, const RectTransform& rect, const WalkState& state) {
+    const Rect local = rect.GetRect();
+    const Vector3 corners[4] = {
+        state.world.MultiplyPoint({local.x, local.y, 0.0f}),
+        state.world.MultiplyPoint({local.x + local.width, local.y, 0.0f}),
+        state.world.MultiplyPoint({local.x, local.y + local.height, 0.0f}),
+        state.world.MultiplyPoint({local.x + local.width, local.y + local.height, 0.0f})};
+    float left = corners[0].x, right = corners[0].x, bottom = corners[0].y, top = corners[0].y;
+    for (const Vector3& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    RaycastTarget target;
+    target.graphic = ComponentRef<Graphic>(&graphic);
+    target.canvas = ComponentRef<Canvas>(state.canvas);
+    target.screenRect = Rect(left, bottom, right - left, top - bottom);
+    if (state.clip) target.clip = PixelsToScreen(*state.clip, screen_.size.y);
+    target.sortingOrder = state.sortingOrder;
+    target.sequence = sequence_++;
+    target.group = state.group;
+    raycastTargets_.push_back(std::move(target));
+}
+
+std::vector<RaycastTarget> CanvasRenderer::Raycast(Vector2 screenPoint) const {
+    std::vector<RaycastTarget> hits;
+    for (const RaycastTarget& target : raycastTargets_) {
+        if (target.group.blocksRaycasts && target.Hits(screenPoint)) hits.push_back(target);
+    }
+    std::sort(hits.begin(), hits.end(), [](const RaycastTarget& a, const RaycastTarget& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+        return a.sequence > b.sequence;
+    });
+    return hits;
+}
+
+TextureId CanvasRenderer::InvertedTextureOf(const std::shared_ptr<const Image>& image) {
+    if (!image || image->Empty()) return {};
+    auto found = inverted_.find(image.get());
+    if (found == inverted_.end() || found->second.source.lock() != image) {
+        Inverted entry{image, std::make_shared<const Image>(InvertAlpha(*image))};
+        found = inverted_.insert_or_assign(image.get(), std::move(entry)).first;
+    }
+    return textures_.Get(found->second.image);
+}
+
+}  // namespace Platform

@@ -1,0 +1,130 @@
+#pragma once
+// Turns the loaded scenes into one frame of draw commands, backend-neutral:
+//   1. every enabled camera by depth (lowest first): its clear, then the world renderers on
+//      its layers by sorting layer and order, into its target texture or the screen;
+//   2. every canvas by sorting order (lowest first, equal orders in scene and hierarchy
+//      order); inside a canvas, graphics in hierarchy order, with canvas groups' alpha and
+//      rect masks' clips applied to their subtrees.
+// While walking the canvases it records the raycast targets, which the pointer event system
+// hit-tests. FitToScreen places root canvases and cameras on the screen before layout runs.
+// Configured with the texture store of the back end (never outlived), the fonts, optionally
+// the asset manager (sprites of graphics that were never injected) and whether scaled images
+// are pre-scaled on the CPU (worth it on the software renderer).
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/GraphicDrawContext.h"
+#include "platform/canvas/RaycastTarget.h"
+#include "platform/canvas/ScaledTextureCache.h"
+#include "platform/canvas/ScreenMetrics.h"
+#include "platform/render/SortedDrawList.h"
+#include "platform/render/TextureCache.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/TextLayout.h"
+#include "platform/text/TextRenderer.h"
+
+namespace Platform {
+
+class AssetManager;
+class Camera;
+class Canvas;
+class IWorldRenderer;
+class Node;
+class RectTransform;
+class SceneManager;
+
+struct CanvasRendererSettings {
+    bool prescaleImages = false;
+};
+
+class CanvasRenderer {
+public:
+    CanvasRenderer(ITextureStore& store, std::shared_ptr<FontLibrary> fonts,
+                   std::shared_ptr<AssetManager> assets = nullptr,
+                   CanvasRendererSettings settings = {});
+    ~CanvasRenderer();
+    CanvasRenderer(const CanvasRenderer&) = delete;
+    CanvasRenderer& operator=(const CanvasRenderer&) = delete;
+
+    const ScreenMetrics& Screen() const { return screen_; }
+    void SetScreen(const ScreenMetrics& screen) { screen_ = screen; }
+
+    // Root canvases over the screen, cameras to its size. Run before layout.
+    void FitToScreen(const SceneManager& scenes);
+    // Appends the frame to list.
+    void Draw(const SceneManager& scenes, DrawList& list);
+    // The raycast targets alone, without drawing.
+    void CollectRaycastTargets(const SceneManager& scenes);
+
+    // In drawing order, as of the last Draw or CollectRaycastTargets.
+    const std::vector<RaycastTarget>& RaycastTargets() const { return raycastTargets_; }
+    // The targets at a screen point (y up), the top one first; groups that do not block
+    // raycasts are left out.
+    std::vector<RaycastTarget> Raycast(Vector2 screenPoint) const;
+
+    // Textures made so far, for tests and the debug menu.
+    std::size_t CachedTextureCount() const { return textures_.Size(); }
+    std::size_t ScaledTextureCount() const { return scaled_ ? scaled_->Size() : 0; }
+
+private:
+    friend class GraphicDrawContext;
+
+    struct WalkState {
+        GroupState group;
+        std::optional<RectF> clip;  // pixels
+        int sortingOrder = 0;
+        Canvas* canvas = nullptr;
+        Matrix2D world;
+    };
+
+    void DrawCameras(const SceneManager& scenes, DrawList& list);
+    void DrawCamera(const SceneManager& scenes, Camera& camera, DrawList& list);
+    void CollectWorld(Node& node, const Camera& camera, const Matrix2D& parentWorld);
+    void WalkCanvases(const SceneManager& scenes, DrawList* list);
+    void VisitUi(Node& node, const WalkState& above, bool inCanvas);
+    void BeginItem(int sortingOrder, const std::optional<RectF>& clip);
+    void SetClip(const std::optional<RectF>& clip);
+    void CloseItem();
+    void Record(Graphic& graphic, const RectTransform& rect, const WalkState& state);
+    Matrix2D FlipMatrix(float height) const;
+
+    TextureId InvertedTextureOf(const std::shared_ptr<const Image>& image);
+    bool Prescaling() const { return scaled_ != nullptr; }
+
+    ITextureStore* store_;
+    std::shared_ptr<FontLibrary> fonts_;
+    std::shared_ptr<AssetManager> assets_;
+    TextureCache textures_;
+    TextLayouter layouter_;
+    TextRenderer text_;
+    std::unique_ptr<ScaledTextureCache> scaled_;
+    ScreenMetrics screen_;
+
+    struct Inverted {
+        std::weak_ptr<const Image> source;
+        std::shared_ptr<const Image> image;
+    };
+    std::unordered_map<const Image*, Inverted> inverted_;
+
+    // The walk's working state.
+    SortedDrawList sorted_;
+    DrawList* itemList_ = nullptr;
+    bool clipOpen_ = false;
+    bool drawing_ = false;
+    std::vector<Camera*> cameras_;
+    struct WorldItem {
+        IWorldRenderer* renderer;
+        Matrix2D world;
+    };
+    std::vector<WorldItem> worldItems_;
+    std::vector<RaycastTarget> raycastTargets_;
+    int sequence_ = 0;
+    std::uint64_t frames_ = 0;
+};
+
+}  // namespace Platform

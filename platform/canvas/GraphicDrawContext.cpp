@@ -1,0 +1,144 @@
+#include "platform/canvas/GraphicDrawContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/canvas/CanvasRenderer.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr float kEpsilon = 1e-3f;
+
+bool Same(float a, float b) {
+    return std::fabs(a - b) <= kEpsilon;
+}
+
+}  // namespace
+
+bool GraphicDrawContext::IsAxisAligned() const {
+    return toPixels_.b == 0.0f && toPixels_.c == 0.0f && toPixels_.a > 0.0f && toPixels_.d < 0.0f;
+}
+
+RectF PixelBoundsOf(const Matrix2D& toPixels, const Rect& local) {
+    const Vector3 corners[4] = {
+        toPixels.MultiplyPoint({local.x, local.y, 0.0f}),
+        toPixels.MultiplyPoint({local.x + local.width, local.y, 0.0f}),
+        toPixels.MultiplyPoint({local.x, local.y + local.height, 0.0f}),
+        toPixels.MultiplyPoint({local.x + local.width, local.y + local.height, 0.0f})};
+    float left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
+    for (const Vector3& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        top = std::min(top, corner.y);
+        bottom = std::max(bottom, corner.y);
+    }
+    return RectF{left, top, right - left, bottom - top};
+}
+
+RectF GraphicDrawContext::PixelBounds(const Rect& local) const {
+    return PixelBoundsOf(toPixels_, local);
+}
+
+void GraphicDrawContext::AddLocalMesh(Mesh& mesh, float textureWidth, float textureHeight,
+                                      const std::shared_ptr<const Image>& source) {
+    if (mesh.vertices.empty() || mesh.indices.empty()) return;
+    const bool fade = alpha_ < 1.0f;
+    for (Vertex& vertex : mesh.vertices) {
+        const Vector3 pixel = toPixels_.MultiplyPoint({vertex.x, vertex.y, 0.0f});
+        vertex.x = pixel.x;
+        vertex.y = pixel.y;
+        if (fade) {
+            vertex.color.a = static_cast<std::uint8_t>(std::lround(vertex.color.a * alpha_));
+        }
+    }
+    if (IsAxisAligned() && AddAsQuads(mesh, textureWidth, textureHeight, source)) return;
+    list_->AddMesh(mesh);
+}
+
+bool GraphicDrawContext::AddAsQuads(const Mesh& mesh, float textureWidth, float textureHeight,
+                                    const std::shared_ptr<const Image>& source) {
+    const std::size_t quads = mesh.vertices.size() / 4;
+    if (mesh.vertices.size() != quads * 4 || mesh.indices.size() != quads * 6) return false;
+    if (mesh.texture.IsValid() && (!(textureWidth > 0.0f) || !(textureHeight > 0.0f))) return false;
+    for (std::size_t q = 0; q < quads; ++q) {
+        const auto first = static_cast<std::uint32_t>(q * 4);
+        const std::uint32_t* index = &mesh.indices[q * 6];
+        if (index[0] != first || index[1] != first + 1 || index[2] != first + 2 ||
+            index[3] != first || index[4] != first + 2 || index[5] != first + 3) {
+            return false;
+        }
+        // Top-left, top-right, bottom-right, bottom-left, unmirrored, one colour.
+        const Vertex* v = &mesh.vertices[first];
+        if (!Same(v[0].y, v[1].y) || !Same(v[2].y, v[3].y) || !Same(v[0].x, v[3].x) ||
+            !Same(v[1].x, v[2].x) || v[1].x < v[0].x || v[3].y < v[0].y) {
+            return false;
+        }
+        if (!Same(v[0].u, v[3].u) || !Same(v[1].u, v[2].u) || !Same(v[0].v, v[1].v) ||
+            !Same(v[2].v, v[3].v) || v[1].u < v[0].u || v[3].v < v[0].v) {
+            return false;
+        }
+        if (!(v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color)) {
+            return false;
+        }
+    }
+    for (std::size_t q = 0; q < quads; ++q) {
+        const Vertex* v = &mesh.vertices[q * 4];
+        const RectF dest{v[0].x, v[0].y, v[1].x - v[0].x, v[3].y - v[0].y};
+        if (dest.IsEmpty() || v[0].color.a == 0) continue;
+        if (!mesh.texture.IsValid()) {
+            list_->AddRect(dest, v[0].color);
+            continue;
+        }
+        const RectF from{v[0].u * textureWidth, v[0].v * textureHeight,
+                         (v[1].u - v[0].u) * textureWidth, (v[3].v - v[0].v) * textureHeight};
+        // An empty source would mean the whole texture.
+        if (from.IsEmpty()) continue;
+        if (source && renderer_->Prescaling()) {
+            const float left = std::round(dest.x), top = std::round(dest.y);
+            const int width = static_cast<int>(std::round(dest.Right()) - left);
+            const int height = static_cast<int>(std::round(dest.Bottom()) - top);
+            if (width <= 0 || height <= 0) continue;
+            if (width != static_cast<int>(std::lround(from.width)) ||
+                height != static_cast<int>(std::lround(from.height))) {
+                const TextureId scaled = renderer_->scaled_->Get(source, from, width, height);
+                if (scaled.IsValid()) {
+                    list_->AddQuad(
+                        scaled,
+                        RectF{left, top, static_cast<float>(width), static_cast<float>(height)},
+                        RectF{}, v[0].color);
+                    continue;
+                }
+            }
+        }
+        list_->AddQuad(mesh.texture, dest, from, v[0].color);
+    }
+    return true;
+}
+
+TextureId GraphicDrawContext::TextureOf(const std::shared_ptr<const Image>& image) const {
+    return renderer_->textures_.Get(image);
+}
+
+TextureId GraphicDrawContext::InvertedTextureOf(const std::shared_ptr<const Image>& image) const {
+    return renderer_->InvertedTextureOf(image);
+}
+
+TextLayouter& GraphicDrawContext::Layouter() const {
+    return renderer_->layouter_;
+}
+
+TextRenderer& GraphicDrawContext::Text() const {
+    return renderer_->text_;
+}
+
+const std::shared_ptr<FontLibrary>& GraphicDrawContext::Fonts() const {
+    return renderer_->fonts_;
+}
+
+AssetManager* GraphicDrawContext::Assets() const {
+    return renderer_->assets_.get();
+}
+
+}  // namespace Platform

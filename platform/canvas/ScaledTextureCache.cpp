@@ -1,0 +1,143 @@
+#include "platform/canvas/ScaledTextureCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Platform {
+
+namespace {
+
+constexpr int kMaxSide = 2048;
+
+struct Tap {
+    int index;
+    float weight;
+};
+
+// For each of count output pixels, the source pixels it reads and their weights.
+void AxisTaps(float start, float length, int limit, int count, std::vector<Tap>& taps,
+              std::vector<std::size_t>& first) {
+    taps.clear();
+    first.assign(1, 0);
+    const float step = length / static_cast<float>(count);
+    const int low = std::clamp(static_cast<int>(std::floor(start)), 0, limit - 1);
+    const int high = std::clamp(static_cast<int>(std::ceil(start + length)) - 1, low, limit - 1);
+    for (int i = 0; i < count; ++i) {
+        if (step <= 1.0f) {
+            const float centre = start + (static_cast<float>(i) + 0.5f) * step - 0.5f;
+            const float floorCentre = std::floor(centre);
+            const float fraction = centre - floorCentre;
+            const int i0 = static_cast<int>(floorCentre);
+            taps.push_back({std::clamp(i0, low, high), 1.0f - fraction});
+            taps.push_back({std::clamp(i0 + 1, low, high), fraction});
+        } else {
+            const float a = start + static_cast<float>(i) * step;
+            const float b = a + step;
+            for (int j = static_cast<int>(std::floor(a)); j < static_cast<int>(std::ceil(b)); ++j) {
+                const float weight =
+                    std::min(b, static_cast<float>(j + 1)) - std::max(a, static_cast<float>(j));
+                if (weight > 0.0f) taps.push_back({std::clamp(j, low, high), weight / step});
+            }
+        }
+        first.push_back(taps.size());
+    }
+}
+
+}  // namespace
+
+Image ScaleImage(const Image& image, const RectF& source, int width, int height) {
+    Image out(width, height);
+    if (image.Empty() || width <= 0 || height <= 0 || source.IsEmpty()) return out;
+    std::vector<Tap> xs, ys;
+    std::vector<std::size_t> xFirst, yFirst;
+    AxisTaps(source.x, source.width, image.Width(), width, xs, xFirst);
+    AxisTaps(source.y, source.height, image.Height(), height, ys, yFirst);
+    const std::uint8_t* from = image.Pixels().data();
+    std::uint8_t* to = out.Pixels().data();
+    const int pitch = image.Pitch();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            float r = 0, g = 0, b = 0, a = 0;
+            for (std::size_t ty = yFirst[y]; ty < yFirst[y + 1]; ++ty) {
+                const std::uint8_t* row = from + static_cast<std::size_t>(ys[ty].index) * pitch;
+                for (std::size_t tx = xFirst[x]; tx < xFirst[x + 1]; ++tx) {
+                    const std::uint8_t* pixel = row + static_cast<std::size_t>(xs[tx].index) * 4;
+                    // Premultiplied, so transparent pixels bring no colour into the edges.
+                    const float weight = xs[tx].weight * ys[ty].weight * pixel[3];
+                    r += pixel[0] * weight;
+                    g += pixel[1] * weight;
+                    b += pixel[2] * weight;
+                    a += weight;
+                }
+            }
+            std::uint8_t* pixel = to + (static_cast<std::size_t>(y) * width + x) * 4;
+            if (a > 0.0f) {
+                pixel[0] = static_cast<std::uint8_t>(std::clamp(r / a + 0.5f, 0.0f, 255.0f));
+                pixel[1] = static_cast<std::uint8_t>(std::clamp(g / a + 0.5f, 0.0f, 255.0f));
+                pixel[2] = static_cast<std::uint8_t>(std::clamp(b / a + 0.5f, 0.0f, 255.0f));
+                pixel[3] = static_cast<std::uint8_t>(std::clamp(a + 0.5f, 0.0f, 255.0f));
+            }
+        }
+    }
+    return out;
+}
+
+std::size_t ScaledTextureCache::KeyHash::operator()(const Key& key) const {
+    std::size_t hash = std::hash<const void*>()(key.image);
+    for (int part : {key.x, key.y, key.sourceWidth, key.sourceHeight, key.width, key.height}) {
+        hash = hash * 1099511628211u ^ static_cast<std::size_t>(part);
+    }
+    return hash;
+}
+
+ScaledTextureCache::ScaledTextureCache(ITextureStore& store, int keepUnusedFrames,
+                                       int maxNewPerFrame)
+    : store_(&store), keepUnusedFrames_(keepUnusedFrames), maxNewPerFrame_(maxNewPerFrame) {}
+
+ScaledTextureCache::~ScaledTextureCache() {
+    for (auto& [key, entry] : entries_) store_->DestroyTexture(entry.texture);
+}
+
+TextureId ScaledTextureCache::Get(const std::shared_ptr<const Image>& image, const RectF& source,
+                                  int width, int height) {
+    if (!image || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return {};
+    const Key key{image.get(),
+                  static_cast<int>(std::lround(source.x)),
+                  static_cast<int>(std::lround(source.y)),
+                  static_cast<int>(std::lround(source.width)),
+                  static_cast<int>(std::lround(source.height)),
+                  width,
+                  height};
+    if (auto found = entries_.find(key); found != entries_.end()) {
+        // The same address may now hold another picture.
+        if (found->second.image.lock() == image) {
+            found->second.lastUsed = frame_;
+            return found->second.texture;
+        }
+        store_->DestroyTexture(found->second.texture);
+        entries_.erase(found);
+    }
+    if (madeThisFrame_ >= maxNewPerFrame_) return {};
+    ++madeThisFrame_;
+    const TextureId texture = store_->CreateTexture(ScaleImage(*image, source, width, height));
+    if (texture.IsValid()) entries_.emplace(key, Entry{image, texture, frame_});
+    return texture;
+}
+
+void ScaledTextureCache::EndFrame() {
+    ++frame_;
+    madeThisFrame_ = 0;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const bool stale =
+            frame_ - it->second.lastUsed > static_cast<std::uint64_t>(keepUnusedFrames_);
+        if (stale || it->second.image.expired()) {
+            store_->DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,62 @@
+#pragma once
+// Copies of picture parts scaled on the CPU to the exact pixel size they are drawn at, so a
+// quad drawn at another size than its source is copied pixel for pixel. SDL's software
+// renderer (headless runs and screenshots) blends scaled copies several times slower than
+// unscaled ones; GPU renderers gain nothing, so the canvas renderer uses this only when told.
+// Copies are filtered (bilinear up, area-averaged down, on premultiplied colour), made at most
+// a few per frame so that animated sizes do not rescale every frame, and let go when their
+// picture is gone or they were not drawn for a while.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/render/Geometry.h"
+#include "platform/render/ITextureStore.h"
+#include "platform/render/Image.h"
+
+namespace Platform {
+
+// The part of image within source (pixels, top-left origin) resampled to width x height.
+Image ScaleImage(const Image& image, const RectF& source, int width, int height);
+
+class ScaledTextureCache {
+public:
+    explicit ScaledTextureCache(ITextureStore& store, int keepUnusedFrames = 120,
+                                int maxNewPerFrame = 32);
+    ~ScaledTextureCache();
+    ScaledTextureCache(const ScaledTextureCache&) = delete;
+    ScaledTextureCache& operator=(const ScaledTextureCache&) = delete;
+
+    // Invalid when no copy is made this frame (over the frame's budget, too big, or the store
+    // refused); the caller then draws the original scaled.
+    TextureId Get(const std::shared_ptr<const Image>& image, const RectF& source, int width,
+                  int height);
+    void EndFrame();
+    std::size_t Size() const { return entries_.size(); }
+
+private:
+    struct Key {
+        const Image* image;
+        int x, y, sourceWidth, sourceHeight, width, height;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    struct Entry {
+        std::weak_ptr<const Image> image;
+        TextureId texture;
+        std::uint64_t lastUsed;
+    };
+
+    ITextureStore* store_;
+    int keepUnusedFrames_;
+    int maxNewPerFrame_;
+    int madeThisFrame_ = 0;
+    std::uint64_t frame_ = 0;
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+};
+
+}  // namespace Platform

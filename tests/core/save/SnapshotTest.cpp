@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include "core/save/LocalSnapshotStore.h"
+#include "platform/log/LogCapture.h"
+#include "tests/core/save/SaveFixture.h"
+
+namespace SaveTests {
+namespace {
+
+using namespace std::chrono_literals;
+
+class SnapshotTest : public SaveTest {
+protected:
+    // Saves `count` times, a second apart, with a new energy value each time.
+    void SaveTimes(int count) {
+        for (int i = 0; i < count; ++i) {
+            auto energy = std::make_shared<EnergyState>();
+            SaveRun run = Start({energy});
+            energy->Energy = 100 + i;
+            energy->SetChanged(true);
+            run.manager->Save();
+            ASSERT_TRUE(run.manager->LastSaveResult().Success());
+            Tick();
+        }
+    }
+    int RestoredEnergy() {
+        auto energy = std::make_shared<EnergyState>();
+        SaveRun run = Start({energy});
+        EXPECT_TRUE(run.initResult.Success()) << run.initResult.ToString();
+        EXPECT_FALSE(run.manager->IsFirstLaunch());
+        return energy->Energy;
+    }
+    std::unique_ptr<LocalSnapshotStore> Store() {
+        return std::make_unique<LocalSnapshotStore>(files_, SaveDir().generic_string(),
+                                                    [this] { return now_; });
+    }
+};
+
+TEST_F(SnapshotTest, FourSavesLeaveTheNewestThreeAndCurrentNamesTheNewest) {
+    SaveTimes(4);
+    const std::vector<std::string> expected = {"snapshot_20260102_030406_0000",
+                                               "snapshot_20260102_030407_0000",
+                                               "snapshot_20260102_030408_0000"};
+    EXPECT_EQ(SnapshotNames(), expected);
+    EXPECT_EQ(CurrentId(), expected.back());
+    EXPECT_EQ(RestoredEnergy(), 103);
+}
+
+TEST_F(SnapshotTest, TheManifestListsTheSnapshotsStateFiles) {
+    SaveTimes(1);
+    const std::string manifest = Read(SnapshotsDir() / CurrentId() / "manifest");
+    EXPECT_EQ(manifest, "E" + std::string(R"({"SnapshotId":"snapshot_20260102_030405_0000",)") +
+                            R"("CreatedUtc":"2026-01-02T03:04:05.0000000Z",)" +
+                            R"("Files":["EnergyState.state","SaveAdapterState.state"]})");
+}
+
+TEST_F(SnapshotTest, ASnapshotWithoutManifestIsRemovedAtTheNextStartEvenTheNewest) {
+    SaveTimes(1);
+    Write(SnapshotsDir() / "snapshot_20300101_000000_0000" / "EnergyState.state", "E{}");
+    EXPECT_EQ(RestoredEnergy(), 100);
+    EXPECT_EQ(SnapshotNames(), std::vector<std::string>{"snapshot_20260102_030405_0000"});
+}
+
+TEST_F(SnapshotTest, SavesInTheSameTenthOfAMillisecondGetTheirOwnSnapshots) {
+    auto energy = std::make_shared<EnergyState>();
+    SaveRun run = Start({energy});
+    for (int value : {1, 2}) {
+        energy->Energy = value;
+        energy->SetChanged(true);
+        run.manager->Save();
+        now_ += 30us;
+    }
+    const std::vector<std::string> expected = {"snapshot_20260102_030405_0000",
+                                               "snapshot_20260102_030405_0001"};
+    EXPECT_EQ(SnapshotNames(), expected);
+    EXPECT_EQ(CurrentId(), expected.back());
+    EXPECT_EQ(RestoredEnergy(), 2);
+}
+
+TEST_F(SnapshotTest, AfterTheClockWentBackTheNewSnapshotIsStillTheNewestAndIsKept) {
+    SaveTimes(3);
+    now_ -= 24h;
+    auto energy = std::make_shared<EnergyState>();
+    SaveRun run = Start({energy});
+    energy->Energy = 7;
+    energy->SetChanged(true);
+    run.manager->Save();
+    EXPECT_EQ(CurrentId(), "snapshot_20260102_030407_0001");
+    EXPECT_EQ(SnapshotNames().size(), 3u);
+    EXPECT_EQ(RestoredEnergy(), 7);
+}
+
+TEST_F(SnapshotTest, CleanupNeverRemovesTheSnapshotCurrentNames) {
+    SaveTimes(1);
+    const std::string oldest = CurrentId();
+    // Newer complete snapshots that "current" does not name, as another build might leave.
+    for (const char* id : {"snapshot_20270101_000000_0000", "snapshot_20270102_000000_0000",
+                           "snapshot_20270103_000000_0000"}) {
+        std::filesystem::copy(SnapshotsDir() / oldest, SnapshotsDir() / id);
+        Write(SnapshotsDir() / id / "manifest",
+              "E" + std::string(R"({"SnapshotId":")") + id +
+                  R"(","CreatedUtc":"","Files":["EnergyState.state"]})");
+    }
+    Store()->CleanupSnapshots(3);
+    const std::vector<std::string> names = SnapshotNames();
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names.front(), oldest);
+    EXPECT_EQ(CurrentId(), oldest);
+}
+
+TEST_F(SnapshotTest, ADamagedOrDanglingPointerFallsBackToTheNewestCompleteSnapshot) {
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        int energy;
+    };
+    const Case cases[] = {
+        {"altered pointer", [this] { Write(SaveDir() / "current", "x"); }, 102},
+        {"dangling pointer", [this] { std::filesystem::remove_all(SnapshotsDir() / CurrentId()); },
+         101},
+        {"damaged manifest", [this] { Write(SnapshotsDir() / CurrentId() / "manifest", "x"); },
+         101},
+        {"listed file missing",
+         [this] { std::filesystem::remove(SnapshotsDir() / CurrentId() / "EnergyState.state"); },
+         101},
+        {"pointer out of the folder", [this] { Write(SaveDir() / "current", "E../../elsewhere"); },
+         102},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(SaveDir());
+        SaveTimes(3);
+        c.damage();
+        Platform::LogCapture log;
+        EXPECT_EQ(RestoredEnergy(), c.energy);
+    }
+}
+
+TEST_F(SnapshotTest, TheFlatLayoutIsReadWhileThereIsNoSnapshot) {
+    Write(SaveDir() / "EnergyState.state", R"(E{"Energy":55})");
+    Write(SaveDir() / "SaveAdapterState.state", R"(E{"LastSaveTime":1,"FirstLaunchTime":2})");
+    auto energy = std::make_shared<EnergyState>();
+    SaveRun run = Start({energy});
+    ASSERT_TRUE(run.initResult.Success());
+    EXPECT_FALSE(run.manager->IsFirstLaunch());
+    EXPECT_EQ(energy->Energy, 55);
+    EXPECT_EQ(run.adapter->FirstLaunchTime(), 2);
+}
+
+TEST_F(SnapshotTest, WithNoSnapshotAndNoFlatFilesItIsAFirstLaunch) {
+    SaveTimes(1);
+    std::filesystem::remove_all(SnapshotsDir());
+    auto energy = std::make_shared<EnergyState>();
+    SaveRun run = Start({energy});
+    EXPECT_TRUE(run.manager->IsFirstLaunch());
+    EXPECT_TRUE(energy->IsChanged());
+}
+
+TEST_F(SnapshotTest, ADamagedStateFileIsReportedAndTheOtherStatesAndSnapshotsStay) {
+    SaveTimes(2);
+    const std::vector<std::string> before = SnapshotNames();
+    Write(SnapshotsDir() / CurrentId() / "BoardState.state", "garbage");
+    auto energy = std::make_shared<EnergyState>();
+    auto board = std::make_shared<BoardState>();
+    Platform::LogCapture log;
+    SaveRun run = Start({energy, board});
+    ASSERT_TRUE(run.initResult.Success());
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "State BoardState cannot be read"));
+    EXPECT_EQ(energy->Energy, 101);
+    EXPECT_EQ(board->Name, "bunker");
+    EXPECT_TRUE(board->IsChanged());
+    EXPECT_EQ(SnapshotNames(), before);
+}
+
+TEST_F(SnapshotTest, AnUnreadableAdapterStateFailsTheStartAndTouchesNoSnapshot) {
+    SaveTimes(2);
+    const std::vector<std::string> before = SnapshotNames();
+    Write(SnapshotsDir() / CurrentId() / "SaveAdapterState.state", "garbage");
+    SaveRun run = Start({std::make_shared<EnergyState>()});
+    EXPECT_FALSE(run.initResult.Success());
+    EXPECT_EQ(SnapshotNames(), before);
+}
+
+TEST_F(SnapshotTest, AFailedWriteLeavesThePreviousSnapshotCurrent) {
+    SaveTimes(1);
+    const std::string previous = CurrentId();
+    auto energy = std::make_shared<EnergyState>();
+    SaveRun run = Start({energy});
+    energy->Energy = 9;
+    energy->SetChanged(true);
+    writer_->failOn = "EnergyState.state";
+    Platform::LogCapture log;
+    run.manager->Save();
+    writer_->failOn.clear();
+    EXPECT_FALSE(run.manager->LastSaveResult().Success());
+    EXPECT_EQ(CurrentId(), previous);
+    EXPECT_EQ(RestoredEnergy(), 100);
+}
+
+TEST(SnapshotIds, IdsReadBackToTheirTimeAndOtherNamesAreNotIds) {
+    using ZazeZode::Core::LocalSnapshotStore;
+    const auto time = std::chrono::system_clock::time_point(std::chrono::seconds(1767323045)) +
+                      std::chrono::microseconds(123456);
+    EXPECT_EQ(LocalSnapshotStore::FormatSnapshotId(time), "snapshot_20260102_030405_1234");
+    EXPECT_TRUE(LocalSnapshotStore::ParseSnapshotTicks("snapshot_20260102_030405_1234"));
+    for (const char* text : {"snapshot_2026010_030405_1234", "snapshot_20261302_030405_1234",
+                             "snapshot_20260102-030405_1234", "other_20260102_030405_1234"}) {
+        EXPECT_FALSE(LocalSnapshotStore::ParseSnapshotTicks(text)) << text;
+    }
+    EXPECT_FALSE(LocalSnapshotStore::IsSnapshotId("snapshot_../x"));
+}
+
+}  // namespace
+}  // namespace SaveTests

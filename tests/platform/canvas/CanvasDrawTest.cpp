@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/CanvasImage.h"
+#include "platform/canvas/RectMask.h"
+#include "platform/canvas/TextLabel.h"
+#include "platform/engine/prefab/Prefab.h"
+#include "platform/render/Png.h"
+#include "tests/platform/canvas/CanvasFixtures.h"
+#include "tests/support/Support.h"
+
+namespace CanvasTests {
+namespace {
+
+using namespace Platform;
+
+const Color kBackground{0x20, 0x30, 0x40, 255};
+
+ColorF Opaque(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return ColorF(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f);
+}
+
+class CanvasDrawTest : public CanvasWorld {
+protected:
+    CanvasImage& Fill(Node& parent, const std::string& name, float x, float y, float w, float h,
+                      ColorF color) {
+        CanvasImage& image = AddRect(parent, name, x, y, w, h).AddComponent<CanvasImage>();
+        image.SetColor(color);
+        return image;
+    }
+};
+
+TEST_F(CanvasDrawTest, PrefabScreenshotShowsImagesPanelTextMaskAndHalfAlpha) {
+    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "data" / "Small.json");
+    PrefabIssues issues;
+    const std::shared_ptr<Prefab> prefab =
+        Prefab::Load(JsonValue::parse(file), registry_, "Small.json", &issues);
+    for (const PrefabIssue& issue : issues) ADD_FAILURE() << issue.ToString("Small.json");
+    Node& root = scenes_->Instantiate(prefab->Root());
+    CanvasImage* coin = root.Find("Coin")->GetComponent<CanvasImage>();
+    CanvasImage* panel = root.Find("Panel")->GetComponent<CanvasImage>();
+    ASSERT_TRUE(RunUntil([&] { return coin->GetSprite() && panel->GetSprite(); }));
+
+    DrawFrame(kBackground);
+    // The frame goes through the same PNG file a --screenshot run writes.
+    TestSupport::TempDir dir;
+    ASSERT_TRUE(WritePng(*backend_->ReadLastFrame(), dir.Path() / "canvas.png"));
+    const std::optional<Image> shot = ReadPng(dir.Path() / "canvas.png");
+    ASSERT_TRUE(shot.has_value());
+    if (const char* keep = std::getenv("BUNKER_CANVAS_PNG")) WritePng(*shot, keep);
+
+    struct Point {
+        const char* what;
+        int x, y;
+        Color expected;
+        int tolerance;
+    };
+    const Point points[] = {
+        {"background", 235, 300, kBackground, 0},
+        {"coin image's transparent corner", 11, 11, kBackground, 0},
+        {"coin's gold near its top", 42, 20, Color{0xF8, 0xC8, 0x40, 255}, 40},
+        {"sliced panel's rounded corner", 91, 11, kBackground, 0},
+        {"sliced panel's outline", 160, 12, Color{0xF2, 0xE6, 0xC9, 255}, 24},
+        {"sliced panel's body", 160, 50, Color{0x39, 0x48, 0x58, 255}, 12},
+        {"left of the rect mask", 5, 195, kBackground, 0},
+        {"inside the rect mask", 50, 195, Color{255, 0, 0, 255}, 0},
+        {"below the rect mask", 50, 215, kBackground, 0},
+        {"white in the half-alpha group", 170, 200,
+         Color{(0x20 + 255) / 2, (0x30 + 255) / 2, (0x40 + 255) / 2, 255}, 2},
+        {"right of the text", 200, 115, kBackground, 0},
+    };
+    for (const Point& p : points) {
+        const Color got = shot->PixelAt(p.x, p.y);
+        EXPECT_TRUE(Near(got, p.expected, p.tolerance))
+            << p.what << " at " << p.x << "," << p.y << ": expected " << p.expected.ToHex()
+            << ", got " << got.ToHex();
+    }
+    // Text: solid glyph pixels of each label's colour inside its line, none of the other's.
+    EXPECT_GT(CountNear(*shot, RectF{10, 100, 120, 30}, Color{255, 255, 255, 255}, 10), 40);
+    EXPECT_GT(CountNear(*shot, RectF{10, 140, 120, 30}, Color{0xFF, 0xD0, 0x40, 255}, 10), 40);
+    EXPECT_EQ(CountNear(*shot, RectF{10, 140, 120, 30}, Color{255, 255, 255, 255}, 10), 0);
+    // The label in the half-alpha group never reaches full green.
+    const Color halfGreen{0x10, (0x30 + 255) / 2, 0x20, 255};
+    EXPECT_GT(CountNear(*shot, RectF{10, 240, 100, 30}, halfGreen, 6), 20);
+    EXPECT_EQ(CountNear(*shot, RectF{10, 240, 100, 30}, Color{0, 255, 0, 255}, 30), 0);
+}
+
+TEST_F(CanvasDrawTest, CanvasesDrawBySortingOrderThenHierarchy) {
+    // Scene order puts the high canvas first; the low one must still draw under it.
+    Node& high = AddCanvas("High", 5);
+    Node& low = AddCanvas("Low", 1);
+    Fill(low, "LowRect", 0, 0, 100, 100, Opaque(255, 0, 0));
+    Fill(high, "HighRect", 50, 0, 100, 100, Opaque(0, 255, 0));
+    // Siblings: the later one on top. A nested canvas without override draws in place.
+    Fill(high, "Under", 0, 150, 100, 100, Opaque(0, 0, 255));
+    Node& nested = AddRect(high, "Nested", 0, 0, 240, 320);
+    nested.AddComponent<Canvas>().SetSortingOrder(-100);
+    Fill(nested, "Over", 50, 150, 100, 100, Opaque(255, 255, 0));
+    // An overriding canvas below the high one draws at its own order, under the low canvas.
+    Node& beneath = AddRect(high, "Beneath", 0, 0, 240, 320);
+    Canvas& beneathCanvas = beneath.AddComponent<Canvas>();
+    beneathCanvas.SetOverrideSorting(true);
+    beneathCanvas.SetSortingOrder(0);
+    Fill(beneath, "BeneathRect", 20, 20, 20, 20, Opaque(255, 0, 255));
+
+    const Image shot = DrawFrame();
+    struct Case {
+        const char* what;
+        int x, y;
+        Color expected;
+    } const cases[] = {
+        {"low canvas alone", 25, 300, Color{255, 0, 0, 255}},
+        {"high canvas over low", 75, 300, Color{0, 255, 0, 255}},
+        {"earlier sibling", 25, 120, Color{0, 0, 255, 255}},
+        {"nested canvas in place, over the earlier sibling", 75, 120, Color{255, 255, 0, 255}},
+        {"overriding canvas at order 0 under the order-1 canvas", 30, 290, Color{255, 0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shot.PixelAt(c.x, c.y), c.expected)
+            << c.what << ": got " << shot.PixelAt(c.x, c.y).ToHex();
+    }
+}
+
+TEST_F(CanvasDrawTest, MaskClipsItsSubtreeAcrossAnOverridingCanvas) {
+    Node& canvas = AddCanvas("Main");
+    Node& viewport = AddRect(canvas, "Viewport", 50, 50, 100, 100);
+    viewport.AddComponent<RectMask>();
+    Fill(viewport, "Before", -50, 0, 200, 30, Opaque(255, 0, 0));
+    Node& popup = AddRect(viewport, "Popup", 0, 0, 100, 100);
+    Canvas& popupCanvas = popup.AddComponent<Canvas>();
+    popupCanvas.SetOverrideSorting(true);
+    popupCanvas.SetSortingOrder(10);
+    Fill(popup, "Inside", -50, 40, 200, 20, Opaque(0, 255, 0));
+    Fill(viewport, "After", -50, 70, 200, 30, Opaque(0, 0, 255));
+    Fill(canvas, "Outside", 0, 200, 40, 40, Opaque(255, 255, 255));
+
+    const Image shot = DrawFrame();
+    const RectF rows[] = {PixelBox(0, 50, 240, 30), PixelBox(0, 90, 240, 20),
+                          PixelBox(0, 120, 240, 30)};
+    const Color colours[] = {Color{255, 0, 0, 255}, Color{0, 255, 0, 255}, Color{0, 0, 255, 255}};
+    for (int row = 0; row < 3; ++row) {
+        // Each row is 200 wide but only its 100 pixels inside the mask show.
+        EXPECT_EQ(CountNear(shot, rows[row], colours[row], 0),
+                  100 * static_cast<int>(rows[row].height))
+            << "row " << row;
+    }
+    EXPECT_EQ(shot.PixelAt(20, kHeight - 220), (Color{255, 255, 255, 255}))
+        << "a graphic outside the mask is not clipped";
+}
+
+TEST_F(CanvasDrawTest, GroupsMultiplyAlphaAndAnInactiveNodeHidesItsSubtree) {
+    Node& canvas = AddCanvas("Main");
+    Node& outer = AddRect(canvas, "Outer", 0, 0, 240, 320);
+    outer.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    Node& inner = AddRect(outer, "Inner", 0, 0, 240, 320);
+    inner.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    Fill(inner, "Quarter", 0, 0, 100, 100, Opaque(255, 255, 255));
+    Node& reset = AddRect(outer, "Reset", 0, 0, 240, 320);
+    CanvasGroup& resetGroup = reset.AddComponent<CanvasGroup>();
+    resetGroup.SetIgnoreParentGroups(true);
+    Fill(reset, "Full", 120, 0, 100, 100, Opaque(255, 255, 255));
+    Node& hidden = AddRect(canvas, "Hidden", 0, 200, 240, 100);
+    Fill(hidden, "Red", 0, 0, 240, 100, Opaque(255, 0, 0));
+    hidden.SetActive(false);
+
+    const Image shot = DrawFrame(Color{0, 0, 0, 255});
+    EXPECT_TRUE(Near(shot.PixelAt(50, 300), Color{64, 64, 64, 255}, 1))
+        << "two groups at 0.5: " << shot.PixelAt(50, 300).ToHex();
+    EXPECT_EQ(shot.PixelAt(170, 300), (Color{255, 255, 255, 255})) << "a group ignoring parents";
+    EXPECT_EQ(shot.PixelAt(50, 60), (Color{0, 0, 0, 255})) << "inactive subtree drawn";
+}
+
+TEST_F(CanvasDrawTest, AxisAlignedImagesBecomeQuadsAndTurnedOnesStayMeshes) {
+    Node& canvas = AddCanvas("Main");
+    Fill(canvas, "Straight", 10, 10, 50, 50, ColorF::White());
+    Node& turned = AddRect(canvas, "Turned", 100, 100, 50, 50);
+    turned.AddComponent<CanvasImage>();
+    turned.GetTransform().SetLocalRotation(45.0f);
+
+    DrawFrame();
+    int quads = 0, meshes = 0;
+    for (const DrawCommand& command : list_.Commands()) {
+        quads += std::holds_alternative<QuadCommand>(command);
+        meshes += std::holds_alternative<MeshCommand>(command);
+    }
+    EXPECT_EQ(quads, 1);
+    EXPECT_EQ(meshes, 1);
+    // Turned about its lower-left corner: its top corner reaches above its unturned box, and
+    // that box's lower-right corner is empty.
+    const Image shot = *backend_->ReadLastFrame();
+    EXPECT_EQ(shot.PixelAt(100, kHeight - 165), (Color{255, 255, 255, 255}));
+    EXPECT_EQ(shot.PixelAt(148, kHeight - 102), (Color{0x20, 0x30, 0x40, 255}));
+}
+
+}  // namespace
+}  // namespace CanvasTests

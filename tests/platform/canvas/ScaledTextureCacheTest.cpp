@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "platform/canvas/CanvasImage.h"
+#include "platform/canvas/ScaledTextureCache.h"
+#include "tests/platform/canvas/CanvasFixtures.h"
+
+namespace CanvasTests {
+namespace {
+
+using namespace Platform;
+
+TEST(ScaleImageTest, AveragesDownAndKeepsEdgesFreeOfTransparentColour) {
+    // Left half opaque white, right half transparent *black*: a straight average would grey
+    // the edge; premultiplied filtering keeps it white and only lowers alpha.
+    Image image(4, 2);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x)
+            image.SetPixel(x, y, x < 2 ? Color{255, 255, 255, 255} : Color{0, 0, 0, 0});
+    }
+    const Image half = ScaleImage(image, RectF{0, 0, 4, 2}, 2, 1);
+    EXPECT_EQ(half.PixelAt(0, 0), (Color{255, 255, 255, 255}));
+    EXPECT_EQ(half.PixelAt(1, 0), (Color{0, 0, 0, 0}));
+    const Image third = ScaleImage(image, RectF{1, 0, 2, 2}, 1, 1);
+    EXPECT_EQ(third.PixelAt(0, 0), (Color{255, 255, 255, 128})) << "the two middle columns";
+    const Image grown = ScaleImage(image, RectF{0, 0, 2, 2}, 6, 6);
+    EXPECT_EQ(grown.PixelAt(5, 5), (Color{255, 255, 255, 255}))
+        << "a source part never reads outside";
+}
+
+class PrescaleTest : public CanvasWorld {
+protected:
+    PrescaleTest() : CanvasWorld(true) {}
+};
+
+TEST_F(PrescaleTest, ScaledImagesAreDrawnFromExactSizeCopiesMadeOnce) {
+    Image picture(64, 64);
+    picture.Fill(Color{200, 40, 40, 255});
+    std::shared_ptr<const Sprite> sprite = Sprite::FromImage("red", std::move(picture));
+    Node& canvas = AddCanvas("Main");
+    for (int i = 0; i < 3; ++i) {
+        AddRect(canvas, "Icon" + std::to_string(i), 10.0f + 40 * i, 10, 24, 24)
+            .AddComponent<CanvasImage>()
+            .SetSprite(sprite);
+    }
+    AddRect(canvas, "Natural", 10, 100, 64, 64).AddComponent<CanvasImage>().SetSprite(sprite);
+
+    Image shot = DrawFrame();
+    EXPECT_EQ(Renderer().ScaledTextureCount(), 1u) << "one copy for the three 24-pixel icons";
+    EXPECT_EQ(shot.PixelAt(60, kHeight - 20), (Color{200, 40, 40, 255}));
+    for (const DrawCommand& command : list_.Commands()) {
+        if (const auto* quad = std::get_if<QuadCommand>(&command);
+            quad && quad->texture.IsValid()) {
+            const bool exact = quad->source.IsEmpty() || quad->source.width == quad->dest.width;
+            EXPECT_TRUE(exact) << "a quad still scaled at " << quad->dest.x << "," << quad->dest.y;
+        }
+    }
+    // Let go once the picture is gone and nothing draws it.
+    sprite.reset();
+    for (Node* icon : {canvas.Find("Icon0"), canvas.Find("Icon1"), canvas.Find("Icon2"),
+                       canvas.Find("Natural")}) {
+        Destroy(*icon);
+    }
+    DrawFrame();
+    EXPECT_EQ(Renderer().ScaledTextureCount(), 0u);
+}
+
+}  // namespace
+}  // namespace CanvasTests

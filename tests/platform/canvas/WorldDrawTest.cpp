@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "platform/canvas/Camera.h"
+#include "platform/canvas/RawImage.h"
+#include "platform/canvas/SpriteRenderer.h"
+#include "tests/platform/canvas/CanvasFixtures.h"
+
+namespace CanvasTests {
+namespace {
+
+using namespace Platform;
+
+std::shared_ptr<const Sprite> SolidSprite(Color color, int size = 100) {
+    Image image(size, size);
+    image.Fill(color);
+    return Sprite::FromImage("solid", std::move(image));
+}
+
+class WorldDrawTest : public CanvasWorld {
+protected:
+    Camera& AddCamera(const std::string& name, float orthographicSize, Vector3 position) {
+        std::shared_ptr<Node> node = Node::Create(name);
+        Camera& camera = node->AddComponent<Camera>();
+        camera.SetOrthographicSize(orthographicSize);
+        node->GetTransform().SetPosition(position);
+        node->MoveToScene(*scene_);
+        return camera;
+    }
+    SpriteRenderer& AddSprite(const std::string& name, Vector3 position, Color color, int order) {
+        std::shared_ptr<Node> node = Node::Create(name);
+        SpriteRenderer& sprite = node->AddComponent<SpriteRenderer>();
+        sprite.SetSprite(SolidSprite(color));
+        sprite.SetSortingOrder(order);
+        node->GetTransform().SetPosition(position);
+        node->MoveToScene(*scene_);
+        return sprite;
+    }
+};
+
+TEST_F(WorldDrawTest, CameraMapsWorldToScreenAndBack) {
+    // 320 pixels show 2 * 2 world units: 80 pixels per unit, centred on the camera.
+    Camera& camera = AddCamera("Main", 2.0f, {1, 1, -10});
+    Renderer().FitToScreen(*scenes_);
+    EXPECT_EQ(camera.PixelsPerUnit(), 80.0f);
+    EXPECT_EQ(camera.WorldToScreenPoint({1, 1, 0}).XY(), (Vector2{120, 160}));
+    EXPECT_EQ(camera.WorldToScreenPoint({2, 0, 0}).XY(), (Vector2{200, 80}));
+    const Vector3 back = camera.ScreenToWorldPoint({200, 80, 10});
+    EXPECT_EQ(back, (Vector3{2, 0, 0}));
+}
+
+TEST_F(WorldDrawTest, SpritesDrawBySortingOrderOverTheCamerasClear) {
+    Camera& camera = AddCamera("Main", 2.0f, {0, 0, -10});
+    camera.SetBackgroundColor(ColorF(0, 0, 1, 1));
+    // A 100-pixel sprite at 100 pixels per unit is one unit: 80 screen pixels here.
+    AddSprite("Top", {0, 0, 0}, Color{255, 0, 0, 255}, 2);
+    SpriteRenderer& under = AddSprite("Under", {0.5f, 0, 0}, Color{0, 255, 0, 255}, 1);
+    AddSprite("Hidden", {-1, 1, 0}, Color{255, 255, 255, 255}, 0).GetNode().SetLayer(3);
+    camera.SetCullingMask(~(1 << 3));
+
+    Image shot = DrawFrame();
+    EXPECT_EQ(shot.PixelAt(120, 160), (Color{255, 0, 0, 255})) << "order 2 over order 1";
+    EXPECT_EQ(shot.PixelAt(190, 160), (Color{0, 255, 0, 255})) << "the part of order 1 beside it";
+    EXPECT_EQ(shot.PixelAt(40, 80), (Color{0, 0, 255, 255})) << "a layer the camera skips";
+    EXPECT_EQ(shot.PixelAt(5, 5), (Color{0, 0, 255, 255})) << "the camera's clear";
+
+    under.SetSortingOrder(3);
+    under.SetFlipX(true);
+    shot = DrawFrame();
+    EXPECT_EQ(shot.PixelAt(130, 160), (Color{0, 255, 0, 255})) << "reordered";
+}
+
+TEST_F(WorldDrawTest, RawImageShowsWhatACameraDrewIntoItsTexture) {
+    Camera& camera = AddCamera("Preview", 0.5f, {10, 0, -10});
+    camera.SetDepth(-1);
+    camera.SetBackgroundColor(ColorF(1, 1, 0, 1));
+    std::shared_ptr<RenderTexture> texture = RenderTexture::Create(*backend_, 64, 64);
+    ASSERT_TRUE(texture);
+    camera.SetTargetTexture(texture);
+    AddSprite("Unit", {10, -0.25f, 0}, Color{255, 0, 0, 255}, 0);
+    Node& canvas = AddCanvas("Main");
+    RawImage& raw = AddRect(canvas, "Preview", 0, 0, 128, 128).AddComponent<RawImage>();
+    raw.SetTexture(texture);
+
+    const Image shot = DrawFrame();
+    // The texture's top half is the camera's clear, its bottom half the sprite, doubled.
+    EXPECT_EQ(shot.PixelAt(64, kHeight - 100), (Color{255, 255, 0, 255}));
+    EXPECT_EQ(shot.PixelAt(64, kHeight - 20), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(shot.PixelAt(200, 20), (Color{0x20, 0x30, 0x40, 255})) << "the screen is untouched";
+}
+
+}  // namespace
+}  // namespace CanvasTests

@@ -1,0 +1,52 @@
+#include "tools/devserver/DevServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+
+#include "tools/devserver/TimeService.h"
+
+namespace DevServer {
+
+DevServer::DevServer() : server_(std::make_unique<httplib::Server>()) {
+    // One request per connection: an idle kept-alive connection would hold up the stop.
+    server_->set_keep_alive_max_count(1);
+}
+
+DevServer::~DevServer() = default;
+
+bool DevServer::Configure(const DevServerOptions& options, std::string& error) {
+    std::error_code created;
+    std::filesystem::create_directories(options.dataDir, created);
+    if (created) {
+        error = "cannot create " + options.dataDir.string() + ": " + created.message();
+        return false;
+    }
+    TimeServiceSettings timeSettings;
+    if (!TimeServiceSettings::Load(options.contentDir, timeSettings, error)) return false;
+    std::function<std::int64_t()> clock = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    if (options.fixedTime) clock = [time = *options.fixedTime] { return time; };
+    TimeService(std::move(timeSettings), std::move(clock)).Register(*server_);
+    return true;
+}
+
+int DevServer::Bind(int port) {
+    if (port == 0) return server_->bind_to_any_port("127.0.0.1");
+    return server_->bind_to_port("127.0.0.1", port) ? port : -1;
+}
+
+void DevServer::Serve() {
+    server_->listen_after_bind();
+}
+
+void DevServer::Stop() {
+    server_->stop();
+}
+
+}  // namespace DevServer
