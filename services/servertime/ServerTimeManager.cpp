@@ -49,6 +49,12 @@ bool ServerTimeManager::IsSignatureValid(const TimeResult& answer, std::string_v
 }
 
 Platform::Task<ServerTimeManager::Result> ServerTimeManager::CheckServerTime() {
+    if (config_->Url().empty()) {
+        // No time service in this deployment (and no --backend): as without a network.
+        isValid_ = false;
+        co_return Result::Failure(Common::ErrorCodes::InternetProblem,
+                                  Tag + "No time service is configured");
+    }
     const std::string salt = Common::Security::GetRandKey(*random_);
     Common::Utils::NetworkPostRequest<TimeResult> request(config_->Url(), config_->ServerDelay());
     request.AddValue(config_->SaltKey(), salt);

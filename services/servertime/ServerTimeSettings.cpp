@@ -4,6 +4,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "common/net/UrlPath.h"
 #include "platform/json/Json.h"
 
 namespace ZazeZode::Services {
@@ -11,14 +12,6 @@ namespace ZazeZode::Services {
 namespace {
 
 const std::string Tag = "[ServerTimeSettings] ";
-
-// The path (with query) of an absolute URL; "/" when it has none.
-std::string_view PathOf(std::string_view url) {
-    std::size_t start = url.find("://");
-    start = start == std::string_view::npos ? 0 : start + 3;
-    const std::size_t slash = url.find('/', start);
-    return slash == std::string_view::npos ? std::string_view("/") : url.substr(slash);
-}
 
 }  // namespace
 
@@ -45,8 +38,9 @@ Common::Utils::AsyncResult<ServerTimeSettings> ServerTimeSettings::Load(
 }
 
 std::string ServerTimeSettings::OnBackend(std::string_view url, std::string_view backendUrl) {
-    while (!backendUrl.empty() && backendUrl.back() == '/') backendUrl.remove_suffix(1);
-    return std::string(backendUrl) + std::string(PathOf(url));
+    // Without a configured URL the service still has its own path on the backend.
+    const std::string_view path = url.empty() ? DefaultPath : Common::Utils::UrlPath(url);
+    return Common::Utils::UrlOnServer(path, backendUrl);
 }
 
 }  // namespace ZazeZode::Services

@@ -16,12 +16,14 @@ namespace ZazeZode::Services {
 struct ServerTimeSettings {
     static constexpr const char* ContentPath = "settings/deployment.json";
     static constexpr const char* SectionName = "server_time";
+    static constexpr std::string_view DefaultPath = "/api/gettime";
 
-    std::string Url = "https://time.bunker-game.example/api/gettime";
+    // Empty: no time service (a deployment sets its own; --backend points at a devserver).
+    std::string Url;
     // The name of the request's form field that carries the salt.
     std::string SaltKey = "rand_key";
-    // 16 letters and digits, mixed into the answer's signature.
-    std::string ApiKey = "q7Zk2RmX9vBt4NwL";
+    // 16 letters and digits, mixed into the answer's signature; only from the deployment settings.
+    std::string ApiKey;
     // Seconds: the request's time-out, and what is added to the service's time.
     std::int32_t ServerDelay = 10;
 

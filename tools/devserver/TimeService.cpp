@@ -11,16 +11,14 @@
 #include <system_error>
 #include <utility>
 
+#include "common/net/UrlPath.h"
+
 namespace DevServer {
 
 namespace {
 
-std::string PathOfUrl(const std::string& url) {
-    std::size_t start = url.find("://");
-    start = start == std::string::npos ? 0 : start + 3;
-    const std::size_t slash = url.find('/', start);
-    return slash == std::string::npos ? std::string("/") : url.substr(slash);
-}
+// The client's path when the deployment names no time service.
+constexpr std::string_view DefaultTimePath = "/api/gettime";
 
 nlohmann::json Envelope(int errorCode, std::string message) {
     return {
@@ -43,8 +41,9 @@ bool TimeServiceSettings::Load(const std::filesystem::path& contentDir,
     try {
         const nlohmann::json document = nlohmann::json::parse(text.str());
         const nlohmann::json& section = document.at("server_time");
-        if (section.contains("url"))
-            settings.path = PathOfUrl(section.at("url").get<std::string>());
+        const std::string url = section.value("url", std::string());
+        settings.path = url.empty() ? std::string(DefaultTimePath)
+                                    : std::string(ZazeZode::Common::Utils::UrlPath(url));
         if (section.contains("salt_key"))
             settings.saltKey = section.at("salt_key").get<std::string>();
         settings.apiKey = section.at("api_key").get<std::string>();
