@@ -2,6 +2,7 @@
 
 #include "core/contracts/IAudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
+#include "platform/log/Log.h"
 #include "ui/audio/AudioSystem.h"
 
 namespace ZazeZode::UI {
@@ -26,8 +27,15 @@ void AudioModuleConfig::Register(Platform::ContainerBuilder& builder,
     auto system = std::make_shared<AudioSystem>(self);
     system->OnAfterInstantiate();
     builder.RegisterInstance(system).As<Core::IAudioSystem>();
-    builder.RegisterBuildCallback(
-        [device = Device](Platform::IObjectResolver&) { device->Start(); });
+    std::weak_ptr<AudioModuleConfig> weak = self;
+    builder.RegisterBuildCallback([weak](Platform::IObjectResolver&) {
+        std::shared_ptr<AudioModuleConfig> config = weak.lock();
+        if (!config || config->Device->Start()) return;
+        Platform::Log::Warning(
+            "[AudioModuleConfig] The audio device did not start; sounds play silently");
+        config->fallback_ = std::make_shared<Platform::NullAudioDevice>(config->Mixer);
+        config->fallback_->Start();
+    });
 }
 
 }  // namespace ZazeZode::UI

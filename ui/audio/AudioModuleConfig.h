@@ -35,7 +35,8 @@ public:
     float FadeDuration = 1.0F;
 
     // Registers this config and the AudioSystem (under its type and IAudioSystem), then the
-    // mixer, device and clips it plays with. The device starts once the container is built.
+    // mixer, device and clips it plays with. The device starts once the container is built;
+    // when it cannot (no sound card), a null device keeps the sources advancing silently.
     void Register(Platform::ContainerBuilder& builder,
                   Core::IBehaviourRoot* behaviourRoot) override;
 
@@ -50,6 +51,14 @@ public:
         fields("MuteDuration", MuteDuration);
         fields("FadeDuration", FadeDuration);
     }
+
+    // The device that actually runs: Device, or the silent stand-in when Device failed.
+    const std::shared_ptr<Platform::IAudioDevice>& RunningDevice() const {
+        return fallback_ ? fallback_ : Device;
+    }
+
+private:
+    std::shared_ptr<Platform::IAudioDevice> fallback_;
 };
 
 }  // namespace ZazeZode::UI
