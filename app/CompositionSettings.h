@@ -23,6 +23,8 @@ struct CompositionSettings {
     std::string backendUrl;
     // The application's quit path, for the device bridge's QuitApplication.
     std::function<void()> quitApplication;
+    // Without a window no sound device is opened: the audio module mixes into its null device.
+    bool headless = true;
 };
 
 }  // namespace Bunker

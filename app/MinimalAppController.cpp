@@ -5,6 +5,7 @@
 #include "common/device/SoftwareKeyboardAreaUtil.h"
 #include "core/app/CoreManagerInjectAdapter.h"
 #include "core/chronometer/ChronometerModuleConfig.h"
+#include "core/exchange/SaveExchangeConfig.h"
 #include "core/files/LocalFilesSettings.h"
 #include "core/modules/BehaviourInjectAdapter.h"
 #include "core/modules/ConfigsInjectAdapter.h"
@@ -13,9 +14,16 @@
 #include "core/modules/LocalFilesModuleConfig.h"
 #include "core/modules/ZazeZodeConfig.h"
 #include "core/save/SaveModuleConfig.h"
+#include "platform/audio/AudioClipLibrary.h"
+#include "platform/audio/SdlAudioDevice.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/FilePreferences.h"
 #include "services/device/DeviceModuleConfig.h"
 #include "services/servertime/ServerTimeModuleConfig.h"
+#include "ui/audio/AudioConfig.h"
+#include "ui/audio/AudioModuleConfig.h"
+#include "ui/localization/LocalizationModuleConfig.h"
+#include "ui/settings/SettingsModuleConfig.h"
 
 namespace Bunker {
 
@@ -35,7 +43,34 @@ std::shared_ptr<Core::BehaviourInjectAdapter> PlatformAdapter(const CompositionS
     adapter->AddBehaviour(native);
     adapter->AddBehaviour(std::make_shared<Common::EmailUtils>(native));
     adapter->AddBehaviour(std::make_shared<Common::SoftwareKeyboardAreaUtil>(settings.device));
+    adapter->AddBehaviour<Platform::FilePreferences, Platform::IPreferences>(
+        std::make_shared<Platform::FilePreferences>(
+            Platform::FilePreferences::InDataFolder(settings.dataDir)));
     return adapter;
+}
+
+std::shared_ptr<Modules::Localization::LocalizationModuleConfig> Localization(
+    const CompositionSettings& settings) {
+    auto config = std::make_shared<Modules::Localization::LocalizationModuleConfig>(
+        settings.contentDir / "localization");
+    if (settings.device) config->systemLanguageCode = settings.device->Facts().Locale;
+    return config;
+}
+
+std::shared_ptr<UI::AudioModuleConfig> Audio(const CompositionSettings& settings) {
+    auto config = std::make_shared<UI::AudioModuleConfig>();
+    Platform::AssetCatalogue catalogue;
+    catalogue.AddFromFile(settings.contentDir / "audio" / "catalogue.json", settings.contentDir);
+    config->Clips = std::make_shared<Platform::AudioClipLibrary>(std::move(catalogue));
+    return config;
+}
+
+// A window plays through the sound card; a headless run keeps the module's null device, so
+// no test or tool opens an audio device. After the settings text, which names the groups.
+void ChooseAudioOutput(UI::AudioModuleConfig& config, const CompositionSettings& settings) {
+    if (settings.headless) return;
+    config.Mixer = config.CreateMixer();
+    config.Device = std::make_shared<Platform::SdlAudioDevice>(config.Mixer);
 }
 
 // The deployment's time service, or the same path on the --backend server.
@@ -51,13 +86,33 @@ Services::ServerTimeSettings ServerTime(const CompositionSettings& settings) {
     return serverTime;
 }
 
+// The deployment's save server, or the same API on the --backend server.
+Core::SaveExchangeSettings SaveExchange(const CompositionSettings& settings) {
+    Common::Utils::AsyncResult<Core::SaveExchangeSettings> loaded =
+        Core::SaveExchangeSettings::Load(settings.contentDir);
+    if (!loaded.Success()) Platform::Log::Error(loaded.ErrorMessage());
+    Core::SaveExchangeSettings exchange = loaded.Result();
+    if (!settings.backendUrl.empty()) {
+        exchange.URl = Core::SaveExchangeSettings::OnBackend(exchange.URl, settings.backendUrl);
+    }
+    return exchange;
+}
+
+// The config classes of the modules that bring no registration of their own.
+std::shared_ptr<Core::ConfigsInjectAdapter> Configs() {
+    auto configs = std::make_shared<Core::ConfigsInjectAdapter>();
+    configs->AddConfigClass<UI::AudioConfig>();
+    return configs;
+}
+
 }  // namespace
 
 std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     const CompositionSettings& settings) {
     // One slot per module, in the framework's module order; a module that is not built yet
-    // leaves its slot empty (localisation comes first, once it exists).
+    // leaves its slot empty.
     auto modules = std::make_shared<Core::ZazeZodeConfig>();
+    modules->SetLocalizationModuleConfig(Localization(settings));
     modules->SetDeviceModuleConfig(std::make_shared<Modules::Device::DeviceModuleConfig>(
         Modules::Device::DesktopDeviceSettings{settings.dataDir, {}}));
     modules->SetFilesModuleConfig(std::make_shared<Core::LocalFilesModuleConfig>(
@@ -67,17 +122,29 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     modules->SetServerTimeModuleConfig(
         std::make_shared<Services::ServerTimeModuleConfig>(ServerTime(settings)));
     modules->SetSaveModuleConfig(std::make_shared<Core::SaveModuleConfig>());
+    modules->SetSaveExchangeConfig(
+        std::make_shared<Core::SaveExchangeConfig>(SaveExchange(settings)));
     modules->SetChronometerModuleConfig(std::make_shared<Core::ChronometerModuleConfig>());
+    modules->SetSettingsModuleConfig(std::make_shared<Modules::Settings::SettingsModuleConfig>());
+    std::shared_ptr<UI::AudioModuleConfig> audio = Audio(settings);
+    modules->SetAudioModuleConfig(audio);
     modules->LoadModuleSettings(settings.contentDir / "configs");
+    ChooseAudioOutput(*audio, settings);
 
     auto scope = std::make_shared<Core::CoreLifetimeScope>();
     scope->coreInjectList = {
         PlatformAdapter(settings),
         std::make_shared<Core::CoreManagerInjectAdapter>(),
         std::make_shared<Core::CoreModulesInjectAdapter>(modules),
-        std::make_shared<Core::ConfigsInjectAdapter>(),
+        Configs(),
     };
     return scope;
+}
+
+std::shared_ptr<Core::SceneInjectAdapter> ApplicationInjectAdapter(Platform::IApplication& host) {
+    auto adapter = std::make_shared<Core::BehaviourInjectAdapter>();
+    adapter->AddBehaviour(std::shared_ptr<Platform::IApplication>(std::shared_ptr<void>(), &host));
+    return adapter;
 }
 
 }  // namespace Bunker

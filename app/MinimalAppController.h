@@ -7,6 +7,8 @@
 #include "app/CompositionSettings.h"
 #include "core/app/AppController.h"
 #include "core/modules/CoreLifetimeScope.h"
+#include "core/modules/SceneInjectAdapter.h"
+#include "platform/engine/IApplication.h"
 
 namespace Bunker {
 
@@ -23,5 +25,10 @@ public:
 // framework's modules with their settings read from the content folder's configs.
 std::shared_ptr<ZazeZode::Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     const CompositionSettings& settings);
+
+// The host as Platform::IApplication, for the modules that ask the platform directly (the
+// settings' frame-rate rule). Not owned: the host owns the listener that owns the container.
+std::shared_ptr<ZazeZode::Core::SceneInjectAdapter> ApplicationInjectAdapter(
+    Platform::IApplication& host);
 
 }  // namespace Bunker

@@ -6,6 +6,8 @@
 #include "core/modules/BehaviourInjectAdapter.h"
 #include "platform/assets/FileAssets.h"
 #include "platform/canvas/CanvasComponents.h"
+#include "platform/engine/layout/LayoutComponents.h"
+#include "platform/physics2d/Physics2DComponents.h"
 #include "platform/render/SpriteAssets.h"
 
 namespace Bunker {
@@ -30,7 +32,11 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
     runtime.fonts = std::make_shared<Platform::FontLibrary>();
     runtime.registry = std::make_shared<Platform::ComponentRegistry>();
     Platform::RegisterCanvasComponents(*runtime.registry);
+    Platform::RegisterLayoutComponents(*runtime.registry);
+    Platform::RegisterPhysics2DComponents(*runtime.registry);
     runtime.scenes = std::make_shared<Platform::SceneManager>();
+    runtime.tweens = std::make_shared<Platform::TweenManager>();
+    runtime.physics = std::make_shared<Platform::PhysicsWorld2D>(*runtime.scenes);
 
     auto renderer = std::make_unique<Platform::CanvasRenderer>(
         backend, runtime.fonts, runtime.assets, Platform::CanvasRendererSettings{headless});
@@ -38,6 +44,11 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
         {static_cast<float>(backend.Width()), static_cast<float>(backend.Height())}});
     runtime.presenter =
         std::make_shared<Platform::ScenePresenter>(runtime.scenes, std::move(renderer));
+    // The physics world refers to the scene manager, which the presenter keeps alive.
+    runtime.presenter->SetAfterTick(
+        [tweens = runtime.tweens](const Platform::FrameTime& time) { tweens->Update(time); });
+    runtime.presenter->SetAfterFixedTick(
+        [physics = runtime.physics](double /*stepSeconds*/) { physics->Step(); });
     return runtime;
 }
 
@@ -47,6 +58,8 @@ std::shared_ptr<ZazeZode::Core::SceneInjectAdapter> SceneRuntime::InjectAdapter(
     adapter->AddBehaviour(fonts);
     adapter->AddBehaviour(registry);
     adapter->AddBehaviour(scenes);
+    adapter->AddBehaviour(tweens);
+    adapter->AddBehaviour(physics);
     return adapter;
 }
 

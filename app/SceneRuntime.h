@@ -1,8 +1,10 @@
 #pragma once
 // The program's object tree and its drawing: the asset catalogues of the content folder
 // (sprites and prefabs by address), the fonts, the component classes prefabs may name, the
-// scenes, and the presenter that ticks and draws them. Its objects are registered in the root
-// container, so start-up code and the game reach them by injection.
+// scenes, the tweens and the 2D physics over them, and the presenter that ticks and draws
+// them (tweens after each frame's scene tick, physics after each fixed step's). Its objects
+// are registered in the root container, so start-up code and the game reach them by
+// injection.
 
 #include <filesystem>
 #include <memory>
@@ -12,8 +14,10 @@
 #include "platform/canvas/ScenePresenter.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/physics2d/PhysicsWorld2D.h"
 #include "platform/render/IRenderBackend.h"
 #include "platform/text/FontLibrary.h"
+#include "platform/tween/TweenManager.h"
 
 namespace Bunker {
 
@@ -22,6 +26,8 @@ struct SceneRuntime {
     std::shared_ptr<Platform::FontLibrary> fonts;
     std::shared_ptr<Platform::ComponentRegistry> registry;
     std::shared_ptr<Platform::SceneManager> scenes;
+    std::shared_ptr<Platform::TweenManager> tweens;
+    std::shared_ptr<Platform::PhysicsWorld2D> physics;
     // Draws with the back end's textures: owned by what dies before the back end.
     std::shared_ptr<Platform::ScenePresenter> presenter;
 

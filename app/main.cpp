@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
     composition.device = std::make_shared<Platform::DesktopDeviceInfo>();
     composition.urlOpener = std::make_shared<Platform::SdlUrlOpener>();
     composition.quitApplication = [quitPath] { quitPath->Quit(); };
+    composition.headless = options.headless;
 
     Platform::EngineHostSettings settings;
     settings.headless = options.headless;
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
         Platform::EngineHost host(std::move(settings), std::move(backend), std::move(listener),
                                   std::move(events));
         host.SetTimeScale(options.timeScale);
+        scope->coreInjectList.push_back(Bunker::ApplicationInjectAdapter(host));
         quitPath->Attach(&host);
         // After the host's main loop and gone before it: completions are posted to that loop.
         Platform::WebClient webClient;

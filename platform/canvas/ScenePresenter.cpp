@@ -11,10 +11,12 @@ ScenePresenter::ScenePresenter(std::shared_ptr<SceneManager> scenes,
 void ScenePresenter::Tick(const FrameTime& time) {
     renderer_->FitToScreen(*scenes_);
     scenes_->Tick(time);
+    if (afterTick_) afterTick_(time);
 }
 
 void ScenePresenter::FixedTick(double stepSeconds) {
     scenes_->FixedTick(stepSeconds);
+    if (afterFixedTick_) afterFixedTick_(stepSeconds);
 }
 
 void ScenePresenter::Draw(DrawList& list) {

@@ -2,9 +2,13 @@
 // The one place a frame's scene work happens, for whoever drives the host's calls: Tick fits
 // root canvases and cameras to the screen and ticks the scenes (starts, updates, late
 // updates, layout); Draw fits and lays out again (for whatever the frame's other work
-// created), then draws the cameras and canvases into the frame's list.
+// created), then draws the cameras and canvases into the frame's list. The program hangs its
+// per-frame and per-step services (tweens, physics) after the scenes' ticks here, so the
+// order holds wherever the host's calls come from.
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/canvas/CanvasRenderer.h"
 #include "platform/engine/FrameTime.h"
@@ -18,6 +22,14 @@ class ScenePresenter {
 public:
     ScenePresenter(std::shared_ptr<SceneManager> scenes, std::unique_ptr<CanvasRenderer> renderer);
 
+    // Run after the scenes' Tick and FixedTick of the same call; empty by default.
+    void SetAfterTick(std::function<void(const FrameTime&)> afterTick) {
+        afterTick_ = std::move(afterTick);
+    }
+    void SetAfterFixedTick(std::function<void(double)> afterFixedTick) {
+        afterFixedTick_ = std::move(afterFixedTick);
+    }
+
     void Tick(const FrameTime& time);
     void FixedTick(double stepSeconds);
     void Draw(DrawList& list);
@@ -28,6 +40,9 @@ public:
 private:
     std::shared_ptr<SceneManager> scenes_;
     std::unique_ptr<CanvasRenderer> renderer_;
+    // After scenes_: what they hold (physics over the scene manager) goes first.
+    std::function<void(const FrameTime&)> afterTick_;
+    std::function<void(double)> afterFixedTick_;
 };
 
 }  // namespace Platform

@@ -1,6 +1,10 @@
 // The program's composition: the framework's modules start their managers in module order,
-// and the device bridge's quit goes through the application's quit path.
+// the settings live in the data folder's preferences, a headless run plays into the null
+// audio device, and the device bridge's quit goes through the application's quit path.
 
+// main() is the test runner's.
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,12 +20,18 @@
 #include "core/app/AppControllerListener.h"
 #include "core/app/ManagerInitializer.h"
 #include "core/contracts/IDeviceManager.h"
+#include "core/contracts/ILocalizationManager.h"
+#include "core/contracts/ISettingsManager.h"
 #include "core/contracts/RuntimeClassName.h"
 #include "core/files/IFilesManager.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/engine/EngineHost.h"
 #include "platform/log/LogCapture.h"
 #include "platform/render/IRenderBackend.h"
 #include "tests/support/Support.h"
+#include "ui/audio/AudioConfig.h"
+#include "ui/audio/AudioSystem.h"
+#include "ui/settings/SettingsManager.h"
 
 namespace Bunker {
 namespace {
@@ -86,21 +96,48 @@ TEST_F(CompositionTest, TheManagersResolveInModuleOrder) {
     std::vector<std::string> ordered;
     for (const std::shared_ptr<Core::IManager>& manager : managers->Managers()) {
         const std::string name = Core::RuntimeClassNameOf(*manager);
-        if (name == "DeviceManager" || name == "LocalFilesManager" || name == "ConfigsManager") {
+        if (name == "LocalizationManager" || name == "DeviceManager" ||
+            name == "LocalFilesManager" || name == "ConfigsManager" ||
+            name == "ChronometerManager" || name == "SettingsManager") {
             ordered.push_back(name);
         }
     }
-    EXPECT_EQ(ordered,
-              (std::vector<std::string>{"DeviceManager", "LocalFilesManager", "ConfigsManager"}));
-    // Localisation is not built yet, so the device module starts first.
+    EXPECT_EQ(ordered, (std::vector<std::string>{"LocalizationManager", "DeviceManager",
+                                                 "LocalFilesManager", "ConfigsManager",
+                                                 "ChronometerManager", "SettingsManager"}));
+    // Every later manager may already ask for texts.
     EXPECT_EQ(managers->Managers().front().get(),
-              static_cast<Core::IManager*>(container->Resolve<Core::IDeviceManager>().get()));
+              static_cast<Core::IManager*>(container->Resolve<Core::ILocalizationManager>().get()));
+}
+
+TEST_F(CompositionTest, SettingsSurviveARestartOfTheComposition) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "first run" : "second run");
+        std::shared_ptr<Platform::Container> container = MakeCoreLifetimeScope(settings_)->Build();
+        auto settings = container->Resolve<Modules::Settings::SettingsManager>();
+        ASSERT_EQ(static_cast<Core::ISettingsManager*>(settings.get()),
+                  container->Resolve<Core::ISettingsManager>().get());
+        Platform::Task<Common::Utils::AsyncResult<>> init = settings->Init();
+        ASSERT_TRUE(init.IsCompletedSuccessfully());
+        if (run == 0) {
+            EXPECT_TRUE(settings->Music().Value());
+            settings->Music().SetValue(false);
+            settings->EnhancedQuality().SetValue(true);
+        } else {
+            EXPECT_FALSE(settings->Music().Value());
+            EXPECT_TRUE(settings->Sound().Value());
+            EXPECT_TRUE(settings->EnhancedQuality().Value());
+        }
+    }
+    EXPECT_TRUE(fs::is_regular_file(data_.Path() / "prefs.json"));
 }
 
 TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThroughTheHost) {
-    auto controller = std::make_shared<MinimalAppController>(MakeCoreLifetimeScope(settings_));
+    std::shared_ptr<Core::CoreLifetimeScope> scope = MakeCoreLifetimeScope(settings_);
+    auto controller = std::make_shared<MinimalAppController>(scope);
     Platform::EngineHost host(Platform::EngineHostSettings{}, std::make_unique<NullBackend>(),
                               std::make_unique<Views::App::AppControllerListener>(controller));
+    scope->coreInjectList.push_back(ApplicationInjectAdapter(host));
     for (int frame = 0; frame < 600 && !controller->IsInit(); ++frame) ASSERT_TRUE(host.Step());
     ASSERT_TRUE(controller->IsInit());
 
@@ -109,10 +146,30 @@ TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThrou
     EXPECT_TRUE(fs::is_regular_file(data_.Path() / "device_id"));
     EXPECT_EQ(controller->Container()->Resolve<Core::IFilesManager>()->DataPath(),
               data_.Path().generic_string());
+    EXPECT_EQ(controller->Container()->Resolve<Platform::IApplication>().get(), &host);
+    // The tables of the content folder, in the device's language.
+    const auto localization = controller->Container()->Resolve<Core::ILocalizationManager>();
+    EXPECT_EQ(localization->CurrentLanguageCode(), "en");
+    EXPECT_EQ(localization->Get("APP_NAME"), "Bunker");
+    EXPECT_EQ(localization->GetActiveLanguageCodeList(), (std::vector<std::string>{"en", "ru"}));
+    // Headless: the sounds and their config are there, the output is the null device and no
+    // SDL audio was opened.
+    const auto audio = controller->Container()->Resolve<UI::AudioSystem>();
+    EXPECT_EQ(audio->GetChannelSource(Core::AudioChannel::Music)->OutputGroup(),
+              audio->GetGroup(Core::AudioChannel::Music))
+        << "the audio system's Init ran before the managers";
+    EXPECT_FALSE(controller->Container()->Resolve<UI::AudioConfig>()->GetTypedDataList().empty());
+    const auto output = std::dynamic_pointer_cast<Platform::NullAudioDevice>(
+        controller->Container()->Resolve<Platform::IAudioDevice>());
+    ASSERT_NE(output, nullptr);
+    EXPECT_TRUE(output->IsRunning());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     // Other modules may fail without their servers; these must not.
     for (const std::string& line : log_.Texts(Platform::LogLevel::Error)) {
-        for (const char* writer : {"[DeviceManager]", "[DesktopDeviceAdapter]",
-                                   "[LocalFilesManager]", "[ConfigsManager]"}) {
+        for (const char* writer :
+             {"[DeviceManager]", "[DesktopDeviceAdapter]", "[LocalFilesManager]",
+              "[ConfigsManager]", "[LocalizationManager]", "[LocalizationPackageAdapter]",
+              "[Localization]", "[AudioSystem]", "[SettingsManager]", "[AssetCatalogue]"}) {
             EXPECT_EQ(line.find(writer), std::string::npos) << line;
         }
     }

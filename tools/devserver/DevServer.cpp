@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "tools/devserver/SaveService.h"
 #include "tools/devserver/TimeService.h"
 
 namespace DevServer {
@@ -33,6 +34,9 @@ bool DevServer::Configure(const DevServerOptions& options, std::string& error) {
     };
     if (options.fixedTime) clock = [time = *options.fixedTime] { return time; };
     TimeService(std::move(timeSettings), std::move(clock)).Register(*server_);
+    SaveServiceSettings saveSettings;
+    if (!SaveServiceSettings::Load(options.contentDir, saveSettings, error)) return false;
+    SaveService(std::move(saveSettings), options.dataDir).Register(*server_);
     return true;
 }
 
