@@ -2,17 +2,51 @@
 
 #include "core/configs/IBaseComponent.h"
 #include "core/keys/KeyGenerateUtils.h"
+#include "game/data/buffs/AllEnergyCapacityBuffData.h"
+#include "game/data/buffs/AllEnergyIncomeBuffData.h"
+#include "game/data/buffs/BunkerEnergyIncomeBuffData.h"
+#include "game/data/buffs/CountBuffInfo.h"
+#include "game/data/buffs/DamageBuffData.h"
+#include "game/data/buffs/EnergyCapacityBuffData.h"
+#include "game/data/buffs/EnergyIncomeBuffData.h"
+#include "game/data/buffs/FeedBuffData.h"
+#include "game/data/buffs/FeedEnergyBuffData.h"
+#include "game/data/buffs/FreeSpawnBuffData.h"
+#include "game/data/buffs/IncreaseSpawnCountBuffData.h"
+#include "game/data/buffs/PercentageBuffInfo.h"
+#include "game/data/buffs/SpawnBuffData.h"
+#include "game/data/buffs/TimeBuffData.h"
 #include "game/data/components/DescriptionComponent.h"
 #include "game/data/components/OpenConditionComponent.h"
 #include "game/data/energy/EnergyComponent.h"
+#include "game/data/equipment/PeaceEquipmentInfo.h"
+#include "game/data/feats/BonusByEquipmentsData.h"
+#include "game/data/feats/BuyStorageFeatData.h"
+#include "game/data/feats/CompleteBattleLevelFeatData.h"
+#include "game/data/feats/CompleteMilestoneFeatData.h"
+#include "game/data/feats/CreateItemFeatData.h"
+#include "game/data/feats/FeedItemFeatData.h"
+#include "game/data/feats/GachaFeatData.h"
+#include "game/data/feats/MergeItemsFeatData.h"
+#include "game/data/feats/OpenChestFeatData.h"
+#include "game/data/feats/ResearchUpgradeFeatData.h"
+#include "game/data/feats/SendFightItemData.h"
+#include "game/data/feats/SummonZombieFeatData.h"
+#include "game/data/feats/UpgradeLevelKrakenFeatData.h"
+#include "game/data/feats/WinEnemyFeatData.h"
+#include "game/data/keys/BoostKey.h"
 #include "game/data/keys/ChestKey.h"
 #include "game/data/keys/EnemyKey.h"
 #include "game/data/keys/EnergyKey.h"
 #include "game/data/keys/FieldKey.h"
 #include "game/data/keys/ItemsChainKey.h"
 #include "game/data/keys/MergeItemKey.h"
+#include "game/data/keys/OfferKey.h"
 #include "game/data/keys/OpenConditionKey.h"
 #include "game/data/keys/StationKey.h"
+#include "game/data/keys/SubscriptionKey.h"
+#include "game/data/keys/UpgradeKey.h"
+#include "game/data/merge/components/BuffsComponent.h"
 #include "game/data/merge/components/ChestOpenedViewComponent.h"
 #include "game/data/merge/components/DamageComponent.h"
 #include "game/data/merge/components/EnergyRestorationComponent.h"
@@ -34,7 +68,10 @@
 #include "game/data/merge/infos/MergeItemInfo.h"
 #include "game/data/merge/infos/StationItemInfo.h"
 #include "game/data/merge/infos/StorageItemInfo.h"
+#include "game/data/offers/BunkerLevelTrigger.h"
+#include "game/data/offers/StorageTrigger.h"
 #include "game/data/progress/MerchantRewardsComponent.h"
+#include "game/data/rewards/BoostReward.h"
 #include "game/data/rewards/ChestReward.h"
 #include "game/data/rewards/Currency.h"
 #include "game/data/rewards/EnergyReward.h"
@@ -45,9 +82,13 @@
 #include "game/data/rewards/OpenConditionReward.h"
 #include "game/data/rewards/PeaceEquipmentReward.h"
 #include "game/data/rewards/PercentageAmountRewardInfo.h"
+#include "game/data/rewards/RandomPeaceEquipmentReward.h"
 #include "game/data/rewards/RandomReward.h"
 #include "game/data/rewards/RandomRewardByLevel.h"
+#include "game/data/rewards/SubscriptionReward.h"
 #include "game/data/rewards/UpgradeSotrageReward.h"
+#include "game/data/store/FreeShopItemData.h"
+#include "game/data/store/RocketShopItemData.h"
 #include "platform/json/JsonTypes.h"
 
 namespace ZazeZode::Game {
@@ -70,11 +111,21 @@ void StatsComponents() {
     (JsonTypes<IStatsComponent>::Register<T>(), ...);
 }
 
+template <class... T>
+void Buffs() {
+    (JsonTypes<BaseBuffData>::Register<T>(), ...);
+}
+
+template <class... T>
+void Feats() {
+    (JsonTypes<BaseFeatData>::Register<T>(), ...);
+}
+
 }  // namespace
 
 void GameDataTypes::Register() {
     MergeComponents<ItemInfoComponent, MergeItemViewComponent, MergeItemHeadComponent,
-                    ChestOpenedViewComponent, ShowLevelComponent, NotFeedComponent,
+                    ChestOpenedViewComponent, ShowLevelComponent, NotFeedComponent, BuffsComponent,
                     SpawnAudioComponent, SpawnRewardComponent, InteractionRewardComponent,
                     StoredComponent, MerchantRewardsComponent, DescriptionComponent>();
     StatsComponents<DamageComponent, EnergyRestorationComponent, FeedingRewardComponent,
@@ -107,6 +158,29 @@ void GameDataTypes::Register() {
     JsonTypes<IReward>::Register<RandomReward>();
     JsonTypes<IReward>::Register<UpgradeSotrageReward>();
     JsonTypes<IReward>::Register<Economy::RandomRewardByLevel>();
+    JsonTypes<IReward>::Register<RandomPeaceEquipmentReward>();
+    JsonTypes<IReward>::Register<Economy::BoostReward>();
+    JsonTypes<IReward>::Register<Economy::SubscriptionReward>();
+
+    JsonTypes<BaseBuffInfo>::Register<PercentageBuffInfo>();
+    JsonTypes<BaseBuffInfo>::Register<CountBuffInfo>();
+    Buffs<AllEnergyCapacityBuffData, AllEnergyIncomeBuffData, BunkerEnergyIncomeBuffData,
+          DamageBuffData, EnergyCapacityBuffData, EnergyIncomeBuffData, FeedBuffData,
+          FeedEnergyBuffData, FreeSpawnBuffData, IncreaseSpawnCountBuffData, SpawnBuffData,
+          TimeBuffData>();
+    JsonTypes<Core::IBaseComponent>::Register<PeaceEquipmentInfo>();
+    JsonTypes<IPeaceEquipmentComponent>::Register<PeaceEquipmentInfo>();
+    JsonTypes<IPeaceEquipmentComponent>::Register<DescriptionComponent>();
+
+    Feats<UpgradeLevelKrakenFeatData, CreateItemFeatData, FeedItemFeatData, MergeItemsFeatData,
+          WinEnemyFeatData, OpenChestFeatData, ResearchUpgradeFeatData, GachaFeatData,
+          CompleteBattleLevelFeatData, CompleteMilestoneFeatData, SendFightItemData,
+          BonusByEquipmentsData, BuyStorageFeatData, SummonZombieFeatData>();
+
+    JsonTypes<IOfferTrigger>::Register<BunkerLevelTrigger>();
+    JsonTypes<IOfferTrigger>::Register<StorageTrigger>();
+    JsonTypes<StoreShopItemData>::Register<FreeShopItemData>();
+    JsonTypes<RealShopItemData>::Register<RocketShopItemData>();
 
     Core::KeyGenerateUtils::RegisterKeyType<MergeItemKey>();
     Core::KeyGenerateUtils::RegisterKeyType<ItemsChainKey>();
@@ -116,6 +190,10 @@ void GameDataTypes::Register() {
     Core::KeyGenerateUtils::RegisterKeyType<StationKey>();
     Core::KeyGenerateUtils::RegisterKeyType<FieldKey>();
     Core::KeyGenerateUtils::RegisterKeyType<OpenConditionKey>();
+    Core::KeyGenerateUtils::RegisterKeyType<UpgradeKey>();
+    Core::KeyGenerateUtils::RegisterKeyType<BoostKey>();
+    Core::KeyGenerateUtils::RegisterKeyType<SubscriptionKey>();
+    Core::KeyGenerateUtils::RegisterKeyType<OfferKey>();
 }
 
 }  // namespace ZazeZode::Game

@@ -4,6 +4,7 @@
 
 #include "core/configs/BaseComponent.h"
 #include "game/data/energy/IEnergyComponent.h"
+#include "game/data/equipment/IPeaceEquipmentComponent.h"
 #include "game/data/merge/IMergeItemComponent.h"
 #include "platform/engine/AssetReference.h"
 #include "platform/types/TypeName.h"
@@ -14,7 +15,8 @@ namespace ZazeZode::Game {
 // (its typed or base list), so it takes the component roles of the game's configs.
 class DescriptionComponent : public Core::BaseComponent,
                              public IMergeItemComponent,
-                             public IEnergyComponent {
+                             public IEnergyComponent,
+                             public IPeaceEquipmentComponent {
     BUNKER_TYPE("ZazeZode.Game", DescriptionComponent, "ZazeZode.Game")
 
 public:

@@ -11,9 +11,21 @@
 #include <unordered_set>
 
 #include "core/keys/KeysNameCache.h"
+#include "game/data/buffs/DamageBuffData.h"
+#include "game/data/buffs/EnergyCapacityBuffData.h"
+#include "game/data/buffs/EnergyIncomeBuffData.h"
+#include "game/data/buffs/FeedEnergyBuffData.h"
+#include "game/data/buffs/IncreaseSpawnCountBuffData.h"
+#include "game/data/buffs/SpawnBuffData.h"
+#include "game/data/buffs/TimeBuffData.h"
 #include "game/data/components/DescriptionComponent.h"
 #include "game/data/energy/EnergyComponent.h"
+#include "game/data/feats/BuyStorageFeatData.h"
+#include "game/data/feats/ItemFeatData.h"
+#include "game/data/feats/ResearchUpgradeFeatData.h"
+#include "game/data/feats/SummonZombieFeatData.h"
 #include "game/data/keys/AudioKeys.h"
+#include "game/data/keys/BoostKeys.h"
 #include "game/data/keys/ChestKeys.h"
 #include "game/data/keys/CurrencyKeys.h"
 #include "game/data/keys/EnemyKeys.h"
@@ -21,8 +33,12 @@
 #include "game/data/keys/FieldKeys.h"
 #include "game/data/keys/ItemsChainKeys.h"
 #include "game/data/keys/MergeItemKeys.h"
+#include "game/data/keys/OffersKeys.h"
 #include "game/data/keys/OpenConditionKeys.h"
 #include "game/data/keys/StationKeys.h"
+#include "game/data/keys/SubscriptionKeys.h"
+#include "game/data/keys/UpgradeKeys.h"
+#include "game/data/merge/components/BuffsComponent.h"
 #include "game/data/merge/components/ChestOpenedViewComponent.h"
 #include "game/data/merge/components/EnergyRestorationComponent.h"
 #include "game/data/merge/components/FeedingRewardComponent.h"
@@ -42,14 +58,19 @@
 #include "game/data/merge/infos/StationItemInfo.h"
 #include "game/data/merge/infos/StorageItemInfo.h"
 #include "game/data/progress/MerchantRewardsComponent.h"
+#include "game/data/rewards/BoostReward.h"
 #include "game/data/rewards/ChestReward.h"
 #include "game/data/rewards/Currency.h"
 #include "game/data/rewards/EnergyReward.h"
 #include "game/data/rewards/FieldReward.h"
 #include "game/data/rewards/ItemReward.h"
+#include "game/data/rewards/KrakenScoreReward.h"
 #include "game/data/rewards/OpenConditionReward.h"
+#include "game/data/rewards/PeaceEquipmentReward.h"
+#include "game/data/rewards/RandomPeaceEquipmentReward.h"
 #include "game/data/rewards/RandomReward.h"
 #include "game/data/rewards/RandomRewardByLevel.h"
+#include "game/data/rewards/SubscriptionReward.h"
 #include "game/data/rewards/UpgradeSotrageReward.h"
 #include "platform/json/Json.h"
 #include "platform/render/ArtDescriptor.h"
@@ -79,8 +100,8 @@ std::set<std::string> TableTexts(const Core::KeyTableGroup& group) {
 
 class Checker {
 public:
-    Checker(const BoardConfigs& configs, fs::path contentDir)
-        : c_(configs), dir_(std::move(contentDir)) {}
+    Checker(const GameConfigs& configs, fs::path contentDir)
+        : c_(configs.Board), m_(configs.Meta), dir_(std::move(contentDir)) {}
 
     std::vector<std::string> Run() {
         ReadCatalogue();
@@ -90,6 +111,11 @@ public:
         CheckChains();
         CheckOtherConfigs();
         CheckRules();
+        CheckProgression();
+        CheckEquipment();
+        CheckGoals();
+        CheckBuffSources();
+        CheckStore();
         return std::move(problems_);
     }
 
@@ -210,6 +236,24 @@ private:
             Key(where, storage->StorageKey, storageIds_, "storage");
         } else if (const auto* random = dynamic_cast<const RandomReward*>(reward.get())) {
             RandomRewards(where, *random);
+        } else if (const auto* piece = dynamic_cast<const PeaceEquipmentReward*>(reward.get())) {
+            Key(where, Core::Key(piece->Id), equipmentIds_, "peace equipment");
+            if (piece->Count < 1) Fail(where, "a peace-equipment reward of no pieces");
+        } else if (const auto* draw =
+                       dynamic_cast<const RandomPeaceEquipmentReward*>(reward.get())) {
+            if (draw->Rewards.empty()) Fail(where, "an equipment draw of nothing");
+            for (const GenerateEquipmentInfo& row : draw->Rewards) {
+                if (row.Count < 1 || row.Chance <= 0 || row.Chance > 1)
+                    Fail(where, "an equipment draw row needs pieces and a chance in (0, 1]");
+                if (m_.PeaceEquipments->GetDataOfRarity(row.Rarity).empty())
+                    Fail(where,
+                         "no piece of rarity " + std::to_string(static_cast<int>(row.Rarity)));
+            }
+        } else if (const auto* boost = dynamic_cast<const Economy::BoostReward*>(reward.get())) {
+            Key(where, boost->BoostKey, boostIds_, "boost");
+        } else if (const auto* sub =
+                       dynamic_cast<const Economy::SubscriptionReward*>(reward.get())) {
+            Key(where, sub->SubscriptionKey, subscriptionIds_, "subscription");
         } else if (const auto* byLevel =
                        dynamic_cast<const Economy::RandomRewardByLevel*>(reward.get())) {
             for (const auto& level : byLevel->Levels) {
@@ -272,6 +316,21 @@ private:
         table("StationKeys", StationKeys::Describe(), stations);
         table("FieldKeys", FieldKeys::Describe(), fields);
         table("OpenConditionKeys", OpenConditionKeys::Describe(), conditionIds_);
+
+        for (const auto& [id, row] : m_.Upgrades->AllUpgrades()) upgradeIds_.insert(id);
+        for (const auto& [id, row] : m_.Boosts->BoostsDict()) boostIds_.insert(id);
+        for (const auto& [id, row] : m_.Subscriptions->SubscriptionsDict())
+            subscriptionIds_.insert(id);
+        for (const PeaceEquipmentData* row : m_.PeaceEquipments->GetTypedDataList())
+            equipmentIds_.insert(row->Id());
+        std::set<std::string> offers;
+        for (const auto& offer : m_.Offers->Offers) {
+            if (offer) offers.insert(offer->Id());
+        }
+        table("UpgradeKeys", UpgradeKeys::Describe(), upgradeIds_);
+        table("BoostKeys", BoostKeys::Describe(), boostIds_);
+        table("SubscriptionKeys", SubscriptionKeys::Describe(), subscriptionIds_);
+        table("OffersKeys", OffersKeys::Describe(), offers);
     }
 
     void CheckMergeRows() {
@@ -305,6 +364,9 @@ private:
             if (const auto* interaction = row->GetComponent<InteractionRewardComponent>()) {
                 for (const auto& reward : interaction->Rewards)
                     Reward(where + " interaction", reward);
+            }
+            if (const auto* buffs = row->GetComponent<BuffsComponent>()) {
+                for (const auto& buff : buffs->Buffs) Buff(where + " buffs", buff);
             }
             if (const auto* spawn = row->GetComponent<SpawnRewardComponent>()) {
                 for (const auto& reward : spawn->Rewards) Reward(where + " spawn", reward);
@@ -531,24 +593,380 @@ private:
         }
     }
 
+    // The design data around the board ------------------------------------------------
+
+    void Buff(const std::string& where, const std::shared_ptr<BaseBuffData>& buff) {
+        if (!buff) {
+            Fail(where, "no buff");
+            return;
+        }
+        Term(where + " buff", buff->DescriptionKey());
+        if (!buff->Info || buff->GetValue().empty()) Fail(where, "a buff without value");
+        if (const auto* energy = dynamic_cast<const EnergyCapacityBuffData*>(buff.get()))
+            Key(where, energy->EnergyKey, energies_, "energy");
+        if (const auto* energy = dynamic_cast<const EnergyIncomeBuffData*>(buff.get()))
+            Key(where, energy->EnergyKey, energies_, "energy");
+        if (const auto* damage = dynamic_cast<const DamageBuffData*>(buff.get())) {
+            if (!damage->IsAny) Item(where, damage->ItemId);
+        }
+        if (const auto* time = dynamic_cast<const TimeBuffData*>(buff.get()))
+            Key(where, time->ChainKey, chainIds_, "chain");
+        if (const auto* feed = dynamic_cast<const FeedEnergyBuffData*>(buff.get()))
+            Key(where, feed->ChainKey, chainIds_, "chain");
+        if (const auto* more = dynamic_cast<const IncreaseSpawnCountBuffData*>(buff.get()))
+            Key(where, more->EnemyKey, TableTexts(EnemyKeys::Describe()), "enemy");
+        if (const auto* spawn = dynamic_cast<const SpawnBuffData*>(buff.get())) {
+            if (spawn->EnemyKeys.empty()) Fail(where, "a spawn buff of no enemy");
+            for (const EnemyKey& enemy : spawn->EnemyKeys)
+                Key(where, enemy, TableTexts(EnemyKeys::Describe()), "enemy");
+        }
+    }
+    void Rewards(const std::string& where, const std::vector<std::shared_ptr<IReward>>& rewards) {
+        if (rewards.empty()) Fail(where, "no rewards");
+        for (const auto& reward : rewards) Reward(where, reward);
+    }
+    // A reference to a view template may stay unset until its prefab is built.
+    void Template(const std::string& where, const Platform::AssetReference& reference) {
+        if (reference.IsSet() && !assets_.contains(reference.Key()))
+            Fail(where, "the template " + reference.Key() + " is not in the catalogue");
+    }
+    void Unique(const std::string& where, std::set<std::string>& seen, const std::string& id) {
+        if (!seen.insert(id).second) Fail(where, "the id " + id + " is used twice");
+    }
+
+    void CheckProgression() {
+        const ProgressionConfig& p = *m_.Progression;
+        Sprite("ProgressionConfig icon", p.KrakenIcon);
+        if (p.ProgressLevels.size() < 2) Fail("ProgressionConfig", "no level to reach");
+        float previous = 0;
+        for (std::size_t i = 0; i < p.ProgressLevels.size(); ++i) {
+            const LevelProgressData& row = p.ProgressLevels[i];
+            const std::string where = "ProgressionConfig level " + std::to_string(i + 1);
+            if (row.KrakenLevel != static_cast<int>(i) + 1) Fail(where, "not at its position");
+            const bool last = i + 1 == p.ProgressLevels.size();
+            if (!last && row.ScoreToNextLevel <= previous)
+                Fail(where, "its score does not rise above the level before");
+            previous = row.ScoreToNextLevel;
+            for (const auto& reward : row.Rewards) Reward(where, reward);
+        }
+        // A new player feeds characters of the first grade; a handful of them leaves level 1.
+        MergeItemData* first = nullptr;
+        if (c_.Merge->TryGetDataById(MergeItemKeys::Item::Farmer_1.ToString(), first) &&
+            !p.ProgressLevels.empty()) {
+            const auto* feed = first->GetComponent<FeedingRewardComponent>();
+            const auto* score =
+                feed ? dynamic_cast<const KrakenScoreReward*>(feed->Reward.get()) : nullptr;
+            if (!score || p.ProgressLevels[0].ScoreToNextLevel > 5.0f * score->Count)
+                Fail("ProgressionConfig level 1", "more than five first-grade feeds to leave");
+        }
+        if (p.CatViews.empty() || p.CatViews.front().Level != 1)
+            Fail("ProgressionConfig", "no creature view for level 1");
+        int level = 0;
+        for (const CatViewData& view : p.CatViews) {
+            const std::string where =
+                "ProgressionConfig creature of level " + std::to_string(view.Level);
+            if (view.Level < level) Fail(where, "out of level order");
+            level = view.Level;
+            Skeleton(where, view.SkeletonAsset);
+        }
+        for (const BunkerEnergyRestorationData& row : p.EnergyRestorations) {
+            const std::string where = "ProgressionConfig restoration";
+            Condition(where, row.OpenConditionKey);
+            Key(where, row.EnergyRestorationData.Key, energies_, "energy");
+            if (row.EnergyRestorationData.Count < 1 || row.EnergyRestorationData.Time < 1)
+                Fail(where, "restores nothing");
+        }
+    }
+
+    // The creature skeletons come from their own content area; a view is checked against it.
+    void Skeleton(const std::string& where, const Platform::AssetReference& reference) {
+        auto found = assets_.find(reference.Key());
+        if (found == assets_.end()) {
+            Fail(where, "the skeleton " + reference.Key() + " is not in the catalogue");
+        } else if (found->second.type != "Skeleton") {
+            Fail(where, reference.Key() + " is no skeleton");
+        } else if (!fs::exists(dir_ / found->second.path)) {
+            Fail(where, "the skeleton file " + found->second.path + " is missing");
+        }
+    }
+
+    void CheckEquipment() {
+        const PeaceEquipmentsConfig& e = *m_.PeaceEquipments;
+        for (int rarity = 0; rarity <= 3; ++rarity) {
+            const auto type = static_cast<PeaceEquipmentRarityType>(rarity);
+            const std::string where = "PeaceEquipmentsConfig rarity " + std::to_string(rarity);
+            const RarityViewData* view = nullptr;
+            if (auto found = e.RarityViewByType().find(type); found != e.RarityViewByType().end())
+                view = found->second;
+            if (!view) {
+                Fail(where, "no view");
+            } else {
+                Term(where, view->LocalizeKey);
+                Sprite(where, view->CardsIcon);
+            }
+            const PeaceEquipmentRarityInfo* info = nullptr;
+            for (const PeaceEquipmentRarityInfo& row : e.RarityInfos) {
+                if (row.RarityType == type && !info) info = &row;
+            }
+            if (!info) {
+                Fail(where, "no rarity row");
+                continue;
+            }
+            if (info->MaxLevel < 1 || info->BaseExp <= 0 || info->BaseBuffValue <= 0)
+                Fail(where, "a rarity that neither levels nor buffs");
+            for (const auto& buff : info->Buffs) Buff(where, buff);
+        }
+        for (const PeaceEquipmentData* row : e.GetTypedDataList()) {
+            const std::string where = "PeaceEquipmentsConfig " + row->Title();
+            const auto* info = row->GetComponent<PeaceEquipmentInfo>();
+            const auto* description = row->GetComponent<DescriptionComponent>();
+            if (!info) {
+                Fail(where, "no info");
+            } else {
+                Sprite(where, info->AssetFromField);
+                for (const auto& buff : info->Buffs) Buff(where, buff);
+            }
+            if (!description) {
+                Fail(where, "no description");
+            } else {
+                Term(where + " name", description->Name);
+                Term(where + " description", description->Description);
+                Sprite(where + " icon", description->Icon);
+            }
+        }
+        // The equipment chests hand out pieces first, as their cards show.
+        for (const ChestData& chest : c_.Chests->Chests) {
+            if (chest.Name.rfind("PeaceEquipmentChest", 0) != 0) continue;
+            if (chest.Rewards.empty() ||
+                !dynamic_cast<const RandomPeaceEquipmentReward*>(chest.Rewards.front().get()))
+                Fail("ChestsConfig " + chest.Name, "an equipment chest without its draw first");
+        }
+    }
+
+    void CheckGoals() {
+        const FeatsMilestoneConfig& f = *m_.Feats;
+        if (f.TiersFeats.empty()) Fail("FeatsMilestoneConfig", "no tiers");
+        for (std::size_t i = 0; i < f.TiersFeats.size(); ++i) {
+            const FeatsMilestoneTierData& tier = f.TiersFeats[i];
+            const std::string where = "FeatsMilestoneConfig tier " + std::to_string(i + 1);
+            if (tier.NumberTier != static_cast<int>(i) + 1) Fail(where, "not at its position");
+            Term(where, tier.RewardLocalizeKey);
+            Reward(where + " reward", tier.TierReward);
+            if (tier.Feats.empty()) Fail(where, "no feats");
+            std::set<std::string> ids;
+            for (const FeatMilestoneData& feat : tier.Feats) {
+                Unique(where, ids, feat.Id);
+                Reward(where + " feat " + feat.Id, feat.FeatReward);
+                if (!feat.MilestoneFeatData) {
+                    Fail(where, "the feat " + feat.Id + " has no goal");
+                    continue;
+                }
+                Feat(where + " feat " + feat.Id, *feat.MilestoneFeatData);
+            }
+        }
+        for (const FeatViewData& view : f.FeatViews) Sprite("FeatsMilestoneConfig view", view.Icon);
+        Sprite("FeatsMilestoneConfig any item", f.ItemFeatDefaultView);
+        Sprite("FeatsMilestoneConfig any chest", f.ChestFeatDefaultView);
+
+        const MilestoneConfig& m = *m_.Milestones;
+        Key("MilestoneConfig", m.OpenCondition, conditionIds_, "open condition");
+        int level = 0;
+        for (const MilestonesLevelData& row : m.MilestoneLevels) {
+            const std::string where = "MilestoneConfig level " + std::to_string(row.KrakenLevel);
+            if (row.KrakenLevel <= level) Fail(where, "out of level order");
+            level = row.KrakenLevel;
+            if (row.WishCount < 1 || row.WishCount > static_cast<int>(row.Milestones.size()))
+                Fail(where, "more wish slots than wishes");
+            std::set<std::string> ids;
+            for (const MilestoneData& wish : row.Milestones) {
+                Unique(where, ids, wish.Id);
+                Item(where, wish.ItemKey);
+                if (wish.TargetCount < 1) Fail(where, "a wish of nothing");
+                Rewards(where, wish.Rewards);
+            }
+        }
+    }
+
+    void Feat(const std::string& where, const BaseFeatData& feat) {
+        Term(where, feat.LocalizeKey());
+        if (feat.ProgressCollected <= 0) Fail(where, "no progress to collect");
+        if (const auto* item = dynamic_cast<const ItemFeatData*>(&feat)) {
+            if (item->IsItemsChain && !item->AnyItems)
+                Key(where, item->ChainKey, chainIds_, "chain");
+            else if (!item->AnyItems)
+                Item(where, item->ItemKey);
+        }
+        if (const auto* summon = dynamic_cast<const SummonZombieFeatData*>(&feat))
+            Item(where, summon->ItemKey);
+        if (const auto* research = dynamic_cast<const ResearchUpgradeFeatData*>(&feat)) {
+            if (!research->AnyUpgrades) Key(where, research->UpgradeKey, upgradeIds_, "upgrade");
+        }
+        if (const auto* storage = dynamic_cast<const BuyStorageFeatData*>(&feat))
+            Key(where, storage->UpgradeKey, upgradeIds_, "upgrade");
+        const Platform::AssetReference view = m_.Feats->GetFeatView(feat, *c_.Merge, *c_.Chains);
+        if (view.IsSet()) {
+            Sprite(where + " view", view);
+        } else if (!dynamic_cast<const ItemFeatData*>(&feat)) {
+            Fail(where, "no view for its kind");
+        }
+    }
+
+    void CheckBuffSources() {
+        const UpgradesConfig& u = *m_.Upgrades;
+        auto upgrade = [&](const std::string& where, const UpgradeData& row) {
+            Term(where + " name", row.Name);
+            Term(where + " description", row.Description);
+            if (row.GradesInfo.empty()) Fail(where, "no grades");
+            for (const GradeInfo& grade : row.GradesInfo) {
+                Buff(where, grade.BuffData);
+                Sprite(where, grade.Icon);
+                if (grade.Prices.empty()) Fail(where, "a grade for nothing");
+                for (const auto& price : grade.Prices) Price(where, price);
+            }
+        };
+        std::set<std::string> ids;
+        for (const UpgradesTierData& tier : u.UpgradesTiers) {
+            const std::string where = "UpgradesConfig tier " + std::to_string(tier.Level);
+            Key(where, tier.FeatureKey, conditionIds_, "open condition");
+            for (const auto& row : tier.Upgrades) {
+                if (!row) continue;
+                Unique(where, ids, row->Id);
+                upgrade("UpgradesConfig " + row->KeyName, *row);
+            }
+        }
+        for (const auto& row : u.StorageUpgrades) {
+            if (!row) continue;
+            Unique("UpgradesConfig storages", ids, row->Id);
+            Key("UpgradesConfig " + row->KeyName, row->FeatureKey, conditionIds_, "open condition");
+            upgrade("UpgradesConfig " + row->KeyName, *row);
+        }
+        for (const auto& boost : m_.Boosts->Boosts) {
+            if (!boost) continue;
+            const std::string where = "BoostsConfig " + boost->Name;
+            Term(where, boost->LocalizeName);
+            Term(where, boost->Description);
+            Sprite(where, boost->Icon);
+            Template(where, boost->ViewTemplate);
+            if (boost->BuffsData.empty()) Fail(where, "a boost of nothing");
+            for (const auto& buff : boost->BuffsData) Buff(where, buff);
+        }
+        for (const auto& sub : m_.Subscriptions->Subscriptions) {
+            if (!sub) continue;
+            Rewards("SubscriptionsConfig " + sub->Name, sub->Rewards);
+            Rewards("SubscriptionsConfig " + sub->Name + " daily", sub->DailyRewards);
+        }
+    }
+
+    void ShopRow(const std::string& group, const IShopItemData& row) {
+        const std::string where = "StoreConfig " + group + " " + row.Name();
+        Term(where, row.Name());
+        Sprite(where, row.Icon());
+        const std::vector<std::shared_ptr<IReward>> rewards = row.Rewards();
+        for (const auto& reward : rewards) Reward(where, reward);
+        if (const auto* common = dynamic_cast<const StoreShopItemData*>(&row)) {
+            Condition(where, common->ConditionKey);
+            const bool priced = row.ShopItemType() == ShopItemType::Buy;
+            if (priced) Price(where, common->Price);
+            if (!priced && common->Price) Fail(where, "a price on a row that is not bought");
+        }
+    }
+    void RealRow(const std::string& group, const RealShopItemData& row,
+                 std::set<std::string>& products) {
+        ShopRow(group, row);
+        if (row.IapName().empty() || !products.insert(row.IapName()).second)
+            Fail("StoreConfig " + group + " " + row.Name(), "no store product id of its own");
+    }
+
+    void CheckStore() {
+        const StoreConfig& s = *m_.Store;
+        std::set<std::string> ids, products;
+        auto common = [&](const char* group, const auto& rows) {
+            for (const auto& row : rows) {
+                if (!row) continue;
+                Unique(std::string("StoreConfig ") + group, ids, row->Id());
+                ShopRow(group, *row);
+            }
+        };
+        auto real = [&](const char* group, const auto& rows) {
+            for (const auto& row : rows) {
+                if (!row) continue;
+                Unique(std::string("StoreConfig ") + group, ids, row->Id());
+                RealRow(group, *row, products);
+            }
+        };
+        common("free", s.FreeItemsPool);
+        for (const auto& row : s.FreeItemsPool) {
+            if (row && row->Weight < 1) Fail("StoreConfig free " + row->Name(), "no weight");
+        }
+        common("daily", s.DailyItems.ItemsPool);
+        common("chests", s.Chests);
+        common("storages", s.Storages);
+        real("real", s.RealItems);
+        real("boosts", s.BoostItems);
+        real("ads", s.SkipAdsItems);
+        real("rockets", s.RocketItems);
+        if (!s.SubscriptionItem || !dynamic_cast<const Economy::SubscriptionReward*>(
+                                       s.SubscriptionItem->MainReward().get())) {
+            Fail("StoreConfig", "no subscription item granting a subscription");
+        } else {
+            real("subscription", std::vector{s.SubscriptionItem});
+        }
+        if (!s.PreRegistrationItem)
+            Fail("StoreConfig", "no pre-registration item");
+        else
+            real("pre-registration", std::vector{s.PreRegistrationItem});
+        // The daily store takes at most half its rows in one price currency.
+        std::map<std::string, int> byCurrency;
+        for (const auto& row : s.DailyItems.ItemsPool) {
+            const auto* price = row ? dynamic_cast<const Currency*>(row->Price.get()) : nullptr;
+            if (price) ++byCurrency[price->CurrencyKey.ToString()];
+        }
+        int fill = 0;
+        for (const auto& [currency, count] : byCurrency)
+            fill += std::min(count, s.DailyItems.ItemsCount / 2);
+        if (fill < s.DailyItems.ItemsCount) Fail("StoreConfig daily", "too few rows to fill a day");
+
+        for (const auto& offer : m_.Offers->Offers) {
+            if (!offer) continue;
+            const std::string where = "OffersConfig " + offer->Name();
+            Unique("OffersConfig", ids, offer->Id());
+            Rewards(where, offer->OfferRewards);
+            if (offer->Triggers.empty()) Fail(where, "no trigger");
+            if (offer->Duration < 1) Fail(where, "never active");
+            if (offer->IapName().empty() || !products.insert(offer->IapName()).second)
+                Fail(where, "no store product id of its own");
+            const OfferViewData* view = nullptr;
+            for (const OfferViewData& row : m_.OffersView->OfferViews) {
+                if (!view && row.Key.Equals(std::string_view(offer->Id()))) view = &row;
+            }
+            if (!view) {
+                Fail(where, "no view row");
+            } else {
+                Template(where, view->SmallController);
+                Template(where, view->OfferController);
+            }
+        }
+    }
+
     struct Asset {
         std::string path;
         std::string type;
     };
 
     const BoardConfigs& c_;
+    const MetaConfigs& m_;
     fs::path dir_;
     std::vector<std::string> problems_;
     std::unordered_map<std::string, Asset> assets_;
     std::unordered_set<std::string> checkedSprites_;
     std::set<std::string> terms_;
     std::set<std::string> rowIds_, storageIds_, chainIds_, energies_, conditionIds_, currencies_,
-        audio_;
+        audio_, upgradeIds_, boostIds_, subscriptionIds_, equipmentIds_;
 };
 
 }  // namespace
 
-std::vector<std::string> ContentIntegrity::Check(const BoardConfigs& configs,
+std::vector<std::string> ContentIntegrity::Check(const GameConfigs& configs,
                                                  const fs::path& contentDir) {
     return Checker(configs, contentDir).Run();
 }

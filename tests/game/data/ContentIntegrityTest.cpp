@@ -7,7 +7,8 @@
 
 #include "core/configs/ConfigsFolder.h"
 #include "core/configs/ConfigsManager.h"
-#include "game/data/BoardConfigs.h"
+#include "game/data/GameConfigs.h"
+#include "game/data/keys/BoostKeys.h"
 #include "game/data/keys/MergeItemKeys.h"
 #include "tests/game/data/ContentIntegrity.h"
 #include "tests/game/data/DataTestSupport.h"
@@ -27,7 +28,7 @@ class ContentIntegrityTest : public DataTest {
 protected:
     // Loads the folder as the configs module does; the content must load cleanly.
     std::vector<std::string> CheckFolder(const fs::path& dir) {
-        BoardConfigs configs;
+        GameConfigs configs;
         Core::ConfigsManager manager(std::make_shared<Core::ConfigsFolder>(dir), configs.Configs(),
                                      configs.JsonConfigs());
         const auto loaded = Run(manager.Init());
@@ -71,6 +72,20 @@ TEST_F(ContentIntegrityTest, OneBrokenReferenceIsFound) {
         {"art/board/catalogue.json", "\"address\": \"art/board/Farmer_1\"",
          "\"address\": \"art/board/Farmer_one\"",
          "the sprite art/board/Farmer_1 is not in the catalogue"},
+        {"configs/ProgressionConfig.json", "\"ScoreToNextLevel\": 10.0",
+         "\"ScoreToNextLevel\": 100.0",
+         "ProgressionConfig level 1: more than five first-grade feeds to leave"},
+        {"configs/ProgressionConfig.json", "skeletons/bunker_2", "skeletons/bunker_9",
+         "ProgressionConfig creature of level 6: the skeleton skeletons/bunker_9 is not in the "
+         "catalogue"},
+        {"localization/Game.json", "\"Upgrades/FEED_BUFF\"", "\"Upgrades/FEED_BUF\"",
+         "UpgradesConfig Feed_Tier_1 buff: the term Upgrades/FEED_BUFF is not in"},
+        {"configs/StoreConfig.json", "\"value\": \"" + BoostKeys::FeedBoost.ToString(),
+         "\"value\": \"0" + BoostKeys::FeedBoost.ToString().substr(1),
+         "StoreConfig boosts Store/FEEDBOOST: unknown boost 0"},
+        {"configs/ChestsConfig.json", "ZazeZode.Game.RandomPeaceEquipmentReward",
+         "ZazeZode.Game.RandomReward",
+         "ChestsConfig PeaceEquipmentChest_1: an equipment chest without its draw first"},
         {"configs/MergeConfig.json", "\"Chance\": 45.0", "\"Chance\": 45.5",
          "MergeConfig Station/FirstStation_1 interaction: the weight 45.500000 is not a whole "
          "number"},

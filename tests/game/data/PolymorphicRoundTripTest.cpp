@@ -8,12 +8,18 @@
 #include "core/contracts/IPrice.h"
 #include "core/contracts/IReward.h"
 #include "game/data/BoardConfigs.h"
+#include "game/data/buffs/BaseBuffData.h"
 #include "game/data/energy/IEnergyComponent.h"
+#include "game/data/equipment/IPeaceEquipmentComponent.h"
+#include "game/data/feats/BaseFeatData.h"
 #include "game/data/merge/IMergeItemComponent.h"
 #include "game/data/merge/IStatsComponent.h"
 #include "game/data/merge/infos/BaseItemInfo.h"
+#include "game/data/offers/IOfferTrigger.h"
 #include "game/data/rewards/ItemReward.h"
 #include "game/data/rewards/PeaceEquipmentReward.h"
+#include "game/data/store/RealShopItemData.h"
+#include "game/data/store/StoreShopItemData.h"
 #include "tests/game/data/DataTestSupport.h"
 
 namespace ZazeZode::Game::Tests {
@@ -137,6 +143,88 @@ TEST_F(PolymorphicRoundTripTest, EveryRewardAndPriceKindKeepsItsClassAndFields) 
         {R"({"$type": "ZazeZode.Adapters.Modules.Economy.RandomRewardByLevel, ZazeZode.Game", "Levels": [{"Level": 2, "Rewards": [)" +
              item + "]}]}",
          RoundTrip<Economy::IReward>},
+        {Tag("RandomPeaceEquipmentReward") +
+             R"(, "Rewards": [{"Rarity": 1, "Count": 2, "Chance": 0.5}]})",
+         RoundTrip<Economy::IReward>},
+        {R"({"$type": "ZazeZode.Adapters.Modules.Economy.BoostReward, ZazeZode.Game", "BoostKey": )" +
+             k + "}",
+         RoundTrip<Economy::IReward>},
+        {R"({"$type": "ZazeZode.Adapters.Modules.Economy.SubscriptionReward, ZazeZode.Game", "SubscriptionKey": )" +
+             k + "}",
+         RoundTrip<Economy::IReward>},
+    };
+    for (const auto& [text, roundTrip] : cases) EXPECT_EQ(roundTrip(text), Canonical(text));
+}
+
+TEST_F(PolymorphicRoundTripTest, EveryBuffFeatTriggerAndShopKindKeepsItsClassAndFields) {
+    const std::string k = key;
+    const std::string a = asset;
+    const std::string percent = Tag("PercentageBuffInfo") + R"(, "Value": 0.25})";
+    const std::string count = Tag("CountBuffInfo") + R"(, "Value": 3.0})";
+    auto buff = [&](const std::string& kind, const std::string& info, const std::string& rest) {
+        return Tag(kind) + R"(, "Info": )" + info + rest + "}";
+    };
+    const std::string base =
+        R"(, "IsCalculateble": true, "IsPercent": false, "ProgressCollected": 5.0)";
+    const std::string itemFeat =
+        base +
+        R"(, "IsItemsChain": false, "AnyItems": false, "HigherLevelItems": true, "ItemKey": )" + k +
+        R"(, "ChainKey": )" + k;
+    const std::string reward = Tag("KrakenScoreReward") + R"(, "Count": 3})";
+    const std::string shop = R"("Id": "s", "Name": "n", "ShopItemType": 1, "Icon": )" + a +
+                             R"(, "MainReward": )" + reward + R"(, "AdditionalRewards": [])";
+    const std::string real =
+        R"("id": "r", "name": "n", "product_type": 0, "iap": "com.x", "equivalent": 1.99, "default_price": "$1.99", "ShopItemType": 3, "MainReward": )" +
+        reward + R"(, "AdditionalRewards": [], "Icon": )" + a;
+    const Case cases[] = {
+        {Tag("BuffsComponent") + R"(, "Buffs": [)" + buff("FeedBuffData", percent, "") + "]}",
+         RoundTrip<IMergeItemComponent>},
+        {Tag("PeaceEquipmentInfo") + R"(, "Type": 2, "RarityType": 3, "AssetFromField": )" + a +
+             R"(, "IsOverrideBuffValues": true, "Buffs": []})",
+         RoundTrip<IPeaceEquipmentComponent>},
+        {buff("AllEnergyCapacityBuffData", percent, ""), RoundTrip<BaseBuffData>},
+        {buff("AllEnergyIncomeBuffData", percent, ""), RoundTrip<BaseBuffData>},
+        {buff("BunkerEnergyIncomeBuffData", percent, ""), RoundTrip<BaseBuffData>},
+        {buff("DamageBuffData", count, R"(, "IsAny": false, "ItemId": )" + k),
+         RoundTrip<BaseBuffData>},
+        {buff("EnergyCapacityBuffData", count, R"(, "EnergyKey": )" + k), RoundTrip<BaseBuffData>},
+        {buff("EnergyIncomeBuffData", percent, R"(, "EnergyKey": )" + k), RoundTrip<BaseBuffData>},
+        {buff("FeedBuffData", percent, ""), RoundTrip<BaseBuffData>},
+        {buff("FeedEnergyBuffData", percent, R"(, "ChainKey": )" + k), RoundTrip<BaseBuffData>},
+        {buff("FreeSpawnBuffData", percent, ""), RoundTrip<BaseBuffData>},
+        {buff("IncreaseSpawnCountBuffData", count, R"(, "EnemyKey": )" + k),
+         RoundTrip<BaseBuffData>},
+        {buff("SpawnBuffData", percent, R"(, "EnemyKeys": [)" + k + "]"), RoundTrip<BaseBuffData>},
+        {buff("TimeBuffData", percent, R"(, "ChainKey": )" + k), RoundTrip<BaseBuffData>},
+        {Tag("UpgradeLevelKrakenFeatData") + base + R"(, "KrakenLevel": 4})",
+         RoundTrip<BaseFeatData>},
+        {Tag("CreateItemFeatData") + itemFeat +
+             R"(, "IsNeedNew": true, "IsOverrideLocalize": true, "OverrideLocalizeKey": "Quests/X"})",
+         RoundTrip<BaseFeatData>},
+        {Tag("FeedItemFeatData") + itemFeat + "}", RoundTrip<BaseFeatData>},
+        {Tag("MergeItemsFeatData") + itemFeat + "}", RoundTrip<BaseFeatData>},
+        {Tag("WinEnemyFeatData") + itemFeat + "}", RoundTrip<BaseFeatData>},
+        {Tag("OpenChestFeatData") + itemFeat + "}", RoundTrip<BaseFeatData>},
+        {Tag("ResearchUpgradeFeatData") + base + R"(, "AnyUpgrades": false, "UpgradeKey": )" + k +
+             R"(, "Level": 2})",
+         RoundTrip<BaseFeatData>},
+        {Tag("GachaFeatData") + base + "}", RoundTrip<BaseFeatData>},
+        {Tag("CompleteBattleLevelFeatData") + base + R"(, "Level": 3})", RoundTrip<BaseFeatData>},
+        {Tag("CompleteMilestoneFeatData") + base + "}", RoundTrip<BaseFeatData>},
+        {Tag("SendFightItemData") + itemFeat + "}", RoundTrip<BaseFeatData>},
+        {Tag("BonusByEquipmentsData") + base + "}", RoundTrip<BaseFeatData>},
+        {Tag("BuyStorageFeatData") + base + R"(, "UpgradeKey": )" + k + R"(, "Level": 1})",
+         RoundTrip<BaseFeatData>},
+        {Tag("SummonZombieFeatData") + base + R"(, "ItemKey": )" + k + "}",
+         RoundTrip<BaseFeatData>},
+        {Tag("BunkerLevelTrigger") + R"(, "level": 5})", RoundTrip<IOfferTrigger>},
+        {Tag("StorageTrigger") + R"(, "bunker_level": 7})", RoundTrip<IOfferTrigger>},
+        {Tag("FreeShopItemData") + ", " + shop + R"(, "ConditionKey": )" + k +
+             R"(, "Price": null, "OnceEveryDay": true, "Weight": 4})",
+         RoundTrip<StoreShopItemData>},
+        {Tag("RocketShopItemData") + ", " + real +
+             R"(, "MainColor": [1.0, 0.5, 0.0, 1.0], "LightColor": [1.0, 1.0, 1.0, 1.0], "DarkColor": [0.0, 0.0, 0.0, 1.0]})",
+         RoundTrip<RealShopItemData>},
     };
     for (const auto& [text, roundTrip] : cases) EXPECT_EQ(roundTrip(text), Canonical(text));
 }

@@ -1,0 +1,42 @@
+#include "game/data/boosts/BoostsConfig.h"
+
+#include "core/keys/KeyGenerateUtils.h"
+#include "game/data/KeyTableValues.h"
+#include "game/data/keys/BoostKey.h"
+#include "platform/log/Log.h"
+
+namespace ZazeZode::Game {
+
+Platform::Task<Common::Utils::AsyncResult<>> BoostsConfig::Init() {
+    for (const std::shared_ptr<BoostData>& boost : Boosts) {
+        if (boost) boostsDict_.TryAdd(boost->Id, boost);
+    }
+    co_return co_await BaseConfig::Init();
+}
+
+std::shared_ptr<BoostData> BoostsConfig::GetBoost(std::string_view id) const {
+    std::shared_ptr<BoostData> boost = boostsDict_.Find(id);
+    if (!boost) {
+        Platform::Log::Error(Platform::LogTag("BoostsConfig") + "Boost with id " + std::string(id) +
+                             " not found");
+    }
+    return boost;
+}
+
+Core::KeyGenerateData BoostsConfig::GetKeyGenerateData() const {
+    return Core::KeyGenerateData::For<BoostKey>(
+        [this] {
+            KeyTableValues values;
+            for (const std::shared_ptr<BoostData>& boost : Boosts) {
+                if (boost) values.Add(boost->Name, boost->Id);
+            }
+            return values.Take();
+        },
+        KeysClassName);
+}
+
+void BoostsConfig::UpdateScriptFiles() const {
+    Core::KeyGenerateUtils::UpdateScriptFile(GetKeyGenerateData());
+}
+
+}  // namespace ZazeZode::Game

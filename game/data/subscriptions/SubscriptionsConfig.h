@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/configs/BaseConfig.h"
+#include "core/keys/KeyGenerateData.h"
+#include "game/data/RowIndex.h"
+#include "game/data/keys/SubscriptionKey.h"
+#include "game/data/subscriptions/SubscriptionData.h"
+#include "platform/types/TypeName.h"
+
+namespace ZazeZode::Game {
+
+// The subscription kinds. Init indexes them by id; the first row of an id wins and the index
+// is never cleared.
+class SubscriptionsConfig : public Core::BaseConfig {
+    BUNKER_TYPE("ZazeZode.Game", SubscriptionsConfig, "ZazeZode.Game")
+
+public:
+    SubscriptionsConfig() : BaseConfig("SubscriptionsConfig") {}
+
+    std::vector<std::shared_ptr<SubscriptionData>> Subscriptions;
+    std::string KeysClassName = "SubscriptionKeys";
+
+    std::string ConfigGroup() const override { return "Subscriptions"; }
+
+    const RowIndex<SubscriptionData>& SubscriptionsDict() const { return subscriptionsDict_; }
+
+    Platform::Task<Common::Utils::AsyncResult<>> Init() override;
+
+    // The subscription of the key; none, quietly, when no row has its id.
+    std::shared_ptr<SubscriptionData> GetSubscription(const SubscriptionKey& key) const {
+        return subscriptionsDict_.Find(key.ToString());
+    }
+
+    // Constants named by each row's Name.
+    Core::KeyGenerateData GetKeyGenerateData() const;
+    void UpdateScriptFiles() const;
+
+    void VisitFields(Platform::JsonFields& fields) override {
+        fields("Subscriptions", Subscriptions);
+        fields("KeysClassName", KeysClassName);
+    }
+
+private:
+    RowIndex<SubscriptionData> subscriptionsDict_;
+};
+
+}  // namespace ZazeZode::Game
