@@ -7,7 +7,7 @@
 
 #include "core/configs/ConfigsFolder.h"
 #include "core/configs/ConfigsManager.h"
-#include "game/data/BoardConfigs.h"
+#include "game/data/GameConfigs.h"
 #include "game/data/GameDataTypes.h"
 #include "platform/async/MainLoop.h"
 
@@ -24,24 +24,25 @@ private:
     std::vector<Core::ConfigText> texts_;
 };
 
+template <class Configs>
 bool LoadAll(Platform::MainLoop& loop, std::shared_ptr<Core::IConfigsModule> texts,
-             Game::BoardConfigs& configs) {
+             Configs& configs) {
     Core::ConfigsManager manager(std::move(texts), configs.Configs(), configs.JsonConfigs());
     Platform::Task<Common::Utils::AsyncResult<>> init = manager.Init();
     loop.RunUntil([&] { return init.IsCompleted(); }, 0.0, 5000);
     return init.IsCompleted() && init.Result().Success();
 }
 
-// From the files, as a start-up reads them.
+// Every config of the game, from the files, as a start-up reads them.
 void BM_LoadContentConfigs(benchmark::State& state) {
     Game::GameDataTypes::Register();
     Platform::MainLoop loop(2);
     Platform::MainLoop::Scope scope(loop);
     auto folder = std::make_shared<Core::ConfigsFolder>(BUNKER_CONTENT_DIR);
     for (auto _ : state) {
-        Game::BoardConfigs configs;
+        Game::GameConfigs configs;
         if (!LoadAll(loop, folder, configs)) state.SkipWithError("the content did not load");
-        benchmark::DoNotOptimize(configs.Merge->GetIdList().size());
+        benchmark::DoNotOptimize(configs.Board.Merge->GetIdList().size());
     }
 }
 BENCHMARK(BM_LoadContentConfigs)->Unit(benchmark::kMillisecond);
@@ -54,9 +55,9 @@ void BM_LoadConfigTexts(benchmark::State& state) {
     auto texts =
         std::make_shared<TextsInMemory>(Core::ConfigsFolder(BUNKER_CONTENT_DIR).DefaultConfigs());
     for (auto _ : state) {
-        Game::BoardConfigs configs;
+        Game::GameConfigs configs;
         if (!LoadAll(loop, texts, configs)) state.SkipWithError("the content did not load");
-        benchmark::DoNotOptimize(configs.Merge->GetIdList().size());
+        benchmark::DoNotOptimize(configs.Board.Merge->GetIdList().size());
     }
 }
 BENCHMARK(BM_LoadConfigTexts)->Unit(benchmark::kMillisecond);
