@@ -85,7 +85,11 @@ Platform::Task<ServerTimeManager::Result> ServerTimeManager::CheckServerTime() {
 Platform::Task<ServerTimeManager::Result> ServerTimeManager::Init() {
     Platform::Task<Result> check = CheckServerTime();
     const Result result = co_await check;
-    if (!result.Success()) Platform::Log::Error(Tag + result.ErrorMessage());
+    if (!result.Success()) {
+        // Our own failures carry the tag already; the network layer's do not.
+        const std::string& message = result.ErrorMessage();
+        Platform::Log::Error(message.rfind(Tag, 0) == 0 ? message : Tag + message);
+    }
     co_return Result();
 }
 
