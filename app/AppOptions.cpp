@@ -28,6 +28,7 @@ constexpr OptionInfo kOptions[] = {
     {"--content", "DIR", "the design data folder (default: the built-in content)"},
     {"--seed", "N", "the random seed (a whole number >= 0)"},
     {"--time-scale", "X", "game speed, a number >= 0 (default 1)"},
+    {"--script", "FILE", "play scripted input (taps, drags, holds, waits) from a JSON file"},
     {"--backend", "URL",
      "one server (such as build/bin/devserver) for every backend service, e.g. "
      "http://127.0.0.1:8080"},
@@ -97,6 +98,8 @@ std::string Apply(std::string_view name, std::string_view value, AppOptions& opt
         return std::string(name) + ": the path is empty";
     } else if (name == "--screenshot") {
         options.screenshot = std::filesystem::path(value);
+    } else if (name == "--script") {
+        options.script = std::filesystem::path(value);
     } else if (name == "--data-dir") {
         options.dataDir = std::filesystem::path(value);
     } else if (name == "--content") {

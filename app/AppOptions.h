@@ -19,6 +19,8 @@ struct AppOptions {
     std::filesystem::path contentDir;
     std::optional<std::uint64_t> seed;
     double timeScale = 1.0;
+    // Input played from a JSON file (see platform/input/InputScript.h); none: only the user's.
+    std::optional<std::filesystem::path> script;
     // One server for every backend service, each on its own path; empty: the deployment's.
     std::string backend;
 };

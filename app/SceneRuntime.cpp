@@ -6,6 +6,7 @@
 #include "core/modules/BehaviourInjectAdapter.h"
 #include "platform/assets/FileAssets.h"
 #include "platform/canvas/CanvasComponents.h"
+#include "platform/canvas/events/CanvasPointLocator.h"
 #include "platform/engine/layout/LayoutComponents.h"
 #include "platform/physics2d/Physics2DComponents.h"
 #include "platform/render/SpriteAssets.h"
@@ -13,7 +14,9 @@
 namespace Bunker {
 
 SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
-                              Platform::IRenderBackend& backend, bool headless) {
+                              Platform::IRenderBackend& backend, bool headless,
+                              std::shared_ptr<Platform::Input> input,
+                              std::optional<Platform::InputScript> script) {
     Platform::AssetCatalogue catalogue;
     std::vector<std::filesystem::path> files;
     std::error_code error;
@@ -44,6 +47,19 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
         {static_cast<float>(backend.Width()), static_cast<float>(backend.Height())}});
     runtime.presenter =
         std::make_shared<Platform::ScenePresenter>(runtime.scenes, std::move(renderer));
+    runtime.input = input ? std::move(input) : std::make_shared<Platform::Input>();
+    runtime.events = std::make_shared<Platform::EventSystem>(runtime.input, runtime.scenes,
+                                                             runtime.presenter->Renderer());
+    if (script) {
+        runtime.script = std::make_shared<Platform::ScriptedInput>(
+            std::move(*script), runtime.input->SharedQueue(),
+            std::make_shared<Platform::CanvasPointLocator>(runtime.scenes));
+    }
+    runtime.presenter->SetBeforeTick(
+        [events = runtime.events, driver = runtime.script](const Platform::FrameTime& time) {
+            if (driver) driver->Update(time.unscaledDeltaTime);
+            events->Process();
+        });
     // The physics world refers to the scene manager, which the presenter keeps alive.
     runtime.presenter->SetAfterTick(
         [tweens = runtime.tweens](const Platform::FrameTime& time) { tweens->Update(time); });
@@ -60,6 +76,8 @@ std::shared_ptr<ZazeZode::Core::SceneInjectAdapter> SceneRuntime::InjectAdapter(
     adapter->AddBehaviour(scenes);
     adapter->AddBehaviour(tweens);
     adapter->AddBehaviour(physics);
+    adapter->AddBehaviour(input);
+    adapter->AddBehaviour(events);
     return adapter;
 }
 

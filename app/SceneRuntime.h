@@ -1,19 +1,25 @@
 #pragma once
 // The program's object tree and its drawing: the asset catalogues of the content folder
 // (sprites and prefabs by address), the fonts, the component classes prefabs may name, the
-// scenes, the tweens and the 2D physics over them, and the presenter that ticks and draws
-// them (tweens after each frame's scene tick, physics after each fixed step's). Its objects
-// are registered in the root container, so start-up code and the game reach them by
+// scenes, the tweens and the 2D physics over them, the input with the canvases' pointer
+// events, and the presenter that ticks and draws them (scripted input and pointer events
+// before each frame's scene tick, tweens after it, physics after each fixed step's). Its
+// objects are registered in the root container, so start-up code and the game reach them by
 // injection.
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "core/modules/SceneInjectAdapter.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/canvas/ScenePresenter.h"
+#include "platform/canvas/events/EventSystem.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/physics2d/PhysicsWorld2D.h"
 #include "platform/render/IRenderBackend.h"
 #include "platform/text/FontLibrary.h"
@@ -28,6 +34,11 @@ struct SceneRuntime {
     std::shared_ptr<Platform::SceneManager> scenes;
     std::shared_ptr<Platform::TweenManager> tweens;
     std::shared_ptr<Platform::PhysicsWorld2D> physics;
+    std::shared_ptr<Platform::Input> input;
+    // Hit-tests with the presenter's renderer: used only while the presenter lives.
+    std::shared_ptr<Platform::EventSystem> events;
+    // Empty without a script.
+    std::shared_ptr<Platform::ScriptedInput> script;
     // Draws with the back end's textures: owned by what dies before the back end.
     std::shared_ptr<Platform::ScenePresenter> presenter;
 
@@ -35,8 +46,11 @@ struct SceneRuntime {
 };
 
 // Reads every content/<folder>/catalogue.json. Headless runs pre-scale images, which the
-// software renderer draws several times faster.
+// software renderer draws several times faster. input is the one the window's event source
+// fills (a new one when empty); a script is played into it from the first frame.
 SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
-                              Platform::IRenderBackend& backend, bool headless);
+                              Platform::IRenderBackend& backend, bool headless,
+                              std::shared_ptr<Platform::Input> input = nullptr,
+                              std::optional<Platform::InputScript> script = std::nullopt);
 
 }  // namespace Bunker

@@ -23,7 +23,8 @@
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/device/SdlUrlOpener.h"
 #include "platform/engine/EngineHost.h"
-#include "platform/engine/SdlEventSource.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/SdlInputSource.h"
 #include "platform/log/Log.h"
 #include "platform/net/WebClient.h"
 #include "platform/render/SdlRenderBackend.h"
@@ -82,6 +83,16 @@ int main(int argc, char** argv) {
         PrintError(coder.ErrorMessage());
         return kExitFailure;
     }
+    std::optional<Platform::InputScript> script;
+    if (options.script) {
+        std::string scriptError;
+        script = Platform::InputScript::Load(*options.script, scriptError);
+        if (!script) {
+            PrintError("--script: " + scriptError);
+            return kExitFailure;
+        }
+        Platform::Log::Info(kTag + "Script: " + options.script->string());
+    }
     auto quitPath = std::make_shared<Bunker::ApplicationQuitPath>();
     Bunker::CompositionSettings composition;
     composition.contentDir = options.contentDir;
@@ -126,7 +137,10 @@ int main(int argc, char** argv) {
     }
     // SDL turns SIGINT and SIGTERM into a quit event, so headless runs end through the quit
     // path too; without a window nothing else arrives and runs stay repeatable.
-    events = std::make_unique<Platform::SdlEventSource>();
+    auto input = std::make_shared<Platform::Input>();
+    events = std::make_unique<Platform::SdlInputSource>(
+        input,
+        Platform::Vector2{static_cast<float>(kScreenWidth), static_cast<float>(kScreenHeight)});
 
     bool ok = false;
     {
@@ -137,8 +151,8 @@ int main(int argc, char** argv) {
         // The scenes draw with the back end's textures, so only the host's listener (which the
         // host lets go before its back end) keeps them.
         {
-            const Bunker::SceneRuntime scenes =
-                Bunker::MakeSceneRuntime(options.contentDir, *backend, options.headless);
+            const Bunker::SceneRuntime scenes = Bunker::MakeSceneRuntime(
+                options.contentDir, *backend, options.headless, input, std::move(script));
             scope->coreInjectList.push_back(scenes.InjectAdapter());
             listener->SetScenePresenter(scenes.presenter);
         }

@@ -10,6 +10,11 @@
 #include "platform/canvas/RectMask.h"
 #include "platform/canvas/SpriteRenderer.h"
 #include "platform/canvas/TextLabel.h"
+#include "platform/canvas/controls/Button.h"
+#include "platform/canvas/controls/InputField.h"
+#include "platform/canvas/controls/ScrollRect.h"
+#include "platform/canvas/controls/Slider.h"
+#include "platform/canvas/controls/Toggle.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace Platform {
@@ -25,6 +30,11 @@ void RegisterCanvasComponents(ComponentRegistry& registry) {
     registry.Register<InvertedMask>();
     registry.Register<SpriteRenderer>();
     registry.Register<Camera>();
+    registry.Register<Button>();
+    registry.Register<Toggle>();
+    registry.Register<Slider>();
+    registry.Register<ScrollRect>();
+    registry.Register<InputField>();
 }
 
 }  // namespace Platform

@@ -66,7 +66,7 @@ void CanvasImage::Draw(GraphicDrawContext& context) {
     }
     ImageMeshSettings settings;
     settings.type = type_;
-    settings.color = GetColor().ToColor();
+    settings.color = DrawnColor().ToColor();
     settings.preserveAspect = preserveAspect_;
     settings.fillCenter = fillCenter_;
     settings.fillMethod = fillMethod_;

@@ -23,6 +23,12 @@ public:
 
     ColorF GetColor() const { return color_; }
     void SetColor(ColorF color) { color_ = color; }
+    // A multiplier over the colour that controls set for their states (never serialized), so
+    // the colour stays what the template or code gave it.
+    ColorF Tint() const { return tint_; }
+    void SetTint(ColorF tint) { tint_ = tint; }
+    // What is drawn: the colour times the tint.
+    ColorF DrawnColor() const { return color_ * tint_; }
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool value) { raycastTarget_ = value; }
 
@@ -38,6 +44,7 @@ public:
 
 private:
     ColorF color_ = ColorF::White();
+    ColorF tint_ = ColorF::White();
     bool raycastTarget_ = true;
 };
 

@@ -35,7 +35,7 @@ void InvertedMask::Draw(GraphicDrawContext& context) {
     if (rectTransform == nullptr) return;
     holeShape_.EnsureLoading(assets_ ? assets_.get() : context.Assets());
     const RectF area = context.PixelBounds(rectTransform->GetRect());
-    ColorF tint = GetColor();
+    ColorF tint = DrawnColor();
     tint.a *= context.Alpha();
     const Color color = tint.ToColor();
 

@@ -8,7 +8,7 @@ void RawImage::Draw(GraphicDrawContext& context) {
     const RectTransform* rectTransform = GetRectTransform();
     if (rectTransform == nullptr) return;
     const Rect rect = rectTransform->GetRect();
-    const Color color = GetColor().ToColor();
+    const Color color = DrawnColor().ToColor();
     mesh_.Clear();
     mesh_.texture = texture_ ? texture_->Id() : TextureId{};
     // Texture v runs down from the top; the uv rect runs up from the bottom.

@@ -10,6 +10,7 @@ ScenePresenter::ScenePresenter(std::shared_ptr<SceneManager> scenes,
 
 void ScenePresenter::Tick(const FrameTime& time) {
     renderer_->FitToScreen(*scenes_);
+    if (beforeTick_) beforeTick_(time);
     scenes_->Tick(time);
     if (afterTick_) afterTick_(time);
 }

@@ -3,8 +3,8 @@
 // root canvases and cameras to the screen and ticks the scenes (starts, updates, late
 // updates, layout); Draw fits and lays out again (for whatever the frame's other work
 // created), then draws the cameras and canvases into the frame's list. The program hangs its
-// per-frame and per-step services (tweens, physics) after the scenes' ticks here, so the
-// order holds wherever the host's calls come from.
+// input before the scenes' tick and its per-frame and per-step services (tweens, physics)
+// after the ticks here, so the order holds wherever the host's calls come from.
 
 #include <functional>
 #include <memory>
@@ -22,6 +22,11 @@ class ScenePresenter {
 public:
     ScenePresenter(std::shared_ptr<SceneManager> scenes, std::unique_ptr<CanvasRenderer> renderer);
 
+    // Run in Tick once the screen is fitted and before the scenes tick, so components read
+    // this frame's input (pointer events); empty by default.
+    void SetBeforeTick(std::function<void(const FrameTime&)> beforeTick) {
+        beforeTick_ = std::move(beforeTick);
+    }
     // Run after the scenes' Tick and FixedTick of the same call; empty by default.
     void SetAfterTick(std::function<void(const FrameTime&)> afterTick) {
         afterTick_ = std::move(afterTick);
@@ -41,6 +46,7 @@ private:
     std::shared_ptr<SceneManager> scenes_;
     std::unique_ptr<CanvasRenderer> renderer_;
     // After scenes_: what they hold (physics over the scene manager) goes first.
+    std::function<void(const FrameTime&)> beforeTick_;
     std::function<void(const FrameTime&)> afterTick_;
     std::function<void(double)> afterFixedTick_;
 };

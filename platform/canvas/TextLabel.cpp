@@ -32,7 +32,7 @@ std::string TextLabel::Source() const {
 TextLayoutSettings TextLabel::Settings(int fontSize, float boxWidth, float boxHeight) const {
     TextLayoutSettings settings;
     settings.fontSize = fontSize;
-    const ColorF color = GetColor();
+    const ColorF color = DrawnColor();
     // Opaque runs: alpha is applied when drawing, so a fade does not rasterise again.
     settings.color = ColorF(color.r, color.g, color.b, 1.0f).ToColor();
     settings.richText = richText_;
@@ -66,7 +66,7 @@ void TextLabel::Draw(GraphicDrawContext& context) {
     const float boxHeight = rect.height * scaleY;
 
     LayoutKey key{text_,     pixelSize, boxWidth,  boxHeight,    horizontal_,
-                  vertical_, wrap_,     richText_, lineSpacing_, GetColor().ToColor()};
+                  vertical_, wrap_,     richText_, lineSpacing_, DrawnColor().ToColor()};
     key.color.a = 255;
     if (!layoutKey_ || !(*layoutKey_ == key)) {
         layout_ = context.Layouter().Layout(Source(), Settings(pixelSize, boxWidth, boxHeight));
@@ -76,7 +76,7 @@ void TextLabel::Draw(GraphicDrawContext& context) {
     const float left = std::round(centre.x - boxWidth * 0.5f);
     const float top = std::round(centre.y - boxHeight * 0.5f);
     context.Text().Draw(context.List(), layout_, left, top,
-                        std::clamp(GetColor().a, 0.0f, 1.0f) * context.Alpha());
+                        std::clamp(DrawnColor().a, 0.0f, 1.0f) * context.Alpha());
 }
 
 }  // namespace Platform

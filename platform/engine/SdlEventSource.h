@@ -1,7 +1,7 @@
 #pragma once
 // Turns SDL's queue into host notices: quit and window close, focus gained and lost,
 // minimised (pause) and restored or maximised (resume). Other events are
-// dropped for now; input reading will take them from here.
+// dropped; the program's source with input (SdlInputSource) reuses Translate.
 // Starts SDL's event subsystem for its lifetime, which needs no display.
 
 #include <optional>

@@ -58,7 +58,8 @@ TEST_F(AppOptionsTest, EveryOptionTakesItsValue) {
     const std::string content = (dir.Path()).string();
     const AppOptionsResult result =
         Parse({"--headless", "--frames", "60", "--screenshot", "out/shot.png", "--data-dir=/tmp/d",
-               "--content", content, "--seed", "18446744073709551615", "--time-scale", "2.5"});
+               "--content", content, "--seed", "18446744073709551615", "--time-scale", "2.5",
+               "--script", "play/tap.json"});
     ASSERT_TRUE(result.Ok()) << result.error;
     const AppOptions& options = result.options;
     EXPECT_TRUE(options.headless);
@@ -68,6 +69,7 @@ TEST_F(AppOptionsTest, EveryOptionTakesItsValue) {
     EXPECT_EQ(options.contentDir, dir.Path());
     EXPECT_EQ(options.seed, 18446744073709551615u);
     EXPECT_EQ(options.timeScale, 2.5);
+    EXPECT_EQ(options.script, std::filesystem::path("play/tap.json"));
 
     EXPECT_EQ(Parse({"--time-scale", "0"}).options.timeScale, 0.0);
     EXPECT_EQ(Parse({"--frames", "5", "--frames=7"}).options.frames, 7u) << "the last one wins";
@@ -82,8 +84,9 @@ TEST_F(AppOptionsTest, HelpNeedsNothingElse) {
         EXPECT_TRUE(result.options.help) << flag;
     }
     const std::string usage = AppUsage();
-    for (const char* option : {"--headless", "--frames N", "--screenshot FILE", "--data-dir DIR",
-                               "--content DIR", "--seed N", "--time-scale X", "--help"}) {
+    for (const char* option :
+         {"--headless", "--frames N", "--screenshot FILE", "--data-dir DIR", "--content DIR",
+          "--seed N", "--time-scale X", "--script FILE", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
@@ -111,6 +114,7 @@ TEST_F(AppOptionsTest, BadCommandLinesNameTheProblem) {
         {{"--time-scale", "fast"}, "--time-scale: 'fast'"},
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--screenshot="}, "--screenshot: the path is empty"},
+        {{"--script", ""}, "--script: the path is empty"},
         {{"--data-dir", ""}, "--data-dir: the path is empty"},
         {{"--content", "/no/such/folder"}, "'/no/such/folder' does not exist"},
     };

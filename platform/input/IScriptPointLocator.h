@@ -1,0 +1,20 @@
+#pragma once
+// How the script driver finds the screen point of a node path; the canvas gives the one the
+// program uses (rect centres on canvases, the camera's view of other nodes).
+
+#include <optional>
+#include <string_view>
+
+#include "platform/engine/Vector2.h"
+
+namespace Platform {
+
+class IScriptPointLocator {
+public:
+    virtual ~IScriptPointLocator() = default;
+
+    // Screen point (y up) of the node, or none when there is no such active node.
+    virtual std::optional<Vector2> Locate(std::string_view path) = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,40 @@
+#pragma once
+// One raw input notice in our own form, as the window code or the script driver queues it:
+// pointer presses, moves and releases in screen points (y up), typed text and the few
+// editing keys text entry needs.
+
+#include <string>
+
+#include "platform/engine/Vector2.h"
+
+namespace Platform {
+
+enum class InputEventKind {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    PointerCancel,
+    Text,  // text: UTF-8 typed by the user
+    Key,   // key: an editing key went down
+};
+
+enum class InputKey { None, Backspace, Delete, Return, Escape, Left, Right, Home, End };
+
+struct InputEvent {
+    InputEventKind kind = InputEventKind::PointerMove;
+    // The mouse is pointer 0 like the first finger; further fingers count up from 1.
+    int pointerId = 0;
+    Vector2 position;
+    std::string text;
+    InputKey key = InputKey::None;
+
+    static InputEvent Pointer(InputEventKind kind, int pointerId, Vector2 position) {
+        InputEvent event;
+        event.kind = kind;
+        event.pointerId = pointerId;
+        event.position = position;
+        return event;
+    }
+};
+
+}  // namespace Platform

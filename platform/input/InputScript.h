@@ -1,0 +1,50 @@
+#pragma once
+// Scripted input as data: taps, drags, holds and waits, each aimed at a screen point or at a
+// node by its path. Read from JSON:
+//
+//   {"steps": [
+//     {"wait": 0.5},                                   seconds of unscaled time
+//     {"waitFrames": 2},
+//     {"tap": [270, 480]},                             screen points, y up from bottom-left
+//     {"tap": "MainCanvas/Bottom/PlayButton"},         a node path: root name, then children
+//     {"hold": [100, 200], "duration": 0.8},
+//     {"drag": "Board/Slot3", "to": [300, 600], "duration": 0.3}
+//   ]}
+//
+// A tap presses on one frame and releases on the next; a hold releases once its duration has
+// passed; a drag presses, moves evenly over its duration (0.25 s unless given) and releases
+// one frame after it arrives.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/engine/Vector2.h"
+
+namespace Platform {
+
+// A screen point or the path of a node, found when its step starts.
+using ScriptTarget = std::variant<Vector2, std::string>;
+
+enum class ScriptStepKind { Wait, WaitFrames, Tap, Hold, Drag };
+
+struct ScriptStep {
+    ScriptStepKind kind = ScriptStepKind::Wait;
+    ScriptTarget at;
+    ScriptTarget to;  // drags only
+    double seconds = 0.0;
+    int frames = 0;
+};
+
+struct InputScript {
+    std::vector<ScriptStep> steps;
+
+    // Empty with error set on text that is not a script; nothing of it is run then.
+    static std::optional<InputScript> Parse(std::string_view text, std::string& error);
+    static std::optional<InputScript> Load(const std::filesystem::path& file, std::string& error);
+};
+
+}  // namespace Platform

@@ -1,0 +1,103 @@
+#include "platform/input/ScriptedInput.h"
+
+#include <algorithm>
+
+#include "platform/log/Log.h"
+
+namespace Platform {
+
+namespace {
+
+const std::string kTag = LogTag("ScriptedInput");
+
+}  // namespace
+
+ScriptedInput::ScriptedInput(InputScript script, std::shared_ptr<InputQueue> queue,
+                             std::shared_ptr<IScriptPointLocator> locator)
+    : script_(std::move(script)), queue_(std::move(queue)), locator_(std::move(locator)) {}
+
+std::optional<Vector2> ScriptedInput::Resolve(const ScriptTarget& target) {
+    if (const Vector2* point = std::get_if<Vector2>(&target)) return *point;
+    const std::string& path = std::get<std::string>(target);
+    std::optional<Vector2> found = locator_ ? locator_->Locate(path) : std::nullopt;
+    if (!found) {
+        Log::Error(kTag + "Step " + std::to_string(index_ + 1) + ": no active node at '" + path +
+                   "', step skipped");
+    }
+    return found;
+}
+
+void ScriptedInput::Push(InputEventKind kind, Vector2 position) {
+    queue_->Push(InputEvent::Pointer(kind, 0, position));
+}
+
+void ScriptedInput::Next() {
+    ++index_;
+    frame_ = 0;
+    elapsed_ = 0.0;
+    arrived_ = false;
+}
+
+void ScriptedInput::Update(double unscaledSeconds) {
+    if (Finished()) {
+        if (!reported_ && !script_.steps.empty()) Log::Info(kTag + "Script finished");
+        reported_ = true;
+        return;
+    }
+    const ScriptStep& step = script_.steps[index_];
+    const bool first = frame_ == 0;
+    if (!first) elapsed_ += unscaledSeconds;
+    ++frame_;
+    switch (step.kind) {
+        case ScriptStepKind::Wait:
+            // The frame a wait starts on counts too, so {"wait": 0} takes one frame.
+            if (first) elapsed_ += unscaledSeconds;
+            if (elapsed_ >= step.seconds) Next();
+            return;
+        case ScriptStepKind::WaitFrames:
+            if (frame_ >= step.frames) Next();
+            return;
+        case ScriptStepKind::Tap:
+            if (first) {
+                std::optional<Vector2> at = Resolve(step.at);
+                if (!at) return Next();
+                from_ = *at;
+                Push(InputEventKind::PointerDown, from_);
+            } else {
+                Push(InputEventKind::PointerUp, from_);
+                Next();
+            }
+            return;
+        case ScriptStepKind::Hold:
+            if (first) {
+                std::optional<Vector2> at = Resolve(step.at);
+                if (!at) return Next();
+                from_ = *at;
+                Push(InputEventKind::PointerDown, from_);
+            } else if (elapsed_ >= step.seconds) {
+                Push(InputEventKind::PointerUp, from_);
+                Next();
+            }
+            return;
+        case ScriptStepKind::Drag:
+            if (first) {
+                std::optional<Vector2> from = Resolve(step.at);
+                std::optional<Vector2> to = from ? Resolve(step.to) : std::nullopt;
+                if (!from || !to) return Next();
+                from_ = *from;
+                to_ = *to;
+                Push(InputEventKind::PointerDown, from_);
+            } else if (arrived_) {
+                Push(InputEventKind::PointerUp, to_);
+                Next();
+            } else {
+                const double t = step.seconds > 0.0 ? std::min(1.0, elapsed_ / step.seconds) : 1.0;
+                const float f = static_cast<float>(t);
+                Push(InputEventKind::PointerMove, from_ + (to_ - from_) * f);
+                arrived_ = t >= 1.0;
+            }
+            return;
+    }
+}
+
+}  // namespace Platform

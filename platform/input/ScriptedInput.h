@@ -1,0 +1,47 @@
+#pragma once
+// Plays an input script into the input queue, one frame at a time, as the finger of pointer 0
+// (see InputScript for the steps). Runs before the frame's Input::Update, so what it pushes
+// is read in the same frame. A node path is looked up when its step starts; a path that
+// finds nothing is logged and its step skipped. Used by `bunker --script FILE` and by the
+// end-to-end tests alike.
+
+#include <memory>
+#include <optional>
+
+#include "platform/input/IScriptPointLocator.h"
+#include "platform/input/InputQueue.h"
+#include "platform/input/InputScript.h"
+
+namespace Platform {
+
+class ScriptedInput {
+public:
+    // locator may be empty when the script aims at screen points only.
+    ScriptedInput(InputScript script, std::shared_ptr<InputQueue> queue,
+                  std::shared_ptr<IScriptPointLocator> locator);
+
+    // Once a frame with its unscaled time.
+    void Update(double unscaledSeconds);
+
+    bool Finished() const { return index_ >= script_.steps.size(); }
+    std::size_t StepIndex() const { return index_; }
+
+private:
+    std::optional<Vector2> Resolve(const ScriptTarget& target);
+    void Push(InputEventKind kind, Vector2 position);
+    void Next();
+
+    InputScript script_;
+    std::shared_ptr<InputQueue> queue_;
+    std::shared_ptr<IScriptPointLocator> locator_;
+    std::size_t index_ = 0;
+    // Frames the current step has run, and its time so far.
+    int frame_ = 0;
+    double elapsed_ = 0.0;
+    Vector2 from_;
+    Vector2 to_;
+    bool arrived_ = false;
+    bool reported_ = false;
+};
+
+}  // namespace Platform

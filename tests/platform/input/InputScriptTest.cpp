@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/log/LogCapture.h"
+
+namespace {
+
+using Platform::InputEventKind;
+using Platform::InputQueue;
+using Platform::InputScript;
+using Platform::ScriptedInput;
+using Platform::ScriptStepKind;
+using Platform::Vector2;
+
+InputScript Parse(const std::string& text) {
+    std::string error;
+    std::optional<InputScript> script = InputScript::Parse(text, error);
+    EXPECT_TRUE(script) << error;
+    return script.value_or(InputScript{});
+}
+
+class FixedLocator final : public Platform::IScriptPointLocator {
+public:
+    std::optional<Vector2> Locate(std::string_view path) override {
+        const auto found = points.find(std::string(path));
+        if (found == points.end()) return std::nullopt;
+        return found->second;
+    }
+    std::map<std::string, Vector2> points;
+};
+
+// What each frame pushed, as "D(x,y)", "M(x,y)", "U(x,y)"; "." for a frame with nothing.
+std::vector<std::string> Play(ScriptedInput& driver, InputQueue& queue, int frames,
+                              double seconds = 0.1) {
+    std::vector<std::string> out;
+    for (int i = 0; i < frames; ++i) {
+        driver.Update(seconds);
+        std::string word;
+        while (!queue.Empty()) {
+            const Platform::InputEvent& event = queue.Front();
+            const char letter = event.kind == InputEventKind::PointerDown ? 'D'
+                                : event.kind == InputEventKind::PointerUp ? 'U'
+                                                                          : 'M';
+            word += letter + std::string("(") + std::to_string(static_cast<int>(event.position.x)) +
+                    "," + std::to_string(static_cast<int>(event.position.y)) + ")";
+            queue.Pop();
+        }
+        out.push_back(word.empty() ? "." : word);
+    }
+    return out;
+}
+
+TEST(InputScript, ReadsEveryStepKind) {
+    const InputScript script = Parse(R"({"steps": [
+        {"wait": 0.5}, {"waitFrames": 2}, {"tap": [10, 20]}, {"tap": "Canvas/Button"},
+        {"hold": [1, 2], "duration": 0.8}, {"drag": "A", "to": [5, 6]}]})");
+    ASSERT_EQ(script.steps.size(), 6u);
+    EXPECT_EQ(script.steps[0].kind, ScriptStepKind::Wait);
+    EXPECT_DOUBLE_EQ(script.steps[0].seconds, 0.5);
+    EXPECT_EQ(script.steps[1].frames, 2);
+    EXPECT_EQ(std::get<Vector2>(script.steps[2].at), (Vector2{10, 20}));
+    EXPECT_EQ(std::get<std::string>(script.steps[3].at), "Canvas/Button");
+    EXPECT_DOUBLE_EQ(script.steps[4].seconds, 0.8);
+    EXPECT_EQ(script.steps[5].kind, ScriptStepKind::Drag);
+    EXPECT_DOUBLE_EQ(script.steps[5].seconds, 0.25);
+    EXPECT_EQ(std::get<Vector2>(script.steps[5].to), (Vector2{5, 6}));
+}
+
+TEST(InputScript, RefusesMalformedScriptsWithAReason) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"{", "not JSON"},
+        {R"({"step": []})", "steps"},
+        {R"({"steps": [3]})", "step 1"},
+        {R"({"steps": [{"tap": [1, 2], "wait": 1}]})", "one of"},
+        {R"({"steps": [{"nothing": 1}]})", "one of"},
+        {R"({"steps": [{"tap": [1]}]})", "[x, y]"},
+        {R"({"steps": [{"tap": ""}]})", "empty node path"},
+        {R"({"steps": [{"wait": -1}]})", "seconds"},
+        {R"({"steps": [{"waitFrames": 1.5}]})", "whole number"},
+        {R"({"steps": [{"tap": [0, 0]}, {"drag": [1, 2]}]})", "step 2: a drag needs"},
+        {R"({"steps": [{"hold": [1, 2], "duration": "long"}]})", "seconds"},
+    };
+    for (const auto& [text, reason] : cases) {
+        std::string error;
+        EXPECT_FALSE(InputScript::Parse(text, error)) << text;
+        EXPECT_NE(error.find(reason), std::string::npos) << text << " gave: " << error;
+    }
+    std::string error;
+    EXPECT_FALSE(InputScript::Load("/nonexistent/script.json", error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos);
+}
+
+TEST(ScriptedInput, PlaysTapsHoldsDragsAndWaitsFrameByFrame) {
+    auto queue = std::make_shared<InputQueue>();
+    auto locator = std::make_shared<FixedLocator>();
+    locator->points["Menu/Play"] = {50, 60};
+    ScriptedInput driver(Parse(R"({"steps": [
+        {"tap": "Menu/Play"}, {"wait": 0.15}, {"waitFrames": 2},
+        {"hold": [7, 8], "duration": 0.2},
+        {"drag": [0, 0], "to": [100, 0], "duration": 0.2}]})"),
+                         queue, locator);
+    const std::vector<std::string> expected = {
+        "D(50,60)", "U(50,60)",            // tap
+        ".",        ".",                   // 0.15 s at 0.1 s a frame
+        ".",        ".",                   // two frames
+        "D(7,8)",   ".",        "U(7,8)",  // held 0.2 s
+        "D(0,0)",   "M(50,0)",  "M(100,0)", "U(100,0)", ".",
+    };
+    EXPECT_EQ(Play(driver, *queue, static_cast<int>(expected.size())), expected);
+    EXPECT_TRUE(driver.Finished());
+}
+
+TEST(ScriptedInput, SkipsAStepWhosePathFindsNothing) {
+    Platform::LogCapture log;
+    auto queue = std::make_shared<InputQueue>();
+    ScriptedInput driver(Parse(R"({"steps": [{"tap": "Gone/Button"}, {"tap": [1, 1]}]})"), queue,
+                         std::make_shared<FixedLocator>());
+    EXPECT_EQ(Play(driver, *queue, 3), (std::vector<std::string>{".", "D(1,1)", "U(1,1)"}));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error,
+                             "[ScriptedInput] Step 1: no active node at 'Gone/Button'"));
+}
+
+TEST(ScriptedInput, ATapReachesTheTouchesAsBeganThenEnded) {
+    Platform::Input input;
+    ScriptedInput driver(Parse(R"({"steps": [{"tap": [3, 4]}]})"), input.SharedQueue(), nullptr);
+    std::vector<Platform::TouchPhase> phases;
+    for (int i = 0; i < 3; ++i) {
+        driver.Update(1.0 / 60);
+        input.Update();
+        if (input.TouchCount() > 0) phases.push_back(input.GetTouch(0).phase);
+    }
+    EXPECT_EQ(phases, (std::vector<Platform::TouchPhase>{Platform::TouchPhase::Began,
+                                                         Platform::TouchPhase::Ended}));
+}
+
+}  // namespace
