@@ -1,0 +1,88 @@
+// The screens' prefabs in content/prefabs/screens/ build without faults, name only catalogued
+// assets and terms of the core localisation table, and are listed in the catalogue.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/canvas/CanvasComponents.h"
+#include "platform/canvas/CanvasImage.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/prefab/Prefab.h"
+#include "platform/json/JsonValue.h"
+#include "ui/screens/ErrorScreen.h"
+#include "ui/screens/ScreensComponents.h"
+#include "ui/widgets/WidgetsComponents.h"
+
+namespace ScreensTests {
+namespace {
+
+const std::filesystem::path kContent =
+    std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "content";
+
+Platform::JsonValue ReadJson(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return Platform::JsonValue::parse(in, nullptr, false);
+}
+
+TEST(ScreenPrefabsTest, EveryScreenPrefabBuildsAndNamesKnownAssetsAndTerms) {
+    Platform::ComponentRegistry registry;
+    Platform::RegisterCanvasComponents(registry);
+    ZazeZode::UI::RegisterWidgetsComponents(registry);
+    ZazeZode::UI::RegisterScreensComponents(registry);
+    Platform::AssetCatalogue catalogue;
+    ASSERT_GT(catalogue.AddFromContent(kContent), 0);
+    const Platform::JsonValue terms = ReadJson(kContent / "localization" / "Core.json")["terms"];
+    Platform::SceneManager scenes;
+    Platform::Scene& scene = scenes.CreateScene("Prefabs");
+
+    int checked = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(kContent / "prefabs" / "screens")) {
+        if (entry.path().extension() != ".json" || entry.path().filename() == "catalogue.json") {
+            continue;
+        }
+        const std::string file = entry.path().filename().string();
+        SCOPED_TRACE(file);
+        EXPECT_NE(catalogue.FindByAddress("prefabs/screens/" + entry.path().stem().string()),
+                  nullptr)
+            << file << " is not in the catalogue";
+        const Platform::JsonValue json = ReadJson(entry.path());
+        ASSERT_FALSE(json.is_discarded()) << file << " is not JSON";
+        for (const Platform::PrefabIssue& issue : Platform::Prefab::Validate(json, registry)) {
+            ADD_FAILURE() << issue.ToString(file);
+        }
+        const std::shared_ptr<Platform::Prefab> prefab =
+            Platform::Prefab::Load(json, registry, file);
+        Platform::InstantiateParams params;
+        params.scene = &scene;
+        Platform::Node& instance = scenes.Instantiate(prefab->Root(), params);
+        instance.ForEachInHierarchy([&](Platform::Node& node) {
+            if (auto* image = node.GetComponent<Platform::CanvasImage>()) {
+                const Platform::AssetReference& sprite = image->SpriteReference();
+                if (sprite.IsSet()) {
+                    EXPECT_NE(catalogue.Find(sprite.Key()), nullptr)
+                        << file << ": " << node.Name() << ": no sprite " << sprite.Key();
+                }
+            }
+            if (auto* error = node.GetComponent<ZazeZode::UI::ErrorScreen>()) {
+                for (const std::string& term :
+                     {error->titleKey, error->descriptionKey, error->acceptButtonKey}) {
+                    EXPECT_TRUE(terms.contains(term)) << file << ": no term " << term;
+                }
+                EXPECT_NE(error->moveRoot.Get(), nullptr);
+                EXPECT_NE(error->headerText.Get(), nullptr);
+                EXPECT_NE(error->acceptButton.Get(), nullptr);
+            }
+        });
+        Platform::Destroy(instance);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 3);
+}
+
+}  // namespace
+}  // namespace ScreensTests

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "platform/canvas/Camera.h"
+#include "platform/di/Container.h"
+#include "platform/di/ContainerBuilder.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "ui/widgets/OrthographicScaler.h"
+#include "ui/widgets/ScaleSetup.h"
+
+namespace WidgetsTests {
+namespace {
+
+using namespace ZazeZode::UI;
+
+class OrthographicScalerTest : public ::testing::Test {
+protected:
+    OrthographicScaler& MakeScaler(float width, float height, float dpi) {
+        node_->MoveToScene(scene_);
+        camera_ = &node_->AddComponent<Platform::Camera>();
+        node_->SetActive(false);
+        auto& scaler = node_->AddComponent<OrthographicScaler>();
+        Platform::ScreenMetrics screen;
+        screen.size = {width, height};
+        screen.dpi = dpi;
+        scaler.SetScreen(screen);
+        return scaler;
+    }
+    Platform::SceneManager scenes_;
+    Platform::Scene& scene_ = scenes_.CreateScene("Cameras");
+    std::shared_ptr<Platform::Node> node_ = Platform::Node::Create("Camera");
+    Platform::Camera* camera_ = nullptr;
+};
+
+TEST_F(OrthographicScalerTest, ConstantPixelSizeShowsHalfTheScreenHeight) {
+    OrthographicScaler& scaler = MakeScaler(1080.0F, 1920.0F, 96.0F);
+    node_->SetActive(true);
+    EXPECT_FLOAT_EQ(camera_->OrthographicSize(), 960.0F);
+    EXPECT_FLOAT_EQ(scaler.ScreenScale(), 100.0F);
+    EXPECT_FLOAT_EQ(node_->GetTransform().LocalPosition().x, 5.4F) << "centred on the screen";
+    node_->SetActive(false);
+    EXPECT_FLOAT_EQ(camera_->OrthographicSize(), 960.0F) << "size 1 when disabled";
+}
+
+TEST_F(OrthographicScalerTest, PhysicalSizeFallsBackToTheDefaultDensity) {
+    OrthographicScaler& scaler = MakeScaler(1080.0F, 1920.0F, 0.0F);
+    scaler.m_UiScaleMode = OrthographicScaler::ScaleMode::ConstantPhysicalSize;
+    scaler.m_CenterizePosition = false;
+    node_->SetActive(true);
+    EXPECT_FLOAT_EQ(camera_->OrthographicSize(), 1920.0F / (2.0F * 96.0F / 72.0F));
+    EXPECT_FLOAT_EQ(scaler.ScreenScale(), (96.0F / 72.0F) * 72.0F * 100.0F / 96.0F);
+}
+
+TEST_F(OrthographicScalerTest, ScaleWithScreenSizeMatchesTheCanvasRule) {
+    OrthographicScaler& scaler = MakeScaler(540.0F, 1920.0F, 96.0F);
+    scaler.m_UiScaleMode = OrthographicScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.m_ReferenceResolution = {1080.0F, 1920.0F};
+    scaler.m_MatchWidthOrHeight = 0.0F;
+    node_->SetActive(true);
+    EXPECT_FLOAT_EQ(camera_->OrthographicSize(), 1920.0F);
+}
+
+TEST(ScaleSetupTest, WritesTheMatchValueThenRemovesItself) {
+    Platform::SceneManager scenes;
+    Platform::Scene& scene = scenes.CreateScene("Setup");
+    Platform::ContainerBuilder builder;
+    ScalerConfig config;
+    config.LessMatchValue = 0.25F;
+    builder.RegisterInstance(
+        std::make_shared<ScalePreferences>(config, Platform::Vector2{1080.0F, 2340.0F}));
+    std::shared_ptr<Platform::Container> container = builder.Build();
+
+    std::shared_ptr<Platform::Node> both = Platform::Node::Create("Both");
+    both->AddComponent<OrthographicScaler>();
+    both->AddComponent<ScaleSetup>();
+    std::shared_ptr<Platform::Node> bare = Platform::Node::Create("Bare");
+    bare->AddComponent<ScaleSetup>();
+    for (Platform::Node* original : {both.get(), bare.get()}) {
+        Platform::InstantiateParams params;
+        params.scene = &scene;
+        params.resolver = container.get();
+        Platform::Node& copy = Platform::Instantiate(*original, params);
+        EXPECT_EQ(copy.GetComponent<ScaleSetup>(), nullptr) << copy.Name();
+        if (auto* scaler = copy.GetComponent<OrthographicScaler>()) {
+            EXPECT_FLOAT_EQ(scaler->m_MatchWidthOrHeight, 0.25F);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace WidgetsTests

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/contracts/IScreenParams.h"
+
+namespace ZazeZode::UI {
+
+// The record of screens that take none.
+struct NullScreenParams final : Core::IScreenParams {};
+
+}  // namespace ZazeZode::UI
