@@ -2,6 +2,7 @@
 // What SdlRenderBackend draws into: something that owns an SDL_Renderer.
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace Platform {
 
@@ -14,6 +15,9 @@ public:
     virtual int Height() const = 0;
     // True when the pixels can still be read after presenting (a surface, not a window).
     virtual bool KeepsPixelsAfterPresent() const = 0;
+    // The RGBA32 pixels the renderer draws into when they live in memory, so a back end may
+    // fill them itself; null for a window.
+    virtual SDL_Surface* Surface() const { return nullptr; }
 };
 
 }  // namespace Platform

@@ -1,7 +1,11 @@
 #include "platform/render/SdlRenderBackend.h"
 
+#include <emmintrin.h>
+
+#include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 
 #include "platform/log/Log.h"
 
@@ -27,6 +31,82 @@ SDL_Rect PixelRect(const RectF& rect) {
     return SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+bool IsOpaque(const Image& image) {
+    const auto& pixels = image.Pixels();
+    for (std::size_t i = 3; i < pixels.size(); i += 4) {
+        if (pixels[i] != 255) return false;
+    }
+    return true;
+}
+
+// Blends a row of straight-alpha RGBA32 pixels over another exactly as SDL's software blit
+// does for an untinted texture: each channel (alpha taken as 255) becomes
+// (s * a >> 8) + (d * (255 - a) >> 8), with a of 0 and 255 as skip and copy. Four pixels a
+// step in 16-bit lanes: mulhi by a << 8 is the multiply and the shift in one.
+void BlendRow(const std::uint32_t* source, std::uint32_t* dest, int count) {
+    int i = 0;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i full = _mm_set1_epi16(255);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        const __m128i alpha = _mm_and_si128(s, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), s);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));
+        // Source alpha counts as 255 in the alpha channel.
+        const __m128i sWithFull = _mm_or_si128(s, alphaMask);
+        // Each pixel's alpha in all four of its lanes.
+        const __m128i aLo =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(_mm_unpacklo_epi8(s, zero), 0xFF), 0xFF);
+        const __m128i aHi =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(_mm_unpackhi_epi8(s, zero), 0xFF), 0xFF);
+        const __m128i sLo = _mm_unpacklo_epi8(sWithFull, zero);
+        const __m128i sHi = _mm_unpackhi_epi8(sWithFull, zero);
+        const __m128i dLo = _mm_unpacklo_epi8(d, zero);
+        const __m128i dHi = _mm_unpackhi_epi8(d, zero);
+        const __m128i outLo =
+            _mm_add_epi16(_mm_mulhi_epu16(sLo, _mm_slli_epi16(aLo, 8)),
+                          _mm_mulhi_epu16(dLo, _mm_slli_epi16(_mm_sub_epi16(full, aLo), 8)));
+        const __m128i outHi =
+            _mm_add_epi16(_mm_mulhi_epu16(sHi, _mm_slli_epi16(aHi, 8)),
+                          _mm_mulhi_epu16(dHi, _mm_slli_epi16(_mm_sub_epi16(full, aHi), 8)));
+        __m128i out = _mm_packus_epi16(outLo, outHi);
+        // Transparent source pixels leave the destination as it was.
+        const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+        out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
+        const __m128i solid = _mm_cmpeq_epi32(alpha, alphaMask);
+        out = _mm_or_si128(_mm_and_si128(solid, s), _mm_andnot_si128(solid, out));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), out);
+    }
+    for (; i < count; ++i) {
+        const std::uint32_t s = source[i];
+        const std::uint32_t a = s >> 24;
+        if (a == 0) continue;
+        if (a == 255) {
+            dest[i] = s;
+            continue;
+        }
+        const std::uint32_t d = dest[i];
+        std::uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const std::uint32_t sc = shift == 24 ? 255u : (s >> shift) & 255u;
+            const std::uint32_t dc = (d >> shift) & 255u;
+            out |= (((sc * a) >> 8) + ((dc * (255 - a)) >> 8)) << shift;
+        }
+        dest[i] = out;
+    }
+}
+
+std::vector<std::uint32_t> PixelsOf(const Image& image) {
+    std::vector<std::uint32_t> pixels(image.Pixels().size() / 4);
+    std::memcpy(pixels.data(), image.Pixels().data(), pixels.size() * 4);
+    return pixels;
+}
+
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{};
     if (!SDL_IntersectRect(&a, &b, &out)) return SDL_Rect{a.x, a.y, 0, 0};
@@ -50,22 +130,48 @@ void SdlRenderBackend::BeginFrame() {
     SDL_RenderSetClipRect(renderer, nullptr);
     clips_.clear();
     targets_.clear();
-    // A window's back buffer holds garbage after present; start every frame from opaque black.
+    // A window's back buffer holds garbage after present; every frame starts from opaque black,
+    // unless the frame's first command clears anyway.
+    pendingClear_ = true;
+}
+
+void SdlRenderBackend::ClearPending() {
+    if (!pendingClear_) return;
+    pendingClear_ = false;
+    Clear(Color{0, 0, 0, 255});
+}
+
+void SdlRenderBackend::Clear(Color color) {
+    SDL_Renderer* renderer = target_->Renderer();
+    SDL_Surface* surface = target_->Surface();
+    if (surface != nullptr && SDL_GetRenderTarget(renderer) == nullptr) {
+        // SDL clears with streaming stores, which push the whole frame out of the cache just
+        // before the quads blend into it. Like SDL's, this clear ignores the clip.
+        SDL_RenderFlush(renderer);
+        std::uint32_t value = 0;
+        static_assert(sizeof(value) == sizeof(Color), "a pixel is one RGBA32 colour");
+        std::memcpy(&value, &color, sizeof(value));
+        auto* row = static_cast<std::uint8_t*>(surface->pixels);
+        for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
+            auto* pixels = reinterpret_cast<std::uint32_t*>(row);
+            std::fill(pixels, pixels + surface->w, value);
+        }
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     SDL_RenderClear(renderer);
 }
 
 void SdlRenderBackend::Submit(const DrawList& list) {
-    SDL_Renderer* renderer = target_->Renderer();
+    if (pendingClear_ && !list.Empty() &&
+        std::holds_alternative<ClearCommand>(list.Commands().front())) {
+        pendingClear_ = false;
+    }
+    ClearPending();
     for (const DrawCommand& command : list.Commands()) {
         std::visit(
-            Overloaded{[renderer](const ClearCommand& clear) {
-                           SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-                           SDL_SetRenderDrawColor(renderer, clear.color.r, clear.color.g,
-                                                  clear.color.b, clear.color.a);
-                           SDL_RenderClear(renderer);
-                       },
+            Overloaded{[this](const ClearCommand& clear) { Clear(clear.color); },
                        [this](const QuadCommand& quad) { DrawQuad(quad); },
                        [this, &list](const MeshCommand& mesh) { DrawMesh(list, mesh); },
                        [this](const PushClipCommand& clip) {
@@ -109,24 +215,73 @@ void SdlRenderBackend::DrawQuad(const QuadCommand& quad) {
         SDL_RenderFillRectF(renderer, &dest);
         return;
     }
-    SDL_Texture* texture = Find(quad.texture);
-    if (texture == nullptr) return;
+    const auto found = textures_.find(quad.texture.value);
+    if (found == textures_.end()) return;
+    TextureEntry& entry = found->second;
+    SDL_Texture* texture = entry.texture;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    if (quad.source.IsEmpty()) {
-        SDL_RenderCopyF(renderer, texture, nullptr, &dest);
+    const SDL_Rect source =
+        quad.source.IsEmpty() ? SDL_Rect{0, 0, entry.width, entry.height} : PixelRect(quad.source);
+    // Opaque pixels copied one to one blend to themselves, and a plain copy is far cheaper.
+    // Scaled copies keep blending: SDL's scalers for the two modes need not pick the same pixels.
+    const bool copy = entry.opaque && c.a == 255 && quad.dest.width == float(source.w) &&
+                      quad.dest.height == float(source.h);
+    const SDL_BlendMode mode = copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (!copy && c == Color{255, 255, 255, 255} && BlendIntoSurface(entry, source, quad.dest)) {
         return;
     }
-    const SDL_Rect source = PixelRect(quad.source);
-    SDL_RenderCopyF(renderer, texture, &source, &dest);
+    if (entry.blend != mode) {
+        SDL_SetTextureBlendMode(texture, mode);
+        entry.blend = mode;
+    }
+    SDL_RenderCopyF(renderer, texture, quad.source.IsEmpty() ? nullptr : &source, &dest);
+}
+
+bool SdlRenderBackend::BlendIntoSurface(const TextureEntry& entry, const SDL_Rect& source,
+                                        const RectF& dest) {
+    SDL_Surface* surface = target_->Surface();
+    SDL_Renderer* renderer = target_->Renderer();
+    if (surface == nullptr || entry.pixels.empty() || SDL_GetRenderTarget(renderer) != nullptr) {
+        return false;
+    }
+    // Only whole-pixel, unscaled copies from inside the texture, where the result is SDL's
+    // to the bit; the rest goes through SDL.
+    const SDL_Rect to{static_cast<int>(dest.x), static_cast<int>(dest.y), source.w, source.h};
+    if (float(to.x) != dest.x || float(to.y) != dest.y || float(to.w) != dest.width ||
+        float(to.h) != dest.height || source.x < 0 || source.y < 0 ||
+        source.x + source.w > entry.width || source.y + source.h > entry.height) {
+        return false;
+    }
+    SDL_Rect bounds{0, 0, surface->w, surface->h};
+    if (!clips_.empty()) bounds = Intersect(bounds, clips_.back());
+    SDL_Rect visible{};
+    if (!SDL_IntersectRect(&to, &bounds, &visible)) return true;
+    // Whatever SDL still holds queued lies below this quad.
+    SDL_RenderFlush(renderer);
+    const int sourceX = source.x + visible.x - to.x;
+    const int sourceY = source.y + visible.y - to.y;
+    auto* row = static_cast<std::uint8_t*>(surface->pixels) +
+                static_cast<std::ptrdiff_t>(visible.y) * surface->pitch;
+    for (int y = 0; y < visible.h; ++y, row += surface->pitch) {
+        const std::uint32_t* from =
+            entry.pixels.data() + static_cast<std::size_t>(sourceY + y) * entry.width + sourceX;
+        BlendRow(from, reinterpret_cast<std::uint32_t*>(row) + visible.x, visible.w);
+    }
+    return true;
 }
 
 void SdlRenderBackend::DrawMesh(const DrawList& list, const MeshCommand& mesh) {
     if (!clips_.empty() && (clips_.back().w == 0 || clips_.back().h == 0)) return;
     SDL_Texture* texture = nullptr;
     if (mesh.texture.IsValid()) {
-        texture = Find(mesh.texture);
-        if (texture == nullptr) return;
+        const auto found = textures_.find(mesh.texture.value);
+        if (found == textures_.end()) return;
+        texture = found->second.texture;
+        if (found->second.blend != SDL_BLENDMODE_BLEND) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            found->second.blend = SDL_BLENDMODE_BLEND;
+        }
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     }
@@ -176,6 +331,7 @@ void SdlRenderBackend::EndTarget() {
 }
 
 void SdlRenderBackend::Present() {
+    ClearPending();
     if (capture_ && !target_->KeepsPixelsAfterPresent()) {
         captured_ = ReadPixels();
     }
@@ -212,15 +368,11 @@ std::optional<Image> SdlRenderBackend::ReadPixels() const {
     return image;
 }
 
-SDL_Texture* SdlRenderBackend::Find(TextureId texture) const {
-    const auto found = textures_.find(texture.value);
-    return found == textures_.end() ? nullptr : found->second.texture;
-}
-
 TextureId SdlRenderBackend::Add(SDL_Texture* texture, int width, int height, bool isTarget) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const TextureId id{nextTexture_++};
-    textures_.emplace(id.value, TextureEntry{texture, width, height, isTarget});
+    textures_.emplace(
+        id.value, TextureEntry{texture, width, height, isTarget, false, SDL_BLENDMODE_BLEND, {}});
     return id;
 }
 
@@ -234,7 +386,11 @@ TextureId SdlRenderBackend::CreateTexture(const Image& image) {
         return {};
     }
     SDL_UpdateTexture(texture, nullptr, image.Pixels().data(), image.Pitch());
-    return Add(texture, image.Width(), image.Height(), false);
+    const TextureId id = Add(texture, image.Width(), image.Height(), false);
+    TextureEntry& entry = textures_.at(id.value);
+    entry.opaque = IsOpaque(image);
+    if (target_->Surface() != nullptr) entry.pixels = PixelsOf(image);
+    return id;
 }
 
 TextureId SdlRenderBackend::CreateRenderTexture(int width, int height) {
@@ -262,8 +418,15 @@ bool SdlRenderBackend::UpdateTexture(TextureId texture, const Image& image) {
         found->second.width != image.Width() || found->second.height != image.Height()) {
         return false;
     }
-    return SDL_UpdateTexture(found->second.texture, nullptr, image.Pixels().data(),
-                             image.Pitch()) == 0;
+    found->second.opaque = false;
+    found->second.pixels.clear();
+    if (SDL_UpdateTexture(found->second.texture, nullptr, image.Pixels().data(), image.Pitch()) !=
+        0) {
+        return false;
+    }
+    found->second.opaque = IsOpaque(image);
+    if (target_->Surface() != nullptr) found->second.pixels = PixelsOf(image);
+    return true;
 }
 
 void SdlRenderBackend::DestroyTexture(TextureId texture) {

@@ -49,6 +49,11 @@ private:
         int width;
         int height;
         bool isTarget;
+        bool opaque;  // every pixel's alpha is 255
+        SDL_BlendMode blend;
+        // A copy of the pixels for blending them into a surface without SDL; empty for a
+        // window.
+        std::vector<std::uint32_t> pixels;
     };
     // What a render target saves of the one it interrupts.
     struct TargetFrame {
@@ -57,10 +62,12 @@ private:
     };
 
     std::optional<Image> ReadPixels() const;
-    SDL_Texture* Find(TextureId texture) const;
     TextureId Add(SDL_Texture* texture, int width, int height, bool isTarget);
     void ApplyClip();
+    void Clear(Color color);
+    void ClearPending();
     void DrawQuad(const QuadCommand& quad);
+    bool BlendIntoSurface(const TextureEntry& entry, const SDL_Rect& source, const RectF& dest);
     void DrawMesh(const DrawList& list, const MeshCommand& mesh);
     void BeginTarget(const BeginTargetCommand& command);
     void EndTarget();
@@ -68,6 +75,7 @@ private:
     std::unique_ptr<ISdlRenderTarget> target_;
     bool capture_ = false;
     bool presented_ = false;
+    bool pendingClear_ = false;
     std::optional<Image> captured_;
 
     std::unordered_map<std::uint32_t, TextureEntry> textures_;

@@ -30,6 +30,7 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     bool KeepsPixelsAfterPresent() const override { return true; }
+    SDL_Surface* Surface() const override { return surface_; }
 
 private:
     SDL_Surface* surface_;

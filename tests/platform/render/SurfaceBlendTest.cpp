@@ -1,0 +1,168 @@
+// The headless back end blends untinted one-to-one copies itself and fills clears itself; its
+// frames must stay SDL's own to the bit, so each case is replayed with SDL blits on plain
+// surfaces and compared pixel by pixel.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "platform/render/SdlRenderBackend.h"
+#include "platform/render/SoftwareSurface.h"
+
+namespace Platform {
+namespace {
+
+constexpr int kSide = 256;
+
+// Every alpha along x against every channel value along y.
+Image Foreground() {
+    Image image(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            image.SetPixel(x, y,
+                           Color{static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(255 - y),
+                                 static_cast<std::uint8_t>(y * 7), static_cast<std::uint8_t>(x)});
+        }
+    }
+    return image;
+}
+
+Image Background() {
+    Image image(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            image.SetPixel(
+                x, y,
+                Color{static_cast<std::uint8_t>(x * 5 + y), static_cast<std::uint8_t>(y * 3 + x),
+                      static_cast<std::uint8_t>(x + y), static_cast<std::uint8_t>(x * 11 + y * 7)});
+        }
+    }
+    return image;
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+SurfacePtr SurfaceOf(const Image& image) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, image.Width(), image.Height(), 32,
+                                                      SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < image.Height(); ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch,
+                    image.Pixels().data() + y * image.Pitch(),
+                    static_cast<std::size_t>(image.Pitch()));
+    }
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
+    return surface;
+}
+
+void ExpectSame(const Image& frame, SDL_Surface* expected) {
+    int wrong = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            Color want{};
+            std::memcpy(&want,
+                        static_cast<std::uint8_t*>(expected->pixels) + y * expected->pitch + x * 4,
+                        sizeof(want));
+            if (frame.PixelAt(x, y) != want && ++wrong <= 5) {
+                ADD_FAILURE() << "at " << x << "," << y << ": " << frame.PixelAt(x, y).ToHex()
+                              << " instead of " << want.ToHex();
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+struct SurfaceBlend : ::testing::Test {
+    SurfaceBlend() {
+        std::string error;
+        backend = std::make_unique<SdlRenderBackend>(SoftwareSurface::Create(kSide, kSide, error));
+        foreground = backend->CreateTexture(Foreground());
+        background = backend->CreateTexture(Background());
+        expected =
+            SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32));
+        SDL_FillRect(expected.get(), nullptr, 0);
+    }
+
+    Image Draw(const DrawList& list) {
+        backend->BeginFrame();
+        backend->Submit(list);
+        backend->Present();
+        return *backend->ReadLastFrame();
+    }
+
+    std::unique_ptr<SdlRenderBackend> backend;
+    TextureId foreground;
+    TextureId background;
+    SurfacePtr foregroundSurface = SurfaceOf(Foreground());
+    SurfacePtr backgroundSurface = SurfaceOf(Background());
+    SurfacePtr expected;
+};
+
+TEST_F(SurfaceBlend, EveryAlphaOverEveryBackdropMatchesSdl) {
+    DrawList list;
+    list.AddClear(Color{0, 0, 0, 0});
+    list.AddQuad(background, RectF{0, 0, kSide, kSide}, RectF{}, Color{255, 255, 255, 255});
+    list.AddQuad(foreground, RectF{0, 0, kSide, kSide}, RectF{}, Color{255, 255, 255, 255});
+    SDL_BlitSurface(backgroundSurface.get(), nullptr, expected.get(), nullptr);
+    SDL_BlitSurface(foregroundSurface.get(), nullptr, expected.get(), nullptr);
+    ExpectSame(Draw(list), expected.get());
+}
+
+// Clipped, partly off the surface, from a part of the texture, and after a tinted quad that
+// SDL still holds queued when the untinted one is blended.
+TEST_F(SurfaceBlend, ClippedOffsetAndInterleavedCopiesMatchSdl) {
+    DrawList list;
+    list.AddClear(Color{0, 0, 0, 0});
+    list.AddQuad(background, RectF{0, 0, kSide, kSide}, RectF{}, Color{200, 100, 255, 180});
+    list.PushClipRect(RectF{3, 2, 200, 150});
+    list.AddQuad(foreground, RectF{-5, 7, 100, 120}, RectF{40, 10, 100, 120},
+                 Color{255, 255, 255, 255});
+    list.PopClip();
+    list.AddQuad(foreground, RectF{190, 200, 100, 100}, RectF{0, 0, 100, 100},
+                 Color{255, 255, 255, 255});
+
+    SDL_SetSurfaceColorMod(backgroundSurface.get(), 200, 100, 255);
+    SDL_SetSurfaceAlphaMod(backgroundSurface.get(), 180);
+    SDL_BlitSurface(backgroundSurface.get(), nullptr, expected.get(), nullptr);
+    SDL_Rect clip{3, 2, 200, 150};
+    SDL_SetClipRect(expected.get(), &clip);
+    SDL_Rect source{40, 10, 100, 120};
+    SDL_Rect to{-5, 7, 100, 120};
+    SDL_BlitSurface(foregroundSurface.get(), &source, expected.get(), &to);
+    SDL_SetClipRect(expected.get(), nullptr);
+    source = SDL_Rect{0, 0, 100, 100};
+    to = SDL_Rect{190, 200, 100, 100};
+    SDL_BlitSurface(foregroundSurface.get(), &source, expected.get(), &to);
+    ExpectSame(Draw(list), expected.get());
+}
+
+TEST_F(SurfaceBlend, OpaqueTextureCopiesAndUpdatesStayExact) {
+    Image opaque = Background();
+    for (std::size_t i = 3; i < opaque.Pixels().size(); i += 4) opaque.Pixels()[i] = 255;
+    const TextureId texture = backend->CreateTexture(opaque);
+    DrawList list;
+    list.AddClear(Color{9, 9, 9, 255});
+    list.AddQuad(texture, RectF{10, 10, 100, 100}, RectF{0, 0, 100, 100},
+                 Color{255, 255, 255, 255});
+    // Half transparent through its tint, so it must blend.
+    list.AddQuad(texture, RectF{60, 60, 100, 100}, RectF{0, 0, 100, 100},
+                 Color{255, 255, 255, 128});
+    Image frame = Draw(list);
+    EXPECT_EQ(frame.PixelAt(20, 20), opaque.PixelAt(10, 10));
+    EXPECT_EQ(frame.PixelAt(5, 5), (Color{9, 9, 9, 255}));
+    EXPECT_NE(frame.PixelAt(70, 70), opaque.PixelAt(10, 10));
+
+    // Once updated with holes, the texture blends again.
+    ASSERT_TRUE(backend->UpdateTexture(texture, Foreground()));
+    list.Reset();
+    list.AddClear(Color{0, 0, 0, 0});
+    list.AddQuad(texture, RectF{0, 0, kSide, kSide}, RectF{}, Color{255, 255, 255, 255});
+    SDL_BlitSurface(foregroundSurface.get(), nullptr, expected.get(), nullptr);
+    ExpectSame(Draw(list), expected.get());
+}
+
+}  // namespace
+}  // namespace Platform
