@@ -14,7 +14,6 @@ namespace ZazeZode::Core {
 // "save_exchange" object of <content>/settings/deployment.json. The secret key is never
 // logged and never sent; only digests made with it are.
 struct SaveExchangeSettings {
-    static constexpr const char* ContentPath = "settings/deployment.json";
     static constexpr const char* SectionName = "save_exchange";
 
     // The base address of the save server's API; empty: no save server.

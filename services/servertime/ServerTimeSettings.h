@@ -14,7 +14,6 @@ namespace ZazeZode::Services {
 // the "server_time" object of <content>/settings/deployment.json. The defaults are the
 // values that file ships with. The api key is a secret: it is never logged or sent.
 struct ServerTimeSettings {
-    static constexpr const char* ContentPath = "settings/deployment.json";
     static constexpr const char* SectionName = "server_time";
     static constexpr std::string_view DefaultPath = "/api/gettime";
 
