@@ -1,62 +1,13 @@
 #ifdef BUNKER_DEVSERVER
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
-#include <cstdio>
 #include <fstream>
 
 #include "tests/core/exchange/ExchangeFixture.h"
-
-extern char** environ;
+#include "tests/support/ChildProcess.h"
 
 namespace ExchangeTests {
 namespace {
-
-// The devserver program on a free port with its own content folder, stopped with SIGTERM.
-class DevServerProcess {
-public:
-    DevServerProcess(const std::filesystem::path& dataDir, const std::filesystem::path& content) {
-        int pipeEnds[2];
-        if (::pipe(pipeEnds) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-        const std::string data = dataDir.string();
-        const std::string contentDir = content.string();
-        const char* argv[] = {BUNKER_DEVSERVER,   "--port",     "0",
-                              "--data-dir",       data.c_str(), "--content",
-                              contentDir.c_str(), nullptr};
-        if (posix_spawn(&pid_, BUNKER_DEVSERVER, &actions, nullptr, const_cast<char**>(argv),
-                        environ) != 0) {
-            pid_ = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(pipeEnds[1]);
-        output_ = ::fdopen(pipeEnds[0], "r");
-    }
-    ~DevServerProcess() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        if (output_) std::fclose(output_);
-    }
-    // The port from the first line; 0 when it did not start.
-    int Port() {
-        char line[128] = {};
-        int port = 0;
-        if (pid_ <= 0 || !output_ || !std::fgets(line, sizeof line, output_)) return 0;
-        return std::sscanf(line, "listening on 127.0.0.1:%d", &port) == 1 ? port : 0;
-    }
-
-private:
-    pid_t pid_ = -1;
-    FILE* output_ = nullptr;
-};
 
 TEST_F(ExchangeTest, TheDevelopmentBackendStoresAndReturnsASignedSave) {
     TestSupport::TempDir content;
@@ -65,8 +16,10 @@ TEST_F(ExchangeTest, TheDevelopmentBackendStoresAndReturnsASignedSave) {
     std::ofstream(content.Path() / "settings" / "deployment.json")
         << R"({"server_time":{"api_key":"k"},"save_exchange":{"url":"https://x.example/api",)"
         << R"("secret_key":")" << Secret << R"(","package_name":")" << Package << R"("}})";
-    DevServerProcess devserver(serverData.Path(), content.Path());
-    const int port = devserver.Port();
+    TestSupport::ChildProcess devserver(
+        BUNKER_DEVSERVER, {"--port", "0", "--data-dir", serverData.Path().string(), "--content",
+                           content.Path().string()});
+    const int port = devserver.ListeningPort();
     ASSERT_GT(port, 0);
     url_ = SaveExchangeSettings::OnBackend("https://x.example/api",
                                            "http://127.0.0.1:" + std::to_string(port));

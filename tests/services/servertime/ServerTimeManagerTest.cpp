@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -13,6 +8,7 @@
 #include "platform/net/WebClient.h"
 #include "services/servertime/ServerTimeManager.h"
 #include "services/servertime/ServerTimeSettings.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/LoopFixture.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Support.h"
@@ -190,60 +186,13 @@ TEST(ServerTimeSettingsTest, TheBackendReplacesTheServerAndKeepsThePath) {
 }
 
 #ifdef BUNKER_DEVSERVER
-// The devserver program as a child process on a free port, stopped with SIGTERM.
-class DevServerProcess {
-public:
-    DevServerProcess(const std::filesystem::path& dataDir, const char* fixedTime) {
-        int pipeEnds[2];
-        if (::pipe(pipeEnds) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-        const std::string data = dataDir.string();
-        const char* argv[] = {BUNKER_DEVSERVER, "--port",     "0",          "--fixed-time",
-                              fixedTime,        "--data-dir", data.c_str(), nullptr};
-        if (posix_spawn(&pid_, BUNKER_DEVSERVER, &actions, nullptr, const_cast<char**>(argv),
-                        environ) != 0) {
-            pid_ = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(pipeEnds[1]);
-        output_ = ::fdopen(pipeEnds[0], "r");
-    }
-    ~DevServerProcess() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        if (output_) std::fclose(output_);
-    }
-    // The port from the first line; 0 when it did not start.
-    int Port() {
-        char line[128] = {};
-        int port = 0;
-        if (pid_ <= 0 || !output_ || !std::fgets(line, sizeof line, output_)) return 0;
-        return std::sscanf(line, "listening on 127.0.0.1:%d", &port) == 1 ? port : 0;
-    }
-    // Stops it and gives its exit status.
-    int Stop() {
-        int status = -1;
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return status;
-    }
-
-private:
-    pid_t pid_ = -1;
-    FILE* output_ = nullptr;
-};
-
 // The development backend signs with the deployment's key, which the client checks.
 TEST_F(ServerTimeTest, TheDevelopmentBackendAnswersWithAValidServerTime) {
     TestSupport::TempDir data;
-    DevServerProcess devserver(data.Path(), "1700000000");
-    const int port = devserver.Port();
+    TestSupport::ChildProcess devserver(
+        BUNKER_DEVSERVER,
+        {"--port", "0", "--fixed-time", "1700000000", "--data-dir", data.Path().string()});
+    const int port = devserver.ListeningPort();
     ASSERT_GT(port, 0);
 
     Common::Utils::AsyncResult<ServerTimeSettings> settings =
