@@ -16,6 +16,8 @@
 #include "core/save/SaveModuleConfig.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/SdlAudioDevice.h"
+#include "platform/canvas/CanvasComponents.h"
+#include "platform/engine/prefab/Prefab.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/FilePreferences.h"
 #include "services/device/DeviceModuleConfig.h"
@@ -23,7 +25,15 @@
 #include "ui/audio/AudioConfig.h"
 #include "ui/audio/AudioModuleConfig.h"
 #include "ui/localization/LocalizationModuleConfig.h"
+#include "ui/screens/AddressableScreenElement.h"
+#include "ui/screens/CoreOrderKeys.h"
+#include "ui/screens/CoreScreenKeys.h"
+#include "ui/screens/ScreenOrdersDefaultConfig.h"
+#include "ui/screens/ScreensComponents.h"
+#include "ui/screens/ScreensConfig.h"
+#include "ui/screens/ScreensModuleConfig.h"
 #include "ui/settings/SettingsModuleConfig.h"
+#include "ui/widgets/WidgetsComponents.h"
 
 namespace Bunker {
 
@@ -98,6 +108,49 @@ Core::SaveExchangeSettings SaveExchange(const CompositionSettings& settings) {
     return exchange;
 }
 
+// The framework's display layers, each made from the order prefab, and its two own screens,
+// loaded by address on first show.
+std::shared_ptr<UI::ScreensModuleConfig> Screens(const CompositionSettings& settings) {
+    std::shared_ptr<Platform::ComponentRegistry> registry = settings.components;
+    if (!registry) {
+        registry = std::make_shared<Platform::ComponentRegistry>();
+        Platform::RegisterCanvasComponents(*registry);
+        UI::RegisterWidgetsComponents(*registry);
+        UI::RegisterScreensComponents(*registry);
+    }
+    auto orders = std::make_shared<UI::ScreenOrdersDefaultConfig>();
+    orders->orders = {
+        UI::OrderElement{UI::CoreOrderKeys::MainOrder, "MainOrder"},
+        UI::OrderElement{UI::CoreOrderKeys::AlertOrder, "AlertOrder"},
+        UI::OrderElement{UI::CoreOrderKeys::LoadingOrder, "LoadingOrder"},
+        UI::OrderElement{UI::CoreOrderKeys::TutorialOrder, "TutorialOrder"},
+        UI::OrderElement{UI::CoreOrderKeys::AlertErrorOrder, "AlertErrorOrder"},
+        UI::OrderElement{UI::CoreOrderKeys::NotificationOrder, "NotificationOrder"},
+    };
+    // A missing or broken template is logged by the loader; the orders then get bare canvases.
+    orders->orderTemplate = Platform::Prefab::LoadFile(
+        settings.contentDir / "prefabs" / "screens" / "ScreenOrder.json", *registry);
+
+    auto screens = std::make_shared<UI::ScreensConfig>();
+    screens->SetOrdersConfig(orders);
+    screens->SetScreens({
+        std::make_shared<UI::AddressableScreenElement>(
+            UI::CoreScreenKeys::AlertErrorOrder::ErrorAlert, "ErrorAlert",
+            UI::CoreOrderKeys::AlertErrorOrder,
+            Platform::AssetReference{"", "prefabs/screens/ErrorScreen"}),
+        std::make_shared<UI::AddressableScreenElement>(
+            UI::CoreScreenKeys::NotificationOrder::NotificationScreen, "NotificationScreen",
+            UI::CoreOrderKeys::NotificationOrder,
+            Platform::AssetReference{"", "prefabs/screens/NotificationScreen"}),
+    });
+
+    auto config = std::make_shared<UI::ScreensModuleConfig>();
+    config->ScreenOrdersConfig = orders;
+    config->ScreensConfigs = {screens};
+    config->BehaviourNode = settings.screensParent;
+    return config;
+}
+
 // The config classes of the modules that bring no registration of their own.
 std::shared_ptr<Core::ConfigsInjectAdapter> Configs() {
     auto configs = std::make_shared<Core::ConfigsInjectAdapter>();
@@ -106,6 +159,10 @@ std::shared_ptr<Core::ConfigsInjectAdapter> Configs() {
 }
 
 }  // namespace
+
+MinimalAppController::~MinimalAppController() {
+    if (const std::shared_ptr<Platform::Container>& container = Container()) container->Dispose();
+}
 
 std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     const CompositionSettings& settings) {
@@ -125,6 +182,7 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     modules->SetSaveExchangeConfig(
         std::make_shared<Core::SaveExchangeConfig>(SaveExchange(settings)));
     modules->SetChronometerModuleConfig(std::make_shared<Core::ChronometerModuleConfig>());
+    modules->SetScreensModuleConfig(Screens(settings));
     modules->SetSettingsModuleConfig(std::make_shared<Modules::Settings::SettingsModuleConfig>());
     std::shared_ptr<UI::AudioModuleConfig> audio = Audio(settings);
     modules->SetAudioModuleConfig(audio);

@@ -15,6 +15,9 @@ namespace Bunker {
 class MinimalAppController final : public ZazeZode::Views::App::AppController {
 public:
     using AppController::AppController;
+    // Ends the composition: screens hold child scopes of the root container, which holds the
+    // scenes they live in, so the container is released explicitly rather than by count.
+    ~MinimalAppController() override;
 
     static constexpr const char* kSamplePrefab = "prefabs/Sample";
 

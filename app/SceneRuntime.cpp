@@ -1,6 +1,6 @@
 #include "app/SceneRuntime.h"
 
-#include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 #include "core/modules/BehaviourInjectAdapter.h"
@@ -8,25 +8,35 @@
 #include "platform/canvas/CanvasComponents.h"
 #include "platform/canvas/events/CanvasPointLocator.h"
 #include "platform/engine/layout/LayoutComponents.h"
+#include "platform/engine/prefab/Prefab.h"
 #include "platform/physics2d/Physics2DComponents.h"
 #include "platform/render/SpriteAssets.h"
+#include "ui/screens/ScreensComponents.h"
+#include "ui/widgets/WidgetsComponents.h"
 
 namespace Bunker {
+
+namespace {
+
+// A broken prefab file fails its load (the asset manager reports it); one with faulty fields
+// still loads, with the faults logged.
+Platform::Task<std::shared_ptr<Platform::Prefab>> LoadPrefab(
+    std::shared_ptr<const Platform::ComponentRegistry> registry, Platform::AssetEntry entry) {
+    std::shared_ptr<Platform::Prefab> prefab = Platform::Prefab::LoadFile(entry.Path, *registry);
+    if (!prefab) throw std::runtime_error("cannot load the prefab " + entry.Path.string());
+    co_return prefab;
+}
+
+}  // namespace
 
 SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
                               Platform::IRenderBackend& backend, bool headless,
                               std::shared_ptr<Platform::Input> input,
                               std::optional<Platform::InputScript> script) {
+    // Every catalogue below the content folder, nested areas (prefabs/screens) included, in
+    // path order so duplicate reports stay stable.
     Platform::AssetCatalogue catalogue;
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(contentDir, error)) {
-        const std::filesystem::path file = entry.path() / "catalogue.json";
-        if (entry.is_directory() && std::filesystem::is_regular_file(file)) files.push_back(file);
-    }
-    // Folder order is the file system's; a fixed one keeps duplicate reports stable.
-    std::sort(files.begin(), files.end());
-    for (const std::filesystem::path& file : files) catalogue.AddFromFile(file, contentDir);
+    catalogue.AddFromContent(contentDir);
 
     SceneRuntime runtime;
     runtime.assets = std::make_shared<Platform::AssetManager>(std::move(catalogue));
@@ -37,9 +47,18 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
     Platform::RegisterCanvasComponents(*runtime.registry);
     Platform::RegisterLayoutComponents(*runtime.registry);
     Platform::RegisterPhysics2DComponents(*runtime.registry);
+    ZazeZode::UI::RegisterWidgetsComponents(*runtime.registry);
+    ZazeZode::UI::RegisterScreensComponents(*runtime.registry);
+    runtime.assets->RegisterLoader<Platform::Prefab>(
+        {"Prefab"},
+        [registry = std::shared_ptr<const Platform::ComponentRegistry>(runtime.registry)](
+            Platform::AssetEntry entry) { return LoadPrefab(registry, std::move(entry)); });
     runtime.scenes = std::make_shared<Platform::SceneManager>();
     runtime.tweens = std::make_shared<Platform::TweenManager>();
     runtime.physics = std::make_shared<Platform::PhysicsWorld2D>(*runtime.scenes);
+    std::shared_ptr<Platform::Node> framework = Platform::Node::Create("[Framework]");
+    framework->MoveToScene(runtime.scenes->PersistentScene());
+    runtime.frameworkRoot = framework.get();
 
     auto renderer = std::make_unique<Platform::CanvasRenderer>(
         backend, runtime.fonts, runtime.assets, Platform::CanvasRendererSettings{headless});

@@ -1,7 +1,7 @@
 #pragma once
 // The program's object tree and its drawing: the asset catalogues of the content folder
-// (sprites and prefabs by address), the fonts, the component classes prefabs may name, the
-// scenes, the tweens and the 2D physics over them, the input with the canvases' pointer
+// (sprites, prefab texts and prefabs by address), the fonts, the component classes prefabs may
+// name, the scenes, the tweens and the 2D physics over them, the input with the canvases' pointer
 // events, and the presenter that ticks and draws them (scripted input and pointer events
 // before each frame's scene tick, tweens after it, physics after each fixed step's). Its
 // objects are registered in the root container, so start-up code and the game reach them by
@@ -39,13 +39,15 @@ struct SceneRuntime {
     std::shared_ptr<Platform::EventSystem> events;
     // Empty without a script.
     std::shared_ptr<Platform::ScriptedInput> script;
+    // The framework's own objects (the screen system) in the persistent scene.
+    Platform::Node* frameworkRoot = nullptr;
     // Draws with the back end's textures: owned by what dies before the back end.
     std::shared_ptr<Platform::ScenePresenter> presenter;
 
     std::shared_ptr<ZazeZode::Core::SceneInjectAdapter> InjectAdapter() const;
 };
 
-// Reads every content/<folder>/catalogue.json. Headless runs pre-scale images, which the
+// Reads every catalogue.json below the content folder. Headless runs pre-scale images, which the
 // software renderer draws several times faster. input is the one the window's event source
 // fills (a new one when empty); a script is played into it from the first frame.
 SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,

@@ -144,15 +144,18 @@ int main(int argc, char** argv) {
 
     bool ok = false;
     {
-        std::shared_ptr<ZazeZode::Core::CoreLifetimeScope> scope =
-            Bunker::MakeCoreLifetimeScope(composition);
-        auto listener = std::make_unique<ZazeZode::Views::App::AppControllerListener>(
-            std::make_shared<Bunker::MinimalAppController>(scope), kBackgroundColor);
+        std::shared_ptr<ZazeZode::Core::CoreLifetimeScope> scope;
+        std::unique_ptr<ZazeZode::Views::App::AppControllerListener> listener;
         // The scenes draw with the back end's textures, so only the host's listener (which the
         // host lets go before its back end) keeps them.
         {
             const Bunker::SceneRuntime scenes = Bunker::MakeSceneRuntime(
                 options.contentDir, *backend, options.headless, input, std::move(script));
+            composition.components = scenes.registry;
+            composition.screensParent = scenes.frameworkRoot;
+            scope = Bunker::MakeCoreLifetimeScope(composition);
+            listener = std::make_unique<ZazeZode::Views::App::AppControllerListener>(
+                std::make_shared<Bunker::MinimalAppController>(scope), kBackgroundColor);
             scope->coreInjectList.push_back(scenes.InjectAdapter());
             listener->SetScenePresenter(scenes.presenter);
         }

@@ -1,12 +1,14 @@
 // The program's composition: the framework's modules start their managers in module order,
 // the settings live in the data folder's preferences, a headless run plays into the null
-// audio device, and the device bridge's quit goes through the application's quit path.
+// audio device, the screen system sits in the persistent scene, and the device bridge's quit
+// goes through the application's quit path.
 
 // main() is the test runner's.
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -26,11 +28,16 @@
 #include "core/files/IFilesManager.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/engine/EngineHost.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/log/LogCapture.h"
+#include "platform/net/WebClient.h"
 #include "platform/render/IRenderBackend.h"
+#include "tests/app/TimeServer.h"
 #include "tests/support/Support.h"
 #include "ui/audio/AudioConfig.h"
 #include "ui/audio/AudioSystem.h"
+#include "ui/screens/CoreOrderKeys.h"
+#include "ui/screens/ScreenSystem.h"
 #include "ui/settings/SettingsManager.h"
 
 namespace Bunker {
@@ -81,11 +88,16 @@ protected:
         settings_.device = std::make_shared<FixedDeviceInfo>();
         settings_.urlOpener = std::make_shared<RefusingOpener>();
         settings_.quitApplication = [quitPath = quitPath_] { quitPath->Quit(); };
+        std::shared_ptr<Platform::Node> framework = Platform::Node::Create("[Framework]");
+        framework->MoveToScene(scenes_.PersistentScene());
+        settings_.screensParent = framework.get();
     }
 
     Platform::LogCapture log_;
     TestSupport::TempDir data_;
     std::shared_ptr<ApplicationQuitPath> quitPath_ = std::make_shared<ApplicationQuitPath>();
+    // Holds the screen system's object; outlives the containers of the tests.
+    Platform::SceneManager scenes_;
     CompositionSettings settings_;
 };
 
@@ -133,13 +145,27 @@ TEST_F(CompositionTest, SettingsSurviveARestartOfTheComposition) {
 }
 
 TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThroughTheHost) {
+    // Offline, the chronometer's start would stop at the error alert.
+    TimeServer time(kContent);
+    settings_.backendUrl = time.Url();
     std::shared_ptr<Core::CoreLifetimeScope> scope = MakeCoreLifetimeScope(settings_);
     auto controller = std::make_shared<MinimalAppController>(scope);
     Platform::EngineHost host(Platform::EngineHostSettings{}, std::make_unique<NullBackend>(),
                               std::make_unique<Views::App::AppControllerListener>(controller));
+    Platform::WebClient webClient;
+    Platform::WebClient::Scope webScope(webClient);
     scope->coreInjectList.push_back(ApplicationInjectAdapter(host));
-    for (int frame = 0; frame < 600 && !controller->IsInit(); ++frame) ASSERT_TRUE(host.Step());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!controller->IsInit() && std::chrono::steady_clock::now() < until) {
+        ASSERT_TRUE(host.Step());
+    }
     ASSERT_TRUE(controller->IsInit());
+    EXPECT_GE(time.RequestCount(), 1U);
+    // The screen system made the framework's layers in the persistent scene, lowest first.
+    const auto screens = controller->Container()->Resolve<UI::ScreenSystem>();
+    EXPECT_EQ(screens->GetNode().Parent(), settings_.screensParent);
+    EXPECT_NE(screens->OrderCanvas(UI::CoreOrderKeys::MainOrder), nullptr);
+    EXPECT_NE(screens->OrderCanvas(UI::CoreOrderKeys::NotificationOrder), nullptr);
 
     const auto device = controller->Container()->Resolve<Core::IDeviceManager>();
     EXPECT_EQ(device->CurrentLocale(), "gb");

@@ -3,8 +3,11 @@ cmake_minimum_required(VERSION 3.25)
 # the lines it printed.
 #   cmake -DBUNKER=<program> -DARGS=<words joined by |> -DEXPECT=<code> [-DPNG=<file> -DWIDTH= -DHEIGHT=]
 #         [-DSTDERR=<fragment>] [-DLINES=<fragments joined by |>] [-DFRESH_DIR=<folder>]
+#         [-DDEVSERVER=<program> -DDEVSERVER_DIR=<folder>]
 #         -P RunBunker.cmake
 # LINES must appear in that order in stdout followed by stderr; FRESH_DIR is removed first.
+# With DEVSERVER the run gets a development backend on a free local port (--backend), so
+# start-up does not stop at the offline error alert.
 string(REPLACE "|" ";" ARGS "${ARGS}")
 if(PNG)
   file(REMOVE ${PNG})
@@ -12,8 +15,36 @@ endif()
 if(FRESH_DIR)
   file(REMOVE_RECURSE ${FRESH_DIR})
 endif()
+set(devserver_pid "")
+if(DEVSERVER)
+  file(MAKE_DIRECTORY ${DEVSERVER_DIR})
+  set(dev_out ${DEVSERVER_DIR}/devserver.out)
+  file(REMOVE ${dev_out})
+  execute_process(
+    COMMAND sh -c "exec '${DEVSERVER}' --port 0 --data-dir '${DEVSERVER_DIR}/data' > '${dev_out}' 2>&1 & echo $!"
+    OUTPUT_VARIABLE devserver_pid OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(port "")
+  foreach(attempt RANGE 100)
+    if(EXISTS ${dev_out})
+      file(READ ${dev_out} line)
+      if(line MATCHES "listening on 127\\.0\\.0\\.1:([0-9]+)")
+        set(port ${CMAKE_MATCH_1})
+        break()
+      endif()
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.1)
+  endforeach()
+  if(NOT port)
+    execute_process(COMMAND kill ${devserver_pid})
+    message(FATAL_ERROR "devserver did not start")
+  endif()
+  list(APPEND ARGS --backend http://127.0.0.1:${port})
+endif()
 execute_process(COMMAND ${BUNKER} ${ARGS}
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(devserver_pid)
+  execute_process(COMMAND kill ${devserver_pid})
+endif()
 if(NOT code STREQUAL EXPECT)
   message(FATAL_ERROR "bunker ${ARGS}: exit code ${code}, expected ${EXPECT}\n${out}\n${err}")
 endif()

@@ -1,14 +1,22 @@
 #include "ui/widgets/WidgetsComponents.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "ui/widgets/AddressableImage.h"
+#include "ui/widgets/IconController.h"
 #include "ui/widgets/OrthographicScaler.h"
 #include "ui/widgets/ScaleSetup.h"
+#include "ui/widgets/UIButton.h"
+#include "ui/widgets/UIButtonLoading.h"
 
 namespace ZazeZode::UI {
 
 void RegisterWidgetsComponents(Platform::ComponentRegistry& registry) {
     registry.Register<ScaleSetup>();
     registry.Register<OrthographicScaler>();
+    registry.Register<UIButton>();
+    registry.Register<UIButtonLoading>();
+    registry.Register<AddressableImage>();
+    registry.Register<IconController>();
 }
 
 }  // namespace ZazeZode::UI

@@ -1,0 +1,176 @@
+// The program's start-up end to end, headless: a manager that first fails with the internet
+// problem code brings up the error alert, a scripted tap on its accept button retries, and
+// start-up runs to LaunchGame.
+
+// main() is the test runner's.
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/CompositionSettings.h"
+#include "app/MinimalAppController.h"
+#include "app/SceneRuntime.h"
+#include "common/utils/ErrorCodes.h"
+#include "core/app/AppControllerListener.h"
+#include "core/contracts/IManager.h"
+#include "core/modules/BehaviourInjectAdapter.h"
+#include "platform/canvas/events/CanvasPointLocator.h"
+#include "platform/device/DesktopDeviceInfo.h"
+#include "platform/device/IUrlOpener.h"
+#include "platform/engine/EngineHost.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/log/LogCapture.h"
+#include "platform/net/WebClient.h"
+#include "platform/render/IRenderBackend.h"
+#include "tests/app/TimeServer.h"
+#include "tests/support/Support.h"
+#include "ui/screens/ErrorScreen.h"
+#include "ui/screens/ScreenSystem.h"
+
+namespace Bunker {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ZazeZode;
+
+const fs::path kContent = fs::path(__FILE__).parent_path() / ".." / ".." / "content";
+
+// Draws nothing, but has the program's screen size, so layout and hit tests are the real ones.
+class SizedNullBackend final : public Platform::IRenderBackend {
+public:
+    int Width() const override { return 540; }
+    int Height() const override { return 960; }
+    void BeginFrame() override {}
+    void Submit(const Platform::DrawList&) override {}
+    void Present() override {}
+    void SetFrameCapture(bool) override {}
+    std::optional<Platform::Image> ReadLastFrame() override { return std::nullopt; }
+};
+
+class RefusingOpener final : public Platform::IUrlOpener {
+public:
+    bool OpenUrl(const std::string&) override { return false; }
+};
+
+// Offline on its first Init, fine from the second on.
+class FlakyManager final : public Core::IManager {
+public:
+    Platform::Task<Common::Utils::AsyncResult<>> Init() override {
+        ++inits;
+        if (inits == 1) {
+            co_return Common::Utils::AsyncResult<>::Failure(Common::ErrorCodes::InternetProblem,
+                                                            "no connection");
+        }
+        co_return Common::Utils::AsyncResult<>();
+    }
+    int inits = 0;
+};
+
+// The slash path of a node from its root, as scripts name nodes.
+std::string PathOf(const Platform::Node& node) {
+    std::string path = node.Name();
+    for (const Platform::Node* parent = node.Parent(); parent != nullptr;
+         parent = parent->Parent()) {
+        path = parent->Name() + "/" + path;
+    }
+    return path;
+}
+
+TEST(ErrorRetryTest, ARetryTapOnTheErrorAlertRunsTheFailedManagerAgainAndStartUpCompletes) {
+    Platform::LogCapture log;
+    TestSupport::TempDir data;
+    TimeServer time(kContent);
+
+    auto backend = std::make_unique<SizedNullBackend>();
+    // The presenter draws with the back end's textures: only the host's listener keeps it.
+    std::optional<SceneRuntime> runtime = MakeSceneRuntime(kContent, *backend, true);
+    const std::shared_ptr<Platform::Input> input = runtime->input;
+    const std::shared_ptr<Platform::SceneManager> scenes = runtime->scenes;
+    CompositionSettings settings;
+    settings.contentDir = kContent;
+    settings.dataDir = data.Path();
+    settings.backendUrl = time.Url();
+    settings.device = std::make_shared<Platform::DesktopDeviceInfo>();
+    settings.urlOpener = std::make_shared<RefusingOpener>();
+    settings.quitApplication = [] {};
+    settings.components = runtime->registry;
+    settings.screensParent = runtime->frameworkRoot;
+    std::shared_ptr<Core::CoreLifetimeScope> scope = MakeCoreLifetimeScope(settings);
+    scope->coreInjectList.push_back(runtime->InjectAdapter());
+    auto flaky = std::make_shared<FlakyManager>();
+    auto extra = std::make_shared<Core::BehaviourInjectAdapter>();
+    extra->AddBehaviour<FlakyManager, Core::IManager>(flaky);
+    scope->coreInjectList.push_back(extra);
+
+    auto controller = std::make_shared<MinimalAppController>(scope);
+    auto listener = std::make_unique<Views::App::AppControllerListener>(controller);
+    listener->SetScenePresenter(runtime->presenter);
+    runtime.reset();
+    Platform::EngineHost host(Platform::EngineHostSettings{}, std::move(backend),
+                              std::move(listener));
+    Platform::WebClient webClient;
+    Platform::WebClient::Scope webScope(webClient);
+    scope->coreInjectList.push_back(ApplicationInjectAdapter(host));
+
+    // Steps until done() holds; requests to the local server take wall-clock time.
+    auto stepUntil = [&host](const std::function<bool()>& done,
+                             const std::function<void()>& beforeStep = {}) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < until) {
+            if (beforeStep) beforeStep();
+            if (!host.Step()) return false;
+        }
+        return done();
+    };
+
+    // The alert is up and has slid in (its button answers from then on).
+    UI::ErrorScreen* alert = nullptr;
+    ASSERT_TRUE(stepUntil([&] {
+        if (!controller->Container()) return false;
+        auto screens = controller->Container()->ResolveOptional<UI::ScreenSystem>();
+        auto current = screens ? screens->CurrentScreen() : nullptr;
+        alert = dynamic_cast<UI::ErrorScreen*>(current.get());
+        return alert != nullptr && alert->IsShowed() &&
+               log.Contains(Platform::LogLevel::Info, "Start Init of FlakyManager");
+    })) << "no error alert";
+    for (int frame = 0; frame < 60; ++frame) ASSERT_TRUE(host.Step());
+    EXPECT_FALSE(controller->IsInit());
+    EXPECT_EQ(flaky->inits, 1);
+    ASSERT_NE(alert->acceptButton.Get(), nullptr);
+
+    // The player taps the alert's accept button.
+    const std::string button = PathOf(alert->acceptButton.Get()->GetNode());
+    std::string error;
+    std::optional<Platform::InputScript> script =
+        Platform::InputScript::Parse(R"({"steps": [{"tap": ")" + button + R"("}]})", error);
+    ASSERT_TRUE(script) << error;
+    Platform::ScriptedInput player(std::move(*script), input->SharedQueue(),
+                                   std::make_shared<Platform::CanvasPointLocator>(scenes));
+    ASSERT_TRUE(stepUntil([&] { return controller->IsInit(); }, [&] { player.Update(1.0 / 60.0); }))
+        << "start-up did not complete after the tap on " << button;
+
+    EXPECT_TRUE(player.Finished());
+    EXPECT_EQ(flaky->inits, 2);
+    int flakyStarts = 0;
+    for (const std::string& line : log.Texts(Platform::LogLevel::Info)) {
+        if (line.find("Start Init of FlakyManager") != std::string::npos) ++flakyStarts;
+    }
+    EXPECT_EQ(flakyStarts, 2);
+    EXPECT_FALSE(log.Contains("no active node"));
+    // LaunchGame put the sample in its own scene.
+    bool sample = false;
+    for (std::size_t i = 0; i < scenes->SceneCount(); ++i) {
+        sample = sample || scenes->SceneAt(i).Name() == "Sample";
+    }
+    EXPECT_TRUE(sample) << "LaunchGame did not run";
+}
+
+}  // namespace
+}  // namespace Bunker
