@@ -10,7 +10,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/tween/Tween.h"
-#include "ui/screens/BaseScreenOf.h"
+#include "ui/screens/MoveScreenOf.h"
 
 namespace ZazeZode::UI {
 
@@ -18,75 +18,33 @@ namespace ZazeZode::UI {
 // down again before the base hide. The slide-in always takes 0.3 s; only the slide-out
 // honours fast. The close button is optional.
 template <class TParams>
-class BottomMoveScreenOf : public BaseScreenOf<TParams> {
+class BottomMoveScreenOf : public MoveScreenOf<TParams> {
+    using Base = MoveScreenOf<TParams>;
+
 public:
-    static constexpr double MoveDuration = 0.3;
+    using Base::MoveDuration;
+    using Base::moveRoot;
 
     Platform::ComponentRef<Platform::Button> closeButton;
-    Platform::ComponentRef<Platform::RectTransform> moveRoot;
 
     void VisitFields(Platform::FieldVisitor& fields) override {
         BaseScreenOf<TParams>::VisitFields(fields);
         fields("closeButton", closeButton)("moveRoot", moveRoot);
     }
 
-    Platform::Task<> Prepare() override {
-        co_await BaseScreenOf<TParams>::Prepare();
-        if (!isInit_) {
-            co_await Init();
-            isInit_ = true;
-        }
-    }
-
     Platform::Task<> Show(bool fast) override {
-        OnBeforeShow();
+        this->OnBeforeShow();
         co_await BaseScreenOf<TParams>::Show(fast);
         if (std::shared_ptr<Platform::Tween> tween = OnShowAnimation(true)) {
             co_await tween->AwaitEnd();
         }
-        OnAfterShow();
+        this->OnAfterShow();
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-        OnShow();
+        this->OnShow();
 #pragma GCC diagnostic pop
-        if (Platform::Button* button = closeButton.Get()) {
-            std::weak_ptr<BaseScreen> weak = this->SharedScreen();
-            this->Disp().Add(button->OnClick().Subscribe([weak] {
-                if (std::shared_ptr<BaseScreen> screen = weak.lock()) {
-                    Platform::Forget(screen->CloseCurrentScreen(false));
-                }
-            }));
-        }
+        this->CloseOnClick(closeButton.Get());
     }
-
-    Platform::Task<> Hide(bool fast) override {
-        // Subscriptions of the shown state end as hiding starts, before the slide-out too,
-        // so a second press during the slide reaches nothing.
-        this->Disposables().OnScreenStartHide();
-        this->CanvasGroup().SetInteractable(false);
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-        OnHide();
-#pragma GCC diagnostic pop
-        OnBeforeHide();
-        if (std::shared_ptr<Platform::Tween> tween =
-                HideAnimation(fast ? 0.0F : static_cast<float>(MoveDuration))) {
-            co_await tween->AwaitEnd();
-        }
-        co_await BaseScreenOf<TParams>::Hide(fast);
-        OnAfterHide();
-    }
-
-    // Once per view, at its first Prepare.
-    virtual Platform::Task<> Init() {
-        co_return;
-    }
-    virtual void OnBeforeShow() {}
-    virtual void OnAfterShow() {}
-    virtual void OnBeforeHide() {}
-    virtual void OnAfterHide() {}
-    [[deprecated("Use OnBeforeShow and OnAfterShow instead")]] virtual void OnShow() {}
-    [[deprecated("Use OnBeforeHide and OnAfterHide instead")]] virtual void OnHide() {}
 
     // Null when there is nothing to move or nothing to tween with (the root is then placed
     // at its end at once).
@@ -96,14 +54,14 @@ public:
         if (moveToStartPosition) {
             root->SetAnchoredPosition({root->AnchoredPosition().x, -root->Size().y});
         }
-        return MoveTo(*root, {0.0F, 0.0F}, MoveDuration, Platform::Ease::OutQuad);
+        return this->MoveTo(*root, {0.0F, 0.0F}, MoveDuration, Platform::Ease::OutQuad, false);
     }
 
-    virtual std::shared_ptr<Platform::Tween> HideAnimation(float duration = 0.3F) {
+    std::shared_ptr<Platform::Tween> HideAnimation(float duration = 0.3F) override {
         Platform::RectTransform* root = moveRoot.Get();
         if (root == nullptr) return nullptr;
-        return MoveTo(*root, {root->AnchoredPosition().x, -root->Size().y}, duration,
-                      Platform::Ease::InQuad);
+        return this->MoveTo(*root, {root->AnchoredPosition().x, -root->Size().y}, duration,
+                            Platform::Ease::InQuad, false);
     }
 
     // Width not greater than height.
@@ -113,22 +71,6 @@ public:
         const Platform::Vector2 size = canvas->Screen().size;
         return size.y <= 0.0F || size.x / size.y <= 1.0F;
     }
-
-protected:
-    std::shared_ptr<Platform::Tween> MoveTo(Platform::RectTransform& root, Platform::Vector2 end,
-                                            double duration, Platform::Ease ease) {
-        Platform::TweenManager* tweens = this->Tweens();
-        if (tweens == nullptr) {
-            root.SetAnchoredPosition(end);
-            return nullptr;
-        }
-        std::shared_ptr<Platform::Tween> tween = tweens->AnchorPosTo(root, end, duration);
-        tween->SetEase(ease);
-        return tween;
-    }
-
-private:
-    bool isInit_ = false;
 };
 
 using BottomMoveScreen = BottomMoveScreenOf<NullScreenParams>;

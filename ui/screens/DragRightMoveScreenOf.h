@@ -14,23 +14,26 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Vector2.h"
 #include "platform/tween/Tween.h"
-#include "ui/screens/BaseScreenOf.h"
+#include "ui/screens/MoveScreenOf.h"
 
 namespace ZazeZode::UI {
 
 // A screen whose content slides in from the right edge and can be closed by dragging it to
 // the right past half its width. Both buttons are required: a show without them fails.
 template <class TParams>
-class DragRightMoveScreenOf : public BaseScreenOf<TParams>,
+class DragRightMoveScreenOf : public MoveScreenOf<TParams>,
                               public Platform::IDragHandler,
                               public Platform::IEndDragHandler {
+    using Base = MoveScreenOf<TParams>;
+
 public:
+    using Base::MoveDuration;
+    using Base::moveRoot;
+
     static constexpr float CloseDragCoefficient = 0.5F;
-    static constexpr double MoveDuration = 0.3;
 
     Platform::ComponentRef<Platform::Button> closeButton;
     Platform::ComponentRef<Platform::Button> backButton;
-    Platform::ComponentRef<Platform::RectTransform> moveRoot;
 
     void VisitFields(Platform::FieldVisitor& fields) override {
         BaseScreenOf<TParams>::VisitFields(fields);
@@ -56,64 +59,21 @@ public:
         }
     }
 
-    Platform::Task<> Prepare() override {
-        co_await BaseScreenOf<TParams>::Prepare();
-        if (!isInit_) {
-            co_await Init();
-            isInit_ = true;
-        }
-    }
-
     Platform::Task<> Show(bool fast) override {
         if (!closeButton || !backButton) {
             throw std::logic_error("DragRightMoveScreen: closeButton and backButton must be set");
         }
-        OnBeforeShow();
+        this->OnBeforeShow();
         co_await BaseScreenOf<TParams>::Show(fast);
         ShowAnimation(true);
-        OnAfterShow();
+        this->OnAfterShow();
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-        OnShow();
+        this->OnShow();
 #pragma GCC diagnostic pop
-        std::weak_ptr<BaseScreen> weak = this->SharedScreen();
-        for (Platform::Button* button : {backButton.Get(), closeButton.Get()}) {
-            if (button == nullptr) continue;
-            this->Disp().Add(button->OnClick().Subscribe([weak] {
-                if (std::shared_ptr<BaseScreen> screen = weak.lock()) {
-                    Platform::Forget(screen->CloseCurrentScreen(false));
-                }
-            }));
-        }
+        this->CloseOnClick(backButton.Get());
+        this->CloseOnClick(closeButton.Get());
     }
-
-    Platform::Task<> Hide(bool fast) override {
-        // Subscriptions of the shown state end as hiding starts, before the slide-out too,
-        // so a second press during the slide reaches nothing.
-        this->Disposables().OnScreenStartHide();
-        this->CanvasGroup().SetInteractable(false);
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-        OnHide();
-#pragma GCC diagnostic pop
-        OnBeforeHide();
-        if (std::shared_ptr<Platform::Tween> tween =
-                HideAnimation(fast ? 0.0F : static_cast<float>(MoveDuration))) {
-            co_await tween->AwaitEnd();
-        }
-        co_await BaseScreenOf<TParams>::Hide(fast);
-        OnAfterHide();
-    }
-
-    virtual Platform::Task<> Init() {
-        co_return;
-    }
-    virtual void OnBeforeShow() {}
-    virtual void OnAfterShow() {}
-    virtual void OnBeforeHide() {}
-    virtual void OnAfterHide() {}
-    [[deprecated("Use OnBeforeShow and OnAfterShow instead")]] virtual void OnShow() {}
-    [[deprecated("Use OnBeforeHide and OnAfterHide instead")]] virtual void OnHide() {}
 
     // Slides the content to (0, 0), from the right edge when moveToStartPosition.
     virtual void ShowAnimation(bool moveToStartPosition = true) {
@@ -122,14 +82,14 @@ public:
         if (moveToStartPosition) {
             root->SetAnchoredPosition({root->Size().x, root->AnchoredPosition().y});
         }
-        MoveTo(*root, {0.0F, 0.0F}, MoveDuration, Platform::Ease::OutQuad);
+        this->MoveTo(*root, {0.0F, 0.0F}, MoveDuration, Platform::Ease::OutQuad, true);
     }
 
-    virtual std::shared_ptr<Platform::Tween> HideAnimation(float duration = 0.3F) {
+    std::shared_ptr<Platform::Tween> HideAnimation(float duration = 0.3F) override {
         Platform::RectTransform* root = moveRoot.Get();
         if (root == nullptr) return nullptr;
-        return MoveTo(*root, {root->Size().x, root->AnchoredPosition().y}, duration,
-                      Platform::Ease::InQuad);
+        return this->MoveTo(*root, {root->Size().x, root->AnchoredPosition().y}, duration,
+                            Platform::Ease::InQuad, true);
     }
 
 protected:
@@ -147,26 +107,12 @@ protected:
         root->SetAnchoredPosition({std::clamp(dx, 0.0F, width), root->AnchoredPosition().y});
     }
 
-    std::shared_ptr<Platform::Tween> MoveTo(Platform::RectTransform& root, Platform::Vector2 end,
-                                            double duration, Platform::Ease ease) {
-        Platform::TweenManager* tweens = this->Tweens();
-        if (tweens == nullptr) {
-            root.SetAnchoredPosition(end);
-            return nullptr;
-        }
-        tweens->Kill(Platform::TweenTarget::Of(root));
-        std::shared_ptr<Platform::Tween> tween = tweens->AnchorPosTo(root, end, duration);
-        tween->SetEase(ease);
-        return tween;
-    }
-
     const std::shared_ptr<Core::IScreenCalculator>& ScreenCalculator() const {
         return screenCalculator_;
     }
 
 private:
     std::shared_ptr<Core::IScreenCalculator> screenCalculator_;
-    bool isInit_ = false;
 };
 
 using DragRightMoveScreen = DragRightMoveScreenOf<NullScreenParams>;
