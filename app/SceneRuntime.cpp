@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "core/modules/BehaviourInjectAdapter.h"
+#include "game/start/GameStartComponents.h"
 #include "platform/assets/FileAssets.h"
 #include "platform/canvas/CanvasComponents.h"
 #include "platform/canvas/events/CanvasPointLocator.h"
 #include "platform/engine/layout/LayoutComponents.h"
 #include "platform/engine/prefab/Prefab.h"
+#include "platform/log/Log.h"
 #include "platform/physics2d/Physics2DComponents.h"
 #include "platform/render/SpriteAssets.h"
 #include "ui/screens/ScreensComponents.h"
@@ -25,6 +27,26 @@ Platform::Task<std::shared_ptr<Platform::Prefab>> LoadPrefab(
     std::shared_ptr<Platform::Prefab> prefab = Platform::Prefab::LoadFile(entry.Path, *registry);
     if (!prefab) throw std::runtime_error("cannot load the prefab " + entry.Path.string());
     co_return prefab;
+}
+
+// The build list, by build index: the first scene, then the game's.
+constexpr const char* kBuildScenes[] = {"prefabs/scenes/Start", "prefabs/scenes/Game"};
+
+// A scene whose prefab is missing stays in the list without one, so the indices hold and a
+// load of it fails with a log line.
+void AddBuildScenes(Platform::SceneManager& scenes, const Platform::AssetCatalogue& catalogue,
+                    const Platform::ComponentRegistry& registry) {
+    for (const char* address : kBuildScenes) {
+        const std::string name = std::filesystem::path(address).filename().string();
+        std::shared_ptr<Platform::Prefab> prefab;
+        if (const Platform::AssetEntry* entry = catalogue.FindByAddress(address)) {
+            prefab = Platform::Prefab::LoadFile(entry->Path, registry);
+        } else {
+            Platform::Log::Error(Platform::LogTag("SceneRuntime") + "No scene " + address +
+                                 " in the content");
+        }
+        scenes.AddBuildScene({name, std::move(prefab)});
+    }
 }
 
 }  // namespace
@@ -49,6 +71,7 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
     Platform::RegisterPhysics2DComponents(*runtime.registry);
     ZazeZode::UI::RegisterWidgetsComponents(*runtime.registry);
     ZazeZode::UI::RegisterScreensComponents(*runtime.registry);
+    Tarnwell::RegisterGameStartComponents(*runtime.registry);
     runtime.assets->RegisterLoader<Platform::Prefab>(
         {"Prefab"},
         [registry = std::shared_ptr<const Platform::ComponentRegistry>(runtime.registry)](
@@ -59,6 +82,9 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
     std::shared_ptr<Platform::Node> framework = Platform::Node::Create("[Framework]");
     framework->MoveToScene(runtime.scenes->PersistentScene());
     runtime.frameworkRoot = framework.get();
+    AddBuildScenes(*runtime.scenes, runtime.assets->Catalogue(), *runtime.registry);
+    // The program starts in the first scene, as a phone's would.
+    runtime.scenes->LoadScene(0);
 
     auto renderer = std::make_unique<Platform::CanvasRenderer>(
         backend, runtime.fonts, runtime.assets, Platform::CanvasRendererSettings{headless});

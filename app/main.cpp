@@ -15,11 +15,12 @@
 #include "app/AppOptions.h"
 #include "app/ApplicationQuitPath.h"
 #include "app/CompositionSettings.h"
-#include "app/MinimalAppController.h"
+#include "app/CoreComposition.h"
 #include "app/SceneRuntime.h"
 #include "common/random/RandomUtils.h"
 #include "core/app/AppControllerListener.h"
 #include "core/coder/CoderSettings.h"
+#include "game/start/AppController.h"
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/device/SdlUrlOpener.h"
 #include "platform/engine/EngineHost.h"
@@ -155,7 +156,7 @@ int main(int argc, char** argv) {
             composition.screensParent = scenes.frameworkRoot;
             scope = Bunker::MakeCoreLifetimeScope(composition);
             listener = std::make_unique<ZazeZode::Views::App::AppControllerListener>(
-                std::make_shared<Bunker::MinimalAppController>(scope), kBackgroundColor);
+                std::make_shared<Tarnwell::AppController>(scope), kBackgroundColor);
             scope->coreInjectList.push_back(scenes.InjectAdapter());
             listener->SetScenePresenter(scenes.presenter);
         }

@@ -39,20 +39,28 @@ struct BoardConfigs {
     std::shared_ptr<AdditionalInformationConfig> AdditionalInformation =
         std::make_shared<AdditionalInformationConfig>();
 
+    // Calls visit with each config, typed, in list order.
+    template <class Visit>
+    void ForEach(Visit&& visit) const {
+        visit(Merge);
+        visit(Chains);
+        visit(Energy);
+        visit(RestoreEnergy);
+        visit(RestoreRadio);
+        visit(Chests);
+        visit(Stations);
+        visit(ProgressItems);
+        visit(Fields);
+        visit(LevelsView);
+        visit(StatsView);
+        visit(OpenConditions);
+        visit(AdditionalInformation);
+    }
+
     std::vector<std::shared_ptr<Core::IJsonConfig>> JsonConfigs() const {
-        return {Merge,
-                Chains,
-                Energy,
-                RestoreEnergy,
-                RestoreRadio,
-                Chests,
-                Stations,
-                ProgressItems,
-                Fields,
-                LevelsView,
-                StatsView,
-                OpenConditions,
-                AdditionalInformation};
+        std::vector<std::shared_ptr<Core::IJsonConfig>> configs;
+        ForEach([&configs](const auto& config) { configs.push_back(config); });
+        return configs;
     }
     std::vector<std::shared_ptr<Core::IConfig>> Configs() const {
         std::vector<std::shared_ptr<Core::IConfig>> configs;

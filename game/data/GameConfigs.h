@@ -13,11 +13,16 @@ struct GameConfigs {
     BoardConfigs Board;
     MetaConfigs Meta;
 
+    // Calls visit with each config, typed: the board's, then the others.
+    template <class Visit>
+    void ForEach(Visit&& visit) const {
+        Board.ForEach(visit);
+        Meta.ForEach(visit);
+    }
+
     std::vector<std::shared_ptr<Core::IJsonConfig>> JsonConfigs() const {
-        std::vector<std::shared_ptr<Core::IJsonConfig>> configs = Board.JsonConfigs();
-        for (std::shared_ptr<Core::IJsonConfig>& config : Meta.JsonConfigs()) {
-            configs.push_back(std::move(config));
-        }
+        std::vector<std::shared_ptr<Core::IJsonConfig>> configs;
+        ForEach([&configs](const auto& config) { configs.push_back(config); });
         return configs;
     }
     std::vector<std::shared_ptr<Core::IConfig>> Configs() const {

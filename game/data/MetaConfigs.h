@@ -33,9 +33,25 @@ struct MetaConfigs {
     std::shared_ptr<OffersConfig> Offers = std::make_shared<OffersConfig>();
     std::shared_ptr<OffersViewConfig> OffersView = std::make_shared<OffersViewConfig>();
 
+    // Calls visit with each config, typed, in list order.
+    template <class Visit>
+    void ForEach(Visit&& visit) const {
+        visit(Progression);
+        visit(PeaceEquipments);
+        visit(Feats);
+        visit(Milestones);
+        visit(Upgrades);
+        visit(Boosts);
+        visit(Subscriptions);
+        visit(Store);
+        visit(Offers);
+        visit(OffersView);
+    }
+
     std::vector<std::shared_ptr<Core::IJsonConfig>> JsonConfigs() const {
-        return {Progression, PeaceEquipments, Feats, Milestones, Upgrades,
-                Boosts,      Subscriptions,   Store, Offers,     OffersView};
+        std::vector<std::shared_ptr<Core::IJsonConfig>> configs;
+        ForEach([&configs](const auto& config) { configs.push_back(config); });
+        return configs;
     }
 };
 

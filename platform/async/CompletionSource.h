@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/async/MainLoop.h"
 #include "platform/async/OperationCanceledException.h"
 #include "platform/async/Task.h"
 
@@ -43,28 +44,47 @@ public:
     // Not an aggregate: g++ 12 destroys a brace-initialised awaiter in co_await twice.
     struct Awaiter {
         explicit Awaiter(std::shared_ptr<CompletionState> awaited) : state(std::move(awaited)) {}
+        // A frame destroyed while it waits (the end of its loop) is taken off the list.
+        ~Awaiter() {
+            if (waiting && state) state->Forget(waiting);
+        }
+        Awaiter(const Awaiter&) = delete;
+        Awaiter& operator=(const Awaiter&) = delete;
         std::shared_ptr<CompletionState> state;
+        std::coroutine_handle<> waiting;
 
         bool await_ready() const noexcept { return state->completed_; }
         void await_suspend(std::coroutine_handle<> handle) {
+            waiting = handle;
             if (!state->firstWaiter_)
                 state->firstWaiter_ = handle;
             else
                 state->moreWaiters_.push_back(handle);
         }
-        T await_resume() const {
+        T await_resume() {
+            waiting = {};
             if (state->error_) std::rethrow_exception(state->error_);
             if constexpr (!std::is_void_v<T>) return *state->value_;
         }
     };
 
 private:
+    void Forget(std::coroutine_handle<> handle) {
+        if (firstWaiter_ == handle) {
+            firstWaiter_ = {};
+        } else {
+            std::erase(moreWaiters_, handle);
+        }
+    }
+
     bool Complete() {
         completed_ = true;
         // An awaiter may await again or drop the last handle on this state while we resume.
         std::coroutine_handle<> first = std::exchange(firstWaiter_, {});
         std::vector<std::coroutine_handle<>> more = std::move(moreWaiters_);
         moreWaiters_.clear();
+        // A loop's end destroys its waiting frames; none of them runs again.
+        if (MainLoop::IsTearingDown()) return true;
         if (first) first.resume();
         for (std::coroutine_handle<> waiter : more) waiter.resume();
         return true;

@@ -13,6 +13,7 @@
 namespace Platform {
 namespace {
 thread_local MainLoop* currentLoop = nullptr;
+thread_local int tearingDown = 0;
 
 // Frame deltas such as 0.1 do not sum exactly; a timer due within this of now is due.
 constexpr double timerTolerance = 1e-9;
@@ -23,6 +24,44 @@ MainLoop::MainLoop(unsigned workerThreads) : workerThreads_(workerThreads) {}
 MainLoop::~MainLoop() {
     // Join workers first: their jobs may still post back into this loop.
     workers_.reset();
+    // The destructors of what the frames held may ask for the loop or start more work.
+    Scope scope(*this);
+    ++tearingDown;
+    for (;;) {
+        const bool dropped = DropPending();
+        if (!dropped && detachedFrames_.empty() && PendingCount() == 0) break;
+        while (!detachedFrames_.empty()) {
+            void* frame = *detachedFrames_.begin();
+            detachedFrames_.erase(detachedFrames_.begin());
+            std::coroutine_handle<>::from_address(frame).destroy();
+        }
+    }
+    --tearingDown;
+    workers_.reset();
+}
+
+bool MainLoop::IsTearingDown() {
+    return tearingDown > 0;
+}
+
+bool MainLoop::DropPending() {
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard lock(postedMutex_);
+        posted.swap(posted_);
+        hasPosted_.store(false, std::memory_order_relaxed);
+    }
+    std::vector<std::function<void()>> nextFrame = std::move(nextFrame_);
+    nextFrame_.clear();
+    TimerQueue scaled = std::move(scaledTimers_);
+    TimerQueue unscaled = std::move(unscaledTimers_);
+    scaledTimers_.clear();
+    unscaledTimers_.clear();
+    timerIndex_.clear();
+    std::list<Poll> polls = std::move(polls_);
+    polls_.clear();
+    return !posted.empty() || !nextFrame.empty() || !scaled.empty() || !unscaled.empty() ||
+           !polls.empty();
 }
 
 MainLoop::Scope::Scope(MainLoop& loop) : previous_(currentLoop) {

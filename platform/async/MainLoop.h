@@ -9,7 +9,10 @@
 // the thread that runs it; there is one loop per running application or test.
 //
 // Work that throws is logged as an error and the frame goes on. Waits still pending when the
-// loop is destroyed are dropped, not resumed; tasks must not outlive their loop.
+// loop is destroyed are dropped, not resumed, and the frames of tasks that were let go while
+// still running (Forget) are destroyed with everything they await, so quitting in the middle
+// of a start-up frees what it held. No task code runs while that happens: completions made
+// by the destructors involved resume nobody.
 
 #include <atomic>
 #include <chrono>
@@ -22,6 +25,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -92,6 +96,13 @@ public:
 
     // Counts of pending continuations, for inspection tools and leak checks in tests.
     std::size_t PendingCount() const;
+    // Frames of running tasks nobody holds any more; the loop destroys those left at its end.
+    std::size_t DetachedCount() const { return detachedFrames_.size(); }
+    void AdoptDetached(std::coroutine_handle<> frame) { detachedFrames_.insert(frame.address()); }
+    void ReleaseDetached(std::coroutine_handle<> frame) { detachedFrames_.erase(frame.address()); }
+
+    // True on this thread while a loop's end destroys the frames left suspended.
+    static bool IsTearingDown();
 
 private:
     // Ordered by due time, then by id, which is the scheduling order.
@@ -106,6 +117,8 @@ private:
     void RunNextFrame();
     void RunTimers();
     void RunPolls();
+    // Drops every queued continuation without running it; true when there was any.
+    bool DropPending();
     static void Invoke(std::function<void()>& action) noexcept;
 
     double timeScale_ = 1.0;
@@ -132,6 +145,7 @@ private:
     // A list, so a condition that starts another wait never moves the one running.
     std::list<Poll> polls_;
     std::uint64_t nextTimerId_ = 1;
+    std::unordered_set<void*> detachedFrames_;
 
     unsigned workerThreads_;
     std::unique_ptr<ThreadPool> workers_;

@@ -44,6 +44,12 @@ class PoolJobAwaiter {
 public:
     PoolJobAwaiter(F function, CancellationToken token)
         : function_(std::move(function)), token_(std::move(token)) {}
+    // A frame destroyed while its job runs (the end of its loop) is not resumed by the job.
+    ~PoolJobAwaiter() {
+        if (state_ && !state_->finished) state_->finished = true;
+    }
+    PoolJobAwaiter(const PoolJobAwaiter&) = delete;
+    PoolJobAwaiter& operator=(const PoolJobAwaiter&) = delete;
 
     bool await_ready() const noexcept { return false; }
 

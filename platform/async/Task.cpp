@@ -1,6 +1,7 @@
 #include "platform/async/Task.h"
 
 #include "platform/async/ExceptionMessage.h"
+#include "platform/async/MainLoop.h"
 #include "platform/async/OperationCanceledException.h"
 #include "platform/log/Log.h"
 
@@ -15,6 +16,19 @@ void TaskPromiseBase::unhandled_exception() noexcept {
     } catch (...) {
         status_ = TaskStatus::Faulted;
     }
+}
+
+void TaskPromiseBase::Detach(std::coroutine_handle<> self) {
+    assert(!continuation_ && "a task is dropped while a coroutine awaits it");
+    detached_ = true;
+    loop_ = MainLoop::TryCurrent();
+    if (loop_) loop_->AdoptDetached(self);
+}
+
+void TaskPromiseBase::EndDetached(std::coroutine_handle<> self) noexcept {
+    if (loop_) loop_->ReleaseDetached(self);
+    ReportIfUnobserved();
+    self.destroy();
 }
 
 void TaskPromiseBase::ReportIfUnobserved() noexcept {

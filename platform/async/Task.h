@@ -6,7 +6,8 @@
 // extra frame. Awaiting a task that has already ended continues inline.
 //
 // A Task owns its coroutine frame and is move-only. Dropping it before the body ends
-// detaches it: the body goes on and frees its frame when done. A failure nobody observed
+// detaches it: the body goes on and frees its frame when done, or its loop destroys the frame
+// at the loop's end. A failure nobody observed
 // (through co_await, Result or Exception) is logged as an error ("[Task] " + message) when
 // the frame goes away, so a failure is never lost silently. A body that ends with
 // OperationCanceledException is cancelled, not faulted, and is never logged.
@@ -26,6 +27,8 @@
 
 namespace Platform {
 
+class MainLoop;
+
 enum class TaskStatus { Running, Succeeded, Faulted, Canceled };
 
 template <class T = void>
@@ -44,10 +47,7 @@ public:
         std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> handle) noexcept {
             TaskPromiseBase& promise = handle.promise();
             if (promise.continuation_) return promise.continuation_;
-            if (promise.detached_) {
-                promise.ReportIfUnobserved();
-                handle.destroy();
-            }
+            if (promise.detached_) promise.EndDetached(handle);
             return std::noop_coroutine();
         }
         void await_resume() const noexcept {}
@@ -74,10 +74,11 @@ public:
         assert(!continuation_ && "a task can be awaited by one coroutine only");
         continuation_ = continuation;
     }
-    void Detach() {
-        assert(!continuation_ && "a task is dropped while a coroutine awaits it");
-        detached_ = true;
-    }
+    bool IsAwaited() const { return static_cast<bool>(continuation_); }
+    // The frame goes on alone; the current loop destroys it at its end if it never finishes.
+    void Detach(std::coroutine_handle<> self);
+    // Reports an unobserved failure and frees the frame of a detached task that has ended.
+    void EndDetached(std::coroutine_handle<> self) noexcept;
 
 protected:
     void SetSucceeded() { status_ = TaskStatus::Succeeded; }
@@ -85,6 +86,8 @@ protected:
 private:
     TaskStatus status_ = TaskStatus::Running;
     bool detached_ = false;
+    // The loop that adopted the detached frame; null without one.
+    MainLoop* loop_ = nullptr;
     bool observed_ = false;
     std::coroutine_handle<> continuation_;
     std::exception_ptr exception_;
@@ -203,8 +206,11 @@ private:
         if (handle_.done()) {
             handle_.promise().ReportIfUnobserved();
             handle_.destroy();
+        } else if (handle_.promise().IsAwaited()) {
+            // Only the end of a loop destroys a frame that awaits: what it awaits goes with it.
+            handle_.destroy();
         } else {
-            handle_.promise().Detach();
+            handle_.promise().Detach(handle_);
         }
         handle_ = {};
     }

@@ -1,7 +1,7 @@
-// The program's composition: the framework's modules start their managers in module order,
-// the settings live in the data folder's preferences, a headless run plays into the null
-// audio device, the screen system sits in the persistent scene, and the device bridge's quit
-// goes through the application's quit path.
+// The program's composition: the framework's modules start their managers in module order, the
+// settings live in the data folder's preferences, a headless run plays into the null audio
+// device and ends its start-up on the game's main screen, the screen system sits in the
+// persistent scene, and the device bridge's quit goes through the application's quit path.
 
 // main() is the test runner's.
 #define SDL_MAIN_HANDLED
@@ -17,7 +17,8 @@
 
 #include "app/ApplicationQuitPath.h"
 #include "app/CompositionSettings.h"
-#include "app/MinimalAppController.h"
+#include "app/CoreComposition.h"
+#include "app/SceneRuntime.h"
 #include "common/device/NativeUtils.h"
 #include "core/app/AppControllerListener.h"
 #include "core/app/ManagerInitializer.h"
@@ -26,6 +27,9 @@
 #include "core/contracts/ISettingsManager.h"
 #include "core/contracts/RuntimeClassName.h"
 #include "core/files/IFilesManager.h"
+#include "game/data/keys/GameOrderKeys.h"
+#include "game/data/keys/ScreenKeys.h"
+#include "game/start/AppController.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/engine/EngineHost.h"
 #include "platform/engine/SceneManager.h"
@@ -148,10 +152,20 @@ TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThrou
     // Offline, the chronometer's start would stop at the error alert.
     TimeServer time(kContent);
     settings_.backendUrl = time.Url();
+    auto backend = std::make_unique<NullBackend>();
+    // The presenter draws with the back end's textures: only the host's listener keeps it.
+    std::optional<SceneRuntime> runtime = MakeSceneRuntime(kContent, *backend, true);
+    const std::shared_ptr<Platform::SceneManager> scenes = runtime->scenes;
+    settings_.components = runtime->registry;
+    settings_.screensParent = runtime->frameworkRoot;
     std::shared_ptr<Core::CoreLifetimeScope> scope = MakeCoreLifetimeScope(settings_);
-    auto controller = std::make_shared<MinimalAppController>(scope);
-    Platform::EngineHost host(Platform::EngineHostSettings{}, std::make_unique<NullBackend>(),
-                              std::make_unique<Views::App::AppControllerListener>(controller));
+    scope->coreInjectList.push_back(runtime->InjectAdapter());
+    auto controller = std::make_shared<Tarnwell::AppController>(scope);
+    auto listener = std::make_unique<Views::App::AppControllerListener>(controller);
+    listener->SetScenePresenter(runtime->presenter);
+    runtime.reset();
+    Platform::EngineHost host(Platform::EngineHostSettings{}, std::move(backend),
+                              std::move(listener));
     Platform::WebClient webClient;
     Platform::WebClient::Scope webScope(webClient);
     scope->coreInjectList.push_back(ApplicationInjectAdapter(host));
@@ -166,6 +180,15 @@ TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThrou
     EXPECT_EQ(screens->GetNode().Parent(), settings_.screensParent);
     EXPECT_NE(screens->OrderCanvas(UI::CoreOrderKeys::MainOrder), nullptr);
     EXPECT_NE(screens->OrderCanvas(UI::CoreOrderKeys::NotificationOrder), nullptr);
+    // The game's layers too; start-up ended on the main screen with the loader closed, in the
+    // game scene.
+    EXPECT_NE(screens->OrderCanvas(Game::GameOrderKeys::OfflineIncome), nullptr);
+    EXPECT_EQ(controller->CurrentLoadingStep().Value(), Tarnwell::LoadingStep::End);
+    ASSERT_NE(screens->CurrentScreen(), nullptr);
+    EXPECT_EQ(screens->CurrentScreen()->ScreenKey(), Game::ScreenKeys::MainOrder::Main);
+    EXPECT_TRUE(screens->ScreensOf(Game::GameOrderKeys::LoadingOrder).empty());
+    EXPECT_NE(scenes->FindSceneByBuildIndex(Tarnwell::AppController::GameSceneBuildIndex),
+              nullptr);
 
     const auto device = controller->Container()->Resolve<Core::IDeviceManager>();
     EXPECT_EQ(device->CurrentLocale(), "gb");

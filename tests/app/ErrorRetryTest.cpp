@@ -14,12 +14,13 @@
 #include <string>
 
 #include "app/CompositionSettings.h"
-#include "app/MinimalAppController.h"
+#include "app/CoreComposition.h"
 #include "app/SceneRuntime.h"
 #include "common/utils/ErrorCodes.h"
 #include "core/app/AppControllerListener.h"
 #include "core/contracts/IManager.h"
 #include "core/modules/BehaviourInjectAdapter.h"
+#include "game/start/AppController.h"
 #include "platform/canvas/events/CanvasPointLocator.h"
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/device/IUrlOpener.h"
@@ -109,7 +110,7 @@ TEST(ErrorRetryTest, ARetryTapOnTheErrorAlertRunsTheFailedManagerAgainAndStartUp
     extra->AddBehaviour<FlakyManager, Core::IManager>(flaky);
     scope->coreInjectList.push_back(extra);
 
-    auto controller = std::make_shared<MinimalAppController>(scope);
+    auto controller = std::make_shared<Tarnwell::AppController>(scope);
     auto listener = std::make_unique<Views::App::AppControllerListener>(controller);
     listener->SetScenePresenter(runtime->presenter);
     runtime.reset();
@@ -164,12 +165,9 @@ TEST(ErrorRetryTest, ARetryTapOnTheErrorAlertRunsTheFailedManagerAgainAndStartUp
     }
     EXPECT_EQ(flakyStarts, 2);
     EXPECT_FALSE(log.Contains("no active node"));
-    // LaunchGame put the sample in its own scene.
-    bool sample = false;
-    for (std::size_t i = 0; i < scenes->SceneCount(); ++i) {
-        sample = sample || scenes->SceneAt(i).Name() == "Sample";
-    }
-    EXPECT_TRUE(sample) << "LaunchGame did not run";
+    EXPECT_NE(scenes->FindSceneByBuildIndex(Tarnwell::AppController::GameSceneBuildIndex),
+              nullptr)
+        << "LaunchGame did not run";
 }
 
 }  // namespace

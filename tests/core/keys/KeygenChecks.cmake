@@ -5,10 +5,13 @@ cmake_minimum_required(VERSION 3.25)
 set(head [=[{"tables": [{"className": "T", "namespace": "N", "kind": "K", "kindHeader": "k.h", "header": "t.h", "entries": [ ]=])
 set(g1 "00000000-0000-4000-8000-000000000001")
 set(g2 "00000000-0000-4000-8000-000000000002")
+# A second table of the same kind, after the first one's entries.
+set(next_table [=[]}, {"className": "U", "namespace": "N", "kind": "K", "kindHeader": "k.h", "header": "u.h", "entries": [ ]=])
 set(cases
   "8-4-4-4-12 GUID|{\"name\": \"A\", \"guid\": \"00000000-0000-4000-8000-00000000001\"}"
   "00000000000A\" is not a lower-case|{\"name\": \"A\", \"guid\": \"00000000-0000-4000-8000-00000000000A\"}"
   "already used|{\"name\": \"A\", \"guid\": \"${g1}\"}, {\"name\": \"B\", \"guid\": \"${g1}\"}"
+  "already used|{\"name\": \"A\", \"guid\": \"${g1}\"}${next_table}{\"name\": \"B\", \"guid\": \"${g1}\"}"
   "listed twice|{\"name\": \"A\", \"guid\": \"${g1}\"}, {\"name\": \"A\", \"guid\": \"${g2}\"}"
   "both a constant and a group|{\"name\": \"A\", \"guid\": \"${g1}\"}, {\"name\": \"A/B\", \"guid\": \"${g2}\"}"
   "repeats an enclosing name|{\"name\": \"G/G\", \"guid\": \"${g1}\"}"
@@ -34,6 +37,14 @@ foreach(case IN LISTS cases)
   endif()
   math(EXPR index "${index} + 1")
 endforeach()
+# The same entry may stand in two tables of its kind.
+set(file ${WORK}/shared_entry.json)
+file(WRITE ${file} "${head}{\"name\": \"A\", \"guid\": \"${g1}\"}${next_table}{\"name\": \"A\", \"guid\": \"${g1}\"}]}]}")
+execute_process(COMMAND ${CMAKE_COMMAND} -DMANIFEST=${file} -DOUT=${WORK}/shared_entry
+  -P ${KEYGEN} RESULT_VARIABLE result ERROR_VARIABLE error)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "a shared entry is refused: ${error}")
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -DMANIFEST=${MANIFEST} -DOUT=${WORK}/real -P ${KEYGEN}
   RESULT_VARIABLE result ERROR_VARIABLE error)
 if(NOT result EQUAL 0)

@@ -85,7 +85,7 @@ function(run_once index time out)
     message(FATAL_ERROR "devserver did not start")
   endif()
   execute_process(
-    COMMAND ${BUNKER} --headless --frames 120 --data-dir ${data} --backend http://127.0.0.1:${port}
+    COMMAND ${BUNKER} --headless --frames 600 --data-dir ${data} --backend http://127.0.0.1:${port}
     RESULT_VARIABLE code OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
   execute_process(COMMAND kill ${pid})
   if(NOT code EQUAL 0)

@@ -22,6 +22,7 @@
 #include "platform/reactive/Disposable.h"
 #include "platform/tween/TweenManager.h"
 #include "tests/support/LoopFixture.h"
+#include "tests/support/SceneFrames.h"
 #include "ui/screens/BaseScreenOf.h"
 #include "ui/screens/ReferenceScreenElement.h"
 #include "ui/screens/ScreenOrdersDefaultConfig.h"
@@ -166,18 +167,8 @@ protected:
         return element->Key;
     }
 
-    void Frame(double seconds = 1.0 / 32.0) {
-        loop_.RunFrame(seconds);
-        Platform::FrameTime time;
-        time.deltaTime = seconds;
-        time.unscaledDeltaTime = seconds;
-        time.frame = ++frame_;
-        scenes_.Tick(time);
-        tweens_->Update(time);
-    }
-    void Seconds(double seconds) {
-        for (double t = 0.0; t < seconds - 1e-9; t += 1.0 / 32.0) Frame();
-    }
+    void Frame(double seconds = 1.0 / 32.0) { frames_.Frame(seconds); }
+    void Seconds(double seconds) { frames_.Seconds(seconds, 1.0 / 32.0); }
 
     template <class T>
     T Await(Platform::Task<T> task) {
@@ -212,7 +203,7 @@ protected:
     std::shared_ptr<ScreensModuleConfig> module_ = std::make_shared<ScreensModuleConfig>();
     std::shared_ptr<Platform::Container> container_;
     std::shared_ptr<ScreenSystem> system_;
-    std::uint64_t frame_ = 0;
+    TestSupport::SceneFrames frames_{loop_, scenes_, *tweens_};
     int next_ = 0;
 };
 

@@ -1,5 +1,6 @@
-// The screens' prefabs in content/prefabs/screens/ build without faults, name only catalogued
-// assets and terms of the core localisation table, and are listed in the catalogue.
+// The framework's screen prefabs in content/prefabs/screens/ build without faults, name only
+// catalogued assets and terms of the core localisation table, and are listed in the catalogue.
+// The game's prefabs in the same folder name game classes; the game's suite checks them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,7 +29,7 @@ Platform::JsonValue ReadJson(const std::filesystem::path& path) {
     return Platform::JsonValue::parse(in, nullptr, false);
 }
 
-TEST(ScreenPrefabsTest, EveryScreenPrefabBuildsAndNamesKnownAssetsAndTerms) {
+TEST(ScreenPrefabsTest, FrameworkScreenPrefabsBuildAndNameKnownAssetsAndTerms) {
     Platform::ComponentRegistry registry;
     Platform::RegisterCanvasComponents(registry);
     ZazeZode::UI::RegisterWidgetsComponents(registry);
@@ -40,17 +41,13 @@ TEST(ScreenPrefabsTest, EveryScreenPrefabBuildsAndNamesKnownAssetsAndTerms) {
     Platform::Scene& scene = scenes.CreateScene("Prefabs");
 
     int checked = 0;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(kContent / "prefabs" / "screens")) {
-        if (entry.path().extension() != ".json" || entry.path().filename() == "catalogue.json") {
-            continue;
-        }
-        const std::string file = entry.path().filename().string();
+    for (const std::string stem : {"ErrorScreen", "NotificationScreen", "ScreenOrder"}) {
+        const std::filesystem::path path = kContent / "prefabs" / "screens" / (stem + ".json");
+        const std::string file = path.filename().string();
         SCOPED_TRACE(file);
-        EXPECT_NE(catalogue.FindByAddress("prefabs/screens/" + entry.path().stem().string()),
-                  nullptr)
+        EXPECT_NE(catalogue.FindByAddress("prefabs/screens/" + stem), nullptr)
             << file << " is not in the catalogue";
-        const Platform::JsonValue json = ReadJson(entry.path());
+        const Platform::JsonValue json = ReadJson(path);
         ASSERT_FALSE(json.is_discarded()) << file << " is not JSON";
         for (const Platform::PrefabIssue& issue : Platform::Prefab::Validate(json, registry)) {
             ADD_FAILURE() << issue.ToString(file);

@@ -15,6 +15,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/tween/TweenManager.h"
 #include "tests/support/LoopFixture.h"
+#include "tests/support/SceneFrames.h"
 
 namespace WidgetsTests {
 
@@ -43,24 +44,14 @@ protected:
         return component;
     }
 
-    void Tick(double seconds = kFrame) {
-        loop_.RunFrame(seconds);
-        Platform::FrameTime time;
-        time.deltaTime = seconds;
-        time.unscaledDeltaTime = seconds;
-        time.frame = ++frame_;
-        scenes_.Tick(time);
-        tweens_->Update(time);
-    }
-    void Seconds(double seconds) {
-        for (double t = 0.0; t < seconds - 1e-9; t += kFrame) Tick();
-    }
+    void Tick(double seconds = kFrame) { frames_.Frame(seconds); }
+    void Seconds(double seconds) { frames_.Seconds(seconds, kFrame); }
 
     Platform::SceneManager scenes_;
     Platform::Scene* scene_ = nullptr;
     std::shared_ptr<Platform::TweenManager> tweens_ = std::make_shared<Platform::TweenManager>();
     std::shared_ptr<Platform::Container> container_;
-    std::uint64_t frame_ = 0;
+    TestSupport::SceneFrames frames_{loop_, scenes_, *tweens_};
 };
 
 }  // namespace WidgetsTests

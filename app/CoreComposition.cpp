@@ -1,4 +1,4 @@
-#include "app/MinimalAppController.h"
+#include "app/CoreComposition.h"
 
 #include "common/device/EmailUtils.h"
 #include "common/device/NativeUtils.h"
@@ -14,6 +14,11 @@
 #include "core/modules/LocalFilesModuleConfig.h"
 #include "core/modules/ZazeZodeConfig.h"
 #include "core/save/SaveModuleConfig.h"
+#include "game/data/GameConfigs.h"
+#include "game/start/GameConfigsInjectAdapter.h"
+#include "game/start/GameInjectAdapter.h"
+#include "game/start/GameScreens.h"
+#include "game/start/GameStartComponents.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/canvas/CanvasComponents.h"
@@ -109,7 +114,7 @@ Core::SaveExchangeSettings SaveExchange(const CompositionSettings& settings) {
 }
 
 // The framework's display layers, each made from the order prefab, and its two own screens,
-// loaded by address on first show.
+// loaded by address on first show; the game's layers and screens over them.
 std::shared_ptr<UI::ScreensModuleConfig> Screens(const CompositionSettings& settings) {
     std::shared_ptr<Platform::ComponentRegistry> registry = settings.components;
     if (!registry) {
@@ -117,6 +122,7 @@ std::shared_ptr<UI::ScreensModuleConfig> Screens(const CompositionSettings& sett
         Platform::RegisterCanvasComponents(*registry);
         UI::RegisterWidgetsComponents(*registry);
         UI::RegisterScreensComponents(*registry);
+        Tarnwell::RegisterGameStartComponents(*registry);
     }
     auto orders = std::make_shared<UI::ScreenOrdersDefaultConfig>();
     orders->orders = {
@@ -145,8 +151,8 @@ std::shared_ptr<UI::ScreensModuleConfig> Screens(const CompositionSettings& sett
     });
 
     auto config = std::make_shared<UI::ScreensModuleConfig>();
-    config->ScreenOrdersConfig = orders;
-    config->ScreensConfigs = {screens};
+    config->ScreenOrdersConfig = Tarnwell::MakeGameScreenOrders(orders);
+    config->ScreensConfigs = {Tarnwell::MakeGameScreens(screens)};
     config->BehaviourNode = settings.screensParent;
     return config;
 }
@@ -159,10 +165,6 @@ std::shared_ptr<Core::ConfigsInjectAdapter> Configs() {
 }
 
 }  // namespace
-
-MinimalAppController::~MinimalAppController() {
-    if (const std::shared_ptr<Platform::Container>& container = Container()) container->Dispose();
-}
 
 std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     const CompositionSettings& settings) {
@@ -196,6 +198,9 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
         std::make_shared<Core::CoreModulesInjectAdapter>(modules),
         Configs(),
     };
+    auto gameConfigs = std::make_shared<Tarnwell::GameConfigsInjectAdapter>();
+    gameConfigs->gameConfigs = Tarnwell::GameConfigsInjectAdapter::MakeStorage(Game::GameConfigs{});
+    scope->gameInjectList = {gameConfigs, std::make_shared<Tarnwell::GameInjectAdapter>()};
     return scope;
 }
 

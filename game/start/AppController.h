@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "core/app/AppController.h"
+#include "core/modules/CoreLifetimeScope.h"
+#include "game/start/LoadingStep.h"
+#include "platform/reactive/ReactiveProperty.h"
+
+namespace Tarnwell {
+
+// The game's start-up around the framework's: publishes its progress as a LoadingStep, shows
+// the loader once the screens and sounds are ready, and finally loads the game scene, shows
+// the main screen and closes the loader. Registers itself in the root container (not owned:
+// the container must not keep its own builder alive).
+class AppController : public ZazeZode::Views::App::AppController {
+public:
+    // The game scene's place in the build list.
+    static constexpr int GameSceneBuildIndex = 1;
+
+    explicit AppController(std::shared_ptr<ZazeZode::Core::CoreLifetimeScope> injector);
+    // Ends the composition: screens hold child scopes of the root container, which holds the
+    // scenes they live in, so the container is released explicitly rather than by count.
+    ~AppController() override;
+
+    const Platform::IReadOnlyReactiveProperty<LoadingStep>& CurrentLoadingStep() const {
+        return loadingStep_;
+    }
+
+    Platform::Task<> PreInit() override;
+    Platform::Task<> Init() override;
+    Platform::Task<> LaunchGame() override;
+
+private:
+    Platform::ReactiveProperty<LoadingStep> loadingStep_{LoadingStep::None};
+};
+
+}  // namespace Tarnwell

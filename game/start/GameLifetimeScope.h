@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/ISceneInstaller.h"
+#include "platform/types/TypeName.h"
+
+namespace Tarnwell {
+
+// The game scene's injection scope: the scene's board controllers, set in the scene, as
+// instances, then the loader of item views, the item information router and the creator of
+// granted items' fly-outs as single instances of the scope. Each goes in as its class is built.
+class GameLifetimeScope final : public Platform::Component, public Platform::ISceneInstaller {
+    BUNKER_TYPE("Tarnwell", GameLifetimeScope, "Tarnwell")
+
+public:
+    void Configure(Platform::ContainerBuilder& builder) override;
+    void VisitFields(Platform::FieldVisitor& fields) override;
+};
+
+}  // namespace Tarnwell

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Platform {
+class ComponentRegistry;
+}
+
+namespace Tarnwell {
+
+// Makes the game's start-up components nameable in prefabs.
+void RegisterGameStartComponents(Platform::ComponentRegistry& registry);
+
+}  // namespace Tarnwell

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/contracts/ILocalizationManager.h"
+#include "platform/canvas/TextLabel.h"
+#include "platform/engine/ComponentRef.h"
+#include "platform/engine/FieldVisitor.h"
+#include "platform/types/TypeName.h"
+#include "ui/screens/BaseScreen.h"
+
+namespace Tarnwell {
+
+// A plain screen that stands in for one not built yet: it shows its view and one label,
+// written from its term at each show.
+class PlaceholderScreen final : public ZazeZode::UI::BaseScreen {
+    BUNKER_TYPE("Tarnwell", PlaceholderScreen, "Tarnwell")
+
+public:
+    Platform::ComponentRef<Platform::TextLabel> text;
+    std::string textKey;
+
+    void VisitFields(Platform::FieldVisitor& fields) override;
+    void Inject(Platform::IObjectResolver& resolver) override;
+
+    Platform::Task<> Show(bool fast) override;
+
+private:
+    std::shared_ptr<ZazeZode::Core::ILocalizationManager> localization_;
+};
+
+}  // namespace Tarnwell

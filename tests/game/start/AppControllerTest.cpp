@@ -1,0 +1,189 @@
+// The game's start-up around the framework's: the steps it publishes, when the loader and the
+// main screen are shown and closed, the game scene's scope, and what a failed scene load leaves.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/app/CoreManagerInjectAdapter.h"
+#include "core/modules/BehaviourInjectAdapter.h"
+#include "game/data/keys/ScreenKeys.h"
+#include "game/start/AppController.h"
+#include "game/start/GameLifetimeScope.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/prefab/Prefab.h"
+#include "platform/log/LogCapture.h"
+#include "platform/reactive/Subject.h"
+#include "tests/core/app/AppTestDoubles.h"
+#include "tests/support/LoopFixture.h"
+
+namespace Tarnwell {
+namespace {
+
+using ZazeZode::Game::ScreenKeys;
+using Journal = AppTest::Journal;
+
+const char* StepName(LoadingStep step) {
+    static const char* const names[] = {
+        "None",      "CoreInjections",  "CoreManagers", "CoreControllers",
+        "GameScene", "GameControllers", "End"};
+    return names[static_cast<int>(step)];
+}
+
+std::string ScreenName(const ZazeZode::Core::ScreenKey& key) {
+    if (key == ScreenKeys::LoadingOrder::GameLoader) return "GameLoader";
+    if (key == ScreenKeys::MainOrder::Main) return "Main";
+    return key.ToString();
+}
+
+// Journals each show and close with the step published at that moment.
+class JournalScreenSystem final : public ZazeZode::Core::IScreenSystem {
+public:
+    JournalScreenSystem(std::shared_ptr<Journal> journal, const AppController* controller)
+        : journal_(std::move(journal)), controller_(controller) {}
+
+    Platform::Observable<std::shared_ptr<ZazeZode::Core::IBaseScreen>> OnScreenChanged()
+        const override {
+        return changed_.AsObservable();
+    }
+    std::shared_ptr<ZazeZode::Core::IBaseScreen> CurrentScreen() const override { return nullptr; }
+    bool IsProcessing() const override { return false; }
+    Platform::Task<> Init() override {
+        journal_->push_back("ScreensInit");
+        co_return;
+    }
+    Platform::Task<> CacheOnLoad() override { co_return; }
+    Platform::Task<std::shared_ptr<ZazeZode::Core::IBaseScreen>> ShowScreen(
+        ZazeZode::Core::ScreenKey key, bool fast,
+        std::shared_ptr<const ZazeZode::Core::IScreenParams> /*params*/) override {
+        Note("Show", key, fast);
+        co_return nullptr;
+    }
+    Platform::Task<> CloseScreen(ZazeZode::Core::ScreenKey key, bool fast) override {
+        Note("Close", key, fast);
+        co_return;
+    }
+    Platform::Task<> CloseScreen(std::shared_ptr<ZazeZode::Core::IBaseScreen> /*screen*/,
+                                 bool /*fast*/) override {
+        co_return;
+    }
+    Platform::Task<> CloseAllScreens(std::vector<ZazeZode::Core::OrderKey>, bool) override {
+        co_return;
+    }
+    Platform::Task<> CloseAllScreens(bool) override { co_return; }
+    std::optional<ZazeZode::Core::OrderKey> FindOrderByKey(
+        const ZazeZode::Core::ScreenKey&) const override {
+        return std::nullopt;
+    }
+    std::shared_ptr<ZazeZode::Core::IBaseScreen> FindScreenByKey(
+        const ZazeZode::Core::ScreenKey&) const override {
+        return nullptr;
+    }
+
+private:
+    void Note(const std::string& what, const ZazeZode::Core::ScreenKey& key, bool fast) {
+        journal_->push_back(what + " " + ScreenName(key) + (fast ? " fast" : "") + " at " +
+                            StepName(controller_->CurrentLoadingStep().Value()));
+    }
+
+    std::shared_ptr<Journal> journal_;
+    const AppController* controller_;
+    Platform::Subject<std::shared_ptr<ZazeZode::Core::IBaseScreen>> changed_;
+};
+
+// Resolved by the game scene's components, to show they are injected from a child of the root.
+struct RootService {};
+
+class AppControllerTest : public TestSupport::LoopTest {
+protected:
+    AppControllerTest() {
+        scope_->coreInjectList = {std::make_shared<ZazeZode::Core::CoreManagerInjectAdapter>()};
+        controller_ = std::make_shared<AppController>(scope_);
+        application_.controller = controller_.get();
+        auto services = std::make_shared<ZazeZode::Core::BehaviourInjectAdapter>();
+        services->AddBehaviour<JournalScreenSystem, ZazeZode::Core::IScreenSystem>(
+            std::make_shared<JournalScreenSystem>(journal_, controller_.get()));
+        services->AddBehaviour<AppTest::RecordingManager, ZazeZode::Core::IManager>(
+            std::make_shared<AppTest::RecordingManager>("Manager", journal_));
+        services->AddBehaviour(scenes_);
+        services->AddBehaviour(std::make_shared<RootService>());
+        scope_->coreInjectList.push_back(services);
+        steps_ = controller_->CurrentLoadingStep().Subscribe([this](LoadingStep step) {
+            journal_->push_back(std::string("Step ") + StepName(step));
+        });
+    }
+
+    void AddBuildScenes(int count) {
+        for (int index = 0; index < count; ++index) {
+            std::shared_ptr<Platform::Node> root = Platform::Node::Create("Scene");
+            if (index == AppController::GameSceneBuildIndex) {
+                std::shared_ptr<Platform::Node> scope = Platform::Node::Create("GameLifetimeScope");
+                scope->AddComponent<GameLifetimeScope>();
+                scope->SetParent(root.get(), false);
+            }
+            scenes_->AddBuildScene(
+                {index == 0 ? "Start" : "Game", Platform::Prefab::FromNode(*root, "test")});
+        }
+        scenes_->LoadScene(0);
+    }
+
+    Platform::LogCapture log_;
+    std::shared_ptr<Journal> journal_ = std::make_shared<Journal>();
+    std::shared_ptr<Platform::SceneManager> scenes_ = std::make_shared<Platform::SceneManager>();
+    std::shared_ptr<ZazeZode::Core::CoreLifetimeScope> scope_ =
+        std::make_shared<ZazeZode::Core::CoreLifetimeScope>();
+    AppTest::FakeApplication application_{journal_};
+    std::shared_ptr<AppController> controller_;
+    Platform::Disposable steps_;
+};
+
+TEST_F(AppControllerTest, StepsLoaderMainScreenAndTheFirstFrameReportComeInOrder) {
+    AddBuildScenes(2);
+    controller_->Start(application_);
+    ASSERT_TRUE(RunUntil([this] { return controller_->IsInit(); }));
+
+    EXPECT_EQ(*journal_, (Journal{
+                             "Step None",
+                             "Step CoreInjections",
+                             "ScreensInit",
+                             "Show GameLoader fast at CoreInjections",
+                             "Step CoreManagers",
+                             "Init:Manager",
+                             "Step CoreControllers",
+                             "PostInit:Manager",
+                             "Step GameScene",
+                             "Step GameControllers",
+                             "Show Main fast at GameControllers",
+                             "Step End",
+                             "Close GameLoader at End",
+                             "FirstFrame",
+                         }));
+    // The game scene replaced the first one; its scope is a child of the root container.
+    ASSERT_EQ(scenes_->SceneCount(), 2U);  // the persistent scene and the game's
+    Platform::Scene& game = scenes_->SceneAt(1);
+    EXPECT_EQ(game.BuildIndex(), AppController::GameSceneBuildIndex);
+    ASSERT_NE(game.Resolver(), nullptr);
+    EXPECT_NE(game.Resolver(), controller_->Container().get());
+    EXPECT_EQ(game.Resolver()->Resolve<RootService>(),
+              controller_->Container()->Resolve<RootService>());
+    // Screens and services ask for the game's controller by either class.
+    EXPECT_EQ(controller_->Container()->Resolve<AppController>().get(), controller_.get());
+    EXPECT_EQ(controller_->Container()->Resolve<ZazeZode::Views::App::AppController>().get(),
+              controller_.get());
+}
+
+TEST_F(AppControllerTest, AGameSceneThatDoesNotLoadEndsStartUpWithTheLoaderUp) {
+    AddBuildScenes(1);
+    controller_->Start(application_);
+    Frames(30);
+
+    EXPECT_FALSE(controller_->IsInit());
+    EXPECT_EQ(controller_->CurrentLoadingStep().Value(), LoadingStep::GameScene);
+    EXPECT_EQ(journal_->back(), "Step GameScene");
+    EXPECT_TRUE(log_.Contains(Platform::LogLevel::Error, "the game scene did not load"));
+}
+
+}  // namespace
+}  // namespace Tarnwell
