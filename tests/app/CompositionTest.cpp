@@ -29,6 +29,8 @@
 #include "core/files/IFilesManager.h"
 #include "game/data/keys/GameOrderKeys.h"
 #include "game/data/keys/ScreenKeys.h"
+#include "game/data/merge/MergeConfig.h"
+#include "game/data/store/StoreConfig.h"
 #include "game/start/AppController.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/engine/EngineHost.h"
@@ -187,8 +189,7 @@ TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThrou
     ASSERT_NE(screens->CurrentScreen(), nullptr);
     EXPECT_EQ(screens->CurrentScreen()->ScreenKey(), Game::ScreenKeys::MainOrder::Main);
     EXPECT_TRUE(screens->ScreensOf(Game::GameOrderKeys::LoadingOrder).empty());
-    EXPECT_NE(scenes->FindSceneByBuildIndex(Tarnwell::AppController::GameSceneBuildIndex),
-              nullptr);
+    EXPECT_NE(scenes->FindSceneByBuildIndex(Tarnwell::AppController::GameSceneBuildIndex), nullptr);
 
     const auto device = controller->Container()->Resolve<Core::IDeviceManager>();
     EXPECT_EQ(device->CurrentLocale(), "gb");
@@ -208,6 +209,9 @@ TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThrou
               audio->GetGroup(Core::AudioChannel::Music))
         << "the audio system's Init ran before the managers";
     EXPECT_FALSE(controller->Container()->Resolve<UI::AudioConfig>()->GetTypedDataList().empty());
+    // The game's design data was read at the configs manager's start.
+    EXPECT_FALSE(controller->Container()->Resolve<Game::MergeConfig>()->GetTypedDataList().empty());
+    EXPECT_FALSE(controller->Container()->Resolve<Game::StoreConfig>()->AllShopItems().empty());
     const auto output = std::dynamic_pointer_cast<Platform::NullAudioDevice>(
         controller->Container()->Resolve<Platform::IAudioDevice>());
     ASSERT_NE(output, nullptr);
