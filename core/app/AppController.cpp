@@ -25,7 +25,8 @@ void AppController::Start(Platform::IApplication& application) {
     }
     try {
         container_ = injector_ ? injector_->Build() : Platform::ContainerBuilder().Build();
-        Inject(*container_);
+        // A controller registered in its own container was injected while it was built.
+        if (!injected_) Inject(*container_);
     } catch (const std::exception& error) {
         Platform::Log::Error(kTag + "Composition failed: " + error.what());
         return;
@@ -34,6 +35,7 @@ void AppController::Start(Platform::IApplication& application) {
 }
 
 void AppController::Inject(Platform::IObjectResolver& resolver) {
+    injected_ = true;
     managerFactory_ = resolver.Resolve<Core::ManagerInitializer>();
     appTrackingManager_ = resolver.ResolveOptional<Core::IAppTrackingManager>();
     saveManager_ = resolver.ResolveOptional<Core::ISaveManager>();

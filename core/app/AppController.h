@@ -98,6 +98,7 @@ private:
     std::shared_ptr<Platform::Container> container_;
     bool isInit_ = false;
     bool isPaused_ = false;
+    bool injected_ = false;
 };
 
 }  // namespace ZazeZode::Views::App
