@@ -27,8 +27,8 @@ struct CompositionSettings {
     std::function<void()> quitApplication;
     // Without a window no sound device is opened: the audio module mixes into its null device.
     bool headless = true;
-    // The component classes prefabs may name (the screens' order template); empty: the
-    // canvas, widget and screen classes alone.
+    // The component classes prefabs may name (the screens' order template); empty: every
+    // class of the program.
     std::shared_ptr<Platform::ComponentRegistry> components;
     // Where the screen system's object goes; empty: left for the caller to place.
     Platform::Node* screensParent = nullptr;

@@ -1,5 +1,6 @@
 #include "app/CoreComposition.h"
 
+#include "app/SceneRuntime.h"
 #include "common/device/EmailUtils.h"
 #include "common/device/NativeUtils.h"
 #include "common/device/SoftwareKeyboardAreaUtil.h"
@@ -18,10 +19,8 @@
 #include "game/start/GameConfigsInjectAdapter.h"
 #include "game/start/GameInjectAdapter.h"
 #include "game/start/GameScreens.h"
-#include "game/start/GameStartComponents.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/SdlAudioDevice.h"
-#include "platform/canvas/CanvasComponents.h"
 #include "platform/engine/prefab/Prefab.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/FilePreferences.h"
@@ -34,11 +33,9 @@
 #include "ui/screens/CoreOrderKeys.h"
 #include "ui/screens/CoreScreenKeys.h"
 #include "ui/screens/ScreenOrdersDefaultConfig.h"
-#include "ui/screens/ScreensComponents.h"
 #include "ui/screens/ScreensConfig.h"
 #include "ui/screens/ScreensModuleConfig.h"
 #include "ui/settings/SettingsModuleConfig.h"
-#include "ui/widgets/WidgetsComponents.h"
 
 namespace Bunker {
 
@@ -119,10 +116,7 @@ std::shared_ptr<UI::ScreensModuleConfig> Screens(const CompositionSettings& sett
     std::shared_ptr<Platform::ComponentRegistry> registry = settings.components;
     if (!registry) {
         registry = std::make_shared<Platform::ComponentRegistry>();
-        Platform::RegisterCanvasComponents(*registry);
-        UI::RegisterWidgetsComponents(*registry);
-        UI::RegisterScreensComponents(*registry);
-        Tarnwell::RegisterGameStartComponents(*registry);
+        RegisterProgramComponents(*registry);
     }
     auto orders = std::make_shared<UI::ScreenOrdersDefaultConfig>();
     orders->orders = {

@@ -51,6 +51,15 @@ void AddBuildScenes(Platform::SceneManager& scenes, const Platform::AssetCatalog
 
 }  // namespace
 
+void RegisterProgramComponents(Platform::ComponentRegistry& registry) {
+    Platform::RegisterCanvasComponents(registry);
+    Platform::RegisterLayoutComponents(registry);
+    Platform::RegisterPhysics2DComponents(registry);
+    ZazeZode::UI::RegisterWidgetsComponents(registry);
+    ZazeZode::UI::RegisterScreensComponents(registry);
+    Tarnwell::RegisterGameStartComponents(registry);
+}
+
 SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
                               Platform::IRenderBackend& backend, bool headless,
                               std::shared_ptr<Platform::Input> input,
@@ -66,12 +75,7 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
     Platform::RegisterSpriteLoader(*runtime.assets);
     runtime.fonts = std::make_shared<Platform::FontLibrary>();
     runtime.registry = std::make_shared<Platform::ComponentRegistry>();
-    Platform::RegisterCanvasComponents(*runtime.registry);
-    Platform::RegisterLayoutComponents(*runtime.registry);
-    Platform::RegisterPhysics2DComponents(*runtime.registry);
-    ZazeZode::UI::RegisterWidgetsComponents(*runtime.registry);
-    ZazeZode::UI::RegisterScreensComponents(*runtime.registry);
-    Tarnwell::RegisterGameStartComponents(*runtime.registry);
+    RegisterProgramComponents(*runtime.registry);
     runtime.assets->RegisterLoader<Platform::Prefab>(
         {"Prefab"},
         [registry = std::shared_ptr<const Platform::ComponentRegistry>(runtime.registry)](

@@ -47,6 +47,9 @@ struct SceneRuntime {
     std::shared_ptr<ZazeZode::Core::SceneInjectAdapter> InjectAdapter() const;
 };
 
+// Every component class a prefab of the program may name.
+void RegisterProgramComponents(Platform::ComponentRegistry& registry);
+
 // Reads every catalogue.json below the content folder. Headless runs pre-scale images, which the
 // software renderer draws several times faster. input is the one the window's event source
 // fills (a new one when empty); a script is played into it from the first frame.
