@@ -46,6 +46,13 @@ Task<> HoldsGate(CompletionSource<> gate, CompletionSource<> never) {
     co_await never.GetTask();
 }
 
+// The waiter starts first, so the gate's holder is destroyed first, while the waiter lives.
+Task<> WaiterThenHolder(CompletionSource<> gate, bool* resumed) {
+    Task<> waiter = AwaitSource(gate, std::make_shared<Held>(), resumed);
+    Task<> holder = HoldsGate(gate, CompletionSource<>());
+    co_await holder;
+}
+
 Task<> WaitsLong(std::shared_ptr<Held> held) {
     co_await Delay(1000.0);
     co_await NextFrame();
@@ -79,10 +86,7 @@ TEST(LoopTeardownTest, ACompletionMadeByADestroyedFrameResumesNobody) {
     {
         MainLoop loop(1);
         MainLoop::Scope scope(loop);
-        CompletionSource<> gate;
-        // Dropped first, so the gate's waiter may well be destroyed after its release.
-        Forget(AwaitSource(gate, std::make_shared<Held>(), &resumed));
-        Forget(HoldsGate(gate, CompletionSource<>()));
+        Forget(WaiterThenHolder(CompletionSource<>(), &resumed));
         loop.RunFrame(0.1);
     }
     EXPECT_FALSE(resumed);
