@@ -52,7 +52,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace ZazeZode;
 
-const fs::path kContent = fs::path(__FILE__).parent_path() / ".." / ".." / "content";
+const fs::path kContent = TestSupport::SourcePath("content");
 
 class FixedDeviceInfo final : public Platform::IDeviceInfo {
 public:

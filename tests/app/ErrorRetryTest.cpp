@@ -41,7 +41,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace ZazeZode;
 
-const fs::path kContent = fs::path(__FILE__).parent_path() / ".." / ".." / "content";
+const fs::path kContent = TestSupport::SourcePath("content");
 
 // Draws nothing, but has the program's screen size, so layout and hit tests are the real ones.
 class SizedNullBackend final : public Platform::IRenderBackend {
@@ -165,8 +165,7 @@ TEST(ErrorRetryTest, ARetryTapOnTheErrorAlertRunsTheFailedManagerAgainAndStartUp
     }
     EXPECT_EQ(flakyStarts, 2);
     EXPECT_FALSE(log.Contains("no active node"));
-    EXPECT_NE(scenes->FindSceneByBuildIndex(Tarnwell::AppController::GameSceneBuildIndex),
-              nullptr)
+    EXPECT_NE(scenes->FindSceneByBuildIndex(Tarnwell::AppController::GameSceneBuildIndex), nullptr)
         << "LaunchGame did not run";
 }
 

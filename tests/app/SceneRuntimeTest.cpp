@@ -16,13 +16,14 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/render/IRenderBackend.h"
+#include "tests/support/Support.h"
 
 namespace Bunker {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kContent = fs::path(__FILE__).parent_path() / ".." / ".." / "content";
+const fs::path kContent = TestSupport::SourcePath("content");
 
 class NullBackend final : public Platform::IRenderBackend {
 public:

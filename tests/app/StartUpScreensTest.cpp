@@ -36,7 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace ZazeZode;
 
-const fs::path kContent = fs::path(__FILE__).parent_path() / ".." / ".." / "content";
+const fs::path kContent = TestSupport::SourcePath("content");
 
 // The backgrounds of the loader's and the placeholder main screen's prefabs.
 constexpr std::array<int, 3> kLoaderBackground{0x10, 0x15, 0x1C};

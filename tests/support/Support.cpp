@@ -17,6 +17,11 @@ TempDir::TempDir() {
     std::filesystem::create_directories(path_);
 }
 
+std::filesystem::path SourcePath(const std::filesystem::path& relative) {
+    const std::filesystem::path root(BUNKER_SOURCE_DIR);
+    return relative.empty() ? root : root / relative;
+}
+
 TempDir::~TempDir() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);

@@ -6,6 +6,10 @@
 
 namespace TestSupport {
 
+// A path inside the source tree, from its root ("content", "tests/platform/engine/data").
+// The root is compiled into one file only, so build caches stay shareable between checkouts.
+std::filesystem::path SourcePath(const std::filesystem::path& relative = {});
+
 // A fresh, empty folder under the system's temporary folder, removed when the object dies.
 class TempDir {
 public:

@@ -18,7 +18,7 @@ void WriteSettings(const fs::path& contentDir, const std::string& text) {
 
 TEST(CoderSettings, ShippedFileHoldsTheBuiltInDefaults) {
     // A drift between the two would make states unreadable whenever the file goes missing.
-    const fs::path content = fs::path(__FILE__).parent_path() / "../../../content";
+    const fs::path content = TestSupport::SourcePath("content");
     ASSERT_TRUE(fs::exists(content / CoderSettings::ContentPath));
     auto loaded = CoderSettings::Load(content);
     ASSERT_TRUE(loaded.Success()) << loaded.ToString();

@@ -31,6 +31,7 @@
 #include "platform/tween/TweenManager.h"
 #include "tests/support/LoopFixture.h"
 #include "tests/support/SceneFrames.h"
+#include "tests/support/Support.h"
 #include "ui/screens/ScreensComponents.h"
 #include "ui/widgets/WidgetsComponents.h"
 
@@ -40,9 +41,8 @@ namespace {
 using Tarnwell::GameLoaderScreen;
 using Tarnwell::LoadingStep;
 
-const std::filesystem::path kLoaderPrefab = std::filesystem::path(__FILE__).parent_path() / ".." /
-                                            ".." / ".." / "content" / "prefabs" / "screens" /
-                                            "GameLoader.json";
+const std::filesystem::path kLoaderPrefab =
+    TestSupport::SourcePath("content") / "prefabs" / "screens" / "GameLoader.json";
 
 // Translates the terms it holds; the rest have no translation yet.
 class FakeLocalization final : public ZazeZode::Core::ILocalizationManager {

@@ -20,14 +20,14 @@
 #include "platform/engine/layout/LayoutComponents.h"
 #include "platform/engine/prefab/Prefab.h"
 #include "platform/json/JsonValue.h"
+#include "tests/support/Support.h"
 #include "ui/screens/ScreensComponents.h"
 #include "ui/widgets/WidgetsComponents.h"
 
 namespace GameStartTests {
 namespace {
 
-const std::filesystem::path kContent =
-    std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "content";
+const std::filesystem::path kContent = TestSupport::SourcePath("content");
 
 // Collects the asset references a component lists, with their field names.
 class AssetReferences final : public Platform::FieldVisitor {

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(CanvasDrawTest, PrefabScreenshotShowsImagesPanelTextMaskAndHalfAlpha) {
-    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "data" / "Small.json");
+    std::ifstream file(TestSupport::SourcePath("tests/platform/canvas/data") / "Small.json");
     PrefabIssues issues;
     const std::shared_ptr<Prefab> prefab =
         Prefab::Load(JsonValue::parse(file), registry_, "Small.json", &issues);

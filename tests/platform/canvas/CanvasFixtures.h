@@ -23,11 +23,11 @@
 #include "platform/render/SoftwareSurface.h"
 #include "platform/render/SpriteAssets.h"
 #include "tests/support/LoopFixture.h"
+#include "tests/support/Support.h"
 
 namespace CanvasTests {
 
-inline const std::filesystem::path kContent =
-    std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "content";
+inline const std::filesystem::path kContent = TestSupport::SourcePath("content");
 
 inline bool Near(Platform::Color a, Platform::Color b, int tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&

@@ -12,6 +12,7 @@
 #include "platform/engine/prefab/Prefab.h"
 #include "platform/log/LogCapture.h"
 #include "tests/platform/engine/TreeFixtures.h"
+#include "tests/support/Support.h"
 
 namespace TreeTests {
 namespace {
@@ -64,7 +65,7 @@ public:
 };
 
 Platform::JsonValue ReadData(const std::string& name) {
-    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "data" / name);
+    std::ifstream file(TestSupport::SourcePath("tests/platform/engine/data") / name);
     return Platform::JsonValue::parse(file);
 }
 
@@ -82,7 +83,7 @@ protected:
     std::shared_ptr<Prefab> LoadCard() {
         Platform::PrefabIssues issues;
         auto prefab =
-            Prefab::LoadFile(std::filesystem::path(__FILE__).parent_path() / "data" / "card.json",
+            Prefab::LoadFile(TestSupport::SourcePath("tests/platform/engine/data") / "card.json",
                              registry_, &issues);
         EXPECT_TRUE(issues.empty()) << issues.front().ToString("card.json");
         return prefab;

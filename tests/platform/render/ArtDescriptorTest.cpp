@@ -6,12 +6,12 @@
 #include "platform/render/ArtDescriptor.h"
 #include "platform/render/SpriteAssets.h"
 #include "tests/support/LoopFixture.h"
+#include "tests/support/Support.h"
 
 namespace Platform {
 namespace {
 
-const std::filesystem::path kContent =
-    std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "content";
+const std::filesystem::path kContent = TestSupport::SourcePath("content");
 
 TEST(ArtDescriptor, DrawsShapesFillsAndOutlines) {
     const ArtDescriptor art = ArtDescriptor::Parse(R"({

@@ -15,12 +15,12 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonAssets.h"
 #include "tests/support/LoopFixture.h"
+#include "tests/support/Support.h"
 
 namespace Platform {
 namespace {
 
-const std::filesystem::path kContent =
-    std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "content";
+const std::filesystem::path kContent = TestSupport::SourcePath("content");
 
 class SkeletonContentTest : public TestSupport::LoopTest {
 protected:

@@ -14,8 +14,7 @@
 namespace Platform {
 namespace {
 
-const std::filesystem::path kArt =
-    std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "content" / "art";
+const std::filesystem::path kArt = TestSupport::SourcePath("content") / "art";
 const Color kBackground{0x20, 0x30, 0x40, 255};
 
 bool Near(Color a, Color b, int tolerance) {

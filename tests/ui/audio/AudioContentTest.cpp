@@ -9,6 +9,7 @@
 
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/json/Json.h"
+#include "tests/support/Support.h"
 #include "ui/audio/AudioChannelComponent.h"
 #include "ui/audio/AudioConfig.h"
 #include "ui/audio/AudioReferencesComponent.h"
@@ -16,8 +17,7 @@
 namespace ZazeZode::UI {
 namespace {
 
-const std::filesystem::path kContent =
-    std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "content";
+const std::filesystem::path kContent = TestSupport::SourcePath("content");
 
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream file(path);

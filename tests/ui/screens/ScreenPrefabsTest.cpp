@@ -14,6 +14,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/prefab/Prefab.h"
 #include "platform/json/JsonValue.h"
+#include "tests/support/Support.h"
 #include "ui/screens/ErrorScreen.h"
 #include "ui/screens/ScreensComponents.h"
 #include "ui/widgets/WidgetsComponents.h"
@@ -21,8 +22,7 @@
 namespace ScreensTests {
 namespace {
 
-const std::filesystem::path kContent =
-    std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "content";
+const std::filesystem::path kContent = TestSupport::SourcePath("content");
 
 Platform::JsonValue ReadJson(const std::filesystem::path& path) {
     std::ifstream in(path);
