@@ -8,7 +8,6 @@
 #include "core/coder/CoderSettings.h"
 #include "platform/device/IDeviceInfo.h"
 #include "platform/device/IUrlOpener.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Node.h"
 
 namespace Bunker {
@@ -27,9 +26,6 @@ struct CompositionSettings {
     std::function<void()> quitApplication;
     // Without a window no sound device is opened: the audio module mixes into its null device.
     bool headless = true;
-    // The component classes prefabs may name (the screens' order template); empty: every
-    // class of the program.
-    std::shared_ptr<Platform::ComponentRegistry> components;
     // Where the screen system's object goes; empty: left for the caller to place.
     Platform::Node* screensParent = nullptr;
 };

@@ -6,34 +6,25 @@
 #include "common/device/SoftwareKeyboardAreaUtil.h"
 #include "core/app/CoreManagerInjectAdapter.h"
 #include "core/chronometer/ChronometerModuleConfig.h"
+#include "core/composition/RegistryInjectAdapter.h"
 #include "core/exchange/SaveExchangeConfig.h"
 #include "core/files/LocalFilesSettings.h"
 #include "core/modules/BehaviourInjectAdapter.h"
-#include "core/modules/ConfigsInjectAdapter.h"
 #include "core/modules/ConfigsModuleConfig.h"
 #include "core/modules/CoreModulesInjectAdapter.h"
 #include "core/modules/LocalFilesModuleConfig.h"
 #include "core/modules/ZazeZodeConfig.h"
 #include "core/save/SaveModuleConfig.h"
-#include "game/data/GameConfigs.h"
-#include "game/start/GameConfigsInjectAdapter.h"
-#include "game/start/GameInjectAdapter.h"
-#include "game/start/GameScreens.h"
+#include "game/start/AppControllerInjectAdapter.h"
+#include "game/start/GameComposition.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/SdlAudioDevice.h"
-#include "platform/engine/prefab/Prefab.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/FilePreferences.h"
 #include "services/device/DeviceModuleConfig.h"
 #include "services/servertime/ServerTimeModuleConfig.h"
-#include "ui/audio/AudioConfig.h"
 #include "ui/audio/AudioModuleConfig.h"
 #include "ui/localization/LocalizationModuleConfig.h"
-#include "ui/screens/AddressableScreenElement.h"
-#include "ui/screens/CoreOrderKeys.h"
-#include "ui/screens/CoreScreenKeys.h"
-#include "ui/screens/ScreenOrdersDefaultConfig.h"
-#include "ui/screens/ScreensConfig.h"
 #include "ui/screens/ScreensModuleConfig.h"
 #include "ui/settings/SettingsModuleConfig.h"
 
@@ -110,98 +101,80 @@ Core::SaveExchangeSettings SaveExchange(const CompositionSettings& settings) {
     return exchange;
 }
 
-// The framework's display layers, each made from the order prefab, and its two own screens,
-// loaded by address on first show; the game's layers and screens over them.
-std::shared_ptr<UI::ScreensModuleConfig> Screens(const CompositionSettings& settings) {
-    std::shared_ptr<Platform::ComponentRegistry> registry = settings.components;
-    if (!registry) {
-        registry = std::make_shared<Platform::ComponentRegistry>();
-        RegisterProgramComponents(*registry);
-    }
-    auto orders = std::make_shared<UI::ScreenOrdersDefaultConfig>();
-    orders->orders = {
-        UI::OrderElement{UI::CoreOrderKeys::MainOrder, "MainOrder"},
-        UI::OrderElement{UI::CoreOrderKeys::AlertOrder, "AlertOrder"},
-        UI::OrderElement{UI::CoreOrderKeys::LoadingOrder, "LoadingOrder"},
-        UI::OrderElement{UI::CoreOrderKeys::TutorialOrder, "TutorialOrder"},
-        UI::OrderElement{UI::CoreOrderKeys::AlertErrorOrder, "AlertErrorOrder"},
-        UI::OrderElement{UI::CoreOrderKeys::NotificationOrder, "NotificationOrder"},
-    };
-    // A missing or broken template is logged by the loader; the orders then get bare canvases.
-    orders->orderTemplate = Platform::Prefab::LoadFile(
-        settings.contentDir / "prefabs" / "screens" / "ScreenOrder.json", *registry);
-
-    auto screens = std::make_shared<UI::ScreensConfig>();
-    screens->SetOrdersConfig(orders);
-    screens->SetScreens({
-        std::make_shared<UI::AddressableScreenElement>(
-            UI::CoreScreenKeys::AlertErrorOrder::ErrorAlert, "ErrorAlert",
-            UI::CoreOrderKeys::AlertErrorOrder,
-            Platform::AssetReference{"", "prefabs/screens/ErrorScreen"}),
-        std::make_shared<UI::AddressableScreenElement>(
-            UI::CoreScreenKeys::NotificationOrder::NotificationScreen, "NotificationScreen",
-            UI::CoreOrderKeys::NotificationOrder,
-            Platform::AssetReference{"", "prefabs/screens/NotificationScreen"}),
-    });
-
+// The registered display layers and screens.
+std::shared_ptr<UI::ScreensModuleConfig> Screens(const CompositionSettings& settings,
+                                                 const Core::Registry& registry) {
     auto config = std::make_shared<UI::ScreensModuleConfig>();
-    config->ScreenOrdersConfig = Tarnwell::MakeGameScreenOrders(orders);
-    config->ScreensConfigs = {Tarnwell::MakeGameScreens(screens)};
+    config->UseRegistered(registry);
     config->BehaviourNode = settings.screensParent;
     return config;
 }
 
-// The config classes of the modules that bring no registration of their own.
-std::shared_ptr<Core::ConfigsInjectAdapter> Configs() {
-    auto configs = std::make_shared<Core::ConfigsInjectAdapter>();
-    configs->AddConfigClass<UI::AudioConfig>();
-    return configs;
-}
+// The platform the controller was started on, for the modules that ask it directly (the
+// settings' frame-rate rule); nothing when the container is built without a start.
+class StartedApplicationAdapter final : public Core::SceneInjectAdapter {
+public:
+    explicit StartedApplicationAdapter(std::weak_ptr<Views::App::AppController> controller)
+        : controller_(std::move(controller)) {}
+
+    void Configure(Platform::ContainerBuilder& builder) override {
+        const std::shared_ptr<Views::App::AppController> controller = controller_.lock();
+        Platform::IApplication* application = controller ? controller->Application() : nullptr;
+        if (application == nullptr) return;
+        builder.RegisterInstance(
+            std::shared_ptr<Platform::IApplication>(std::shared_ptr<void>(), application));
+    }
+
+private:
+    std::weak_ptr<Views::App::AppController> controller_;
+};
 
 }  // namespace
 
-std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
-    const CompositionSettings& settings) {
+std::shared_ptr<const Core::Registry> MakeProgramRegistry() {
+    auto registry = std::make_shared<Core::Registry>();
+    Tarnwell::GameComposition::Register(*registry);
+    return registry;
+}
+
+Program ComposeProgram(const CompositionSettings& settings,
+                       std::shared_ptr<const Core::Registry> registry, const SceneRuntime* scenes) {
+    if (!registry) registry = MakeProgramRegistry();
     // One slot per module, in the framework's module order; a module that is not built yet
     // leaves its slot empty.
     auto modules = std::make_shared<Core::ZazeZodeConfig>();
-    modules->SetLocalizationModuleConfig(Localization(settings));
-    modules->SetDeviceModuleConfig(std::make_shared<Modules::Device::DeviceModuleConfig>(
+    modules->Set(Localization(settings));
+    modules->Set(std::make_shared<Modules::Device::DeviceModuleConfig>(
         Modules::Device::DesktopDeviceSettings{settings.dataDir, {}}));
-    modules->SetFilesModuleConfig(std::make_shared<Core::LocalFilesModuleConfig>(
+    modules->Set(std::make_shared<Core::LocalFilesModuleConfig>(
         Core::LocalFilesSettings::FromDataDir(settings.dataDir), settings.coder));
-    modules->SetConfigsModuleConfig(
-        std::make_shared<Core::ConfigsModuleConfig>(settings.contentDir));
-    modules->SetServerTimeModuleConfig(
-        std::make_shared<Services::ServerTimeModuleConfig>(ServerTime(settings)));
-    modules->SetSaveModuleConfig(std::make_shared<Core::SaveModuleConfig>());
-    modules->SetSaveExchangeConfig(
-        std::make_shared<Core::SaveExchangeConfig>(SaveExchange(settings)));
-    modules->SetChronometerModuleConfig(std::make_shared<Core::ChronometerModuleConfig>());
-    modules->SetScreensModuleConfig(Screens(settings));
-    modules->SetSettingsModuleConfig(std::make_shared<Modules::Settings::SettingsModuleConfig>());
+    modules->Set(std::make_shared<Core::ConfigsModuleConfig>(settings.contentDir));
+    modules->Set(std::make_shared<Services::ServerTimeModuleConfig>(ServerTime(settings)));
+    modules->Set(std::make_shared<Core::SaveModuleConfig>());
+    modules->Set(std::make_shared<Core::SaveExchangeConfig>(SaveExchange(settings)));
+    modules->Set(std::make_shared<Core::ChronometerModuleConfig>());
+    modules->Set(Screens(settings, *registry));
+    modules->Set(std::make_shared<Modules::Settings::SettingsModuleConfig>());
     std::shared_ptr<UI::AudioModuleConfig> audio = Audio(settings);
-    modules->SetAudioModuleConfig(audio);
+    modules->Set(audio);
     modules->LoadModuleSettings(settings.contentDir / "configs");
     ChooseAudioOutput(*audio, settings);
 
-    auto scope = std::make_shared<Core::CoreLifetimeScope>();
-    scope->coreInjectList = {
+    Program program;
+    program.scope = std::make_shared<Core::CoreLifetimeScope>();
+    program.controller = std::make_shared<Tarnwell::AppController>(program.scope);
+    program.scope->coreInjectList = {
         PlatformAdapter(settings),
         std::make_shared<Core::CoreManagerInjectAdapter>(),
         std::make_shared<Core::CoreModulesInjectAdapter>(modules),
-        Configs(),
+        std::make_shared<Tarnwell::AppControllerInjectAdapter>(program.controller),
     };
-    auto gameConfigs = std::make_shared<Tarnwell::GameConfigsInjectAdapter>();
-    gameConfigs->gameConfigs = Tarnwell::GameConfigsInjectAdapter::MakeStorage(Game::GameConfigs{});
-    scope->gameInjectList = {gameConfigs, std::make_shared<Tarnwell::GameInjectAdapter>()};
-    return scope;
-}
-
-std::shared_ptr<Core::SceneInjectAdapter> ApplicationInjectAdapter(Platform::IApplication& host) {
-    auto adapter = std::make_shared<Core::BehaviourInjectAdapter>();
-    adapter->AddBehaviour(std::shared_ptr<Platform::IApplication>(std::shared_ptr<void>(), &host));
-    return adapter;
+    if (scenes != nullptr) program.scope->coreInjectList.push_back(scenes->InjectAdapter());
+    program.scope->coreInjectList.push_back(
+        std::make_shared<StartedApplicationAdapter>(program.controller));
+    program.scope->gameInjectList = {
+        std::make_shared<Core::RegistryInjectAdapter>(std::move(registry))};
+    return program;
 }
 
 }  // namespace Bunker

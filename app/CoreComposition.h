@@ -3,21 +3,29 @@
 #include <memory>
 
 #include "app/CompositionSettings.h"
+#include "app/SceneRuntime.h"
+#include "core/composition/Registry.h"
 #include "core/modules/CoreLifetimeScope.h"
-#include "core/modules/SceneInjectAdapter.h"
-#include "platform/engine/IApplication.h"
+#include "game/start/AppController.h"
 
 namespace Bunker {
 
-// The root scope of the program: the platform's objects, the manager start-up, then the
-// framework's modules with their settings read from the content folder's configs; after them
-// the game's configs and its own types.
-std::shared_ptr<ZazeZode::Core::CoreLifetimeScope> MakeCoreLifetimeScope(
-    const CompositionSettings& settings);
+// What the program's folders add to it, in the game's composition order.
+std::shared_ptr<const ZazeZode::Core::Registry> MakeProgramRegistry();
 
-// The host as Platform::IApplication, for the modules that ask the platform directly (the
-// settings' frame-rate rule). Not owned: the host owns the listener that owns the container.
-std::shared_ptr<ZazeZode::Core::SceneInjectAdapter> ApplicationInjectAdapter(
-    Platform::IApplication& host);
+// The composed program: the root scope and the game's controller, which builds the root
+// container from the scope when the platform starts it.
+struct Program {
+    std::shared_ptr<ZazeZode::Core::CoreLifetimeScope> scope;
+    std::shared_ptr<Tarnwell::AppController> controller;
+};
+
+// The one root inject list, in order: the platform's objects; the manager start-up; the
+// framework's modules, with their settings read from the content folder's configs; the
+// controller; the scene runtime's objects (when given); the application the controller is
+// started on; then the program's registrations (its configs, then its role types).
+Program ComposeProgram(const CompositionSettings& settings,
+                       std::shared_ptr<const ZazeZode::Core::Registry> registry,
+                       const SceneRuntime* scenes = nullptr);
 
 }  // namespace Bunker

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/modules/BehaviourInjectAdapter.h"
-#include "game/start/GameStartComponents.h"
 #include "platform/assets/FileAssets.h"
 #include "platform/canvas/CanvasComponents.h"
 #include "platform/canvas/events/CanvasPointLocator.h"
@@ -13,8 +12,6 @@
 #include "platform/log/Log.h"
 #include "platform/physics2d/Physics2DComponents.h"
 #include "platform/render/SpriteAssets.h"
-#include "ui/screens/ScreensComponents.h"
-#include "ui/widgets/WidgetsComponents.h"
 
 namespace Bunker {
 
@@ -51,17 +48,17 @@ void AddBuildScenes(Platform::SceneManager& scenes, const Platform::AssetCatalog
 
 }  // namespace
 
-void RegisterProgramComponents(Platform::ComponentRegistry& registry) {
+void RegisterProgramComponents(const ZazeZode::Core::Registry& program,
+                               Platform::ComponentRegistry& registry) {
     Platform::RegisterCanvasComponents(registry);
     Platform::RegisterLayoutComponents(registry);
     Platform::RegisterPhysics2DComponents(registry);
-    ZazeZode::UI::RegisterWidgetsComponents(registry);
-    ZazeZode::UI::RegisterScreensComponents(registry);
-    Tarnwell::RegisterGameStartComponents(registry);
+    program.RegisterComponents(registry);
 }
 
 SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
                               Platform::IRenderBackend& backend, bool headless,
+                              const ZazeZode::Core::Registry& program,
                               std::shared_ptr<Platform::Input> input,
                               std::optional<Platform::InputScript> script) {
     // Every catalogue below the content folder, nested areas (prefabs/screens) included, in
@@ -75,7 +72,7 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
     Platform::RegisterSpriteLoader(*runtime.assets);
     runtime.fonts = std::make_shared<Platform::FontLibrary>();
     runtime.registry = std::make_shared<Platform::ComponentRegistry>();
-    RegisterProgramComponents(*runtime.registry);
+    RegisterProgramComponents(program, *runtime.registry);
     runtime.assets->RegisterLoader<Platform::Prefab>(
         {"Prefab"},
         [registry = std::shared_ptr<const Platform::ComponentRegistry>(runtime.registry)](

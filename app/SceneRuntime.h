@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/composition/Registry.h"
 #include "core/modules/SceneInjectAdapter.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/canvas/ScenePresenter.h"
@@ -47,14 +48,17 @@ struct SceneRuntime {
     std::shared_ptr<ZazeZode::Core::SceneInjectAdapter> InjectAdapter() const;
 };
 
-// Every component class a prefab of the program may name.
-void RegisterProgramComponents(Platform::ComponentRegistry& registry);
+// Every component class a prefab of the program may name: the platform's, then the
+// registered ones.
+void RegisterProgramComponents(const ZazeZode::Core::Registry& program,
+                               Platform::ComponentRegistry& registry);
 
 // Reads every catalogue.json below the content folder. Headless runs pre-scale images, which the
 // software renderer draws several times faster. input is the one the window's event source
 // fills (a new one when empty); a script is played into it from the first frame.
 SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
                               Platform::IRenderBackend& backend, bool headless,
+                              const ZazeZode::Core::Registry& program,
                               std::shared_ptr<Platform::Input> input = nullptr,
                               std::optional<Platform::InputScript> script = std::nullopt);
 

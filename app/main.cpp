@@ -20,7 +20,6 @@
 #include "common/random/RandomUtils.h"
 #include "core/app/AppControllerListener.h"
 #include "core/coder/CoderSettings.h"
-#include "game/start/AppController.h"
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/device/SdlUrlOpener.h"
 #include "platform/engine/EngineHost.h"
@@ -145,25 +144,24 @@ int main(int argc, char** argv) {
 
     bool ok = false;
     {
-        std::shared_ptr<ZazeZode::Core::CoreLifetimeScope> scope;
+        const std::shared_ptr<const ZazeZode::Core::Registry> registry =
+            Bunker::MakeProgramRegistry();
         std::unique_ptr<ZazeZode::Views::App::AppControllerListener> listener;
         // The scenes draw with the back end's textures, so only the host's listener (which the
         // host lets go before its back end) keeps them.
         {
-            const Bunker::SceneRuntime scenes = Bunker::MakeSceneRuntime(
-                options.contentDir, *backend, options.headless, input, std::move(script));
-            composition.components = scenes.registry;
+            const Bunker::SceneRuntime scenes =
+                Bunker::MakeSceneRuntime(options.contentDir, *backend, options.headless, *registry,
+                                         input, std::move(script));
             composition.screensParent = scenes.frameworkRoot;
-            scope = Bunker::MakeCoreLifetimeScope(composition);
+            const Bunker::Program program = Bunker::ComposeProgram(composition, registry, &scenes);
             listener = std::make_unique<ZazeZode::Views::App::AppControllerListener>(
-                std::make_shared<Tarnwell::AppController>(scope), kBackgroundColor);
-            scope->coreInjectList.push_back(scenes.InjectAdapter());
+                program.controller, kBackgroundColor);
             listener->SetScenePresenter(scenes.presenter);
         }
         Platform::EngineHost host(std::move(settings), std::move(backend), std::move(listener),
                                   std::move(events));
         host.SetTimeScale(options.timeScale);
-        scope->coreInjectList.push_back(Bunker::ApplicationInjectAdapter(host));
         quitPath->Attach(&host);
         // After the host's main loop and gone before it: completions are posted to that loop.
         Platform::WebClient webClient;

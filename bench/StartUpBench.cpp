@@ -66,8 +66,8 @@ private:
 
 void BM_ColdStartToEnd(benchmark::State& state) {
     Platform::Log::SetMinimumLevel(Platform::LogLevel::Error);
-    const fs::path work = fs::temp_directory_path() / ("bunker-startup-bench-" +
-                                                       std::to_string(::getpid()));
+    const fs::path work =
+        fs::temp_directory_path() / ("bunker-startup-bench-" + std::to_string(::getpid()));
     Backend backend(work / "backend");
     ZazeZode::Common::Utils::AsyncResult<ZazeZode::Core::CoderSettings> coder =
         ZazeZode::Core::CoderSettings::Load(kContent);
@@ -81,8 +81,10 @@ void BM_ColdStartToEnd(benchmark::State& state) {
         std::string failure;
         auto surface = Platform::SoftwareSurface::Create(540, 960, failure);
         auto render = std::make_unique<Platform::SdlRenderBackend>(std::move(surface));
+        const std::shared_ptr<const ZazeZode::Core::Registry> registry =
+            Bunker::MakeProgramRegistry();
         std::optional<Bunker::SceneRuntime> runtime =
-            Bunker::MakeSceneRuntime(kContent, *render, true);
+            Bunker::MakeSceneRuntime(kContent, *render, true, *registry);
         Bunker::CompositionSettings settings;
         settings.contentDir = kContent;
         settings.dataDir = data;
@@ -91,12 +93,9 @@ void BM_ColdStartToEnd(benchmark::State& state) {
         settings.device = std::make_shared<Platform::DesktopDeviceInfo>();
         settings.urlOpener = std::make_shared<RefusingOpener>();
         settings.quitApplication = [] {};
-        settings.components = runtime->registry;
         settings.screensParent = runtime->frameworkRoot;
-        std::shared_ptr<ZazeZode::Core::CoreLifetimeScope> scope =
-            Bunker::MakeCoreLifetimeScope(settings);
-        scope->coreInjectList.push_back(runtime->InjectAdapter());
-        auto controller = std::make_shared<Tarnwell::AppController>(scope);
+        const Bunker::Program program = Bunker::ComposeProgram(settings, registry, &*runtime);
+        const std::shared_ptr<Tarnwell::AppController> controller = program.controller;
         auto listener = std::make_unique<ZazeZode::Views::App::AppControllerListener>(controller);
         listener->SetScenePresenter(runtime->presenter);
         runtime.reset();
@@ -108,7 +107,6 @@ void BM_ColdStartToEnd(benchmark::State& state) {
                                       std::move(listener));
             Platform::WebClient webClient;
             Platform::WebClient::Scope webScope(webClient);
-            scope->coreInjectList.push_back(Bunker::ApplicationInjectAdapter(host));
             while (controller->CurrentLoadingStep().Value() != Tarnwell::LoadingStep::End) {
                 if (!host.Step()) {
                     state.SkipWithError("the host stopped before the end of start-up");

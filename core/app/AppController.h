@@ -73,10 +73,10 @@ public:
     bool IsPaused() const { return isPaused_; }
     // The root container; null before Start or after a failed composition.
     const std::shared_ptr<Platform::Container>& Container() const { return container_; }
-
-protected:
+    // The platform that started it; set before the root container is built, null before.
     Platform::IApplication* Application() const { return application_; }
 
+protected:
     std::shared_ptr<Core::CoreLifetimeScope> injector_;
     std::shared_ptr<Core::ManagerInitializer> managerFactory_;
     std::shared_ptr<Core::IAppTrackingManager> appTrackingManager_;

@@ -1,27 +1,30 @@
 #pragma once
 
 #include <memory>
-#include <type_traits>
 
 #include "core/configs/BaseConfig.h"
 #include "core/configs/IConfig.h"
+#include "core/configs/IEntityConfig.h"
 #include "core/configs/IJsonConfig.h"
 #include "core/configs/IJsonLoader.h"
+#include "core/contracts/currency/ICurrencyConfig.h"
+#include "core/modules/RoleList.h"
 #include "platform/di/ContainerBuilder.h"
 
 namespace ZazeZode::Core {
 
-// Registers an existing config object under its class, the config roles it has (BaseConfig,
-// IJsonConfig, IJsonLoader, IConfig) and the interfaces named, so the configs manager fills
-// and initialises it like every other config.
+// The roles a config may play: the configs manager fills every IJsonConfig and initialises
+// every IConfig; the rest are looked up by those who read the config.
+using ConfigRoles =
+    RoleList<BaseConfig, IConfig, IJsonConfig, IJsonLoader, IEntityConfig, ICurrencyConfig>;
+
+// Registers an existing config object under its class, each config role it plays and the
+// interfaces named; the one way a config enters a container.
 template <class... Interfaces, class T>
 Platform::RegistrationBuilder<T> RegisterConfigInstance(Platform::ContainerBuilder& builder,
                                                         std::shared_ptr<T> config) {
     Platform::RegistrationBuilder<T> registration = builder.RegisterInstance(std::move(config));
-    if constexpr (std::is_base_of_v<BaseConfig, T>) registration.template As<BaseConfig>();
-    if constexpr (std::is_base_of_v<IJsonConfig, T>) registration.template As<IJsonConfig>();
-    if constexpr (std::is_base_of_v<IJsonLoader, T>) registration.template As<IJsonLoader>();
-    if constexpr (std::is_base_of_v<IConfig, T>) registration.template As<IConfig>();
+    ServeRoles<T>(registration, ConfigRoles{});
     registration.template As<Interfaces...>();
     return registration;
 }

@@ -6,10 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/configs/BaseConfig.h"
-#include "core/configs/IConfig.h"
-#include "core/configs/IJsonConfig.h"
-#include "core/configs/IJsonLoader.h"
+#include "core/modules/ConfigRegistration.h"
 #include "core/modules/SceneInjectAdapter.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/types/TypeName.h"
@@ -18,8 +15,9 @@ namespace ZazeZode::Core {
 
 // Registers the config classes, then the config objects. The classes come from an explicit
 // list in place of a scan for a marker: AddConfigClass<T, Interfaces...>() in the order the
-// classes should register. Both forms are served under the class, the config roles it has
-// (BaseConfig, IJsonConfig, IJsonLoader, IConfig) and the interfaces named.
+// classes should register. Both forms are served under the class, the config roles it plays
+// (ConfigRoles) and the interfaces named. The program's folders add their configs through
+// Registry::Config instead; this adapter serves scenes that list config classes.
 class ConfigsInjectAdapter final : public SceneInjectAdapter {
 public:
     // Only read by design tools.
@@ -57,10 +55,7 @@ private:
 
     template <class T, class... Interfaces>
     static void ServeAs(Platform::RegistrationBuilder<T> registration) {
-        if constexpr (std::is_base_of_v<BaseConfig, T>) registration.template As<BaseConfig>();
-        if constexpr (std::is_base_of_v<IJsonConfig, T>) registration.template As<IJsonConfig>();
-        if constexpr (std::is_base_of_v<IJsonLoader, T>) registration.template As<IJsonLoader>();
-        if constexpr (std::is_base_of_v<IConfig, T>) registration.template As<IConfig>();
+        ServeRoles<T>(registration, ConfigRoles{});
         registration.template As<Interfaces...>();
     }
 

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "core/contracts/RuntimeClassName.h"
 #include "platform/json/JsonError.h"
 #include "platform/log/Log.h"
 
@@ -16,17 +17,23 @@ const std::string kTag = Platform::LogTag("ZazeZodeConfig");
 }  // namespace
 
 std::vector<std::shared_ptr<BaseModuleConfig>> ZazeZodeConfig::GetModuleConfigs() const {
-    return {
-        localizationModuleConfig_, deviceModuleConfig_,      filesModuleConfig_,
-        kALDOConnectionConfig_,    kALDOCodesModuleConfig_,  configsModuleConfig_,
-        serverTimeModuleConfig_,   saveModuleConfig_,        saveExchangeConfig_,
-        chronometerModuleConfig_,  currencyModuleConfig_,    economyModuleConfig_,
-        screensModuleConfig_,      gameServerModuleConfig_,  purchasingModuleConfig_,
-        googleModuleConfig_,       adsModuleConfig_,         tWGamesModuleConfig_,
-        settingsModuleConfig_,     dropItemsModuleConfig_,   analyticsModuleConfig_,
-        debugModuleConfig_,        applovinMaxModuleConfig_, audioModuleConfig_,
-        tutorialModuleConfig_,
-    };
+    return {slots_.begin(), slots_.begin() + RegisteredSlotCount};
+}
+
+namespace {
+
+// "BaseDeviceModuleConfig" names the slot "DeviceModuleConfig".
+template <class... Bases>
+std::vector<std::string> SlotNames(RoleList<Bases...>) {
+    return {RuntimeClassName(typeid(Bases)).substr(std::string_view("Base").size())...};
+}
+
+}  // namespace
+
+std::vector<std::string> ZazeZodeConfig::ModuleOrder() {
+    std::vector<std::string> names = SlotNames(Slots{});
+    names.resize(RegisteredSlotCount);
+    return names;
 }
 
 void ZazeZodeConfig::Register(Platform::ContainerBuilder& builder, IBehaviourRoot* behaviourRoot) {

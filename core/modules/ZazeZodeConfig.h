@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/modules/BaseAdsModuleConfig.h"
@@ -32,210 +36,71 @@
 #include "core/modules/BaseTWGamesModuleConfig.h"
 #include "core/modules/BaseTutorialModuleConfig.h"
 #include "core/modules/IBehaviourRoot.h"
+#include "core/modules/RoleList.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/types/TypeName.h"
 
 namespace ZazeZode::Core {
 
 // The framework's module list: one slot per module, each holding that module's settings or
-// nothing. Register runs the set slots in the framework's module order, which is also the
-// order in which their managers start.
+// nothing, typed by the module's settings base. Register runs the set slots in the one module
+// order (Slots), which is also the order in which their managers start; the Apple slot comes
+// last and is never registered.
+//
+//   modules->Set(std::make_shared<DeviceModuleConfig>(...));   // the slot its base names
+//   std::shared_ptr<BaseDeviceModuleConfig> device = modules->Get<BaseDeviceModuleConfig>();
 class ZazeZodeConfig : public std::enable_shared_from_this<ZazeZodeConfig> {
     BUNKER_TYPE("ZazeZode.Core", ZazeZodeConfig, "ZazeZode.Core")
 
 public:
+    using Slots =
+        RoleList<BaseLocalizationModuleConfig, BaseDeviceModuleConfig, BaseFilesModuleConfig,
+                 BaseKALDOConnectionConfig, BaseKALDOCodesModuleConfig, BaseConfigsModuleConfig,
+                 BaseServerTimeModuleConfig, BaseSaveModuleConfig, BaseSaveExchangeConfig,
+                 BaseChronometerModuleConfig, BaseCurrencyModuleConfig, BaseEconomyModuleConfig,
+                 BaseScreensModuleConfig, BaseGameServerModuleConfig, BasePurchasingModuleConfig,
+                 BaseGoogleModuleConfig, BaseAdsModuleConfig, BaseTWGamesModuleConfig,
+                 BaseSettingsModuleConfig, BaseDropItemsModuleConfig, BaseAnalyticsModuleConfig,
+                 BaseDebugModuleConfig, BaseApplovinMaxModuleConfig, BaseAudioModuleConfig,
+                 BaseTutorialModuleConfig, BaseAppleModuleConfig>;
+    static constexpr std::size_t RegisteredSlotCount = 25;
+
     // Registers this object (under its own type only), then every set slot in order.
     void Register(Platform::ContainerBuilder& builder, IBehaviourRoot* behaviourRoot);
-    // Every registered slot in module order, empty ones as null. AppleModuleConfig is a
-    // slot but is never registered.
+    // Every registered slot in module order, empty ones as null.
     std::vector<std::shared_ptr<BaseModuleConfig>> GetModuleConfigs() const;
+    // The registered slots' names in module order ("LocalizationModuleConfig", ...).
+    static std::vector<std::string> ModuleOrder();
     // Fills each set slot from "<folder>/<Key>.json" where that text exists; a slot without
     // a text keeps its defaults; a text that does not fit is logged (the members read before
     // the fault stay read).
     void LoadModuleSettings(const std::filesystem::path& folder) const;
 
-    const std::shared_ptr<BaseDeviceModuleConfig>& DeviceModuleConfig() const {
-        return deviceModuleConfig_;
+    // The slot of the settings base Base; null when empty.
+    template <class Base>
+    std::shared_ptr<Base> Get() const {
+        constexpr std::size_t slot = SlotOf<Base>(Slots{});
+        return std::static_pointer_cast<Base>(slots_[slot]);
     }
-    void SetDeviceModuleConfig(std::shared_ptr<BaseDeviceModuleConfig> config) {
-        deviceModuleConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseConfigsModuleConfig>& ConfigsModuleConfig() const {
-        return configsModuleConfig_;
-    }
-    void SetConfigsModuleConfig(std::shared_ptr<BaseConfigsModuleConfig> config) {
-        configsModuleConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseAdsModuleConfig>& AdsModuleConfig() const { return adsModuleConfig_; }
-    void SetAdsModuleConfig(std::shared_ptr<BaseAdsModuleConfig> config) {
-        adsModuleConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseDebugModuleConfig>& DebugModuleConfig() const {
-        return debugModuleConfig_;
-    }
-    void SetDebugModuleConfig(std::shared_ptr<BaseDebugModuleConfig> config) {
-        debugModuleConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseGameServerModuleConfig>& GameServerModuleConfig() const {
-        return gameServerModuleConfig_;
-    }
-    void SetGameServerModuleConfig(std::shared_ptr<BaseGameServerModuleConfig> config) {
-        gameServerModuleConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseScreensModuleConfig>& ScreensModuleConfig() const {
-        return screensModuleConfig_;
-    }
-    void SetScreensModuleConfig(std::shared_ptr<BaseScreensModuleConfig> config) {
-        screensModuleConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseServerTimeModuleConfig>& ServerTimeModuleConfig() const {
-        return serverTimeModuleConfig_;
-    }
-    void SetServerTimeModuleConfig(std::shared_ptr<BaseServerTimeModuleConfig> config) {
-        serverTimeModuleConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseSaveModuleConfig>& SaveModuleConfig() const {
-        return saveModuleConfig_;
-    }
-    void SetSaveModuleConfig(std::shared_ptr<BaseSaveModuleConfig> config) {
-        saveModuleConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseSaveExchangeConfig>& SaveExchangeConfig() const {
-        return saveExchangeConfig_;
-    }
-    void SetSaveExchangeConfig(std::shared_ptr<BaseSaveExchangeConfig> config) {
-        saveExchangeConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BasePurchasingModuleConfig>& PurchasingModuleConfig() const {
-        return purchasingModuleConfig_;
-    }
-    void SetPurchasingModuleConfig(std::shared_ptr<BasePurchasingModuleConfig> config) {
-        purchasingModuleConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseAppleModuleConfig>& AppleModuleConfig() const {
-        return appleModuleConfig_;
-    }
-    void SetAppleModuleConfig(std::shared_ptr<BaseAppleModuleConfig> config) {
-        appleModuleConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseGoogleModuleConfig>& GoogleModuleConfig() const {
-        return googleModuleConfig_;
-    }
-    void SetGoogleModuleConfig(std::shared_ptr<BaseGoogleModuleConfig> config) {
-        googleModuleConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseChronometerModuleConfig>& ChronometerModuleConfig() const {
-        return chronometerModuleConfig_;
-    }
-    void SetChronometerModuleConfig(std::shared_ptr<BaseChronometerModuleConfig> config) {
-        chronometerModuleConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseLocalizationModuleConfig>& LocalizationModuleConfig() const {
-        return localizationModuleConfig_;
-    }
-    void SetLocalizationModuleConfig(std::shared_ptr<BaseLocalizationModuleConfig> config) {
-        localizationModuleConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseKALDOConnectionConfig>& KALDOConnectionConfig() const {
-        return kALDOConnectionConfig_;
-    }
-    void SetKALDOConnectionConfig(std::shared_ptr<BaseKALDOConnectionConfig> config) {
-        kALDOConnectionConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseKALDOCodesModuleConfig>& KALDOCodesModuleConfig() const {
-        return kALDOCodesModuleConfig_;
-    }
-    void SetKALDOCodesModuleConfig(std::shared_ptr<BaseKALDOCodesModuleConfig> config) {
-        kALDOCodesModuleConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseFilesModuleConfig>& FilesModuleConfig() const {
-        return filesModuleConfig_;
-    }
-    void SetFilesModuleConfig(std::shared_ptr<BaseFilesModuleConfig> config) {
-        filesModuleConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseCurrencyModuleConfig>& CurrencyModuleConfig() const {
-        return currencyModuleConfig_;
-    }
-    void SetCurrencyModuleConfig(std::shared_ptr<BaseCurrencyModuleConfig> config) {
-        currencyModuleConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseEconomyModuleConfig>& EconomyModuleConfig() const {
-        return economyModuleConfig_;
-    }
-    void SetEconomyModuleConfig(std::shared_ptr<BaseEconomyModuleConfig> config) {
-        economyModuleConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseTWGamesModuleConfig>& TWGamesModuleConfig() const {
-        return tWGamesModuleConfig_;
-    }
-    void SetTWGamesModuleConfig(std::shared_ptr<BaseTWGamesModuleConfig> config) {
-        tWGamesModuleConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseSettingsModuleConfig>& SettingsModuleConfig() const {
-        return settingsModuleConfig_;
-    }
-    void SetSettingsModuleConfig(std::shared_ptr<BaseSettingsModuleConfig> config) {
-        settingsModuleConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseDropItemsModuleConfig>& DropItemsModuleConfig() const {
-        return dropItemsModuleConfig_;
-    }
-    void SetDropItemsModuleConfig(std::shared_ptr<BaseDropItemsModuleConfig> config) {
-        dropItemsModuleConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseAnalyticsModuleConfig>& AnalyticsModuleConfig() const {
-        return analyticsModuleConfig_;
-    }
-    void SetAnalyticsModuleConfig(std::shared_ptr<BaseAnalyticsModuleConfig> config) {
-        analyticsModuleConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseApplovinMaxModuleConfig>& ApplovinMaxModuleConfig() const {
-        return applovinMaxModuleConfig_;
-    }
-    void SetApplovinMaxModuleConfig(std::shared_ptr<BaseApplovinMaxModuleConfig> config) {
-        applovinMaxModuleConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseAudioModuleConfig>& AudioModuleConfig() const {
-        return audioModuleConfig_;
-    }
-    void SetAudioModuleConfig(std::shared_ptr<BaseAudioModuleConfig> config) {
-        audioModuleConfig_ = std::move(config);
-    }
-    const std::shared_ptr<BaseTutorialModuleConfig>& TutorialModuleConfig() const {
-        return tutorialModuleConfig_;
-    }
-    void SetTutorialModuleConfig(std::shared_ptr<BaseTutorialModuleConfig> config) {
-        tutorialModuleConfig_ = std::move(config);
+    // Puts settings into the one slot whose base they derive; null empties it.
+    template <class Config>
+    void Set(std::shared_ptr<Config> config) {
+        constexpr std::size_t slot = SlotOf<Config>(Slots{});
+        slots_[slot] = std::move(config);
     }
 
 private:
-    std::shared_ptr<BaseDeviceModuleConfig> deviceModuleConfig_;
-    std::shared_ptr<BaseConfigsModuleConfig> configsModuleConfig_;
-    std::shared_ptr<BaseAdsModuleConfig> adsModuleConfig_;
-    std::shared_ptr<BaseDebugModuleConfig> debugModuleConfig_;
-    std::shared_ptr<BaseGameServerModuleConfig> gameServerModuleConfig_;
-    std::shared_ptr<BaseScreensModuleConfig> screensModuleConfig_;
-    std::shared_ptr<BaseServerTimeModuleConfig> serverTimeModuleConfig_;
-    std::shared_ptr<BaseSaveModuleConfig> saveModuleConfig_;
-    std::shared_ptr<BaseSaveExchangeConfig> saveExchangeConfig_;
-    std::shared_ptr<BasePurchasingModuleConfig> purchasingModuleConfig_;
-    std::shared_ptr<BaseAppleModuleConfig> appleModuleConfig_;
-    std::shared_ptr<BaseGoogleModuleConfig> googleModuleConfig_;
-    std::shared_ptr<BaseChronometerModuleConfig> chronometerModuleConfig_;
-    std::shared_ptr<BaseLocalizationModuleConfig> localizationModuleConfig_;
-    std::shared_ptr<BaseKALDOConnectionConfig> kALDOConnectionConfig_;
-    std::shared_ptr<BaseKALDOCodesModuleConfig> kALDOCodesModuleConfig_;
-    std::shared_ptr<BaseFilesModuleConfig> filesModuleConfig_;
-    std::shared_ptr<BaseCurrencyModuleConfig> currencyModuleConfig_;
-    std::shared_ptr<BaseEconomyModuleConfig> economyModuleConfig_;
-    std::shared_ptr<BaseTWGamesModuleConfig> tWGamesModuleConfig_;
-    std::shared_ptr<BaseSettingsModuleConfig> settingsModuleConfig_;
-    std::shared_ptr<BaseDropItemsModuleConfig> dropItemsModuleConfig_;
-    std::shared_ptr<BaseAnalyticsModuleConfig> analyticsModuleConfig_;
-    std::shared_ptr<BaseApplovinMaxModuleConfig> applovinMaxModuleConfig_;
-    std::shared_ptr<BaseAudioModuleConfig> audioModuleConfig_;
-    std::shared_ptr<BaseTutorialModuleConfig> tutorialModuleConfig_;
+    template <class Config, class... Bases>
+    static constexpr std::size_t SlotOf(RoleList<Bases...>) {
+        static_assert((std::size_t{std::is_base_of_v<Bases, Config>} + ...) == 1,
+                      "module settings derive exactly one slot's base");
+        std::size_t index = 0;
+        std::size_t found = 0;
+        ((std::is_base_of_v<Bases, Config> ? found = index++ : index++), ...);
+        return found;
+    }
+
+    std::array<std::shared_ptr<BaseModuleConfig>, RegisteredSlotCount + 1> slots_;
 };
 
 }  // namespace ZazeZode::Core

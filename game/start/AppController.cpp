@@ -1,8 +1,8 @@
 #include "game/start/AppController.h"
 
 #include <stdexcept>
+#include <utility>
 
-#include "core/modules/BehaviourInjectAdapter.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "platform/engine/SceneManager.h"
 
@@ -15,15 +15,7 @@ using ZazeZode::Game::ScreenKeys;
 }  // namespace
 
 AppController::AppController(std::shared_ptr<ZazeZode::Core::CoreLifetimeScope> injector)
-    : ZazeZode::Views::App::AppController(injector) {
-    if (!injector) return;
-    // The loader screen asks for this controller; an owning entry would keep the container's
-    // own builder alive through this controller.
-    auto self = std::make_shared<ZazeZode::Core::BehaviourInjectAdapter>();
-    self->AddBehaviour<AppController, ZazeZode::Views::App::AppController>(
-        std::shared_ptr<AppController>(std::shared_ptr<void>(), this));
-    injector->coreInjectList.push_back(std::move(self));
-}
+    : ZazeZode::Views::App::AppController(std::move(injector)) {}
 
 AppController::~AppController() {
     if (const std::shared_ptr<Platform::Container>& container = Container()) container->Dispose();

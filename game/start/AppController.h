@@ -11,8 +11,8 @@ namespace Tarnwell {
 
 // The game's start-up around the framework's: publishes its progress as a LoadingStep, shows
 // the loader once the screens and sounds are ready, and finally loads the game scene, shows
-// the main screen and closes the loader. Registers itself in the root container (not owned:
-// the container must not keep its own builder alive).
+// the main screen and closes the loader. The composition registers it in the root container
+// (not owned: the container must not keep its own builder alive).
 class AppController : public ZazeZode::Views::App::AppController {
 public:
     // The game scene's place in the build list.

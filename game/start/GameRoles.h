@@ -1,29 +1,17 @@
 #pragma once
-// The interfaces the game's own types are registered under. The first group are the roles
-// that make a type part of the game's composition; the second are the framework's services
-// a game type may also implement. Each list grows as the types that use it are built.
+// Every role the game's composition test checks: the framework's, which registration finds on
+// its own, and the game's, which a class names on its registration line. A new role
+// interface of the game goes here, so a class that implements it but leaves it off its line
+// fails the test.
 
-#include "core/contracts/app/IManager.h"
-#include "core/contracts/app/IPaused.h"
-#include "core/contracts/app/IQuited.h"
-#include "core/contracts/app/IReinitable.h"
-#include "core/contracts/codes/ICodesAdapter.h"
-#include "core/contracts/save/ISaveSuppressor.h"
-#include "core/save/BaseSavable.h"
+#include "core/composition/FrameworkRoles.h"
+#include "core/modules/RoleList.h"
+#include "game/data/store/IRealBuyConfig.h"
 
 namespace Tarnwell {
 
-template <class... Roles>
-struct RoleList {};
+using GameRoles = ZazeZode::Core::RoleList<ZazeZode::Game::IRealBuyConfig>;
 
-// A type plays a part in the game when it is one of these.
-using GameCompositionRoles =
-    RoleList<ZazeZode::Core::IManager, ZazeZode::Core::BaseSavable, ZazeZode::Core::ICodesAdapter>;
-
-// Every interface whose registration the composition checks: the roles, then the rest.
-using GameCheckedInterfaces =
-    RoleList<ZazeZode::Core::IManager, ZazeZode::Core::BaseSavable, ZazeZode::Core::ICodesAdapter,
-             ZazeZode::Core::IReinitable, ZazeZode::Core::IPaused, ZazeZode::Core::IQuited,
-             ZazeZode::Core::ISaveSuppressor>;
+using GameCheckedRoles = ZazeZode::Core::JoinRoles<ZazeZode::Core::FrameworkRoles, GameRoles>::Type;
 
 }  // namespace Tarnwell

@@ -39,6 +39,8 @@
 #include "platform/net/WebClient.h"
 #include "platform/render/IRenderBackend.h"
 #include "tests/app/TimeServer.h"
+#include "tests/support/NullRenderBackend.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/Support.h"
 #include "ui/audio/AudioConfig.h"
 #include "ui/audio/AudioSystem.h"
@@ -75,17 +77,6 @@ public:
     bool OpenUrl(const std::string&) override { return false; }
 };
 
-class NullBackend final : public Platform::IRenderBackend {
-public:
-    int Width() const override { return 4; }
-    int Height() const override { return 4; }
-    void BeginFrame() override {}
-    void Submit(const Platform::DrawList&) override {}
-    void Present() override {}
-    void SetFrameCapture(bool) override {}
-    std::optional<Platform::Image> ReadLastFrame() override { return std::nullopt; }
-};
-
 class CompositionTest : public ::testing::Test {
 protected:
     CompositionTest() {
@@ -108,7 +99,8 @@ protected:
 };
 
 TEST_F(CompositionTest, TheManagersResolveInModuleOrder) {
-    std::shared_ptr<Platform::Container> container = MakeCoreLifetimeScope(settings_)->Build();
+    std::shared_ptr<Platform::Container> container =
+        ComposeProgram(settings_, MakeProgramRegistry()).scope->Build();
     const auto managers = container->Resolve<Core::ManagerInitializer>();
     // Other modules fall in between and after; these keep their places relative to each other.
     std::vector<std::string> ordered;
@@ -131,7 +123,8 @@ TEST_F(CompositionTest, TheManagersResolveInModuleOrder) {
 TEST_F(CompositionTest, SettingsSurviveARestartOfTheComposition) {
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run == 0 ? "first run" : "second run");
-        std::shared_ptr<Platform::Container> container = MakeCoreLifetimeScope(settings_)->Build();
+        std::shared_ptr<Platform::Container> container =
+            ComposeProgram(settings_, MakeProgramRegistry()).scope->Build();
         auto settings = container->Resolve<Modules::Settings::SettingsManager>();
         ASSERT_EQ(static_cast<Core::ISettingsManager*>(settings.get()),
                   container->Resolve<Core::ISettingsManager>().get());
@@ -154,32 +147,16 @@ TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThrou
     // Offline, the chronometer's start would stop at the error alert.
     TimeServer time(kContent);
     settings_.backendUrl = time.Url();
-    auto backend = std::make_unique<NullBackend>();
-    // The presenter draws with the back end's textures: only the host's listener keeps it.
-    std::optional<SceneRuntime> runtime = MakeSceneRuntime(kContent, *backend, true);
-    const std::shared_ptr<Platform::SceneManager> scenes = runtime->scenes;
-    settings_.components = runtime->registry;
-    settings_.screensParent = runtime->frameworkRoot;
-    std::shared_ptr<Core::CoreLifetimeScope> scope = MakeCoreLifetimeScope(settings_);
-    scope->coreInjectList.push_back(runtime->InjectAdapter());
-    auto controller = std::make_shared<Tarnwell::AppController>(scope);
-    auto listener = std::make_unique<Views::App::AppControllerListener>(controller);
-    listener->SetScenePresenter(runtime->presenter);
-    runtime.reset();
-    Platform::EngineHost host(Platform::EngineHostSettings{}, std::move(backend),
-                              std::move(listener));
-    Platform::WebClient webClient;
-    Platform::WebClient::Scope webScope(webClient);
-    scope->coreInjectList.push_back(ApplicationInjectAdapter(host));
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!controller->IsInit() && std::chrono::steady_clock::now() < until) {
-        ASSERT_TRUE(host.Step());
-    }
+    TestSupport::ProgramRun run(settings_, std::make_unique<TestSupport::NullRenderBackend>());
+    Tarnwell::AppController* controller = &run.Controller();
+    Platform::EngineHost& host = run.Host();
+    const std::shared_ptr<Platform::SceneManager> scenes = run.Scenes();
+    run.StepUntil([&] { return controller->IsInit(); });
     ASSERT_TRUE(controller->IsInit());
     EXPECT_GE(time.RequestCount(), 1U);
     // The screen system made the framework's layers in the persistent scene, lowest first.
     const auto screens = controller->Container()->Resolve<UI::ScreenSystem>();
-    EXPECT_EQ(screens->GetNode().Parent(), settings_.screensParent);
+    EXPECT_EQ(screens->GetNode().Parent(), run.FrameworkRoot());
     EXPECT_NE(screens->OrderCanvas(UI::CoreOrderKeys::MainOrder), nullptr);
     EXPECT_NE(screens->OrderCanvas(UI::CoreOrderKeys::NotificationOrder), nullptr);
     // The game's layers too; start-up ended on the main screen with the loader closed, in the

@@ -31,6 +31,8 @@
 #include "platform/net/WebClient.h"
 #include "platform/render/IRenderBackend.h"
 #include "tests/app/TimeServer.h"
+#include "tests/support/NullRenderBackend.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/Support.h"
 #include "ui/screens/ErrorScreen.h"
 #include "ui/screens/ScreenSystem.h"
@@ -42,18 +44,6 @@ namespace fs = std::filesystem;
 using namespace ZazeZode;
 
 const fs::path kContent = TestSupport::SourcePath("content");
-
-// Draws nothing, but has the program's screen size, so layout and hit tests are the real ones.
-class SizedNullBackend final : public Platform::IRenderBackend {
-public:
-    int Width() const override { return 540; }
-    int Height() const override { return 960; }
-    void BeginFrame() override {}
-    void Submit(const Platform::DrawList&) override {}
-    void Present() override {}
-    void SetFrameCapture(bool) override {}
-    std::optional<Platform::Image> ReadLastFrame() override { return std::nullopt; }
-};
 
 class RefusingOpener final : public Platform::IUrlOpener {
 public:
@@ -89,11 +79,6 @@ TEST(ErrorRetryTest, ARetryTapOnTheErrorAlertRunsTheFailedManagerAgainAndStartUp
     TestSupport::TempDir data;
     TimeServer time(kContent);
 
-    auto backend = std::make_unique<SizedNullBackend>();
-    // The presenter draws with the back end's textures: only the host's listener keeps it.
-    std::optional<SceneRuntime> runtime = MakeSceneRuntime(kContent, *backend, true);
-    const std::shared_ptr<Platform::Input> input = runtime->input;
-    const std::shared_ptr<Platform::SceneManager> scenes = runtime->scenes;
     CompositionSettings settings;
     settings.contentDir = kContent;
     settings.dataDir = data.Path();
@@ -101,34 +86,20 @@ TEST(ErrorRetryTest, ARetryTapOnTheErrorAlertRunsTheFailedManagerAgainAndStartUp
     settings.device = std::make_shared<Platform::DesktopDeviceInfo>();
     settings.urlOpener = std::make_shared<RefusingOpener>();
     settings.quitApplication = [] {};
-    settings.components = runtime->registry;
-    settings.screensParent = runtime->frameworkRoot;
-    std::shared_ptr<Core::CoreLifetimeScope> scope = MakeCoreLifetimeScope(settings);
-    scope->coreInjectList.push_back(runtime->InjectAdapter());
     auto flaky = std::make_shared<FlakyManager>();
     auto extra = std::make_shared<Core::BehaviourInjectAdapter>();
     extra->AddBehaviour<FlakyManager, Core::IManager>(flaky);
-    scope->coreInjectList.push_back(extra);
-
-    auto controller = std::make_shared<Tarnwell::AppController>(scope);
-    auto listener = std::make_unique<Views::App::AppControllerListener>(controller);
-    listener->SetScenePresenter(runtime->presenter);
-    runtime.reset();
-    Platform::EngineHost host(Platform::EngineHostSettings{}, std::move(backend),
-                              std::move(listener));
-    Platform::WebClient webClient;
-    Platform::WebClient::Scope webScope(webClient);
-    scope->coreInjectList.push_back(ApplicationInjectAdapter(host));
-
-    // Steps until done() holds; requests to the local server take wall-clock time.
-    auto stepUntil = [&host](const std::function<bool()>& done,
-                             const std::function<void()>& beforeStep = {}) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            if (beforeStep) beforeStep();
-            if (!host.Step()) return false;
-        }
-        return done();
+    // Draws nothing, but has the program's screen size, so layout and hit tests are the real
+    // ones.
+    TestSupport::ProgramRun run(
+        settings, std::make_unique<TestSupport::NullRenderBackend>(540, 960), {extra});
+    Tarnwell::AppController* controller = &run.Controller();
+    Platform::EngineHost& host = run.Host();
+    const std::shared_ptr<Platform::Input> input = run.Input();
+    const std::shared_ptr<Platform::SceneManager> scenes = run.Scenes();
+    auto stepUntil = [&run](const std::function<bool()>& done,
+                            const std::function<void()>& beforeStep = {}) {
+        return run.StepUntil(done, beforeStep);
     };
 
     // The alert is up and has slid in (its button answers from then on).

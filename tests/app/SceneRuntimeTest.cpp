@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/CoreComposition.h"
 #include "app/SceneRuntime.h"
 #include "platform/di/Container.h"
 #include "platform/di/ContainerBuilder.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/render/IRenderBackend.h"
+#include "tests/support/NullRenderBackend.h"
 #include "tests/support/Support.h"
 
 namespace Bunker {
@@ -24,17 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kContent = TestSupport::SourcePath("content");
-
-class NullBackend final : public Platform::IRenderBackend {
-public:
-    int Width() const override { return 4; }
-    int Height() const override { return 4; }
-    void BeginFrame() override {}
-    void Submit(const Platform::DrawList&) override {}
-    void Present() override {}
-    void SetFrameCapture(bool) override {}
-    std::optional<Platform::Image> ReadLastFrame() override { return std::nullopt; }
-};
 
 class SceneRuntimeTest : public ::testing::Test {
 protected:
@@ -45,8 +36,8 @@ protected:
         return *node;
     }
 
-    NullBackend backend_;
-    SceneRuntime runtime_ = MakeSceneRuntime(kContent, backend_, true);
+    TestSupport::NullRenderBackend backend_;
+    SceneRuntime runtime_ = MakeSceneRuntime(kContent, backend_, true, *MakeProgramRegistry());
 };
 
 TEST_F(SceneRuntimeTest, TheFrameTickMovesTweensAndTheFixedTickStepsPhysics) {

@@ -27,6 +27,7 @@
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SoftwareSurface.h"
 #include "tests/app/TimeServer.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/Support.h"
 #include "ui/screens/ScreenSystem.h"
 
@@ -71,7 +72,6 @@ TEST(StartUpScreensTest, TheLoaderShowsWhileStartingAndTheMainScreenAfter) {
     ASSERT_TRUE(surface) << failure;
     auto backend = std::make_unique<Platform::SdlRenderBackend>(std::move(surface));
     Platform::IRenderBackend* drawn = backend.get();
-    std::optional<SceneRuntime> runtime = MakeSceneRuntime(kContent, *backend, true);
     CompositionSettings settings;
     settings.contentDir = kContent;
     settings.dataDir = data.Path();
@@ -79,28 +79,11 @@ TEST(StartUpScreensTest, TheLoaderShowsWhileStartingAndTheMainScreenAfter) {
     settings.device = std::make_shared<Platform::DesktopDeviceInfo>();
     settings.urlOpener = std::make_shared<RefusingOpener>();
     settings.quitApplication = [] {};
-    settings.components = runtime->registry;
-    settings.screensParent = runtime->frameworkRoot;
-    std::shared_ptr<Core::CoreLifetimeScope> scope = MakeCoreLifetimeScope(settings);
-    scope->coreInjectList.push_back(runtime->InjectAdapter());
-    auto controller = std::make_shared<Tarnwell::AppController>(scope);
-    auto listener = std::make_unique<Views::App::AppControllerListener>(controller);
-    listener->SetScenePresenter(runtime->presenter);
-    runtime.reset();
-    Platform::EngineHost host(Platform::EngineHostSettings{}, std::move(backend),
-                              std::move(listener));
+    TestSupport::ProgramRun run(settings, std::move(backend));
+    Tarnwell::AppController* controller = &run.Controller();
+    Platform::EngineHost& host = run.Host();
     drawn->SetFrameCapture(true);
-    Platform::WebClient webClient;
-    Platform::WebClient::Scope webScope(webClient);
-    scope->coreInjectList.push_back(ApplicationInjectAdapter(host));
-
-    auto stepUntil = [&host](const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            if (!host.Step()) return false;
-        }
-        return done();
-    };
+    auto stepUntil = [&run](const std::function<bool()>& done) { return run.StepUntil(done); };
     ASSERT_TRUE(stepUntil([&] {
         auto screens = controller->Container()
                            ? controller->Container()->ResolveOptional<UI::ScreenSystem>()

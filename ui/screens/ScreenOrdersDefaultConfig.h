@@ -21,9 +21,11 @@ public:
 
     std::vector<OrderElement> orders;
     std::shared_ptr<const Platform::Prefab> orderTemplate;
+    Platform::AssetReference orderTemplateAddress;
     std::string keysClassName = "CoreOrderKeys";
 
     std::shared_ptr<const Platform::Prefab> OrderTemplate() const override { return orderTemplate; }
+    Platform::AssetReference OrderTemplateAddress() const override { return orderTemplateAddress; }
     std::optional<std::vector<OrderElement>> Orders() const override { return orders; }
     std::string KeysClassName() const override { return keysClassName; }
 };

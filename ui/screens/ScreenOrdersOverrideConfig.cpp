@@ -18,6 +18,11 @@ std::shared_ptr<const Platform::Prefab> ScreenOrdersOverrideConfig::OrderTemplat
     return defaultConfig->OrderTemplate();
 }
 
+Platform::AssetReference ScreenOrdersOverrideConfig::OrderTemplateAddress() const {
+    if (alternativeOrderTemplate || !defaultConfig || IsRecursive()) return {};
+    return defaultConfig->OrderTemplateAddress();
+}
+
 std::optional<std::vector<OrderElement>> ScreenOrdersOverrideConfig::Orders() const {
     if (IsRecursive()) return std::nullopt;
     std::vector<OrderElement> defaults;

@@ -26,6 +26,8 @@ public:
     std::vector<std::string> fullOrdersIndexing;
 
     std::shared_ptr<const Platform::Prefab> OrderTemplate() const override;
+    // The default config's, unless this one has a template of its own.
+    Platform::AssetReference OrderTemplateAddress() const override;
     // A new list on every call; none (logged) when the default config is this one.
     std::optional<std::vector<OrderElement>> Orders() const override;
     std::string KeysClassName() const override { return keysClassName; }

@@ -138,7 +138,18 @@ Platform::Task<> ScreenSystem::Init() {
     }
     const std::shared_ptr<UI::ScreenOrdersConfig>& config = screenModuleConfig_->ScreenOrdersConfig;
     ordersData_ = config->Orders().value_or(std::vector<OrderElement>{});
-    const std::shared_ptr<const Platform::Prefab> orderTemplate = config->OrderTemplate();
+    std::shared_ptr<const Platform::Prefab> orderTemplate = config->OrderTemplate();
+    const Platform::AssetReference templateAddress = config->OrderTemplateAddress();
+    if (!orderTemplate && templateAddress.IsSet()) {
+        if (assets_) {
+            orderTemplateHandle_ = assets_->LoadAsync<Platform::Prefab>(templateAddress);
+            orderTemplate = co_await orderTemplateHandle_.Wait();
+        }
+        if (!orderTemplate) {
+            Platform::Log::Error(kTag + "No order template " + templateAddress.Key() +
+                                 "; the orders get bare canvases");
+        }
+    }
     for (std::size_t i = 0; i < ordersData_.size(); ++i) {
         const OrderElement& element = ordersData_[i];
         if (FindOrder(element.Key) != nullptr) {
@@ -482,6 +493,7 @@ void ScreenSystem::UpdateScreenOrders() {
 
 void ScreenSystem::OnDestroy() {
     lowMemory_.Dispose();
+    orderTemplateHandle_.Release();
     if (!assets_) return;
     for (Order& order : screenOrders_) {
         for (const std::shared_ptr<BaseScreen>& screen : order.screens) {

@@ -11,6 +11,7 @@
 #include "platform/async/Task.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/prefab/Prefab.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/types/TypeName.h"
@@ -129,6 +130,8 @@ private:
     std::shared_ptr<ScreensModuleConfig> screenModuleConfig_;
     Platform::IObjectResolver* objectResolver_ = nullptr;
     std::shared_ptr<Platform::AssetManager> assets_;
+    // Keeps the order template loaded by address for the system's life.
+    Platform::AssetHandle<Platform::Prefab> orderTemplateHandle_;
     std::optional<Platform::CompletionSource<>> completionSource_;
     std::vector<Order> screenOrders_;
     std::vector<std::shared_ptr<BaseScreen>> screenCache_;

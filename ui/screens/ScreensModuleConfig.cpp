@@ -3,12 +3,40 @@
 #include "core/contracts/app/IErrorHandler.h"
 #include "core/contracts/app/IErrorHandlerSelector.h"
 #include "core/contracts/screens/IScreenSystem.h"
+#include "ui/screens/AddressableScreenElement.h"
 #include "ui/screens/ErrorHandlerSelector.h"
 #include "ui/screens/InternetProblemHandler.h"
+#include "ui/screens/ScreenOrdersDefaultConfig.h"
 #include "ui/screens/ScreenSystem.h"
+#include "ui/screens/ScreensConfig.h"
 #include "ui/widgets/ScalePreferences.h"
 
 namespace ZazeZode::UI {
+
+namespace {
+
+// The view every display layer is made from: a canvas with its scaler.
+constexpr const char* kOrderTemplate = "prefabs/screens/ScreenOrder";
+
+}  // namespace
+
+void ScreensModuleConfig::UseRegistered(const Core::Registry& registry) {
+    auto orders = std::make_shared<ScreenOrdersDefaultConfig>();
+    for (const Core::RegisteredOrder& order : registry.Orders()) {
+        orders->orders.push_back(OrderElement{order.Key, order.Title});
+    }
+    orders->orderTemplateAddress = Platform::AssetReference{"", kOrderTemplate};
+    auto screens = std::make_shared<ScreensConfig>();
+    screens->SetOrdersConfig(orders);
+    std::vector<std::shared_ptr<ScreenElement>> elements;
+    for (const Core::RegisteredScreen& screen : registry.Screens()) {
+        elements.push_back(std::make_shared<AddressableScreenElement>(
+            screen.Key, screen.Title, screen.Order, Platform::AssetReference{"", screen.Address}));
+    }
+    screens->SetScreens(std::move(elements));
+    ScreenOrdersConfig = std::move(orders);
+    ScreensConfigs = {std::move(screens)};
+}
 
 void ScreensModuleConfig::Register(Platform::ContainerBuilder& builder,
                                    Core::IBehaviourRoot* /*behaviourRoot*/) {

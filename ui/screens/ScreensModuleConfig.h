@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/composition/Registry.h"
 #include "core/modules/BaseScreensModuleConfig.h"
 #include "platform/engine/Node.h"
 #include "platform/types/TypeName.h"
@@ -27,6 +28,11 @@ public:
     std::vector<std::shared_ptr<ScreensBaseConfig>> ScreensConfigs;
     std::shared_ptr<UI::ScreenOrdersConfig> ScreenOrdersConfig;
     Platform::Node* BehaviourNode = nullptr;
+
+    // The registered display layers, in their stacking order, each made from the framework's
+    // order template (loaded by address), and the registered screens, each loaded by address
+    // on its first show.
+    void UseRegistered(const Core::Registry& registry);
 
     // Registers this config; the ScreenSystem on a new "[ScreenSystem]" object (as itself
     // and IScreenSystem); the ScalerConfig; ScalePreferences, ErrorHandlerSelector (as

@@ -14,6 +14,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/render/DrawList.h"
 #include "tests/core/app/AppTestDoubles.h"
+#include "tests/support/NullRenderBackend.h"
 
 namespace {
 
@@ -43,40 +44,39 @@ private:
 };
 
 template <class Base>
-void Fill(ZazeZodeConfig& config, void (ZazeZodeConfig::*set)(std::shared_ptr<Base>),
-          std::string slot, const std::shared_ptr<Journal>& journal) {
-    (config.*set)(std::make_shared<StandInModule<Base>>(std::move(slot), journal));
+void Fill(ZazeZodeConfig& config, std::string slot, const std::shared_ptr<Journal>& journal) {
+    config.Set(std::make_shared<StandInModule<Base>>(std::move(slot), journal));
 }
 
 // Every slot set, in the asset's field order.
 std::shared_ptr<ZazeZodeConfig> FullConfig(const std::shared_ptr<Journal>& journal) {
     auto config = std::make_shared<ZazeZodeConfig>();
     ZazeZodeConfig& c = *config;
-    Fill(c, &ZazeZodeConfig::SetDeviceModuleConfig, "Device", journal);
-    Fill(c, &ZazeZodeConfig::SetConfigsModuleConfig, "Configs", journal);
-    Fill(c, &ZazeZodeConfig::SetAdsModuleConfig, "Ads", journal);
-    Fill(c, &ZazeZodeConfig::SetDebugModuleConfig, "Debug", journal);
-    Fill(c, &ZazeZodeConfig::SetGameServerModuleConfig, "GameServer", journal);
-    Fill(c, &ZazeZodeConfig::SetScreensModuleConfig, "Screens", journal);
-    Fill(c, &ZazeZodeConfig::SetServerTimeModuleConfig, "ServerTime", journal);
-    Fill(c, &ZazeZodeConfig::SetSaveModuleConfig, "Save", journal);
-    Fill(c, &ZazeZodeConfig::SetSaveExchangeConfig, "SaveExchange", journal);
-    Fill(c, &ZazeZodeConfig::SetPurchasingModuleConfig, "Purchasing", journal);
-    Fill(c, &ZazeZodeConfig::SetAppleModuleConfig, "Apple", journal);
-    Fill(c, &ZazeZodeConfig::SetGoogleModuleConfig, "Google", journal);
-    Fill(c, &ZazeZodeConfig::SetChronometerModuleConfig, "Chronometer", journal);
-    Fill(c, &ZazeZodeConfig::SetKALDOConnectionConfig, "KALDOConnection", journal);
-    Fill(c, &ZazeZodeConfig::SetKALDOCodesModuleConfig, "KALDOCodes", journal);
-    Fill(c, &ZazeZodeConfig::SetFilesModuleConfig, "Files", journal);
-    Fill(c, &ZazeZodeConfig::SetCurrencyModuleConfig, "Currency", journal);
-    Fill(c, &ZazeZodeConfig::SetEconomyModuleConfig, "Economy", journal);
-    Fill(c, &ZazeZodeConfig::SetTWGamesModuleConfig, "TWGames", journal);
-    Fill(c, &ZazeZodeConfig::SetSettingsModuleConfig, "Settings", journal);
-    Fill(c, &ZazeZodeConfig::SetDropItemsModuleConfig, "DropItems", journal);
-    Fill(c, &ZazeZodeConfig::SetAnalyticsModuleConfig, "Analytics", journal);
-    Fill(c, &ZazeZodeConfig::SetApplovinMaxModuleConfig, "ApplovinMax", journal);
-    Fill(c, &ZazeZodeConfig::SetAudioModuleConfig, "Audio", journal);
-    Fill(c, &ZazeZodeConfig::SetTutorialModuleConfig, "Tutorial", journal);
+    Fill<BaseDeviceModuleConfig>(c, "Device", journal);
+    Fill<BaseConfigsModuleConfig>(c, "Configs", journal);
+    Fill<BaseAdsModuleConfig>(c, "Ads", journal);
+    Fill<BaseDebugModuleConfig>(c, "Debug", journal);
+    Fill<BaseGameServerModuleConfig>(c, "GameServer", journal);
+    Fill<BaseScreensModuleConfig>(c, "Screens", journal);
+    Fill<BaseServerTimeModuleConfig>(c, "ServerTime", journal);
+    Fill<BaseSaveModuleConfig>(c, "Save", journal);
+    Fill<BaseSaveExchangeConfig>(c, "SaveExchange", journal);
+    Fill<BasePurchasingModuleConfig>(c, "Purchasing", journal);
+    Fill<BaseAppleModuleConfig>(c, "Apple", journal);
+    Fill<BaseGoogleModuleConfig>(c, "Google", journal);
+    Fill<BaseChronometerModuleConfig>(c, "Chronometer", journal);
+    Fill<BaseKALDOConnectionConfig>(c, "KALDOConnection", journal);
+    Fill<BaseKALDOCodesModuleConfig>(c, "KALDOCodes", journal);
+    Fill<BaseFilesModuleConfig>(c, "Files", journal);
+    Fill<BaseCurrencyModuleConfig>(c, "Currency", journal);
+    Fill<BaseEconomyModuleConfig>(c, "Economy", journal);
+    Fill<BaseTWGamesModuleConfig>(c, "TWGames", journal);
+    Fill<BaseSettingsModuleConfig>(c, "Settings", journal);
+    Fill<BaseDropItemsModuleConfig>(c, "DropItems", journal);
+    Fill<BaseAnalyticsModuleConfig>(c, "Analytics", journal);
+    Fill<BaseApplovinMaxModuleConfig>(c, "ApplovinMax", journal);
+    Fill<BaseAudioModuleConfig>(c, "Audio", journal);
+    Fill<BaseTutorialModuleConfig>(c, "Tutorial", journal);
     // The localisation slot's base has abstract members; its stand-in is below.
     return config;
 }
@@ -114,22 +114,11 @@ public:
     Platform::Task<> LaunchGame() override { co_return; }
 };
 
-class NullBackend final : public Platform::IRenderBackend {
-public:
-    int Width() const override { return 4; }
-    int Height() const override { return 4; }
-    void BeginFrame() override {}
-    void Submit(const Platform::DrawList&) override {}
-    void Present() override {}
-    void SetFrameCapture(bool) override {}
-    std::optional<Platform::Image> ReadLastFrame() override { return std::nullopt; }
-};
-
 TEST(ModuleOrderTest, AHeadlessRunStartsManagersInModuleOrderAndQuitsThroughTheController) {
     Platform::LogCapture log;
     auto journal = std::make_shared<Journal>();
     std::shared_ptr<ZazeZodeConfig> config = FullConfig(journal);
-    config->SetLocalizationModuleConfig(std::make_shared<StandInLocalization>(journal));
+    config->Set(std::make_shared<StandInLocalization>(journal));
     auto scope = std::make_shared<CoreLifetimeScope>();
     scope->coreInjectList = {std::make_shared<CoreManagerInjectAdapter>(),
                              std::make_shared<CoreModulesInjectAdapter>(config)};
@@ -139,7 +128,7 @@ TEST(ModuleOrderTest, AHeadlessRunStartsManagersInModuleOrderAndQuitsThroughTheC
     settings.maxFrames = 30;
     {
         Platform::EngineHost host(
-            std::move(settings), std::make_unique<NullBackend>(),
+            std::move(settings), std::make_unique<TestSupport::NullRenderBackend>(),
             std::make_unique<ZazeZode::Views::App::AppControllerListener>(controller));
         EXPECT_TRUE(host.Run());
         EXPECT_TRUE(host.FirstFrameDrawnReported());
@@ -162,8 +151,8 @@ TEST(ModuleOrderTest, AHeadlessRunStartsManagersInModuleOrderAndQuitsThroughTheC
 TEST(ModuleOrderTest, EmptySlotsAreSkippedAndTheOthersKeepTheirOrder) {
     auto journal = std::make_shared<Journal>();
     std::shared_ptr<ZazeZodeConfig> config = FullConfig(journal);
-    config->SetFilesModuleConfig(nullptr);
-    config->SetAudioModuleConfig(nullptr);
+    config->Set<BaseFilesModuleConfig>(nullptr);
+    config->Set<BaseAudioModuleConfig>(nullptr);
     Platform::ContainerBuilder builder;
     config->Register(builder, nullptr);
     std::shared_ptr<Platform::Container> container = builder.Build();

@@ -107,7 +107,7 @@ protected:
                    std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_);
-        config_->SetDeviceModuleConfig(device_);
+        config_->Set(device_);
     }
     ~ModuleSettingsTest() override { std::filesystem::remove_all(folder_); }
 
@@ -149,7 +149,7 @@ public:
 TEST(ZazeZodeConfigTest, TheAppleSlotRegistersNothing) {
     auto config = std::make_shared<ZazeZodeConfig>();
     auto apple = std::make_shared<AppleSettings>();
-    config->SetAppleModuleConfig(apple);
+    config->Set(apple);
     EXPECT_EQ(config->GetModuleConfigs().size(), 25u);
     Platform::ContainerBuilder builder;
     config->Register(builder, nullptr);

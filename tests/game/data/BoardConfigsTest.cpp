@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "core/keys/KeysNameCache.h"
-#include "game/data/BoardConfigs.h"
+#include "game/data/chains/ItemChainsConfig.h"
+#include "game/data/chests/ChestsConfig.h"
+#include "game/data/conditions/OpenConditionsConfig.h"
+#include "game/data/energy/EnergyConfig.h"
+#include "game/data/energy/RestoreEnergyConfig.h"
+#include "game/data/energy/RestoreRadioConfig.h"
+#include "game/data/fields/FieldsConfig.h"
 #include "game/data/keys/FieldKeys.h"
 #include "game/data/keys/MergeItemKeys.h"
 #include "game/data/keys/OpenConditionKeys.h"
+#include "game/data/merge/MergeConfig.h"
+#include "game/data/merge/components/AdditionalInformationConfig.h"
 #include "game/data/merge/components/DamageComponent.h"
 #include "game/data/merge/components/EnergyRestorationComponent.h"
 #include "game/data/merge/components/FeedingRewardComponent.h"
@@ -12,6 +20,10 @@
 #include "game/data/merge/components/StationEnergyPriceComponent.h"
 #include "game/data/merge/components/TimerComponent.h"
 #include "game/data/progress/MerchantSlotData.h"
+#include "game/data/progress/ProgressItemsConfig.h"
+#include "game/data/stations/StationsConfig.h"
+#include "game/data/view/LevelsViewConfig.h"
+#include "game/data/view/StatsViewConfig.h"
 #include "tests/game/data/DataTestSupport.h"
 
 namespace ZazeZode::Game::Tests {
@@ -150,14 +162,14 @@ TEST_F(BoardConfigsTest, ListLookupsTakeTheFirstRowAndLogAMiss) {
 }
 
 TEST_F(BoardConfigsTest, NewConfigsAndRowsHaveTheirDefaults) {
-    const BoardConfigs configs;
-    EXPECT_EQ(configs.RestoreEnergy->AdsLimit, 4);
-    EXPECT_EQ(configs.RestoreEnergy->FreeRestoreCount, 3);
-    EXPECT_EQ(configs.RestoreRadio->AdsLimit, 4);
-    EXPECT_TRUE(configs.Stations->Stations.empty());
-    EXPECT_TRUE(configs.Chests->Chests.empty());
-    EXPECT_EQ(configs.Energy->ConfigGroup(), "Energy");
-    EXPECT_EQ(configs.AdditionalInformation->ConfigGroup(), "AdditionaInformation");
+    const Core::ConfigSet configs = MakeConfigs();
+    EXPECT_EQ(configs.Get<RestoreEnergyConfig>()->AdsLimit, 4);
+    EXPECT_EQ(configs.Get<RestoreEnergyConfig>()->FreeRestoreCount, 3);
+    EXPECT_EQ(configs.Get<RestoreRadioConfig>()->AdsLimit, 4);
+    EXPECT_TRUE(configs.Get<StationsConfig>()->Stations.empty());
+    EXPECT_TRUE(configs.Get<ChestsConfig>()->Chests.empty());
+    EXPECT_EQ(configs.Get<EnergyConfig>()->ConfigGroup(), "Energy");
+    EXPECT_EQ(configs.Get<AdditionalInformationConfig>()->ConfigGroup(), "AdditionaInformation");
     const std::string ids[] = {ChestData().Id,         ChestData().Id,   OpenConditionData().Id,
                                FieldData().Id,         StationData().Id, MerchantSlotData().Id,
                                MerchantRewardData().Id};
@@ -173,11 +185,29 @@ TEST_F(BoardConfigsTest, NewConfigsAndRowsHaveTheirDefaults) {
     // Every config reads the text named by its key.
     std::vector<std::string> keys;
     for (const auto& config : configs.JsonConfigs()) keys.push_back(config->Key());
-    EXPECT_EQ(keys, (std::vector<std::string>{
-                        "MergeConfig", "ItemChainsConfig", "EnergyConfig", "RestoreEnergyConfig",
-                        "RestoreRadioConfig", "ChestsConfig", "StationsConfig",
-                        "MergeProgressItems", "FieldsConfig", "LevelsViewConfig", "StatsViewConfig",
-                        "OpenConditionsConfig", "AdditionalInformationConfig"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"MergeConfig",
+                                              "ItemChainsConfig",
+                                              "EnergyConfig",
+                                              "RestoreEnergyConfig",
+                                              "RestoreRadioConfig",
+                                              "ChestsConfig",
+                                              "StationsConfig",
+                                              "MergeProgressItems",
+                                              "FieldsConfig",
+                                              "LevelsViewConfig",
+                                              "StatsViewConfig",
+                                              "OpenConditionsConfig",
+                                              "AdditionalInformationConfig",
+                                              "ProgressionConfig",
+                                              "PeaceEquipmentsConfig",
+                                              "FeatsMilestoneConfig",
+                                              "MilestoneConfig",
+                                              "UpgradesConfig",
+                                              "BoostsConfig",
+                                              "SubscriptionsConfig",
+                                              "StoreConfig",
+                                              "OffersConfig",
+                                              "OffersViewConfig"}));
 }
 
 }  // namespace

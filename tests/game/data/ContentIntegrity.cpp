@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "core/keys/KeysNameCache.h"
+#include "game/data/boosts/BoostsConfig.h"
 #include "game/data/buffs/DamageBuffData.h"
 #include "game/data/buffs/EnergyCapacityBuffData.h"
 #include "game/data/buffs/EnergyIncomeBuffData.h"
@@ -18,11 +19,20 @@
 #include "game/data/buffs/IncreaseSpawnCountBuffData.h"
 #include "game/data/buffs/SpawnBuffData.h"
 #include "game/data/buffs/TimeBuffData.h"
+#include "game/data/chains/ItemChainsConfig.h"
+#include "game/data/chests/ChestsConfig.h"
+#include "game/data/conditions/OpenConditionsConfig.h"
 #include "game/data/energy/EnergyComponent.h"
+#include "game/data/energy/EnergyConfig.h"
+#include "game/data/energy/RestoreEnergyConfig.h"
+#include "game/data/energy/RestoreRadioConfig.h"
+#include "game/data/equipment/PeaceEquipmentsConfig.h"
 #include "game/data/feats/BuyStorageFeatData.h"
+#include "game/data/feats/FeatsMilestoneConfig.h"
 #include "game/data/feats/ItemFeatData.h"
 #include "game/data/feats/ResearchUpgradeFeatData.h"
 #include "game/data/feats/SummonZombieFeatData.h"
+#include "game/data/fields/FieldsConfig.h"
 #include "game/data/keys/AudioKeys.h"
 #include "game/data/keys/BoostKeys.h"
 #include "game/data/keys/ChestKeys.h"
@@ -37,6 +47,8 @@
 #include "game/data/keys/StationKeys.h"
 #include "game/data/keys/SubscriptionKeys.h"
 #include "game/data/keys/UpgradeKeys.h"
+#include "game/data/merge/MergeConfig.h"
+#include "game/data/merge/components/AdditionalInformationConfig.h"
 #include "game/data/merge/components/BuffsComponent.h"
 #include "game/data/merge/components/ChestOpenedViewComponent.h"
 #include "game/data/merge/components/DescriptionComponent.h"
@@ -57,7 +69,12 @@
 #include "game/data/merge/infos/MergeItemInfo.h"
 #include "game/data/merge/infos/StationItemInfo.h"
 #include "game/data/merge/infos/StorageItemInfo.h"
+#include "game/data/milestones/MilestoneConfig.h"
+#include "game/data/offers/OffersConfig.h"
+#include "game/data/offers/OffersViewConfig.h"
 #include "game/data/progress/MerchantRewardsComponent.h"
+#include "game/data/progress/ProgressItemsConfig.h"
+#include "game/data/progression/ProgressionConfig.h"
 #include "game/data/rewards/BoostReward.h"
 #include "game/data/rewards/ChestReward.h"
 #include "game/data/rewards/Currency.h"
@@ -72,6 +89,12 @@
 #include "game/data/rewards/RandomRewardByLevel.h"
 #include "game/data/rewards/SubscriptionReward.h"
 #include "game/data/rewards/UpgradeSotrageReward.h"
+#include "game/data/stations/StationsConfig.h"
+#include "game/data/store/StoreConfig.h"
+#include "game/data/subscriptions/SubscriptionsConfig.h"
+#include "game/data/upgrades/UpgradesConfig.h"
+#include "game/data/view/LevelsViewConfig.h"
+#include "game/data/view/StatsViewConfig.h"
 #include "platform/json/Json.h"
 #include "platform/render/ArtDescriptor.h"
 
@@ -98,10 +121,65 @@ std::set<std::string> TableTexts(const Core::KeyTableGroup& group) {
     return texts;
 }
 
+// The configs the checks read, by the names they use.
+struct BoardView {
+    explicit BoardView(const Core::ConfigSet& set)
+        : Merge(set.Get<MergeConfig>()),
+          Chains(set.Get<ItemChainsConfig>()),
+          Energy(set.Get<EnergyConfig>()),
+          RestoreEnergy(set.Get<RestoreEnergyConfig>()),
+          RestoreRadio(set.Get<RestoreRadioConfig>()),
+          Chests(set.Get<ChestsConfig>()),
+          Stations(set.Get<StationsConfig>()),
+          ProgressItems(set.Get<ProgressItemsConfig>()),
+          Fields(set.Get<FieldsConfig>()),
+          LevelsView(set.Get<LevelsViewConfig>()),
+          StatsView(set.Get<StatsViewConfig>()),
+          OpenConditions(set.Get<OpenConditionsConfig>()),
+          AdditionalInformation(set.Get<AdditionalInformationConfig>()) {}
+    std::shared_ptr<MergeConfig> Merge;
+    std::shared_ptr<ItemChainsConfig> Chains;
+    std::shared_ptr<EnergyConfig> Energy;
+    std::shared_ptr<RestoreEnergyConfig> RestoreEnergy;
+    std::shared_ptr<RestoreRadioConfig> RestoreRadio;
+    std::shared_ptr<ChestsConfig> Chests;
+    std::shared_ptr<StationsConfig> Stations;
+    std::shared_ptr<ProgressItemsConfig> ProgressItems;
+    std::shared_ptr<FieldsConfig> Fields;
+    std::shared_ptr<LevelsViewConfig> LevelsView;
+    std::shared_ptr<StatsViewConfig> StatsView;
+    std::shared_ptr<OpenConditionsConfig> OpenConditions;
+    std::shared_ptr<AdditionalInformationConfig> AdditionalInformation;
+};
+
+struct MetaView {
+    explicit MetaView(const Core::ConfigSet& set)
+        : Progression(set.Get<ProgressionConfig>()),
+          PeaceEquipments(set.Get<PeaceEquipmentsConfig>()),
+          Feats(set.Get<FeatsMilestoneConfig>()),
+          Milestones(set.Get<MilestoneConfig>()),
+          Upgrades(set.Get<UpgradesConfig>()),
+          Boosts(set.Get<BoostsConfig>()),
+          Subscriptions(set.Get<SubscriptionsConfig>()),
+          Store(set.Get<StoreConfig>()),
+          Offers(set.Get<OffersConfig>()),
+          OffersView(set.Get<OffersViewConfig>()) {}
+    std::shared_ptr<ProgressionConfig> Progression;
+    std::shared_ptr<PeaceEquipmentsConfig> PeaceEquipments;
+    std::shared_ptr<FeatsMilestoneConfig> Feats;
+    std::shared_ptr<MilestoneConfig> Milestones;
+    std::shared_ptr<UpgradesConfig> Upgrades;
+    std::shared_ptr<BoostsConfig> Boosts;
+    std::shared_ptr<SubscriptionsConfig> Subscriptions;
+    std::shared_ptr<StoreConfig> Store;
+    std::shared_ptr<OffersConfig> Offers;
+    std::shared_ptr<OffersViewConfig> OffersView;
+};
+
 class Checker {
 public:
-    Checker(const GameConfigs& configs, fs::path contentDir)
-        : c_(configs.Board), m_(configs.Meta), dir_(std::move(contentDir)) {}
+    Checker(const Core::ConfigSet& configs, fs::path contentDir)
+        : c_(configs), m_(configs), dir_(std::move(contentDir)) {}
 
     std::vector<std::string> Run() {
         ReadCatalogue();
@@ -953,8 +1031,8 @@ private:
         std::string type;
     };
 
-    const BoardConfigs& c_;
-    const MetaConfigs& m_;
+    const BoardView c_;
+    const MetaView m_;
     fs::path dir_;
     std::vector<std::string> problems_;
     std::unordered_map<std::string, Asset> assets_;
@@ -966,7 +1044,7 @@ private:
 
 }  // namespace
 
-std::vector<std::string> ContentIntegrity::Check(const GameConfigs& configs,
+std::vector<std::string> ContentIntegrity::Check(const Core::ConfigSet& configs,
                                                  const fs::path& contentDir) {
     return Checker(configs, contentDir).Run();
 }

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "game/data/GameConfigs.h"
+#include "core/composition/ConfigSet.h"
 
 namespace ZazeZode::Game::Tests {
 
 class ContentIntegrity {
 public:
     // The configs must be loaded and initialised from the same folder.
-    static std::vector<std::string> Check(const GameConfigs& configs,
+    static std::vector<std::string> Check(const Core::ConfigSet& configs,
                                           const std::filesystem::path& contentDir);
 };
 

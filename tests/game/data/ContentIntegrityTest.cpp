@@ -7,7 +7,6 @@
 
 #include "core/configs/ConfigsFolder.h"
 #include "core/configs/ConfigsManager.h"
-#include "game/data/GameConfigs.h"
 #include "game/data/keys/BoostKeys.h"
 #include "game/data/keys/MergeItemKeys.h"
 #include "tests/game/data/ContentIntegrity.h"
@@ -28,7 +27,7 @@ class ContentIntegrityTest : public DataTest {
 protected:
     // Loads the folder as the configs module does; the content must load cleanly.
     std::vector<std::string> CheckFolder(const fs::path& dir) {
-        GameConfigs configs;
+        const Core::ConfigSet configs = MakeConfigs();
         Core::ConfigsManager manager(std::make_shared<Core::ConfigsFolder>(dir), configs.Configs(),
                                      configs.JsonConfigs());
         const auto loaded = Run(manager.Init());

@@ -1,10 +1,11 @@
 #pragma once
-// Runs config steps on a hand-driven loop, with the design-data types registered.
+// Runs config steps on a hand-driven loop, with the design data's registrations made.
 
 #include <string>
 
 #include "common/utils/AsyncResult.h"
-#include "game/data/GameDataTypes.h"
+#include "core/composition/Registry.h"
+#include "game/data/GameDataRegistration.h"
 #include "platform/async/Task.h"
 #include "platform/json/Json.h"
 #include "platform/log/LogCapture.h"
@@ -14,7 +15,10 @@ namespace ZazeZode::Game::Tests {
 
 class DataTest : public TestSupport::LoopTest {
 protected:
-    void SetUp() override { GameDataTypes::Register(); }
+    void SetUp() override { GameDataRegistration::Register(registry_); }
+
+    // A fresh object of every config of the design data.
+    Core::ConfigSet MakeConfigs() const { return registry_.MakeConfigs(); }
 
     Common::Utils::AsyncResult<> Run(Platform::Task<Common::Utils::AsyncResult<>> task) {
         EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }));
@@ -27,6 +31,7 @@ protected:
         return Run(config.Init());
     }
 
+    Core::Registry registry_;
     Platform::LogCapture log_;
 };
 

@@ -7,13 +7,14 @@
 #include "core/configs/IConfigsModule.h"
 #include "core/contracts/economy/IPrice.h"
 #include "core/contracts/economy/IReward.h"
-#include "game/data/BoardConfigs.h"
 #include "game/data/buffs/BaseBuffData.h"
+#include "game/data/chests/ChestsConfig.h"
 #include "game/data/energy/IEnergyComponent.h"
 #include "game/data/equipment/IPeaceEquipmentComponent.h"
 #include "game/data/feats/BaseFeatData.h"
 #include "game/data/merge/IMergeItemComponent.h"
 #include "game/data/merge/IStatsComponent.h"
+#include "game/data/merge/MergeConfig.h"
 #include "game/data/merge/infos/BaseItemInfo.h"
 #include "game/data/offers/IOfferTrigger.h"
 #include "game/data/rewards/ItemReward.h"
@@ -267,7 +268,7 @@ private:
 };
 
 TEST_F(PolymorphicRoundTripTest, AnUnknownTagFailsOnlyItsOwnConfig) {
-    BoardConfigs configs;
+    const Core::ConfigSet configs = MakeConfigs();
     auto texts = std::make_shared<FixedTexts>(std::vector<Core::ConfigText>{
         {"MergeConfig",
          R"({"config": {}, "data": [{"Id": "a", "components": [)" + Tag("Nonsense") + "}]}]}"},
@@ -278,9 +279,9 @@ TEST_F(PolymorphicRoundTripTest, AnUnknownTagFailsOnlyItsOwnConfig) {
     EXPECT_FALSE(result.Success());
     EXPECT_NE(result.ErrorMessage().find("MergeConfig"), std::string::npos)
         << result.ErrorMessage();
-    EXPECT_TRUE(configs.Merge->DataList().empty());
-    ASSERT_EQ(configs.Chests->Chests.size(), 1u);
-    EXPECT_EQ(configs.Chests->GetChestData("c")->Name, "Free");
+    EXPECT_TRUE(configs.Get<MergeConfig>()->DataList().empty());
+    ASSERT_EQ(configs.Get<ChestsConfig>()->Chests.size(), 1u);
+    EXPECT_EQ(configs.Get<ChestsConfig>()->GetChestData("c")->Name, "Free");
 }
 
 }  // namespace

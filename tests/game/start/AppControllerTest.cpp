@@ -11,6 +11,7 @@
 #include "core/modules/BehaviourInjectAdapter.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/start/AppController.h"
+#include "game/start/AppControllerInjectAdapter.h"
 #include "game/start/GameLifetimeScope.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/prefab/Prefab.h"
@@ -110,6 +111,7 @@ protected:
         services->AddBehaviour(scenes_);
         services->AddBehaviour(std::make_shared<RootService>());
         scope_->coreInjectList.push_back(services);
+        scope_->coreInjectList.push_back(std::make_shared<AppControllerInjectAdapter>(controller_));
         steps_ = controller_->CurrentLoadingStep().Subscribe([this](LoadingStep step) {
             journal_->push_back(std::string("Step ") + StepName(step));
         });

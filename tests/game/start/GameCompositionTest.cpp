@@ -1,23 +1,30 @@
-// The game's part of the root container: its types are served under exactly the interfaces
-// they implement, its managers start after the framework's and in the list's order, and every
-// config of the design data is registered as itself.
+// The game's part of the root container: every class its folders register is served under
+// each role it implements (the framework's found by themselves, the game's named on the
+// line), its managers start after the framework's in registration order, and every config
+// of the design data is registered as itself, in order.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/app/CoreManagerInjectAdapter.h"
 #include "core/app/ManagerInitializer.h"
+#include "core/composition/Registry.h"
+#include "core/composition/RegistryInjectAdapter.h"
+#include "core/composition/ServedRoles.h"
+#include "core/configs/IEntityConfig.h"
 #include "core/configs/IJsonConfig.h"
 #include "core/modules/BehaviourInjectAdapter.h"
 #include "core/modules/CoreLifetimeScope.h"
-#include "game/data/GameConfigs.h"
+#include "game/data/merge/MergeConfig.h"
+#include "game/data/offers/OffersViewConfig.h"
 #include "game/data/store/IRealBuyConfig.h"
-#include "game/start/GameConfigsInjectAdapter.h"
-#include "game/start/GameInjectAdapter.h"
-#include "game/start/GameTypeList.h"
+#include "game/data/store/StoreConfig.h"
+#include "game/start/GameComposition.h"
+#include "game/start/GameRoles.h"
 
 namespace Tarnwell {
 namespace {
@@ -26,6 +33,9 @@ using ZazeZode::Core::ICodeApplyResult;
 using ZazeZode::Core::ICodesAdapter;
 using ZazeZode::Core::IManager;
 using ZazeZode::Core::IPaused;
+using ZazeZode::Core::Registry;
+using ZazeZode::Core::RoleList;
+using ZazeZode::Core::ServedRoles;
 
 class FrameworkManager final : public IManager {};
 class FirstManager final : public IManager {};
@@ -40,9 +50,14 @@ class PausedManager final : public IManager, public IPaused {
 public:
     void OnPause(bool /*paused*/) override {}
 };
-class NoRole {};
+// A role of the game's: registration cannot find it, the line has to name it.
+class IGameRole {
+public:
+    virtual ~IGameRole() = default;
+};
+class RoleManager final : public IManager, public IGameRole {};
 
-// The game's managers in the order they start; the list holds those built so far.
+// The game's managers in the order they start; the program holds those built so far.
 const std::vector<std::string> kManagerOrder = {
     "GameAnalyticsManager",
     "UpgradesManager",
@@ -87,22 +102,40 @@ std::string ShortName(const std::string& name) {
     return at == std::string::npos ? name : name.substr(at + 1);
 }
 
-std::shared_ptr<Platform::Container> Build(const GameTypeList& types,
+// The framework's list (the manager start-up and one stand-in module manager), then the
+// registry's.
+std::shared_ptr<Platform::Container> Build(std::shared_ptr<const Registry> registry,
                                            std::shared_ptr<IManager> framework = nullptr) {
     ZazeZode::Core::CoreLifetimeScope scope;
     auto frameworkAdapter = std::make_shared<ZazeZode::Core::BehaviourInjectAdapter>();
     if (framework) frameworkAdapter->AddBehaviour<IManager, IManager>(framework);
     scope.coreInjectList = {std::make_shared<ZazeZode::Core::CoreManagerInjectAdapter>(),
                             frameworkAdapter};
-    scope.gameInjectList = {std::make_shared<GameInjectAdapter>(types)};
+    scope.gameInjectList = {
+        std::make_shared<ZazeZode::Core::RegistryInjectAdapter>(std::move(registry))};
     return scope.Build();
 }
 
-TEST(GameCompositionTest, TheGamesTypesAreServedUnderTheirInterfacesAndManagersKeepTheTableOrder) {
-    const GameTypeList& types = GameTypes();
-    EXPECT_EQ(types.Mismatches(), std::vector<std::string>{});
-    std::shared_ptr<Platform::Container> container = Build(types);
-    EXPECT_EQ(types.Mismatches(*container), std::vector<std::string>{});
+TEST(GameCompositionTest, TheProgramsClassesAreServedUnderEveryRoleAndManagersKeepTheTableOrder) {
+    Registry registry;
+    GameComposition::Register(registry);
+    const ZazeZode::Core::ConfigSet configs = registry.MakeConfigs();
+    Platform::ContainerBuilder builder;
+    builder.Register<ZazeZode::Core::ManagerInitializer>();
+    configs.Register(builder);
+    registry.RegisterTypes(builder);
+    std::shared_ptr<Platform::Container> container = builder.Build();
+
+    EXPECT_EQ(ServedRoles::Misses(registry, *container, GameCheckedRoles{}),
+              std::vector<std::string>{});
+    EXPECT_EQ(ServedRoles::Misses(configs, *container, GameCheckedRoles{}),
+              std::vector<std::string>{});
+    // Entity configs are found by what they are.
+    EXPECT_EQ(container->ResolveAll<ZazeZode::Core::IEntityConfig>().size(), 4U)
+        << "the merge, energy, peace equipment and audio configs";
+    EXPECT_EQ(container->Resolve<ZazeZode::Game::IRealBuyConfig>().get(),
+              static_cast<ZazeZode::Game::IRealBuyConfig*>(
+                  configs.Get<ZazeZode::Game::StoreConfig>().get()));
 
     std::size_t next = 0;
     for (const std::shared_ptr<IManager>& manager :
@@ -115,27 +148,29 @@ TEST(GameCompositionTest, TheGamesTypesAreServedUnderTheirInterfacesAndManagersK
     }
 }
 
-TEST(GameCompositionTest, AnInterfaceLeftOffTheListOrATypeWithoutARoleIsReported) {
-    GameTypeList types;
-    types.Add<PausedManager, IManager>().Add<CodesManager, IManager, ICodesAdapter>().Add<NoRole>();
-    const std::vector<std::string> listed = types.Mismatches();
-    ASSERT_EQ(listed.size(), 2U) << ::testing::PrintToString(listed);
-    EXPECT_NE(listed[0].find("PausedManager: "), std::string::npos) << listed[0];
-    EXPECT_NE(listed[0].find("IPaused implemented but not listed"), std::string::npos) << listed[0];
-    EXPECT_NE(listed[1].find("NoRole: plays no role"), std::string::npos) << listed[1];
+TEST(GameCompositionTest, AFrameworkRoleIsFoundAndAGameRoleLeftOffTheLineIsReported) {
+    auto registry = std::make_shared<Registry>();
+    registry->Type<PausedManager>().Type<RoleManager>();
+    std::shared_ptr<Platform::Container> container = Build(registry);
 
-    std::shared_ptr<Platform::Container> container = Build(types);
-    const std::vector<std::string> served = types.Mismatches(*container);
-    ASSERT_EQ(served.size(), 1U) << ::testing::PrintToString(served);
-    EXPECT_NE(served[0].find("PausedManager: not served as"), std::string::npos) << served[0];
-    EXPECT_NE(served[0].find("IPaused"), std::string::npos) << served[0];
+    const std::vector<std::string> misses =
+        ServedRoles::Misses(*registry, *container, RoleList<IManager, IPaused, IGameRole>{});
+    ASSERT_EQ(misses.size(), 1U) << ::testing::PrintToString(misses);
+    EXPECT_NE(misses[0].find("RoleManager: not served as"), std::string::npos) << misses[0];
+    EXPECT_NE(misses[0].find("IGameRole"), std::string::npos) << misses[0];
+    EXPECT_EQ(container->ResolveAll<IPaused>().size(), 1U);
+
+    auto named = std::make_shared<Registry>();
+    named->Type<RoleManager, IGameRole>();
+    std::shared_ptr<Platform::Container> served = Build(named);
+    EXPECT_TRUE(ServedRoles::Misses(*named, *served, RoleList<IGameRole>{}).empty());
 }
 
-TEST(GameCompositionTest, GameManagersStartAfterTheFrameworksInListOrderEachOnce) {
-    GameTypeList types;
-    types.Add<CodesManager, IManager, ICodesAdapter>().Add<FirstManager, IManager>();
+TEST(GameCompositionTest, GameManagersStartAfterTheFrameworksInRegistrationOrderEachOnce) {
+    auto registry = std::make_shared<Registry>();
+    registry->Type<CodesManager>().Type<FirstManager>();
     auto framework = std::make_shared<FrameworkManager>();
-    std::shared_ptr<Platform::Container> container = Build(types, framework);
+    std::shared_ptr<Platform::Container> container = Build(registry, framework);
 
     const std::vector<std::shared_ptr<IManager>>& managers =
         container->Resolve<ZazeZode::Core::ManagerInitializer>()->Managers();
@@ -151,11 +186,11 @@ TEST(GameCompositionTest, GameManagersStartAfterTheFrameworksInListOrderEachOnce
 }
 
 TEST(GameCompositionTest, EveryConfigOfTheDesignDataIsRegisteredAsItselfInOrder) {
-    const ZazeZode::Game::GameConfigs configs;
-    GameConfigsInjectAdapter adapter;
-    adapter.gameConfigs = GameConfigsInjectAdapter::MakeStorage(configs);
+    Registry registry;
+    GameComposition::Register(registry);
+    const ZazeZode::Core::ConfigSet configs = registry.MakeConfigs();
     Platform::ContainerBuilder builder;
-    adapter.Configure(builder);
+    configs.Register(builder);
     std::shared_ptr<Platform::Container> container = builder.Build();
 
     const std::vector<std::shared_ptr<ZazeZode::Core::IJsonConfig>> expected =
@@ -164,10 +199,13 @@ TEST(GameCompositionTest, EveryConfigOfTheDesignDataIsRegisteredAsItselfInOrder)
         container->ResolveAll<ZazeZode::Core::IJsonConfig>();
     ASSERT_EQ(served.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(served[i], expected[i]) << i;
-    EXPECT_EQ(container->Resolve<ZazeZode::Game::MergeConfig>(), configs.Board.Merge);
-    EXPECT_EQ(container->Resolve<ZazeZode::Game::OffersViewConfig>(), configs.Meta.OffersView);
-    EXPECT_EQ(container->Resolve<ZazeZode::Game::IRealBuyConfig>().get(),
-              static_cast<ZazeZode::Game::IRealBuyConfig*>(configs.Meta.Store.get()));
+    EXPECT_EQ(container->Resolve<ZazeZode::Game::MergeConfig>(),
+              configs.Get<ZazeZode::Game::MergeConfig>());
+    EXPECT_EQ(container->Resolve<ZazeZode::Game::OffersViewConfig>(),
+              configs.Get<ZazeZode::Game::OffersViewConfig>());
+    // A second composition gets configs of its own.
+    EXPECT_NE(registry.MakeConfigs().Get<ZazeZode::Game::MergeConfig>(),
+              configs.Get<ZazeZode::Game::MergeConfig>());
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include "core/contracts/app/IManager.h"
 #include "core/contracts/localization/ILocalizationManager.h"
 #include "game/start/AppController.h"
+#include "game/start/GameComposition.h"
 #include "game/start/GameLoaderScreen.h"
-#include "game/start/GameStartComponents.h"
 #include "platform/canvas/CanvasComponents.h"
 #include "platform/canvas/TextLabel.h"
 #include "platform/canvas/controls/Slider.h"
@@ -32,8 +32,6 @@
 #include "tests/support/LoopFixture.h"
 #include "tests/support/SceneFrames.h"
 #include "tests/support/Support.h"
-#include "ui/screens/ScreensComponents.h"
-#include "ui/widgets/WidgetsComponents.h"
 
 namespace GameStartTests {
 namespace {
@@ -75,9 +73,9 @@ protected:
 
     GameLoaderScreenTest() {
         Platform::RegisterCanvasComponents(registry_);
-        ZazeZode::UI::RegisterWidgetsComponents(registry_);
-        ZazeZode::UI::RegisterScreensComponents(registry_);
-        Tarnwell::RegisterGameStartComponents(registry_);
+        ZazeZode::Core::Registry program;
+        Tarnwell::GameComposition::Register(program);
+        program.RegisterComponents(registry_);
         scene_ = &scenes_.CreateScene("Loader");
     }
 

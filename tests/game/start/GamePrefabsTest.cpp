@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/start/GameComposition.h"
 #include "game/start/GameLoaderScreen.h"
-#include "game/start/GameStartComponents.h"
 #include "game/start/PlaceholderScreen.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetReference.h"
@@ -21,8 +21,6 @@
 #include "platform/engine/prefab/Prefab.h"
 #include "platform/json/JsonValue.h"
 #include "tests/support/Support.h"
-#include "ui/screens/ScreensComponents.h"
-#include "ui/widgets/WidgetsComponents.h"
 
 namespace GameStartTests {
 namespace {
@@ -72,9 +70,9 @@ TEST(GamePrefabsTest, EveryPrefabBuildsWithTheProgramsComponents) {
     Platform::ComponentRegistry registry;
     Platform::RegisterCanvasComponents(registry);
     Platform::RegisterLayoutComponents(registry);
-    ZazeZode::UI::RegisterWidgetsComponents(registry);
-    ZazeZode::UI::RegisterScreensComponents(registry);
-    Tarnwell::RegisterGameStartComponents(registry);
+    ZazeZode::Core::Registry program;
+    Tarnwell::GameComposition::Register(program);
+    program.RegisterComponents(registry);
     Platform::AssetCatalogue catalogue;
     ASSERT_GT(catalogue.AddFromContent(kContent), 0);
     const Platform::JsonValue terms = ReadJson(kContent / "localization" / "Game.json")["terms"];

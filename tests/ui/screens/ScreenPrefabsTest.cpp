@@ -16,8 +16,8 @@
 #include "platform/json/JsonValue.h"
 #include "tests/support/Support.h"
 #include "ui/screens/ErrorScreen.h"
-#include "ui/screens/ScreensComponents.h"
-#include "ui/widgets/WidgetsComponents.h"
+#include "ui/screens/ScreensRegistration.h"
+#include "ui/widgets/WidgetsRegistration.h"
 
 namespace ScreensTests {
 namespace {
@@ -32,8 +32,10 @@ Platform::JsonValue ReadJson(const std::filesystem::path& path) {
 TEST(ScreenPrefabsTest, FrameworkScreenPrefabsBuildAndNameKnownAssetsAndTerms) {
     Platform::ComponentRegistry registry;
     Platform::RegisterCanvasComponents(registry);
-    ZazeZode::UI::RegisterWidgetsComponents(registry);
-    ZazeZode::UI::RegisterScreensComponents(registry);
+    ZazeZode::Core::Registry framework;
+    ZazeZode::UI::WidgetsRegistration::Register(framework);
+    ZazeZode::UI::ScreensRegistration::Register(framework);
+    framework.RegisterComponents(registry);
     Platform::AssetCatalogue catalogue;
     ASSERT_GT(catalogue.AddFromContent(kContent), 0);
     const Platform::JsonValue terms = ReadJson(kContent / "localization" / "Core.json")["terms"];

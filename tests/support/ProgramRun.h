@@ -1,0 +1,86 @@
+#pragma once
+// The whole program composed as main() composes it, on a given render back end, driven frame
+// by frame: the registry of every folder, the scene runtime, the root scope with the game's
+// controller, the engine host and the web client. Header only: the suites that include it
+// link the program's library.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "app/CompositionSettings.h"
+#include "app/CoreComposition.h"
+#include "app/SceneRuntime.h"
+#include "core/app/AppControllerListener.h"
+#include "core/modules/SceneInjectAdapter.h"
+#include "platform/engine/EngineHost.h"
+#include "platform/net/WebClient.h"
+#include "platform/render/IRenderBackend.h"
+
+namespace TestSupport {
+
+class ProgramRun {
+public:
+    // settings: the run's folders and platform objects; its screensParent is the scene
+    // runtime's. extra adapters join the root list after the program's own.
+    ProgramRun(Bunker::CompositionSettings settings,
+               std::unique_ptr<Platform::IRenderBackend> backend,
+               std::vector<std::shared_ptr<ZazeZode::Core::SceneInjectAdapter>> extra = {})
+        : registry_(Bunker::MakeProgramRegistry()) {
+        std::optional<Bunker::SceneRuntime> scenes =
+            Bunker::MakeSceneRuntime(settings.contentDir, *backend, true, *registry_);
+        input_ = scenes->input;
+        scenes_ = scenes->scenes;
+        settings.screensParent = scenes->frameworkRoot;
+        frameworkRoot_ = scenes->frameworkRoot;
+        Bunker::Program program = Bunker::ComposeProgram(settings, registry_, &*scenes);
+        for (auto& adapter : extra) program.scope->coreInjectList.push_back(std::move(adapter));
+        controller_ = program.controller;
+        auto listener = std::make_unique<ZazeZode::Views::App::AppControllerListener>(controller_);
+        listener->SetScenePresenter(scenes->presenter);
+        // The presenter draws with the back end's textures: only the host's listener keeps it.
+        scenes.reset();
+        host_.emplace(Platform::EngineHostSettings{}, std::move(backend), std::move(listener));
+        webScope_.emplace(webClient_);
+    }
+
+    Platform::EngineHost& Host() { return *host_; }
+    Tarnwell::AppController& Controller() { return *controller_; }
+    const std::shared_ptr<Platform::Input>& Input() const { return input_; }
+    const std::shared_ptr<Platform::SceneManager>& Scenes() const { return scenes_; }
+    Platform::Node* FrameworkRoot() const { return frameworkRoot_; }
+
+    // The root container's object, once start-up has built it; null before or without one.
+    template <class T>
+    std::shared_ptr<T> Find() {
+        const auto& container = controller_->Container();
+        return container ? container->ResolveOptional<T>() : nullptr;
+    }
+
+    // Frames until done() holds (before each, beforeStep); requests to local servers take
+    // wall-clock time, so the wait is bounded in seconds.
+    bool StepUntil(const std::function<bool()>& done,
+                   const std::function<void()>& beforeStep = {}) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < until) {
+            if (beforeStep) beforeStep();
+            if (!host_->Step()) return false;
+        }
+        return done();
+    }
+
+private:
+    std::shared_ptr<const ZazeZode::Core::Registry> registry_;
+    std::shared_ptr<Tarnwell::AppController> controller_;
+    std::shared_ptr<Platform::Input> input_;
+    std::shared_ptr<Platform::SceneManager> scenes_;
+    Platform::Node* frameworkRoot_ = nullptr;
+    std::optional<Platform::EngineHost> host_;
+    // After the host's main loop and gone before it: completions are posted to that loop.
+    Platform::WebClient webClient_;
+    std::optional<Platform::WebClient::Scope> webScope_;
+};
+
+}  // namespace TestSupport
