@@ -14,6 +14,7 @@
 #include "common/utils/ErrorCodes.h"
 #include "core/configs/BaseConfig.h"
 #include "core/configs/IEntityConfig.h"
+#include "core/configs/RowIndex.h"
 #include "core/keys/Key.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
@@ -39,9 +40,13 @@ public:
         co_return IndexRows();
     }
 
+    // A row by id: Find quietly, Get (GetDataById) logging "[<class>] Data with id <id> not
+    // found" for an id without row.
+    TData* Find(std::string_view id) const { return configDataCache_.Find(id).get(); }
+    TData* Get(std::string_view id) const { return GetDataById(id); }
+
     TData* GetDataById(std::string_view id) const override {
-        auto found = configDataCache_.find(id);
-        if (found != configDataCache_.end()) return found->second.get();
+        if (TData* row = Find(id)) return row;
         Platform::Log::Error(Platform::LogTag(ClassName()) + "Data with id " + std::string(id) +
                              " not found");
         return nullptr;
@@ -58,8 +63,7 @@ public:
         return found;
     }
     bool TryGetDataById(std::string_view id, TData*& data) const {
-        auto found = configDataCache_.find(id);
-        data = found == configDataCache_.end() ? nullptr : found->second.get();
+        data = Find(id);
         return data != nullptr;
     }
 
@@ -211,7 +215,7 @@ private:
                 problems += " entry " + std::to_string(index) + " has no row;";
             } else if (row->Id().empty()) {
                 problems += " entry " + std::to_string(index) + " has no id;";
-            } else if (!configDataCache_.emplace(row->Id(), row).second) {
+            } else if (!configDataCache_.TryAdd(row->Id(), row)) {
                 problems += " the id " + row->Id() + " is used twice;";
             } else {
                 cacheOrder_.push_back(row.get());
@@ -226,8 +230,7 @@ private:
     }
 
     std::vector<TTitle> dataList_;
-    std::unordered_map<std::string, std::shared_ptr<TData>, TextHash, std::equal_to<>>
-        configDataCache_;
+    RowIndex<TData> configDataCache_;
     std::vector<TData*> cacheOrder_;
 };
 

@@ -14,15 +14,6 @@ Platform::Task<Common::Utils::AsyncResult<>> BoostsConfig::Init() {
     co_return co_await BaseConfig::Init();
 }
 
-std::shared_ptr<BoostData> BoostsConfig::GetBoost(std::string_view id) const {
-    std::shared_ptr<BoostData> boost = boostsDict_.Find(id);
-    if (!boost) {
-        Platform::Log::Error(Platform::LogTag("BoostsConfig") + "Boost with id " + std::string(id) +
-                             " not found");
-    }
-    return boost;
-}
-
 Core::KeyGenerateData BoostsConfig::GetKeyGenerateData() const {
     return Core::KeyGenerateData::For<BoostKey>(
         [this] {

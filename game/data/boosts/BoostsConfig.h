@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/configs/BaseConfig.h"
+#include "core/configs/RowIndex.h"
 #include "core/keys/KeyGenerateData.h"
-#include "game/data/RowIndex.h"
 #include "game/data/boosts/BoostData.h"
 #include "platform/types/TypeName.h"
 
@@ -26,12 +26,14 @@ public:
 
     std::string ConfigGroup() const override { return "Boosts"; }
 
-    const RowIndex<BoostData>& BoostsDict() const { return boostsDict_; }
+    const Core::RowIndex<BoostData>& BoostsDict() const { return boostsDict_; }
 
     Platform::Task<Common::Utils::AsyncResult<>> Init() override;
 
-    // A boost by id; none, logged, for an unknown id.
-    std::shared_ptr<BoostData> GetBoost(std::string_view id) const;
+    // A boost by id: Find quietly, Get logging an unknown id.
+    std::shared_ptr<BoostData> Find(std::string_view id) const { return boostsDict_.Find(id); }
+    std::shared_ptr<BoostData> Get(std::string_view id) const { return boostsDict_.Get(id); }
+    std::shared_ptr<BoostData> GetBoost(std::string_view id) const { return Get(id); }
 
     // Constants named by each boost's Name.
     Core::KeyGenerateData GetKeyGenerateData() const;
@@ -43,7 +45,7 @@ public:
     }
 
 private:
-    RowIndex<BoostData> boostsDict_;
+    Core::RowIndex<BoostData> boostsDict_{"BoostsConfig", "Boost with id "};
 };
 
 }  // namespace ZazeZode::Game

@@ -8,6 +8,8 @@ namespace ZazeZode::Game {
 
 Platform::Task<Common::Utils::AsyncResult<>> ItemChainsConfig::Init() {
     places_.clear();
+    chains_.Clear();
+    for (const ItemChainData& chain : ItemChains) chains_.TryAdd(chain.Id, &chain);
     for (std::size_t chain = 0; chain < ItemChains.size(); ++chain) {
         const std::vector<MergeItemKey>& keys = ItemChains[chain].Keys;
         for (std::size_t position = 0; position < keys.size(); ++position) {
@@ -32,15 +34,6 @@ const std::vector<ItemChainsConfig::Place>* ItemChainsConfig::FindPlaces(
 const ItemChainData* ItemChainsConfig::GetItemChain(const MergeItemKey& key) const {
     const std::vector<Place>* places = FindPlaces(key);
     return places ? &ItemChains[places->front().chain] : nullptr;
-}
-
-const ItemChainData* ItemChainsConfig::GetChainById(std::string_view id) const {
-    for (const ItemChainData& chain : ItemChains) {
-        if (chain.Id == id) return &chain;
-    }
-    Platform::Log::Error(Platform::LogTag("ItemChainsConfig") + "Chain with id " + std::string(id) +
-                         " not found");
-    return nullptr;
 }
 
 const MergeItemKey* ItemChainsConfig::GetNextItemKey(const MergeItemKey& key,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/configs/BaseConfig.h"
+#include "core/configs/RowIndex.h"
 #include "core/keys/KeyGenerateData.h"
 #include "game/data/chains/ItemChainData.h"
 #include "game/data/keys/ItemsChainKey.h"
@@ -37,7 +38,10 @@ public:
     // The first chain holding the key, or none (items such as rockets are in no chain).
     const ItemChainData* GetItemChain(const MergeItemKey& key) const;
     // The chain with that id; none, logged, when no chain has it.
-    const ItemChainData* GetChainById(std::string_view id) const;
+    const ItemChainData* GetChainById(std::string_view id) const { return Get(id); }
+    // A chain by its id: Find quietly, Get logging an unknown id.
+    const ItemChainData* Find(std::string_view id) const { return chains_.Find(id); }
+    const ItemChainData* Get(std::string_view id) const { return chains_.Get(id); }
     // The key two items of this kind merge into, or none. The first chain holding the key
     // answers with its following key, or at its end with its top item when that is set and
     // its feature open (an empty condition is open); otherwise later chains are asked.
@@ -70,6 +74,8 @@ private:
     const std::vector<Place>* FindPlaces(const MergeItemKey& key) const;
 
     std::unordered_map<std::string, std::vector<Place>, TextHash, std::equal_to<>> places_;
+    Core::RowIndex<const ItemChainData, const ItemChainData*> chains_{"ItemChainsConfig",
+                                                                      "Chain with id "};
 };
 
 }  // namespace ZazeZode::Game

@@ -7,13 +7,10 @@
 
 namespace ZazeZode::Game {
 
-const ChestData* ChestsConfig::GetChestData(std::string_view id) const {
-    for (const ChestData& chest : Chests) {
-        if (chest.Id == id) return &chest;
-    }
-    Platform::Log::Error(Platform::LogTag("ChestsConfig") + "Chest with id " + std::string(id) +
-                         " not found");
-    return nullptr;
+Platform::Task<Common::Utils::AsyncResult<>> ChestsConfig::Init() {
+    chests_.Clear();
+    for (const ChestData& chest : Chests) chests_.TryAdd(chest.Id, &chest);
+    co_return co_await BaseConfig::Init();
 }
 
 Core::KeyGenerateData ChestsConfig::GetKeyGenerateData() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/configs/BaseConfig.h"
+#include "core/configs/RowIndex.h"
 #include "core/keys/KeyGenerateData.h"
 #include "game/data/chests/ChestData.h"
 #include "platform/types/TypeName.h"
@@ -23,8 +24,12 @@ public:
 
     std::string ConfigGroup() const override { return "Chests"; }
 
-    // The first chest with the id; none, logged, when no chest has it.
-    const ChestData* GetChestData(std::string_view id) const;
+    Platform::Task<Common::Utils::AsyncResult<>> Init() override;
+
+    // The first chest with the id: Find quietly, Get logging when no chest has it.
+    const ChestData* Find(std::string_view id) const { return chests_.Find(id); }
+    const ChestData* Get(std::string_view id) const { return chests_.Get(id); }
+    const ChestData* GetChestData(std::string_view id) const { return Get(id); }
 
     Core::KeyGenerateData GetKeyGenerateData() const;
     void UpdateScriptFiles() const;
@@ -33,6 +38,9 @@ public:
         fields("Chests", Chests);
         fields("KeysClassName", KeysClassName);
     }
+
+private:
+    Core::RowIndex<const ChestData, const ChestData*> chests_{"ChestsConfig", "Chest with id "};
 };
 
 }  // namespace ZazeZode::Game

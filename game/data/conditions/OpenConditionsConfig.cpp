@@ -6,15 +6,15 @@
 
 namespace ZazeZode::Game {
 
+Platform::Task<Common::Utils::AsyncResult<>> OpenConditionsConfig::Init() {
+    conditions_.Clear();
+    for (const OpenConditionData& row : OpenConditions) conditions_.TryAdd(row.Id, &row);
+    co_return co_await BaseConfig::Init();
+}
+
 const OpenConditionData* OpenConditionsConfig::GetCondition(const OpenConditionKey& key) const {
     const std::string id = key.ToString();
-    if (id.empty()) return nullptr;
-    for (const OpenConditionData& row : OpenConditions) {
-        if (row.Id == id) return &row;
-    }
-    Platform::Log::Error(Platform::LogTag("OpenConditionsConfig") + "Open condition " + id +
-                         " not found");
-    return nullptr;
+    return id.empty() ? nullptr : Get(id);
 }
 
 Core::KeyGenerateData OpenConditionsConfig::GetKeyGenerateData() const {

@@ -80,16 +80,12 @@ Platform::AssetReference FeatsMilestoneConfig::GetFeatView(const BaseFeatData& f
                                                                 : ItemFeatDefaultView;
         }
         if (item->IsItemsChain) {
-            for (const ItemChainData& chain : chains.ItemChains) {
-                if (!item->ChainKey.Equals(std::string_view(chain.Id))) continue;
-                for (const MergeItemKey& key : chain.Keys) {
-                    MergeItemData* row = nullptr;
-                    if (merge.TryGetDataById(key.ToString(), row) &&
-                        row->HasComponent<ShowLevelComponent>()) {
-                        return ViewOf(merge, key);
-                    }
-                }
-                return {};
+            const ItemChainData* chain =
+                item->ChainKey.Value() ? chains.Find(*item->ChainKey.Value()) : nullptr;
+            if (!chain) return {};
+            for (const MergeItemKey& key : chain->Keys) {
+                const MergeItemData* row = merge.Find(key.ToString());
+                if (row && row->HasComponent<ShowLevelComponent>()) return ViewOf(merge, key);
             }
             return {};
         }

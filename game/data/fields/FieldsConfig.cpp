@@ -15,11 +15,10 @@ const std::string& Tag() {
 }
 }  // namespace
 
-const FieldData* FieldsConfig::Find(std::string_view id) const {
-    for (const FieldData& field : FieldsDatas) {
-        if (field.Id == id) return &field;
-    }
-    return nullptr;
+Platform::Task<Common::Utils::AsyncResult<>> FieldsConfig::Init() {
+    fields_.Clear();
+    for (const FieldData& field : FieldsDatas) fields_.TryAdd(field.Id, &field);
+    co_return co_await BaseConfig::Init();
 }
 
 const FieldData* FieldsConfig::GetStartField() const {

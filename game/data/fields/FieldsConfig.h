@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/configs/BaseConfig.h"
+#include "core/configs/RowIndex.h"
 #include "core/keys/KeyGenerateData.h"
 #include "game/data/fields/FieldData.h"
 #include "platform/types/TypeName.h"
@@ -21,6 +22,11 @@ public:
     std::vector<FieldData> FieldsDatas;
     std::string KeysClassName = "FieldKeys";
 
+    Platform::Task<Common::Utils::AsyncResult<>> Init() override;
+
+    // The first field with the id: Find quietly, Get logging an unknown id.
+    const FieldData* Find(std::string_view id) const { return fields_.Find(id); }
+    const FieldData* Get(std::string_view id) const { return fields_.Get(id); }
     // The first field with the id. No id gives the starting field; an id without row is
     // logged and gives the starting field too, so an old save still finds a board. None only
     // when the starting field itself is missing (logged).
@@ -37,7 +43,7 @@ public:
     }
 
 private:
-    const FieldData* Find(std::string_view id) const;
+    Core::RowIndex<const FieldData, const FieldData*> fields_{"FieldsConfig", "Field with id "};
 };
 
 }  // namespace ZazeZode::Game

@@ -16,6 +16,7 @@ const std::string& Tag() {
 
 Platform::Task<Common::Utils::AsyncResult<>> OffersConfig::Init() {
     validOffers_.clear();
+    valid_.Clear();
     for (std::size_t index = 0; index < Offers.size(); ++index) {
         const std::shared_ptr<OfferShopItemData>& offer = Offers[index];
         if (!offer) {
@@ -25,17 +26,10 @@ Platform::Task<Common::Utils::AsyncResult<>> OffersConfig::Init() {
                                  ") has no rewards and is left out");
         } else {
             validOffers_.push_back(offer);
+            valid_.TryAdd(offer->Id(), offer);
         }
     }
     co_return co_await BaseConfig::Init();
-}
-
-std::shared_ptr<OfferShopItemData> OffersConfig::GetOffer(std::string_view id) const {
-    for (const std::shared_ptr<OfferShopItemData>& offer : validOffers_) {
-        if (offer->Id() == id) return offer;
-    }
-    Platform::Log::Error(Tag() + "Offer with id " + std::string(id) + " not found");
-    return nullptr;
 }
 
 Core::KeyGenerateData OffersConfig::GetKeyGenerateData() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/configs/BaseConfig.h"
+#include "core/configs/RowIndex.h"
 #include "core/keys/KeyGenerateData.h"
 #include "game/data/offers/OfferShopItemData.h"
 #include "platform/types/TypeName.h"
@@ -31,8 +32,10 @@ public:
     const std::vector<std::shared_ptr<OfferShopItemData>>& ValidOffers() const {
         return validOffers_;
     }
-    // The first sellable offer with the id (ordinal); none, logged, when there is none.
-    std::shared_ptr<OfferShopItemData> GetOffer(std::string_view id) const;
+    // The first sellable offer with the id: Find quietly, Get logging when there is none.
+    std::shared_ptr<OfferShopItemData> Find(std::string_view id) const { return valid_.Find(id); }
+    std::shared_ptr<OfferShopItemData> Get(std::string_view id) const { return valid_.Get(id); }
+    std::shared_ptr<OfferShopItemData> GetOffer(std::string_view id) const { return Get(id); }
 
     // Constants named by each offer's Name.
     Core::KeyGenerateData GetKeyGenerateData() const;
@@ -45,6 +48,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<OfferShopItemData>> validOffers_;
+    Core::RowIndex<OfferShopItemData> valid_{"OffersConfig", "Offer with id "};
 };
 
 }  // namespace ZazeZode::Game

@@ -4,13 +4,12 @@
 
 namespace ZazeZode::Game {
 
-const OfferViewData* OffersViewConfig::GetOfferView(std::string_view offerId) const {
+Platform::Task<Common::Utils::AsyncResult<>> OffersViewConfig::Init() {
+    views_.Clear();
     for (const OfferViewData& view : OfferViews) {
-        if (view.Key.Equals(offerId)) return &view;
+        if (view.Key.Value()) views_.TryAdd(*view.Key.Value(), &view);
     }
-    Platform::Log::Error(Platform::LogTag("OffersViewConfig") + "No view for the offer " +
-                         std::string(offerId));
-    return nullptr;
+    co_return co_await BaseConfig::Init();
 }
 
 }  // namespace ZazeZode::Game

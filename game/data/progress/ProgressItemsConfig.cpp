@@ -8,11 +8,11 @@
 namespace ZazeZode::Game {
 
 Platform::Task<Common::Utils::AsyncResult<>> ProgressItemsConfig::Init() {
-    cachedItems_.clear();
+    cachedItems_.Clear();
     cachedItemsForProgress_.clear();
     for (const ItemProgressData& row : Items) {
         const std::string id = row.KeyName.ToString();
-        cachedItems_.try_emplace(id, &row);
+        cachedItems_.TryAdd(id, &row);
         ProgressByItem progress;
         for (const ItemForProgressData& entry : row.ItemsForProgress) {
             progress.try_emplace(entry.ItemKey.ToString(), &entry);
@@ -20,14 +20,6 @@ Platform::Task<Common::Utils::AsyncResult<>> ProgressItemsConfig::Init() {
         cachedItemsForProgress_.try_emplace(id, std::move(progress));
     }
     co_return Common::Utils::AsyncResult<>();
-}
-
-const ItemProgressData* ProgressItemsConfig::GetItem(const MergeItemKey& key) const {
-    auto found = cachedItems_.find(key.ToString());
-    if (found != cachedItems_.end()) return found->second;
-    Platform::Log::Error(Platform::LogTag("ProgressItemsConfig") + "Progress item " +
-                         key.ToString() + " not found");
-    return nullptr;
 }
 
 std::optional<float> ProgressItemsConfig::GetProgress(const ItemProgressData& row,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/configs/BaseConfig.h"
+#include "core/configs/RowIndex.h"
 #include "core/keys/KeyGenerateData.h"
 #include "game/data/keys/MergeItemKey.h"
 #include "game/data/progress/ItemForProgressData.h"
@@ -30,7 +31,7 @@ public:
     float MaxPercents = 100;
     std::vector<ItemProgressData> Items;
 
-    const std::unordered_map<std::string, const ItemProgressData*>& CachedItems() const {
+    const Core::RowIndex<const ItemProgressData, const ItemProgressData*>& CachedItems() const {
         return cachedItems_;
     }
     const std::unordered_map<std::string, ProgressByItem>& CachedItemsForProgress() const {
@@ -39,8 +40,11 @@ public:
 
     Platform::Task<Common::Utils::AsyncResult<>> Init() override;
 
-    // The row of a progress item by its board item key; none, logged, when no row has it.
-    const ItemProgressData* GetItem(const MergeItemKey& key) const;
+    // The row of a progress item by its board item's id: Find quietly, Get logging an id
+    // without row.
+    const ItemProgressData* Find(std::string_view id) const { return cachedItems_.Find(id); }
+    const ItemProgressData* Get(std::string_view id) const { return cachedItems_.Get(id); }
+    const ItemProgressData* GetItem(const MergeItemKey& key) const { return Get(key.ToString()); }
     // The progress a merge of `merged` gives the row: its own percent when any item counts,
     // else its entry for that kind, and none when the kind is not listed.
     std::optional<float> GetProgress(const ItemProgressData& row, const MergeItemKey& merged) const;
@@ -55,7 +59,8 @@ public:
     }
 
 private:
-    std::unordered_map<std::string, const ItemProgressData*> cachedItems_;
+    Core::RowIndex<const ItemProgressData, const ItemProgressData*> cachedItems_{
+        "ProgressItemsConfig", "Progress item "};
     std::unordered_map<std::string, ProgressByItem> cachedItemsForProgress_;
 };
 

@@ -8,11 +8,24 @@
 
 namespace ZazeZode::Game {
 
-const StationData* StationsConfig::GetStationOfChain(const ItemChainData& chain) const {
+Platform::Task<Common::Utils::AsyncResult<>> StationsConfig::Init() {
+    stations_.Clear();
+    byItem_.Clear();
     for (const StationData& station : Stations) {
-        if (std::ranges::find(chain.Keys, station.ItemKey) != chain.Keys.end()) return &station;
+        stations_.TryAdd(station.Id, &station);
+        if (station.ItemKey.Value()) byItem_.TryAdd(*station.ItemKey.Value(), &station);
     }
-    return nullptr;
+    co_return co_await BaseConfig::Init();
+}
+
+const StationData* StationsConfig::GetStationOfChain(const ItemChainData& chain) const {
+    // The station that comes first in the list among those of the chain's items.
+    const StationData* first = nullptr;
+    for (const MergeItemKey& key : chain.Keys) {
+        const StationData* station = key.Value() ? byItem_.Find(*key.Value()) : nullptr;
+        if (station != nullptr && (first == nullptr || station < first)) first = station;
+    }
+    return first;
 }
 
 Core::KeyGenerateData StationsConfig::GetKeyGenerateData() const {

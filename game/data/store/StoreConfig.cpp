@@ -51,16 +51,4 @@ std::vector<std::shared_ptr<Modules::Purchasing::PurchaseItem>> StoreConfig::Sho
     return items;
 }
 
-std::shared_ptr<IShopItemData> StoreConfig::GetItemDataForAll(std::string_view id) const {
-    std::shared_ptr<IShopItemData> row = allShopItems_.Find(id);
-    if (!row) Platform::Log::Error(Tag() + "Shop item with id " + std::string(id) + " not found");
-    return row;
-}
-
-std::shared_ptr<StoreShopItemData> StoreConfig::GetCommonItem(std::string_view id) const {
-    std::shared_ptr<StoreShopItemData> row = allCommonItems_.Find(id);
-    if (!row) Platform::Log::Error(Tag() + "Store item with id " + std::string(id) + " not found");
-    return row;
-}
-
 }  // namespace ZazeZode::Game

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/configs/BaseConfig.h"
-#include "game/data/RowIndex.h"
+#include "core/configs/RowIndex.h"
 #include "game/data/store/DailyItemsData.h"
 #include "game/data/store/FreeShopItemData.h"
 #include "game/data/store/IRealBuyConfig.h"
@@ -40,9 +40,9 @@ public:
 
     std::string ConfigGroup() const override { return "Store"; }
 
-    const RowIndex<StoreShopItemData>& AllCommonItems() const { return allCommonItems_; }
-    const RowIndex<RealShopItemData>& AllRealItems() const { return allRealItems_; }
-    const RowIndex<IShopItemData>& AllShopItems() const { return allShopItems_; }
+    const Core::RowIndex<StoreShopItemData>& AllCommonItems() const { return allCommonItems_; }
+    const Core::RowIndex<RealShopItemData>& AllRealItems() const { return allRealItems_; }
+    const Core::RowIndex<IShopItemData>& AllShopItems() const { return allShopItems_; }
 
     // A missing subscription or pre-registration row is logged and left out; the rest of the
     // store still works.
@@ -51,10 +51,16 @@ public:
     // The real-money rows as products, in index order.
     std::vector<std::shared_ptr<Modules::Purchasing::PurchaseItem>> ShopItems() const override;
 
-    // Any row by id (a common row hides a real one); none, logged, for an unknown id.
-    std::shared_ptr<IShopItemData> GetItemDataForAll(std::string_view id) const;
+    // Any row by id (a common row hides a real one): Find quietly, Get logging an unknown id.
+    std::shared_ptr<IShopItemData> Find(std::string_view id) const {
+        return allShopItems_.Find(id);
+    }
+    std::shared_ptr<IShopItemData> Get(std::string_view id) const { return allShopItems_.Get(id); }
+    std::shared_ptr<IShopItemData> GetItemDataForAll(std::string_view id) const { return Get(id); }
     // A row sold for an in-game price or free; none, logged, for an unknown id.
-    std::shared_ptr<StoreShopItemData> GetCommonItem(std::string_view id) const;
+    std::shared_ptr<StoreShopItemData> GetCommonItem(std::string_view id) const {
+        return allCommonItems_.Get(id);
+    }
 
     void VisitFields(Platform::JsonFields& fields) override {
         fields("UpdateTimer", UpdateTimer);
@@ -71,9 +77,9 @@ public:
     }
 
 private:
-    RowIndex<StoreShopItemData> allCommonItems_;
-    RowIndex<RealShopItemData> allRealItems_;
-    RowIndex<IShopItemData> allShopItems_;
+    Core::RowIndex<StoreShopItemData> allCommonItems_{"StoreConfig", "Store item with id "};
+    Core::RowIndex<RealShopItemData> allRealItems_{"StoreConfig", "Real item with id "};
+    Core::RowIndex<IShopItemData> allShopItems_{"StoreConfig", "Shop item with id "};
 };
 
 }  // namespace ZazeZode::Game

@@ -2,11 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/configs/BaseConfig.h"
+#include "core/configs/RowIndex.h"
 #include "core/keys/KeyGenerateData.h"
-#include "game/data/RowIndex.h"
 #include "game/data/keys/SubscriptionKey.h"
 #include "game/data/subscriptions/SubscriptionData.h"
 #include "platform/types/TypeName.h"
@@ -26,13 +27,20 @@ public:
 
     std::string ConfigGroup() const override { return "Subscriptions"; }
 
-    const RowIndex<SubscriptionData>& SubscriptionsDict() const { return subscriptionsDict_; }
+    const Core::RowIndex<SubscriptionData>& SubscriptionsDict() const { return subscriptionsDict_; }
 
     Platform::Task<Common::Utils::AsyncResult<>> Init() override;
 
+    // A subscription by id: Find quietly, Get logging an unknown id.
+    std::shared_ptr<SubscriptionData> Find(std::string_view id) const {
+        return subscriptionsDict_.Find(id);
+    }
+    std::shared_ptr<SubscriptionData> Get(std::string_view id) const {
+        return subscriptionsDict_.Get(id);
+    }
     // The subscription of the key; none, quietly, when no row has its id.
     std::shared_ptr<SubscriptionData> GetSubscription(const SubscriptionKey& key) const {
-        return subscriptionsDict_.Find(key.ToString());
+        return Find(key.ToString());
     }
 
     // Constants named by each row's Name.
@@ -45,7 +53,8 @@ public:
     }
 
 private:
-    RowIndex<SubscriptionData> subscriptionsDict_;
+    Core::RowIndex<SubscriptionData> subscriptionsDict_{"SubscriptionsConfig",
+                                                        "Subscription with id "};
 };
 
 }  // namespace ZazeZode::Game

@@ -26,12 +26,6 @@ Platform::Task<Common::Utils::AsyncResult<>> UpgradesConfig::Init() {
     co_return co_await BaseConfig::Init();
 }
 
-std::shared_ptr<UpgradeData> UpgradesConfig::GetUpgrade(std::string_view id) const {
-    std::shared_ptr<UpgradeData> upgrade = allUpgrades_.Find(id);
-    if (!upgrade) Platform::Log::Error(Tag() + "Upgrade with id " + std::string(id) + " not found");
-    return upgrade;
-}
-
 const GradeInfo* UpgradesConfig::GetGrade(const UpgradeData& upgrade, int level) const {
     if (level >= 0 && static_cast<std::size_t>(level) < upgrade.GradesInfo.size()) {
         return &upgrade.GradesInfo[static_cast<std::size_t>(level)];

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/configs/BaseConfig.h"
+#include "core/configs/RowIndex.h"
 #include "core/keys/KeyGenerateData.h"
-#include "game/data/RowIndex.h"
 #include "game/data/upgrades/StorageUpgradeData.h"
 #include "game/data/upgrades/UpgradesTierData.h"
 #include "platform/types/TypeName.h"
@@ -28,12 +28,13 @@ public:
 
     std::string ConfigGroup() const override { return "Upgrades"; }
 
-    const RowIndex<UpgradeData>& AllUpgrades() const { return allUpgrades_; }
+    const Core::RowIndex<UpgradeData>& AllUpgrades() const { return allUpgrades_; }
 
     Platform::Task<Common::Utils::AsyncResult<>> Init() override;
-
-    // An upgrade by id; none, logged, for an unknown id.
-    std::shared_ptr<UpgradeData> GetUpgrade(std::string_view id) const;
+    // An upgrade or storage upgrade by id: Find quietly, Get logging an unknown id.
+    std::shared_ptr<UpgradeData> Find(std::string_view id) const { return allUpgrades_.Find(id); }
+    std::shared_ptr<UpgradeData> Get(std::string_view id) const { return allUpgrades_.Get(id); }
+    std::shared_ptr<UpgradeData> GetUpgrade(std::string_view id) const { return Get(id); }
     // Grade `level` (from 0) of the upgrade; none, logged, past its grades.
     const GradeInfo* GetGrade(const UpgradeData& upgrade, int level) const;
     // The first tier with that Level; none, logged, when no tier has it.
@@ -49,7 +50,7 @@ public:
     }
 
 private:
-    RowIndex<UpgradeData> allUpgrades_;
+    Core::RowIndex<UpgradeData> allUpgrades_{"UpgradesConfig", "Upgrade with id "};
 };
 
 }  // namespace ZazeZode::Game

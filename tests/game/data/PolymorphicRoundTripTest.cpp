@@ -281,7 +281,7 @@ TEST_F(PolymorphicRoundTripTest, AnUnknownTagFailsOnlyItsOwnConfig) {
         << result.ErrorMessage();
     EXPECT_TRUE(configs.Get<MergeConfig>()->DataList().empty());
     ASSERT_EQ(configs.Get<ChestsConfig>()->Chests.size(), 1u);
-    EXPECT_EQ(configs.Get<ChestsConfig>()->GetChestData("c")->Name, "Free");
+    EXPECT_EQ(configs.Get<ChestsConfig>()->Chests.front().Name, "Free");
 }
 
 }  // namespace
