@@ -26,6 +26,9 @@ public:
         std::shared_ptr<void> Object;
         std::shared_ptr<IJsonConfig> Json;
         void (*Register)(Platform::ContainerBuilder& builder, const std::shared_ptr<void>& object);
+        // Hands the key table its rows name to the table generator; null for a config that
+        // owns no key family.
+        void (*UpdateScriptFiles)(const std::shared_ptr<void>& object);
     };
 
     void Add(Entry entry) { entries_.push_back(std::move(entry)); }

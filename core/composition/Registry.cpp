@@ -51,8 +51,8 @@ ConfigSet Registry::MakeConfigs() const {
     for (const ConfigFactory& factory : configs_) {
         std::shared_ptr<void> object = factory.Create();
         std::shared_ptr<IJsonConfig> json = factory.AsJson(object);
-        set.Add(
-            ConfigSet::Entry{factory.Class, std::move(object), std::move(json), factory.Register});
+        set.Add(ConfigSet::Entry{factory.Class, std::move(object), std::move(json),
+                                 factory.Register, factory.UpdateScriptFiles});
     }
     return set;
 }

@@ -71,7 +71,8 @@ public:
                 auto registration = builder.RegisterInstance(std::static_pointer_cast<T>(object));
                 ServeRoles<T>(registration, FrameworkRoles{});
                 registration.template As<Interfaces...>();
-            }});
+            },
+            UpdateScriptFilesOf<T>()});
         return *this;
     }
 
@@ -140,7 +141,22 @@ private:
         std::shared_ptr<void> (*Create)();
         std::shared_ptr<IJsonConfig> (*AsJson)(const std::shared_ptr<void>& object);
         void (*Register)(Platform::ContainerBuilder& builder, const std::shared_ptr<void>& object);
+        void (*UpdateScriptFiles)(const std::shared_ptr<void>& object);
     };
+
+    // A config that owns a key family offers UpdateScriptFiles; the build's key table
+    // generator calls it on every config that has one.
+    template <class T>
+    static constexpr auto UpdateScriptFilesOf() {
+        using Hook = void (*)(const std::shared_ptr<void>&);
+        if constexpr (requires(const T& config) { config.UpdateScriptFiles(); }) {
+            return Hook([](const std::shared_ptr<void>& object) {
+                static_cast<const T*>(object.get())->UpdateScriptFiles();
+            });
+        } else {
+            return Hook(nullptr);
+        }
+    }
 
     template <class T>
     static ServedClass ClassOf() {

@@ -9,7 +9,8 @@ struct RegisteredTable {
     KeysNameCache::DescribeTable Describe;
 };
 
-// Filled during static initialisation only, before anything reads it.
+// Filled during static initialisation (and by tools before their first lookup), before
+// anything reads it.
 std::vector<RegisteredTable>& Tables() {
     static std::vector<RegisteredTable> tables;
     return tables;
@@ -18,7 +19,7 @@ std::vector<RegisteredTable>& Tables() {
 }  // namespace
 
 bool KeysNameCache::AddTable(std::type_index keyType, DescribeTable describe) {
-    Tables().push_back({keyType, describe});
+    Tables().push_back({keyType, std::move(describe)});
     return true;
 }
 

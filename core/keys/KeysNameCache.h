@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,9 +21,10 @@ class KeysNameCache {
 public:
     using KeyNamePair = std::pair<Key, std::string>;
     using Dictionary = std::unordered_map<std::type_index, std::vector<KeyNamePair>>;
-    using DescribeTable = KeyTableGroup (*)();
+    using DescribeTable = std::function<KeyTableGroup()>;
 
-    // Called by each generated table; returns true so it can initialise a static member.
+    // Called by each generated table; returns true so it can initialise a static member. A
+    // tool that builds tables as it runs adds them the same way, before the first lookup.
     static bool AddTable(std::type_index keyType, DescribeTable describe);
 
     static const Dictionary& Keys();

@@ -1,10 +1,12 @@
 cmake_minimum_required(VERSION 3.25)
 # Writes the key tables of one manifest as C++ headers.
-#   cmake -DMANIFEST=<keys.json> -DOUT=<folder> [-DSTAMP=<file>] -P GenerateKeyTables.cmake
+#   cmake -DMANIFEST=<keys.json> -DOUT=<folder> [-DSTAMP=<file>] [-DOTHER=<manifest>]
+#         -P GenerateKeyTables.cmake
 # The manifest: {"tables": [{"className", "namespace", "kind" (qualified C++ name),
 # "kindHeader", "header", "entries": [{"name": "Group/Name", "guid"}]}]}. A "/" in a name
 # nests the constant in a group of that name. Every GUID is lower-case 8-4-4-4-12 and unique
-# in the whole manifest, since keys of different kinds with one text are equal. A header is
+# in the whole manifest, and in OTHER's when given (its tables are checked against, not
+# written), since keys of different kinds with one text are equal. A header is
 # rewritten only when its text changes, so an edit rebuilds only what uses that table.
 
 set(identifier "[A-Za-z_][A-Za-z0-9_]*")
@@ -101,6 +103,30 @@ set(all_guid_owners "")
 set(all_headers "")
 set(all_classes "")
 set(written "")
+
+if(OTHER)
+  file(READ ${OTHER} other)
+  string(JSON other_count ERROR_VARIABLE error LENGTH "${other}" tables)
+  if(error)
+    fail("${OTHER}: expected an object with the list \"tables\"")
+  endif()
+  if(other_count GREATER 0)
+    math(EXPR last_other "${other_count} - 1")
+    foreach(table RANGE ${last_other})
+      string(JSON other_kind GET "${other}" tables ${table} kind)
+      string(JSON other_entries LENGTH "${other}" tables ${table} entries)
+      if(other_entries GREATER 0)
+        math(EXPR last_other_entry "${other_entries} - 1")
+        foreach(entry RANGE ${last_other_entry})
+          string(JSON other_name GET "${other}" tables ${table} entries ${entry} name)
+          string(JSON other_guid GET "${other}" tables ${table} entries ${entry} guid)
+          list(APPEND all_guids "${other_guid}")
+          list(APPEND all_guid_owners "${other_kind}|${other_name}")
+        endforeach()
+      endif()
+    endforeach()
+  endif()
+endif()
 if(table_count GREATER 0)
   math(EXPR last_table "${table_count} - 1")
   foreach(table RANGE ${last_table})
@@ -224,6 +250,13 @@ if(table_count GREATER 0)
     file(WRITE "${target_file}" "${text}")
   endforeach()
 endif()
+# A table taken out of the manifest takes its header with it.
+file(GLOB_RECURSE existing "${OUT}/*.h")
+foreach(header ${existing})
+  if(NOT header IN_LIST written)
+    file(REMOVE "${header}")
+  endif()
+endforeach()
 if(STAMP)
   file(WRITE ${STAMP} "${written}\n")
 endif()

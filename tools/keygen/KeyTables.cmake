@@ -51,3 +51,30 @@ function(bunker_link_when_declared target)
     target_link_libraries(${target} PRIVATE ${ARGN})
   endif()
 endfunction()
+
+# bunker_row_key_tables(<target> TOOL <executable target> CONTENT <folder> CHECK <manifest>)
+# Declares <target>, an interface library of the key tables whose constants name rows of the
+# configs: TOOL writes them as a manifest from the content folder's configs, and the same
+# generator turns it into headers, refusing a GUID that CHECK's tables use already. Runs
+# again when a config text, the tool or its libraries change; headers whose text is the same
+# are left alone.
+function(bunker_row_key_tables target)
+  cmake_parse_arguments(ARG "" "TOOL;CONTENT;CHECK" "" ${ARGN})
+  set(out ${CMAKE_BINARY_DIR}/generated/${target})
+  set(manifest ${CMAKE_BINARY_DIR}/generated/${target}.json)
+  set(stamp ${out}/${target}.stamp)
+  file(GLOB texts CONFIGURE_DEPENDS ${ARG_CONTENT}/configs/*.json)
+  add_custom_command(OUTPUT ${stamp}
+    BYPRODUCTS ${manifest}
+    COMMAND ${ARG_TOOL} ${CMAKE_SOURCE_DIR} ${ARG_CONTENT} ${manifest}
+    COMMAND ${CMAKE_COMMAND} -DMANIFEST=${manifest} -DOUT=${out} -DSTAMP=${stamp}
+      -DOTHER=${ARG_CHECK} -P ${BUNKER_KEYGEN_SCRIPT}
+    DEPENDS ${ARG_TOOL} ${texts} ${ARG_CHECK} ${BUNKER_KEYGEN_SCRIPT}
+    COMMENT "Generating the key tables of the configs' rows"
+    VERBATIM)
+  add_custom_target(${target}_generate ALL DEPENDS ${stamp})
+  add_library(${target} INTERFACE)
+  target_include_directories(${target} INTERFACE ${out})
+  target_link_libraries(${target} INTERFACE core_keys)
+  add_dependencies(${target} ${target}_generate)
+endfunction()

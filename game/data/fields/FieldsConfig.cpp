@@ -3,12 +3,13 @@
 #include "core/keys/KeyGenerateUtils.h"
 #include "game/data/KeyTableValues.h"
 #include "game/data/keys/FieldKey.h"
-#include "game/data/keys/FieldKeys.h"
 #include "platform/log/Log.h"
 
 namespace ZazeZode::Game {
 
 namespace {
+constexpr std::string_view kStartField = "Field_3x4";
+
 const std::string& Tag() {
     static const std::string tag = Platform::LogTag("FieldsConfig");
     return tag;
@@ -22,7 +23,11 @@ Platform::Task<Common::Utils::AsyncResult<>> FieldsConfig::Init() {
 }
 
 const FieldData* FieldsConfig::GetStartField() const {
-    return Find(FieldKeys::Field_3x4.ToString());
+    // The row the FieldKeys table names Field_3x4: the table's names are the rows' titles.
+    for (const auto& [id, field] : fields_) {
+        if (field->Title == kStartField) return field;
+    }
+    return nullptr;
 }
 
 const FieldData* FieldsConfig::GetFieldData(std::string_view id) const {
