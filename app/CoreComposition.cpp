@@ -63,7 +63,7 @@ std::shared_ptr<Modules::Localization::LocalizationModuleConfig> Localization(
 std::shared_ptr<UI::AudioModuleConfig> Audio(const CompositionSettings& settings) {
     auto config = std::make_shared<UI::AudioModuleConfig>();
     Platform::AssetCatalogue catalogue;
-    catalogue.AddFromFile(settings.contentDir / "audio" / "catalogue.json", settings.contentDir);
+    catalogue.AddFromContent(settings.contentDir);
     config->Clips = std::make_shared<Platform::AudioClipLibrary>(std::move(catalogue));
     return config;
 }

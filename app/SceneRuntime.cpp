@@ -61,8 +61,8 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
                               const ZazeZode::Core::Registry& program,
                               std::shared_ptr<Platform::Input> input,
                               std::optional<Platform::InputScript> script) {
-    // Every catalogue below the content folder, nested areas (prefabs/screens) included, in
-    // path order so duplicate reports stay stable.
+    // Every file of the content folder by its path, typed by its area's catalogue, in path
+    // order so duplicate reports stay stable.
     Platform::AssetCatalogue catalogue;
     catalogue.AddFromContent(contentDir);
 

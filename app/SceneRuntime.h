@@ -53,7 +53,8 @@ struct SceneRuntime {
 void RegisterProgramComponents(const ZazeZode::Core::Registry& program,
                                Platform::ComponentRegistry& registry);
 
-// Reads every catalogue.json below the content folder. Headless runs pre-scale images, which the
+// Every file of the content folder is an asset by its path (catalogue.json files add types,
+// aliases and GUIDs). Headless runs pre-scale images, which the
 // software renderer draws several times faster. input is the one the window's event source
 // fills (a new one when empty); a script is played into it from the first frame.
 SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,

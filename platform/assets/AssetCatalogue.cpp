@@ -1,7 +1,6 @@
 #include "platform/assets/AssetCatalogue.h"
 
 #include <algorithm>
-
 #include <fstream>
 #include <sstream>
 
@@ -44,7 +43,8 @@ bool AssetCatalogue::Add(AssetEntry entry) {
     return true;
 }
 
-int AssetCatalogue::AddFromJson(std::string_view text, const std::filesystem::path& contentRoot) {
+int AssetCatalogue::AddFromJson(std::string_view text, const std::filesystem::path& contentRoot,
+                                std::string* folderType) {
     JsonValue document;
     try {
         document = JsonText::Parse(text);
@@ -52,9 +52,22 @@ int AssetCatalogue::AddFromJson(std::string_view text, const std::filesystem::pa
         Log::Error(kTag + "Not a catalogue: " + error.what());
         return -1;
     }
-    const auto assets = document.is_object() ? document.find("assets") : document.end();
-    if (!document.is_object() || assets == document.end() || !assets->is_array()) {
-        Log::Error(kTag + "Not a catalogue: an object with an \"assets\" array is expected");
+    if (!document.is_object()) {
+        Log::Error(kTag + "Not a catalogue: an object is expected");
+        return -1;
+    }
+    std::string type;
+    try {
+        type = TextMember(document, "type");
+    } catch (const JsonError& error) {
+        Log::Error(kTag + "Not a catalogue: " + error.what());
+        return -1;
+    }
+    if (folderType != nullptr) *folderType = type;
+    const auto assets = document.find("assets");
+    if (assets == document.end()) return 0;
+    if (!assets->is_array()) {
+        Log::Error(kTag + "Not a catalogue: \"assets\" is an array");
         return -1;
     }
     int added = 0;
@@ -64,6 +77,7 @@ int AssetCatalogue::AddFromJson(std::string_view text, const std::filesystem::pa
             if (!row.is_object()) throw JsonError("a row must be an object");
             AssetEntry entry{TextMember(row, "address"), TextMember(row, "guid"),
                              TextMember(row, "path"), TextMember(row, "type")};
+            if (entry.Type.empty()) entry.Type = type;
             if (entry.Path.empty()) throw JsonError("\"path\" is missing");
             if (entry.Path.is_relative()) entry.Path = contentRoot / entry.Path;
             if (Add(std::move(entry))) ++added;
@@ -75,7 +89,7 @@ int AssetCatalogue::AddFromJson(std::string_view text, const std::filesystem::pa
 }
 
 int AssetCatalogue::AddFromFile(const std::filesystem::path& file,
-                                const std::filesystem::path& contentRoot) {
+                                const std::filesystem::path& contentRoot, std::string* folderType) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         Log::Error(kTag + "Cannot read " + file.string());
@@ -83,28 +97,59 @@ int AssetCatalogue::AddFromFile(const std::filesystem::path& file,
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return AddFromJson(text.str(), contentRoot);
+    return AddFromJson(text.str(), contentRoot, folderType);
 }
 
 int AssetCatalogue::AddFromContent(const std::filesystem::path& contentRoot) {
+    std::vector<std::filesystem::path> catalogues;
     std::vector<std::filesystem::path> files;
     std::error_code error;
     for (std::filesystem::recursive_directory_iterator it(contentRoot, error), end;
          !error && it != end; it.increment(error)) {
-        if (it->is_regular_file() && it->path().filename() == "catalogue.json")
+        if (!it->is_regular_file() || it->path().filename().string().starts_with(".")) continue;
+        if (it->path().filename() == "catalogue.json") {
+            catalogues.push_back(it->path());
+        } else {
             files.push_back(it->path());
+        }
     }
     if (error) Log::Error(kTag + "Cannot list " + contentRoot.string() + ": " + error.message());
+    std::sort(catalogues.begin(), catalogues.end());
     std::sort(files.begin(), files.end());
+
+    // The type each catalogued folder gives its files, deepest folder first.
+    std::vector<std::pair<std::filesystem::path, std::string>> folderTypes;
     int added = 0;
     bool failed = false;
-    for (const std::filesystem::path& file : files) {
-        const int count = AddFromFile(file, contentRoot);
+    for (const std::filesystem::path& file : catalogues) {
+        std::string type;
+        const int count = AddFromFile(file, contentRoot, &type);
         if (count < 0) {
             failed = true;
-        } else {
-            added += count;
+            continue;
         }
+        added += count;
+        if (!type.empty()) folderTypes.emplace_back(file.parent_path(), std::move(type));
+    }
+    std::sort(folderTypes.begin(), folderTypes.end(), [](const auto& a, const auto& b) {
+        return a.first.native().size() > b.first.native().size();
+    });
+    for (const std::filesystem::path& file : files) {
+        const std::filesystem::path relative = file.lexically_relative(contentRoot);
+        std::string address = relative.parent_path().empty()
+                                  ? relative.stem().generic_string()
+                                  : (relative.parent_path() / relative.stem()).generic_string();
+        if (byAddress_.contains(address)) continue;  // a row says more of it
+        std::string type;
+        for (const auto& [folder, folderType] : folderTypes) {
+            const auto [end, unused] =
+                std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+            if (end == folder.end()) {
+                type = folderType;
+                break;
+            }
+        }
+        if (Add(AssetEntry{std::move(address), {}, file, std::move(type)})) ++added;
     }
     return failed ? -1 : added;
 }

@@ -95,6 +95,7 @@
 #include "game/data/upgrades/UpgradesConfig.h"
 #include "game/data/view/LevelsViewConfig.h"
 #include "game/data/view/StatsViewConfig.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/json/Json.h"
 #include "platform/render/ArtDescriptor.h"
 
@@ -202,25 +203,14 @@ private:
         problems_.push_back(where + ": " + what);
     }
 
-    // Each content area keeps its own catalogue.json; together they are the catalogue.
+    // Every file of the folder is an asset by its path; the areas' catalogues give types.
     void ReadCatalogue() {
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::recursive_directory_iterator(dir_))
-            if (entry.is_regular_file() && entry.path().filename() == "catalogue.json")
-                files.push_back(entry.path());
-        std::sort(files.begin(), files.end());
-        for (const fs::path& file : files) {
-            const std::string where = fs::relative(file, dir_).generic_string();
-            try {
-                const Platform::JsonValue catalogue = Platform::Json::Parse(ReadText(file));
-                for (const auto& row : catalogue.at("assets")) {
-                    Asset asset{row.value("path", ""), row.value("type", "")};
-                    assets_[row.value("address", "")] = asset;
-                    if (!row.value("guid", "").empty()) assets_[row.value("guid", "")] = asset;
-                }
-            } catch (const std::exception& error) {
-                Fail(where, error.what());
-            }
+        Platform::AssetCatalogue catalogue;
+        if (catalogue.AddFromContent(dir_) < 0) Fail("content", "a catalogue that is none");
+        for (const Platform::AssetEntry& entry : catalogue.Entries()) {
+            const Asset asset{entry.Path.lexically_relative(dir_).generic_string(), entry.Type};
+            assets_[entry.Address] = asset;
+            if (!entry.Guid.empty()) assets_[entry.Guid] = asset;
         }
     }
 

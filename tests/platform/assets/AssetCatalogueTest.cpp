@@ -1,9 +1,8 @@
-#include "platform/assets/AssetCatalogue.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/log/LogCapture.h"
 #include "tests/support/Support.h"
 
@@ -14,21 +13,45 @@ void Write(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file) << text;
 }
 
-TEST(AssetCatalogue, ContentAreasKeepTheirOwnCataloguesAndAllAreRead) {
+TEST(AssetCatalogue, EveryFileIsAnAssetByItsPathTypedByItsArea) {
     TestSupport::TempDir content;
-    Write(content.Path() / "art" / "catalogue.json",
-          R"({"assets": [{"address": "art/a", "guid": "g1", "path": "art/a.json", "type": "Sprite"}]})");
-    Write(content.Path() / "art" / "board" / "catalogue.json",
-          R"({"assets": [{"address": "art/board/b", "guid": "g2", "path": "art/board/b.json", "type": "Sprite"},
-                         {"address": "art/a", "guid": "g3", "path": "art/other.json", "type": "Sprite"}]})");
+    Write(content.Path() / "art" / "catalogue.json", R"({"type": "Sprite"})");
+    Write(content.Path() / "art" / "a.json", "{}");
+    Write(content.Path() / "art" / "board" / "b.json", "{}");
+    Write(content.Path() / "skeletons" / "catalogue.json",
+          R"({"type": "Skeleton", "assets": [{"address": "hero", "guid": "g1",
+                                              "path": "skeletons/unit_hero.json"}]})");
+    Write(content.Path() / "skeletons" / "unit_hero.json", "{}");
+    Write(content.Path() / "configs" / "Merge.json", "{}");
+    Write(content.Path() / "art" / ".keep", "");
     Platform::LogCapture capture;
     Platform::AssetCatalogue catalogue;
-    // Files are read in path order (art/board/catalogue.json before art/catalogue.json);
-    // the later row with a taken address is refused and logged, the rest is read.
-    EXPECT_EQ(catalogue.AddFromContent(content.Path()), 2);
-    ASSERT_NE(catalogue.Find("art/board/b"), nullptr);
-    EXPECT_EQ(catalogue.Find("art/a")->Guid, "g3");
-    EXPECT_EQ(catalogue.Find("g1"), nullptr);
+    EXPECT_EQ(catalogue.AddFromContent(content.Path()), 5);
+    ASSERT_NE(catalogue.FindByAddress("art/board/b"), nullptr);
+    EXPECT_EQ(catalogue.FindByAddress("art/board/b")->Type, "Sprite");
+    EXPECT_EQ(catalogue.FindByAddress("art/board/b")->Path, content.Path() / "art/board/b.json");
+    // An alias with a GUID, and the same file by its path; rows take their area's type.
+    EXPECT_EQ(catalogue.Find("g1")->Address, "hero");
+    EXPECT_EQ(catalogue.Find("hero")->Type, "Skeleton");
+    EXPECT_EQ(catalogue.FindByAddress("skeletons/unit_hero")->Type, "Skeleton");
+    // Outside every typed area a file has no type, which any loader accepts.
+    EXPECT_EQ(catalogue.FindByAddress("configs/Merge")->Type, "");
+    EXPECT_EQ(catalogue.FindByAddress("art/.keep"), nullptr);
+    EXPECT_TRUE(capture.Texts(Platform::LogLevel::Error).empty());
+}
+
+TEST(AssetCatalogue, ARowTakingATakenAddressIsRefusedAndThePathStaysWithTheFirst) {
+    TestSupport::TempDir content;
+    Write(content.Path() / "art" / "catalogue.json",
+          R"({"assets": [{"address": "art/a", "guid": "g1", "path": "art/other.json"},
+                         {"address": "art/a", "guid": "g2", "path": "art/a.json"}]})");
+    Write(content.Path() / "art" / "a.json", "{}");
+    Write(content.Path() / "art" / "other.json", "{}");
+    Platform::LogCapture capture;
+    Platform::AssetCatalogue catalogue;
+    EXPECT_EQ(catalogue.AddFromContent(content.Path()), 2);  // the alias and art/other
+    EXPECT_EQ(catalogue.Find("art/a")->Path, content.Path() / "art/other.json");
+    EXPECT_EQ(catalogue.Find("g2"), nullptr);
     EXPECT_FALSE(capture.Texts(Platform::LogLevel::Error).empty());
 }
 

@@ -58,7 +58,7 @@ protected:
         EXPECT_TRUE(surface) << error;
         backend_ = std::make_unique<Platform::SdlRenderBackend>(std::move(surface));
         Platform::AssetCatalogue catalogue;
-        catalogue.AddFromFile(kContent / "art" / "catalogue.json", kContent);
+        catalogue.AddFromContent(kContent);
         assets_ = std::make_shared<Platform::AssetManager>(std::move(catalogue));
         Platform::RegisterSpriteLoader(*assets_);
         Platform::RegisterCanvasComponents(registry_);

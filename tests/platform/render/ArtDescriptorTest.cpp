@@ -66,18 +66,22 @@ class SpriteAssetsTest : public TestSupport::LoopTest {};
 
 TEST_F(SpriteAssetsTest, ContentArtLoadsByAddressWithItsBorders) {
     AssetCatalogue catalogue;
-    ASSERT_GT(catalogue.AddFromFile(kContent / "art" / "catalogue.json", kContent), 0);
+    ASSERT_GT(catalogue.AddFromContent(kContent), 0);
     AssetManager manager(std::move(catalogue));
     RegisterSpriteLoader(manager);
 
-    // Every sprite of the catalogue loads by its GUID under its address.
+    // Every sprite of the art folder loads by its path under that address.
+    int sprites = 0;
     for (const AssetEntry& entry : manager.Catalogue().Entries()) {
-        AssetHandle<Sprite> handle = manager.LoadAsync<Sprite>(entry.Guid);
+        if (entry.Type != "Sprite") continue;
+        ++sprites;
+        AssetHandle<Sprite> handle = manager.LoadAsync<Sprite>(entry.Address);
         ASSERT_TRUE(handle.Succeeded()) << entry.Address << ": " << handle.Error();
         EXPECT_EQ(handle.Result()->name, entry.Address);
         ASSERT_TRUE(handle.Result()->image) << entry.Address;
         handle.Release();
     }
+    EXPECT_GT(sprites, 300);
     // The rounded samples have an opaque centre and clean transparent corners.
     for (const char* address : {"art/panel_rounded", "art/icon_coin", "art/icon_energy"}) {
         AssetHandle<Sprite> handle = manager.LoadAsync<Sprite>(address);

@@ -30,7 +30,7 @@ protected:
     }
     static AssetCatalogue Catalogue() {
         AssetCatalogue catalogue;
-        catalogue.AddFromFile(kContent / "skeletons" / "catalogue.json", kContent);
+        catalogue.AddFromContent(kContent);
         return catalogue;
     }
     std::shared_ptr<SkeletonData> Load(const std::string& address) {

@@ -33,7 +33,7 @@ TEST(AudioContent, EveryAudioKeyHasAnEntryAndASound) {
     ASSERT_TRUE(init.IsCompletedSuccessfully());
 
     Platform::AssetCatalogue catalogue;
-    ASSERT_GT(catalogue.AddFromFile(kContent / "audio" / "catalogue.json", kContent), 0);
+    ASSERT_GT(catalogue.AddFromContent(kContent), 0);
     Platform::AudioClipLibrary clips(catalogue);
 
     const Platform::JsonValue manifest =
@@ -79,11 +79,15 @@ TEST(AudioContent, EveryAudioKeyHasAnEntryAndASound) {
 
 TEST(AudioContent, EveryCatalogueSoundRenders) {
     Platform::AssetCatalogue catalogue;
-    ASSERT_GT(catalogue.AddFromFile(kContent / "audio" / "catalogue.json", kContent), 0);
+    ASSERT_GT(catalogue.AddFromContent(kContent), 0);
+    int sounds = 0;
     for (const Platform::AssetEntry& entry : catalogue.Entries()) {
+        if (!entry.Address.starts_with("audio/")) continue;
+        ++sounds;
         EXPECT_EQ(entry.Type, "Clip") << entry.Address;
         EXPECT_NO_THROW(Platform::AudioClipLibrary::Load(entry)) << entry.Address;
     }
+    EXPECT_GT(sounds, 0);
 }
 
 }  // namespace
