@@ -11,7 +11,7 @@ namespace Tarnwell {
 
 void GameLoaderScreen::VisitFields(Platform::FieldVisitor& fields) {
     BaseScreen::VisitFields(fields);
-    fields("slider", slider)("loadingText", loadingText);
+    fields.Required("slider", slider).Required("loadingText", loadingText);
     fields("titleText", titleText)("titleKey", titleKey);
 }
 

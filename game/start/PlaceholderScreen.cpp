@@ -7,7 +7,7 @@ namespace Tarnwell {
 
 void PlaceholderScreen::VisitFields(Platform::FieldVisitor& fields) {
     BaseScreen::VisitFields(fields);
-    fields("text", text)("textKey", textKey);
+    fields.Required("text", text)("textKey", textKey);
 }
 
 void PlaceholderScreen::Inject(Platform::IObjectResolver& resolver) {

@@ -5,6 +5,11 @@
 namespace Platform {
 
 void AssetReference::WriteJson(JsonValue& out) const {
+    if (guid.empty()) {
+        // The short forms, as hand-written data has them.
+        out = address.empty() ? JsonValue() : JsonValue(address);
+        return;
+    }
     out = JsonValue::object();
     out["guid"] = guid;
     out["address"] = address;

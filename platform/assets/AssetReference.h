@@ -2,7 +2,8 @@
 // A reference to an asset as a prefab or config holds it: the asset's GUID text and its
 // address. Only a value; the assets library resolves and loads it. Either part may be empty;
 // a reference counts as set when it has a GUID or an address. Written to JSON as
-// {"guid": .., "address": ..}; a plain string is read as an address.
+// {"guid": .., "address": ..}, as the plain address when it has no GUID, or null when unset;
+// all three forms are read.
 
 #include <string>
 

@@ -14,11 +14,18 @@
 #include "platform/engine/Matrix2D.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
+#include "platform/json/JsonEnum.h"
 #include "platform/types/TypeName.h"
 
 namespace Platform {
 
 enum class CameraClearFlags { SolidColor = 0, Nothing = 1 };
+
+template <>
+struct JsonEnumNames<CameraClearFlags> {
+    static constexpr JsonEnumName<CameraClearFlags> Values[] = {
+        {CameraClearFlags::SolidColor, "SolidColor"}, {CameraClearFlags::Nothing, "Nothing"}};
+};
 
 class Camera final : public Component {
     BUNKER_TYPE("Platform", Camera, "Platform")

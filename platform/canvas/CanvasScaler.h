@@ -12,6 +12,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Vector2.h"
+#include "platform/json/JsonEnum.h"
 #include "platform/types/TypeName.h"
 
 namespace Platform {
@@ -23,6 +24,32 @@ enum class CanvasScaleMode {
 };
 enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 enum class PhysicalUnit { Centimeters = 0, Millimeters = 1, Inches = 2, Points = 3, Picas = 4 };
+
+template <>
+struct JsonEnumNames<CanvasScaleMode> {
+    static constexpr JsonEnumName<CanvasScaleMode> Values[] = {
+        {CanvasScaleMode::ConstantPixelSize, "ConstantPixelSize"},
+        {CanvasScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"},
+        {CanvasScaleMode::ConstantPhysicalSize, "ConstantPhysicalSize"}};
+};
+
+template <>
+struct JsonEnumNames<ScreenMatchMode> {
+    static constexpr JsonEnumName<ScreenMatchMode> Values[] = {
+        {ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+        {ScreenMatchMode::Expand, "Expand"},
+        {ScreenMatchMode::Shrink, "Shrink"}};
+};
+
+template <>
+struct JsonEnumNames<PhysicalUnit> {
+    static constexpr JsonEnumName<PhysicalUnit> Values[] = {
+        {PhysicalUnit::Centimeters, "Centimeters"},
+        {PhysicalUnit::Millimeters, "Millimeters"},
+        {PhysicalUnit::Inches, "Inches"},
+        {PhysicalUnit::Points, "Points"},
+        {PhysicalUnit::Picas, "Picas"}};
+};
 
 class CanvasScaler final : public Component {
     BUNKER_TYPE("Platform", CanvasScaler, "Platform")

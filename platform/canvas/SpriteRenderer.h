@@ -11,6 +11,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Vector2.h"
+#include "platform/json/JsonEnum.h"
 #include "platform/render/Mesh.h"
 #include "platform/types/TypeName.h"
 
@@ -19,6 +20,13 @@ namespace Platform {
 class AssetManager;
 
 enum class SpriteDrawMode { Simple = 0, Sliced = 1, Tiled = 2 };
+
+template <>
+struct JsonEnumNames<SpriteDrawMode> {
+    static constexpr JsonEnumName<SpriteDrawMode> Values[] = {{SpriteDrawMode::Simple, "Simple"},
+                                                              {SpriteDrawMode::Sliced, "Sliced"},
+                                                              {SpriteDrawMode::Tiled, "Tiled"}};
+};
 
 class SpriteRenderer final : public Component, public IWorldRenderer {
     BUNKER_TYPE("Platform", SpriteRenderer, "Platform")

@@ -1,5 +1,7 @@
 #include "platform/engine/ColorF.h"
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "platform/engine/VectorJson.h"
@@ -19,7 +21,19 @@ int HexDigit(char c) {
 }  // namespace
 
 void ColorF::WriteJson(JsonValue& out) const {
-    out = JsonValue::array({r, g, b, a});
+    // "#RRGGBBAA" when each channel is a whole step of 1/255, as hand-written data has it.
+    const float channels[4] = {r, g, b, a};
+    char text[10] = "#";
+    for (int i = 0; i < 4; ++i) {
+        const float channel = channels[i];
+        const float step = std::round(channel * 255.0f);
+        if (step < 0.0f || step > 255.0f || static_cast<float>(step) / 255.0f != channel) {
+            out = JsonValue::array({r, g, b, a});
+            return;
+        }
+        std::snprintf(text + 1 + i * 2, 3, "%02X", static_cast<unsigned>(step));
+    }
+    out = std::string(text);
 }
 
 void ColorF::ReadJson(const JsonValue& in) {

@@ -9,6 +9,7 @@
 //       fields("icon", icon_);                // ComponentRef<Image>: a component by path
 //       fields("viewContainer", container_);  // NodeRef or ComponentRef<Transform>
 //       fields("slots", slots_);              // std::vector of references or of records
+//       fields.Required("moveRoot", moveRoot_);  // a reference the class cannot do without
 //   }
 //
 // and prefab reading, instantiation copies, validation and inspectors all walk that list.
@@ -17,7 +18,8 @@
 //   reference  NodeRef or ComponentRef<T>: written as a path inside the same prefab;
 //   record     a type with VisitFields(FieldVisitor&): its fields, nested;
 //   list       a std::vector of references or records, element by element.
-// The visit must list the same fields in the same order every time for a given state.
+// The visit must list the same fields in the same order every time for a given state. A field
+// a prefab leaves out keeps the class's default; only a required reference must be set.
 
 #include <cstddef>
 #include <string>
@@ -66,6 +68,8 @@ public:
     // A node reference takes the node; a component reference takes the first fitting
     // component on it. False (and the field left empty) when nothing on the node fits.
     virtual bool AssignNode(Node* node) = 0;
+    // The class cannot work with it empty.
+    virtual bool IsRequired() const { return false; }
     // False when the component does not fit (a node reference takes its node).
     virtual bool AssignComponent(Component* component) = 0;
 };
@@ -132,7 +136,9 @@ private:
 
 class NodeReferenceField final : public IReferenceField {
 public:
-    explicit NodeReferenceField(NodeRef& member) : member_(member) {}
+    explicit NodeReferenceField(NodeRef& member, bool required = false)
+        : member_(member), required_(required) {}
+    bool IsRequired() const override { return required_; }
     bool IsNodeReference() const override { return true; }
     std::string ExpectedType() const override { return "node"; }
     Node* TargetNode() const override { return member_.Get(); }
@@ -145,6 +151,7 @@ public:
 
 private:
     NodeRef& member_;
+    bool required_;
 };
 
 // The first component on the node for which `fits` holds, in order; null if none.
@@ -154,7 +161,9 @@ Node* NodeOf(Component& component);
 template <class T>
 class ComponentReferenceField final : public IReferenceField {
 public:
-    explicit ComponentReferenceField(ComponentRef<T>& member) : member_(member) {}
+    explicit ComponentReferenceField(ComponentRef<T>& member, bool required = false)
+        : member_(member), required_(required) {}
+    bool IsRequired() const override { return required_; }
     bool IsNodeReference() const override { return false; }
     std::string ExpectedType() const override { return DescribeType<T>(); }
     Node* TargetNode() const override {
@@ -181,6 +190,7 @@ private:
         }
     }
     ComponentRef<T>& member_;
+    bool required_;
 };
 
 template <class T>
@@ -229,6 +239,19 @@ public:
             static_assert(std::is_copy_assignable_v<T>, "a serialized value must be copyable");
             FieldDetail::ValueField<T> field(member);
             VisitValue(name, field);
+        }
+        return *this;
+    }
+
+    // A reference a prefab must set: one left out or null is a fault of the prefab.
+    template <class T>
+    requires FieldDetail::Reference<T> FieldVisitor& Required(std::string_view name, T& member) {
+        if constexpr (std::is_same_v<T, NodeRef>) {
+            FieldDetail::NodeReferenceField field(member, true);
+            VisitReference(name, field);
+        } else {
+            FieldDetail::ComponentReferenceField<typename T::ValueType> field(member, true);
+            VisitReference(name, field);
         }
         return *this;
     }

@@ -68,6 +68,15 @@ void MissingTag(std::type_index base) {
     Fail("missing \"$type\" for the abstract type " + DescribeType(base));
 }
 
+void NotAName(std::type_index type, std::string found, const std::vector<std::string_view>& names) {
+    std::string list;
+    for (std::string_view name : names) {
+        if (!list.empty()) list += ", ";
+        list += name;
+    }
+    Fail("not a value of " + DescribeType(type) + ": " + found + "; one of " + list);
+}
+
 void ReportDuplicateTag(std::string_view tag, std::type_index base) {
     Log::Error(LogTag("Json") + "\"" + std::string(tag) +
                "\" is already registered with JsonTypes<" + DescribeType(base) +

@@ -1,7 +1,8 @@
 #pragma once
 // How each C++ type is written to and read from JSON. Built in: bool; integers (64-bit
 // exact; a floating number or one out of the member's range is an error); float and double
-// (round-trip text); std::string (UTF-8, repaired on writing); enumerations as numbers;
+// (round-trip text); std::string (UTF-8, repaired on writing); enumerations as numbers, or by
+// name where they have names (JsonEnum.h);
 // std::vector, std::map and std::unordered_map (replaced when read); std::optional (null is
 // empty); JsonValue (as it is); records with VisitFields (filled in place); types with
 // WriteJson/ReadJson members (their own form); std::shared_ptr and std::unique_ptr (tagged
@@ -24,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/json/JsonEnum.h"
 #include "platform/json/JsonError.h"
 #include "platform/json/JsonFields.h"
 #include "platform/json/JsonKey.h"
@@ -157,6 +159,42 @@ void ReadFloating(T& target, const JsonValue& in) {
         }
     }
     target = static_cast<T>(value);
+}
+
+// Named enumerations -----------------------------------------------------------------------
+
+// "not a value of <type>: <found>; one of A, B, C"
+[[noreturn]] void NotAName(std::type_index type, std::string found,
+                           const std::vector<std::string_view>& names);
+
+template <NamedEnum E>
+void WriteEnumName(E value, JsonValue& out) {
+    for (const JsonEnumName<E>& entry : JsonEnumNames<E>::Values) {
+        if (entry.value == value) {
+            out = std::string(entry.name);
+            return;
+        }
+    }
+    WriteInteger(static_cast<std::underlying_type_t<E>>(value), out);  // no name: its number
+}
+
+template <NamedEnum E>
+void ReadEnumName(E& target, const JsonValue& in) {
+    std::vector<std::string_view> names;
+    for (const JsonEnumName<E>& entry : JsonEnumNames<E>::Values) {
+        const bool byName = in.is_string() && in.get_ref<const std::string&>() == entry.name;
+        const bool byNumber =
+            in.is_number_integer() &&
+            in.get<std::int64_t>() ==
+                static_cast<std::int64_t>(static_cast<std::underlying_type_t<E>>(entry.value));
+        if (byName || byNumber) {
+            target = entry.value;
+            return;
+        }
+        names.push_back(entry.name);
+    }
+    if (!in.is_string() && !in.is_number_integer()) Mismatch("a name", in);
+    NotAName(std::type_index(typeid(E)), in.dump(), names);
 }
 
 // Containers -------------------------------------------------------------------------------
@@ -328,6 +366,8 @@ void WriteValue(const T& value, JsonValue& out) {
         out = value;
     } else if constexpr (std::same_as<T, bool>) {
         out = value;
+    } else if constexpr (NamedEnum<T>) {
+        WriteEnumName(value, out);
     } else if constexpr (std::is_enum_v<T>) {
         WriteInteger(static_cast<std::underlying_type_t<T>>(value), out);
     } else if constexpr (std::is_integral_v<T>) {
@@ -376,6 +416,8 @@ void ReadValue(T& target, const JsonValue& in, const JsonReader& reader) {
     } else if constexpr (std::same_as<T, bool>) {
         if (!in.is_boolean()) Mismatch("a truth value", in);
         target = in.get<bool>();
+    } else if constexpr (NamedEnum<T>) {
+        ReadEnumName(target, in);
     } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> number{};
         ReadInteger(number, in, std::type_index(typeid(T)));

@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/json/JsonError.h"
 #include "platform/json/JsonReader.h"
@@ -152,6 +155,105 @@ JsonValue JsonText::Parse(std::string_view text) {
 
 std::string JsonText::Dump(const JsonValue& value, int indent) {
     return value.dump(indent, ' ', false, JsonValue::error_handler_t::replace);
+}
+
+namespace {
+
+// One line, with a blank after each comma and colon.
+std::string Inline(const JsonValue& value) {
+    if (value.is_object()) {
+        std::string text = "{";
+        bool first = true;
+        for (auto member = value.begin(); member != value.end(); ++member) {
+            if (!first) text += ", ";
+            first = false;
+            text += JsonText::Dump(JsonValue(member.key()), -1) + ": " + Inline(member.value());
+        }
+        return text + "}";
+    }
+    if (value.is_array()) {
+        std::string text = "[";
+        bool first = true;
+        for (const JsonValue& item : value) {
+            if (!first) text += ", ";
+            first = false;
+            text += Inline(item);
+        }
+        return text + "]";
+    }
+    // A whole number needs no decimals; the readers of numbers take it either way.
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::isfinite(number) && std::fabs(number) < 0x1p53 && number == std::trunc(number)) {
+            return JsonText::Dump(JsonValue(static_cast<std::int64_t>(number)), -1);
+        }
+    }
+    return JsonText::Dump(value, -1);
+}
+
+// column: where the value starts on its line.
+void FormatAt(const JsonValue& value, std::size_t indent, std::size_t column, std::size_t width,
+              std::string& out) {
+    const std::string line = Inline(value);
+    const bool container = value.is_object() || value.is_array();
+    if (!container || value.empty() || column + line.size() <= width) {
+        out += line;
+        return;
+    }
+    const bool object = value.is_object();
+    // Members that each fit a line are packed, continuing one column right of the bracket.
+    std::vector<std::string> items;
+    bool packs = true;
+    for (auto member = value.begin(); member != value.end() && packs; ++member) {
+        std::string item = object ? JsonText::Dump(JsonValue(member.key()), -1) + ": " : "";
+        item += Inline(member.value());
+        packs = column + 1 + item.size() + 1 <= width;
+        items.push_back(std::move(item));
+    }
+    if (packs) {
+        out += object ? "{" : "[";
+        std::size_t at = column + 1;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i > 0) {
+                if (at + 2 + items[i].size() + 1 <= width) {
+                    out += ", ";
+                    at += 2;
+                } else {
+                    out += ",\n" + std::string(column + 1, ' ');
+                    at = column + 1;
+                }
+            }
+            out += items[i];
+            at += items[i].size();
+        }
+        out += object ? "}" : "]";
+        return;
+    }
+    const std::string inner(indent + 2, ' ');
+    out += object ? "{\n" : "[\n";
+    bool first = true;
+    for (auto member = value.begin(); member != value.end(); ++member) {
+        if (!first) out += ",\n";
+        first = false;
+        out += inner;
+        std::size_t at = inner.size();
+        if (object) {
+            const std::string key = JsonText::Dump(JsonValue(member.key()), -1) + ": ";
+            out += key;
+            at += key.size();
+        }
+        // The comma after a member counts against the width too.
+        FormatAt(member.value(), indent + 2, at, width - 1, out);
+    }
+    out += "\n" + std::string(indent, ' ') + (object ? "}" : "]");
+}
+
+}  // namespace
+
+std::string JsonText::Format(const JsonValue& value, std::size_t width) {
+    std::string out;
+    FormatAt(value, 0, 0, width, out);
+    return out;
 }
 
 }  // namespace Platform

@@ -32,6 +32,11 @@ public:
     static JsonValue Parse(std::string_view text);
     // Never throws: invalid UTF-8 left in a passed-through value is replaced.
     static std::string Dump(const JsonValue& value, int indent);
+    // The form hand-written data takes: an object or array stays on one line when it fits
+    // within width columns; else, when each member fits a line, its members are packed onto
+    // lines that continue one column right of the bracket; else each member goes on a line of
+    // its own, two spaces deeper. Whole numbers lose their decimals. Ends without a newline.
+    static std::string Format(const JsonValue& value, std::size_t width = 100);
 };
 
 }  // namespace Platform

@@ -8,6 +8,7 @@
 //           an edge's middle, swept clockwise or not.
 // Without a sprite the rect is filled with the colour. Tiling ignores slicing borders.
 
+#include "platform/json/JsonEnum.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Sprite.h"
 
@@ -15,6 +16,23 @@ namespace Platform {
 
 enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+
+template <>
+struct JsonEnumNames<ImageType> {
+    static constexpr JsonEnumName<ImageType> Values[] = {{ImageType::Simple, "Simple"},
+                                                         {ImageType::Sliced, "Sliced"},
+                                                         {ImageType::Tiled, "Tiled"},
+                                                         {ImageType::Filled, "Filled"}};
+};
+
+template <>
+struct JsonEnumNames<FillMethod> {
+    static constexpr JsonEnumName<FillMethod> Values[] = {{FillMethod::Horizontal, "Horizontal"},
+                                                          {FillMethod::Vertical, "Vertical"},
+                                                          {FillMethod::Radial90, "Radial90"},
+                                                          {FillMethod::Radial180, "Radial180"},
+                                                          {FillMethod::Radial360, "Radial360"}};
+};
 
 // Fill origins per method: Horizontal Left 0, Right 1; Vertical Bottom 0, Top 1;
 // Radial90 BottomLeft 0, TopLeft 1, TopRight 2, BottomRight 3;

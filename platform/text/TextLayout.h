@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/json/JsonEnum.h"
 #include "platform/render/Color.h"
 #include "platform/text/FontLibrary.h"
 
@@ -15,6 +16,22 @@ namespace Platform {
 
 enum class HorizontalAlignment { Left, Center, Right };
 enum class VerticalAlignment { Top, Middle, Bottom };
+
+template <>
+struct JsonEnumNames<HorizontalAlignment> {
+    static constexpr JsonEnumName<HorizontalAlignment> Values[] = {
+        {HorizontalAlignment::Left, "Left"},
+        {HorizontalAlignment::Center, "Center"},
+        {HorizontalAlignment::Right, "Right"}};
+};
+
+template <>
+struct JsonEnumNames<VerticalAlignment> {
+    static constexpr JsonEnumName<VerticalAlignment> Values[] = {
+        {VerticalAlignment::Top, "Top"},
+        {VerticalAlignment::Middle, "Middle"},
+        {VerticalAlignment::Bottom, "Bottom"}};
+};
 
 struct TextLayoutSettings {
     int fontSize = 24;

@@ -29,7 +29,7 @@ public:
 
     void VisitFields(Platform::FieldVisitor& fields) override {
         BaseScreenOf<TParams>::VisitFields(fields);
-        fields("closeButton", closeButton)("moveRoot", moveRoot);
+        fields("closeButton", closeButton).Required("moveRoot", moveRoot);
     }
 
     Platform::Task<> Show(bool fast) override {

@@ -37,7 +37,8 @@ public:
 
     void VisitFields(Platform::FieldVisitor& fields) override {
         BaseScreenOf<TParams>::VisitFields(fields);
-        fields("closeButton", closeButton)("backButton", backButton)("moveRoot", moveRoot);
+        fields.Required("closeButton", closeButton).Required("backButton", backButton);
+        fields.Required("moveRoot", moveRoot);
     }
 
     void Inject(Platform::IObjectResolver& resolver) override {

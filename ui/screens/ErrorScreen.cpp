@@ -7,9 +7,9 @@ namespace ZazeZode::UI {
 
 void ErrorScreen::VisitFields(Platform::FieldVisitor& fields) {
     BottomMoveScreenOf<ErrorScreenParam>::VisitFields(fields);
-    fields("headerText", headerText)("descriptionText", descriptionText);
+    fields.Required("headerText", headerText).Required("descriptionText", descriptionText);
     fields("acceptButtonText", acceptButtonText)("acceptButtonLabel", acceptButtonLabel);
-    fields("acceptButton", acceptButton);
+    fields.Required("acceptButton", acceptButton);
     fields("titleKey", titleKey)("descriptionKey", descriptionKey);
     fields("acceptButtonKey", acceptButtonKey);
 }
@@ -22,7 +22,8 @@ void ErrorScreen::Inject(Platform::IObjectResolver& resolver) {
 void ErrorScreen::OnAfterShow() {
     BottomMoveScreenOf<ErrorScreenParam>::OnAfterShow();
     if (Platform::Node* label = acceptButtonLabel.Get()) label->SetActive(true);
-    if (Platform::Button* button = acceptButton.Get()) {
+    if (UIButtonLoading* button = acceptButton.Get()) {
+        button->SwitchState(UIButtonLoading::State::Idle);
         std::weak_ptr<BaseScreen> weak = SharedScreen();
         Disp().Add(button->OnClick().Subscribe([weak] {
             if (std::shared_ptr<BaseScreen> screen = weak.lock()) {

@@ -5,17 +5,18 @@
 
 #include "core/contracts/localization/ILocalizationManager.h"
 #include "platform/canvas/TextLabel.h"
-#include "platform/canvas/controls/Button.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/NodeRef.h"
 #include "platform/types/TypeName.h"
 #include "ui/screens/BottomMoveScreenOf.h"
 #include "ui/screens/ErrorScreenParam.h"
+#include "ui/widgets/UIButtonLoading.h"
 
 namespace ZazeZode::UI {
 
 // The error alert: a title, a description and one accept button, filled once it has slid
-// in. A text left empty in the record shows the localised default of its term.
+// in; the button is back at Idle then, whatever it showed before. A text left empty in the
+// record shows the localised default of its term.
 class ErrorScreen final : public BottomMoveScreenOf<ErrorScreenParam> {
     BUNKER_TYPE("ZazeZode.UI", ErrorScreen, "ZazeZode.UI")
 
@@ -24,7 +25,7 @@ public:
     Platform::ComponentRef<Platform::TextLabel> descriptionText;
     Platform::ComponentRef<Platform::TextLabel> acceptButtonText;
     Platform::NodeRef acceptButtonLabel;
-    Platform::ComponentRef<Platform::Button> acceptButton;
+    Platform::ComponentRef<UIButtonLoading> acceptButton;
     std::string titleKey;
     std::string descriptionKey;
     std::string acceptButtonKey;

@@ -8,6 +8,7 @@
 #include "platform/async/CompletionSource.h"
 #include "platform/async/Task.h"
 #include "platform/canvas/CanvasImage.h"
+#include "platform/json/JsonEnum.h"
 #include "platform/render/Sprite.h"
 #include "platform/types/TypeName.h"
 
@@ -57,3 +58,12 @@ private:
 };
 
 }  // namespace ZazeZode::UI
+
+template <>
+struct Platform::JsonEnumNames<ZazeZode::UI::AddressableImage::EmptyReferenceTreatment> {
+    using Treatment = ZazeZode::UI::AddressableImage::EmptyReferenceTreatment;
+    static constexpr JsonEnumName<Treatment> Values[] = {
+        {Treatment::Nothing, "Nothing"},
+        {Treatment::HideObject, "HideObject"},
+        {Treatment::DisableComponent, "DisableComponent"}};
+};

@@ -15,6 +15,7 @@
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/json/JsonEnum.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/types/TypeName.h"
@@ -22,6 +23,14 @@
 namespace Platform {
 
 enum class ScrollMovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
+
+template <>
+struct JsonEnumNames<ScrollMovementType> {
+    static constexpr JsonEnumName<ScrollMovementType> Values[] = {
+        {ScrollMovementType::Unrestricted, "Unrestricted"},
+        {ScrollMovementType::Elastic, "Elastic"},
+        {ScrollMovementType::Clamped, "Clamped"}};
+};
 
 class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,

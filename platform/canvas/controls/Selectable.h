@@ -11,12 +11,19 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/FieldVisitor.h"
+#include "platform/json/JsonEnum.h"
 
 namespace Platform {
 
 enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
 
 enum class SelectableTransition { None = 0, ColorTint = 1 };
+
+template <>
+struct JsonEnumNames<SelectableTransition> {
+    static constexpr JsonEnumName<SelectableTransition> Values[] = {
+        {SelectableTransition::None, "None"}, {SelectableTransition::ColorTint, "ColorTint"}};
+};
 
 class Selectable : public Component,
                    public IPointerDownHandler,

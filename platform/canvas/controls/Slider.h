@@ -7,6 +7,7 @@
 
 #include "platform/canvas/controls/Selectable.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/json/JsonEnum.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
 #include "platform/types/TypeName.h"
@@ -14,6 +15,15 @@
 namespace Platform {
 
 enum class SliderDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+
+template <>
+struct JsonEnumNames<SliderDirection> {
+    static constexpr JsonEnumName<SliderDirection> Values[] = {
+        {SliderDirection::LeftToRight, "LeftToRight"},
+        {SliderDirection::RightToLeft, "RightToLeft"},
+        {SliderDirection::BottomToTop, "BottomToTop"},
+        {SliderDirection::TopToBottom, "TopToBottom"}};
+};
 
 class Slider : public Selectable, public IDragHandler {
     BUNKER_TYPE("Platform", Slider, "Platform")

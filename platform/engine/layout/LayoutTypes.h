@@ -3,6 +3,7 @@
 // grid's corners, axes and constraints.
 
 #include "platform/engine/FieldVisitor.h"
+#include "platform/json/JsonEnum.h"
 
 namespace Platform {
 
@@ -40,5 +41,44 @@ enum class GridAxis { Horizontal = 0, Vertical = 1 };
 enum class GridConstraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 
 enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
+
+template <>
+struct JsonEnumNames<TextAnchor> {
+    static constexpr JsonEnumName<TextAnchor> Values[] = {
+        {TextAnchor::UpperLeft, "UpperLeft"},       {TextAnchor::UpperCenter, "UpperCenter"},
+        {TextAnchor::UpperRight, "UpperRight"},     {TextAnchor::MiddleLeft, "MiddleLeft"},
+        {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
+        {TextAnchor::LowerLeft, "LowerLeft"},       {TextAnchor::LowerCenter, "LowerCenter"},
+        {TextAnchor::LowerRight, "LowerRight"}};
+};
+
+template <>
+struct JsonEnumNames<GridCorner> {
+    static constexpr JsonEnumName<GridCorner> Values[] = {{GridCorner::UpperLeft, "UpperLeft"},
+                                                          {GridCorner::UpperRight, "UpperRight"},
+                                                          {GridCorner::LowerLeft, "LowerLeft"},
+                                                          {GridCorner::LowerRight, "LowerRight"}};
+};
+
+template <>
+struct JsonEnumNames<GridAxis> {
+    static constexpr JsonEnumName<GridAxis> Values[] = {{GridAxis::Horizontal, "Horizontal"},
+                                                        {GridAxis::Vertical, "Vertical"}};
+};
+
+template <>
+struct JsonEnumNames<GridConstraint> {
+    static constexpr JsonEnumName<GridConstraint> Values[] = {
+        {GridConstraint::Flexible, "Flexible"},
+        {GridConstraint::FixedColumnCount, "FixedColumnCount"},
+        {GridConstraint::FixedRowCount, "FixedRowCount"}};
+};
+
+template <>
+struct JsonEnumNames<FitMode> {
+    static constexpr JsonEnumName<FitMode> Values[] = {{FitMode::Unconstrained, "Unconstrained"},
+                                                       {FitMode::MinSize, "MinSize"},
+                                                       {FitMode::PreferredSize, "PreferredSize"}};
+};
 
 }  // namespace Platform

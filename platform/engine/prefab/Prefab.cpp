@@ -208,33 +208,57 @@ private:
     std::vector<PendingComponent> pending_;
 };
 
+// Sets out[name] to value unless it equals what a fresh object has.
+void WriteIfChanged(JsonValue& out, const char* name, JsonValue value, const JsonValue& fresh) {
+    if (value != fresh) out[name] = std::move(value);
+}
+
+template <class T>
+JsonValue ToJsonValue(const T& value) {
+    JsonValue out;
+    value.WriteJson(out);
+    return out;
+}
+
 void WritePlacement(const Node& node, JsonValue& out) {
-    const Transform& transform = node.GetTransform();
     if (const RectTransform* rect = node.GetRectTransform()) {
-        JsonValue& placement = out["rect"];
-        rect->AnchorMin().WriteJson(placement["anchorMin"]);
-        rect->AnchorMax().WriteJson(placement["anchorMax"]);
-        rect->Pivot().WriteJson(placement["pivot"]);
-        rect->AnchoredPosition().WriteJson(placement["anchoredPosition"]);
-        rect->SizeDelta().WriteJson(placement["sizeDelta"]);
-        placement["rotation"] = rect->LocalRotation();
-        rect->LocalScale().WriteJson(placement["scale"]);
-        placement["z"] = rect->LocalPosition().z;
-    } else {
-        JsonValue& placement = out["transform"];
-        transform.LocalPosition().WriteJson(placement["position"]);
-        placement["rotation"] = transform.LocalRotation();
-        transform.LocalScale().WriteJson(placement["scale"]);
+        const std::shared_ptr<Node> freshNode = Node::Create("Fresh", TransformKind::Rect);
+        const RectTransform& fresh = *freshNode->GetRectTransform();
+        JsonValue& placement = out["rect"] = JsonValue::object();
+        WriteIfChanged(placement, "anchorMin", ToJsonValue(rect->AnchorMin()),
+                       ToJsonValue(fresh.AnchorMin()));
+        WriteIfChanged(placement, "anchorMax", ToJsonValue(rect->AnchorMax()),
+                       ToJsonValue(fresh.AnchorMax()));
+        WriteIfChanged(placement, "pivot", ToJsonValue(rect->Pivot()), ToJsonValue(fresh.Pivot()));
+        WriteIfChanged(placement, "anchoredPosition", ToJsonValue(rect->AnchoredPosition()),
+                       ToJsonValue(fresh.AnchoredPosition()));
+        WriteIfChanged(placement, "sizeDelta", ToJsonValue(rect->SizeDelta()),
+                       ToJsonValue(fresh.SizeDelta()));
+        WriteIfChanged(placement, "rotation", rect->LocalRotation(), fresh.LocalRotation());
+        WriteIfChanged(placement, "scale", ToJsonValue(rect->LocalScale()),
+                       ToJsonValue(fresh.LocalScale()));
+        WriteIfChanged(placement, "z", rect->LocalPosition().z, fresh.LocalPosition().z);
+        return;
     }
+    const std::shared_ptr<Node> freshNode = Node::Create("Fresh");
+    const Transform& fresh = freshNode->GetTransform();
+    const Transform& transform = node.GetTransform();
+    JsonValue placement = JsonValue::object();
+    WriteIfChanged(placement, "position", ToJsonValue(transform.LocalPosition()),
+                   ToJsonValue(fresh.LocalPosition()));
+    WriteIfChanged(placement, "rotation", transform.LocalRotation(), fresh.LocalRotation());
+    WriteIfChanged(placement, "scale", ToJsonValue(transform.LocalScale()),
+                   ToJsonValue(fresh.LocalScale()));
+    if (!placement.empty()) out["transform"] = std::move(placement);
 }
 
 JsonValue WriteNode(const Node& node, const Node& root) {
     JsonValue out = JsonValue::object();
     out["name"] = node.Name();
-    out["active"] = node.ActiveSelf();
+    if (!node.ActiveSelf()) out["active"] = false;
     if (node.Layer() != 0) out["layer"] = node.Layer();
     WritePlacement(node, out);
-    JsonValue& components = out["components"] = JsonValue::array();
+    JsonValue components = JsonValue::array();
     PrefabFieldWriter writer(root);
     for (std::size_t i = 1; i < node.ComponentCount(); ++i) {
         Component& component = node.ComponentAt(i);
@@ -242,14 +266,28 @@ JsonValue WriteNode(const Node& node, const Node& root) {
         JsonValue item = JsonValue::object();
         item["$type"] =
             component.Type().tag.empty() ? component.Type().fullName : component.Type().tag;
-        item["enabled"] = component.Enabled();
-        writer.Write(component, item);
+        if (!component.Enabled()) item["enabled"] = false;
+        JsonValue fields = JsonValue::object();
+        writer.Write(component, fields);
+        JsonValue defaults = JsonValue::object();
+        if (component.Type().create != nullptr) {
+            const std::shared_ptr<Component> fresh = component.Type().create();
+            writer.Write(*fresh, defaults);
+        }
+        for (auto member = fields.begin(); member != fields.end(); ++member) {
+            auto fresh = defaults.find(member.key());
+            if (fresh == defaults.end() || *fresh != member.value()) {
+                item[member.key()] = member.value();
+            }
+        }
         components.push_back(std::move(item));
     }
-    JsonValue& children = out["children"] = JsonValue::array();
+    if (!components.empty()) out["components"] = std::move(components);
+    JsonValue children = JsonValue::array();
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         if (!node.Child(i).IsDestroyed()) children.push_back(WriteNode(node.Child(i), root));
     }
+    if (!children.empty()) out["children"] = std::move(children);
     return out;
 }
 
@@ -263,9 +301,7 @@ std::shared_ptr<Prefab> Prefab::Load(const JsonValue& json, const ComponentRegis
     PrefabIssues found;
     TreeReader reader(registry, found);
     std::shared_ptr<Node> root = reader.Read(json);
-    for (const PrefabIssue& issue : found) {
-        if (issue.kind != PrefabIssueKind::MissingField) Log::Error(tag + issue.ToString(source));
-    }
+    for (const PrefabIssue& issue : found) Log::Error(tag + issue.ToString(source));
     if (issues != nullptr) issues->insert(issues->end(), found.begin(), found.end());
     return std::make_shared<Prefab>(CreateKey{}, std::move(root), std::move(source));
 }

@@ -14,11 +14,14 @@
 //     "children": [ ... ]
 //   }
 //
-// Every member is optional (a node without "rect" has a plain transform). Component fields
-// are read through the class's VisitFields; a reference is the path of its target below the
-// prefab's root ("Panel/Icon", "." for the root, null for none), resolved once the whole
-// tree is built. Bad data is reported and answered with defaults: an unknown type leaves the
-// component out, a bad value or a dangling path leaves the field as it was.
+// Every member is optional and a prefab states only what differs from the defaults: a node
+// without "rect" has a plain transform, a field left out keeps its class's value, "active"
+// and "enabled" default to true; enumerations are written by name. Component fields are read
+// through the class's VisitFields; a reference is the path of its target below the prefab's
+// root ("Panel/Icon", "." for the root, null for none), resolved once the whole tree is built.
+// Bad data is reported and answered with defaults: an unknown type leaves the component out;
+// an unknown (misspelt) member, a bad value, a dangling path or a required reference left
+// unset leaves the field as it was.
 
 #include <filesystem>
 #include <memory>
@@ -39,15 +42,15 @@ class Prefab {
 public:
     Prefab(CreateKey, std::shared_ptr<Node> root, std::string source);
 
-    // Always gives a prefab; faults go to `issues` when given. Every fault but a missing
-    // field is also logged as an error tagged "[Prefab]".
+    // Always gives a prefab; faults go to `issues` when given, and each is logged as an
+    // error tagged "[Prefab]".
     static std::shared_ptr<Prefab> Load(const JsonValue& json, const ComponentRegistry& registry,
                                         std::string source, PrefabIssues* issues = nullptr);
     // Null (logged) when the file cannot be read or is not JSON.
     static std::shared_ptr<Prefab> LoadFile(const std::filesystem::path& path,
                                             const ComponentRegistry& registry,
                                             PrefabIssues* issues = nullptr);
-    // Every fault, missing fields included, without logging.
+    // Every fault, without logging.
     static PrefabIssues Validate(const JsonValue& json, const ComponentRegistry& registry);
     // A template copied from a live node.
     static std::shared_ptr<Prefab> FromNode(const Node& original, std::string source);
@@ -57,7 +60,7 @@ public:
 
     Node& Instantiate(const InstantiateParams& params) const;
 
-    // The template written back in the form above.
+    // The template written back in the form above: only what differs from the defaults.
     JsonValue ToJson() const;
 
 private:
@@ -65,7 +68,9 @@ private:
     std::string source_;
 };
 
-// Writes a live subtree in the prefab form; references outside it are written as null.
+// Writes a live subtree in the prefab form, leaving out what equals the defaults (a member of
+// a fresh component of the same class, a fresh node's placement); references outside the
+// subtree are written as null.
 JsonValue WritePrefabJson(const Node& root);
 
 }  // namespace Platform

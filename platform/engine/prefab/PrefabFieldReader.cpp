@@ -44,12 +44,7 @@ const JsonValue* PrefabFieldReader::Lookup(std::string_view name) {
     if (!frame.value->is_object()) return nullptr;
     frame.seen.push_back(name);
     auto found = frame.value->find(name);
-    if (found == frame.value->end()) {
-        if (pass_ == Pass::Values)
-            Report(PrefabIssueKind::MissingField, name, "the field is not set");
-        return nullptr;
-    }
-    return &*found;
+    return found == frame.value->end() ? nullptr : &*found;
 }
 
 void PrefabFieldReader::ReportUnknownMembers(const Frame& frame, bool component) {
@@ -76,9 +71,12 @@ void PrefabFieldReader::VisitValue(std::string_view name, IFieldValue& value) {
 
 void PrefabFieldReader::VisitReference(std::string_view name, IReferenceField& reference) {
     const JsonValue* json = Lookup(name);
-    if (json == nullptr || pass_ != Pass::References) return;
-    if (json->is_null()) {
-        reference.AssignNode(nullptr);
+    if (pass_ != Pass::References) return;
+    if (json == nullptr || json->is_null()) {
+        if (reference.IsRequired()) {
+            Report(PrefabIssueKind::MissingReference, name, "a required reference is not set");
+        }
+        if (json != nullptr) reference.AssignNode(nullptr);
         return;
     }
     if (!json->is_string()) {

@@ -1,7 +1,8 @@
 #pragma once
 // Reads a component's fields from its prefab object through VisitFields, in two passes:
 // values (and list lengths) while the tree is being built, references once it is complete.
-// Reports missing and unknown members, values of the wrong form and dangling paths.
+// A member left out keeps the class's default. Reports unknown (misspelt) members, values of
+// the wrong form, dangling paths and required references left out or null.
 
 #include <string>
 #include <string_view>

@@ -8,8 +8,8 @@ const char* ToString(PrefabIssueKind kind) {
             return "bad node";
         case PrefabIssueKind::UnknownType:
             return "unknown type";
-        case PrefabIssueKind::MissingField:
-            return "missing field";
+        case PrefabIssueKind::MissingReference:
+            return "missing reference";
         case PrefabIssueKind::UnknownField:
             return "unknown field";
         case PrefabIssueKind::BadValue:

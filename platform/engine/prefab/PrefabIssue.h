@@ -10,7 +10,7 @@ namespace Platform {
 enum class PrefabIssueKind {
     BadNode,            // a node that is not an object, a bad name, transform or child list
     UnknownType,        // a component "$type" no registry entry has
-    MissingField,       // a field the class lists that the prefab does not set
+    MissingReference,   // a required reference the prefab leaves out or null
     UnknownField,       // a member of a component the class does not list
     BadValue,           // a value of the wrong form
     DanglingReference,  // a path that finds no node, or no fitting component on it

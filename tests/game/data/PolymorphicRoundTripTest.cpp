@@ -46,7 +46,7 @@ std::string Canonical(const std::string& text) {
 }
 
 constexpr const char* key = R"({"value": "k-1"})";
-constexpr const char* asset = R"({"guid": "", "address": "art/x"})";
+constexpr const char* asset = R"("art/x")";
 
 std::string Tag(const std::string& name) {
     return R"({"$type": "ZazeZode.Game.)" + name + R"(, ZazeZode.Game")";
@@ -224,7 +224,7 @@ TEST_F(PolymorphicRoundTripTest, EveryBuffFeatTriggerAndShopKindKeepsItsClassAnd
              R"(, "Price": null, "OnceEveryDay": true, "Weight": 4})",
          RoundTrip<StoreShopItemData>},
         {Tag("RocketShopItemData") + ", " + real +
-             R"(, "MainColor": [1.0, 0.5, 0.0, 1.0], "LightColor": [1.0, 1.0, 1.0, 1.0], "DarkColor": [0.0, 0.0, 0.0, 1.0]})",
+             R"(, "MainColor": [1.0, 0.5, 0.0, 1.0], "LightColor": "#FFFFFFFF", "DarkColor": "#000000FF"})",
          RoundTrip<RealShopItemData>},
     };
     for (const auto& [text, roundTrip] : cases) EXPECT_EQ(roundTrip(text), Canonical(text));

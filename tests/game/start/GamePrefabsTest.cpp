@@ -1,7 +1,7 @@
 // Every prefab below content/prefabs/ builds with all the program's components registered: no
-// unknown type, no missing or unknown field, no bad value, no path that finds nothing; each
-// is catalogued under its path, every asset it names is in the catalogue, and the game's
-// screens name terms of the game's table in every language.
+// unknown type, no unknown (misspelt) member, no bad value, no path that finds nothing, no
+// required reference unset; each is an asset by its path, every asset it names is in the
+// catalogue, and the game's screens name terms of the game's table in every language.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -10,6 +10,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/prefab/Prefab.h"
+#include "platform/json/JsonEnum.h"
 #include "platform/log/LogCapture.h"
 #include "tests/platform/engine/TreeFixtures.h"
 #include "tests/support/Support.h"
@@ -24,6 +25,20 @@ using Platform::Prefab;
 using Platform::PrefabIssueKind;
 
 enum class CardKind { Plain = 0, Rare = 1, Epic = 2 };
+
+}  // namespace
+}  // namespace TreeTests
+
+template <>
+struct Platform::JsonEnumNames<TreeTests::CardKind> {
+    static constexpr JsonEnumName<TreeTests::CardKind> Values[] = {
+        {TreeTests::CardKind::Plain, "Plain"},
+        {TreeTests::CardKind::Rare, "Rare"},
+        {TreeTests::CardKind::Epic, "Epic"}};
+};
+
+namespace TreeTests {
+namespace {
 
 struct Slot {
     std::string id;
@@ -43,7 +58,7 @@ public:
         fields("title", title)("count", count)("speed", speed)("tint", tint)("offset", offset);
         fields("icon", icon)("kind", kind);
         fields("body", body)("iconMarker", iconMarker)("anyMarker", anyMarker);
-        fields("bodyRect", bodyRect)("self", self)("none", none);
+        fields("bodyRect", bodyRect).Required("self", self)("none", none);
         fields("markers", markers)("slots", slots);
     }
 
@@ -198,7 +213,8 @@ TEST_F(PrefabTest, ValidationNamesEveryFault) {
     EXPECT_TRUE(has(PrefabIssueKind::UnknownType, "."));
     EXPECT_TRUE(has(PrefabIssueKind::BadValue, ".: Tests.Marker.value"));
     EXPECT_TRUE(has(PrefabIssueKind::UnknownField, ".: Tests.Marker.extra"));
-    EXPECT_TRUE(has(PrefabIssueKind::MissingField, ".: Tests.Card.none"));
+    EXPECT_TRUE(has(PrefabIssueKind::MissingReference, ".: Tests.Card.self"));
+    EXPECT_TRUE(has(PrefabIssueKind::BadValue, ".: Tests.Card.kind")) << "no such name";
     EXPECT_TRUE(has(PrefabIssueKind::DanglingReference, ".: Tests.Card.body")) << "no such node";
     EXPECT_TRUE(has(PrefabIssueKind::DanglingReference, ".: Tests.Card.iconMarker"))
         << "a node without the component";
@@ -207,13 +223,13 @@ TEST_F(PrefabTest, ValidationNamesEveryFault) {
     EXPECT_TRUE(has(PrefabIssueKind::BadValue, ".: Tests.Card.slots[0].marker"));
     std::string all;
     for (const Platform::PrefabIssue& issue : issues) all += issue.ToString("faulty.json") + "\n";
-    EXPECT_EQ(issues.size(), 9u) << all;
+    EXPECT_EQ(issues.size(), 10u) << all << "a field left out is no fault";
 
-    // Loading answers with defaults and logs all but the missing field.
+    // Loading answers with defaults and logs every fault.
     Platform::LogCapture capture;
     std::shared_ptr<Prefab> prefab =
         Prefab::Load(ReadData("faulty.json"), registry_, "faulty.json");
-    EXPECT_EQ(capture.Texts(Platform::LogLevel::Error).size(), 8u);
+    EXPECT_EQ(capture.Texts(Platform::LogLevel::Error).size(), 10u);
     EXPECT_TRUE(
         capture.Contains("[Prefab] faulty.json: .: unknown component type \"Tests.Missing\""));
     EXPECT_EQ(prefab->Root().GetComponent<Marker>()->value, 0);

@@ -255,3 +255,57 @@ TEST(JsonCodec, OptionalNullEmptiesAndValueFills) {
 }
 
 }  // namespace
+
+namespace NamedEnumTests {
+
+enum class Shape { Round = 0, Square = 3 };
+
+}  // namespace NamedEnumTests
+
+template <>
+struct Platform::JsonEnumNames<NamedEnumTests::Shape> {
+    static constexpr JsonEnumName<NamedEnumTests::Shape> Values[] = {
+        {NamedEnumTests::Shape::Round, "Round"}, {NamedEnumTests::Shape::Square, "Square"}};
+};
+
+namespace {
+
+using NamedEnumTests::Shape;
+
+TEST(JsonCodec, NamedEnumsAreWrittenByNameAndReadByNameOrListedNumber) {
+    EXPECT_EQ(Platform::Json::ToValue(Shape::Square), Platform::JsonValue("Square"));
+    Shape shape = Shape::Round;
+    ASSERT_TRUE(Platform::Json::TryPopulate(shape, R"("Square")"));
+    EXPECT_EQ(shape, Shape::Square);
+    ASSERT_TRUE(Platform::Json::TryPopulate(shape, "0"));
+    EXPECT_EQ(shape, Shape::Round);
+    for (const char* text : {R"("Triangle")", "1", "true"}) {
+        std::string error;
+        EXPECT_FALSE(Platform::Json::TryPopulate(shape, text, &error)) << text;
+        EXPECT_EQ(shape, Shape::Round) << text;
+        if (std::string_view(text) != "true") {
+            EXPECT_NE(error.find("one of Round, Square"), std::string::npos) << error;
+        }
+    }
+}
+
+TEST(JsonText, FormatKeepsWhatFitsOnOneLineAndBreaksTheRest) {
+    const Platform::JsonValue value = Platform::JsonValue::parse(R"({
+        "name": "Panel", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "sizeDelta": [0, 620]},
+        "components": [{"$type": "Platform.CanvasImage, Platform", "color": "#2B3442FF",
+                        "sprite": "art/panel_rounded", "type": "Sliced"}], "children": []})");
+    EXPECT_EQ(
+        Platform::JsonText::Format(value),
+        "{\n"
+        "  \"name\": \"Panel\",\n"
+        "  \"rect\": {\"anchorMin\": [0, 0], \"anchorMax\": [1, 0], \"sizeDelta\": [0, 620]},\n"
+        "  \"components\": [\n"
+        "    {\"$type\": \"Platform.CanvasImage, Platform\", \"color\": \"#2B3442FF\",\n"
+        "     \"sprite\": \"art/panel_rounded\", \"type\": \"Sliced\"}\n"
+        "  ],\n"
+        "  \"children\": []\n"
+        "}");
+    EXPECT_EQ(Platform::JsonText::Format(Platform::JsonValue::parse("[1.0, 2.5]")), "[1, 2.5]");
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "core/contracts/app/IErrorHandler.h"
 #include "core/contracts/app/IErrorHandlerSelector.h"
 #include "core/contracts/localization/ILocalizationManager.h"
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/TextLabel.h"
 #include "platform/canvas/controls/Button.h"
 #include "platform/engine/RectTransform.h"
@@ -81,7 +82,12 @@ protected:
         screen.headerText = label("Header");
         screen.descriptionText = label("Description");
         screen.acceptButtonText = label("AcceptLabel");
-        screen.acceptButton = &content->AddComponent<Platform::Button>();
+        auto& button = content->AddComponent<UIButtonLoading>();
+        std::shared_ptr<Platform::Node> loader =
+            Platform::Node::Create("Loader", Platform::TransformKind::Rect);
+        loader->SetParent(content.get(), false);
+        button.loaderCanvasGroup = &loader->AddComponent<Platform::CanvasGroup>();
+        screen.acceptButton = &button;
         screen.titleKey = "ERR_T";
         screen.descriptionKey = "ERR_D";
         screen.acceptButtonKey = "ERR_A";
@@ -149,6 +155,21 @@ TEST_F(ErrorHandlingTest, WithoutAnErrorScreenTheHandlerLogsAndGoesOn) {
     ASSERT_TRUE(answer.IsCompleted());
     EXPECT_EQ(answer.Result(), Core::ErrorHandleResult::None);
     EXPECT_TRUE(capture.Contains("[InternetProblemHandler] The error alert is not configured"));
+}
+
+TEST_F(ErrorHandlingTest, TheAcceptButtonIsIdleOnceTheAlertHasSlidIn) {
+    AddErrorScreen();
+    StartWith();
+    Await(system_->ShowScreen(CoreScreenKeys::AlertErrorOrder::ErrorAlert, false));
+    ErrorScreen* alert = Alert();
+    ASSERT_NE(alert, nullptr);
+    alert->acceptButton->SwitchState(UIButtonLoading::State::Loading);
+    ASSERT_TRUE(alert->acceptButton->IsLoadingActive());
+    Await(system_->CloseScreen(CoreScreenKeys::AlertErrorOrder::ErrorAlert, false));
+    Await(system_->ShowScreen(CoreScreenKeys::AlertErrorOrder::ErrorAlert, false));
+    ASSERT_EQ(Alert(), alert) << "the closed alert is shown again";
+    EXPECT_FALSE(alert->acceptButton->IsLoadingActive());
+    EXPECT_EQ(alert->acceptButton->loaderCanvasGroup->Alpha(), 0.0F);
 }
 
 TEST_F(ErrorHandlingTest, GivenTextsWinAndTheAcceptButtonRunsItsHandlerOnceThenCloses) {

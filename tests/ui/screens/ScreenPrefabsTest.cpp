@@ -83,5 +83,30 @@ TEST(ScreenPrefabsTest, FrameworkScreenPrefabsBuildAndNameKnownAssetsAndTerms) {
     EXPECT_EQ(checked, 3);
 }
 
+// A member left out keeps its default, so a misspelt one would pass unnoticed if it were not
+// refused: the misspelling is named, and the required reference it stood for is missing.
+TEST(ScreenPrefabsTest, AMisspeltMemberIsAFault) {
+    Platform::ComponentRegistry registry;
+    Platform::RegisterCanvasComponents(registry);
+    ZazeZode::Core::Registry framework;
+    ZazeZode::UI::WidgetsRegistration::Register(framework);
+    ZazeZode::UI::ScreensRegistration::Register(framework);
+    framework.RegisterComponents(registry);
+    Platform::JsonValue json = ReadJson(kContent / "prefabs" / "screens" / "ErrorScreen.json");
+    for (Platform::JsonValue& component : json["components"]) {
+        if (component.contains("headerText")) {
+            component["headrText"] = component["headerText"];
+            component.erase("headerText");
+        }
+    }
+    std::vector<std::string> faults;
+    for (const Platform::PrefabIssue& issue : Platform::Prefab::Validate(json, registry)) {
+        faults.push_back(std::string(Platform::ToString(issue.kind)) + " " + issue.location);
+    }
+    EXPECT_EQ(faults, (std::vector<std::string>{
+                          "unknown field .: ZazeZode.UI.ErrorScreen.headrText",
+                          "missing reference .: ZazeZode.UI.ErrorScreen.headerText"}));
+}
+
 }  // namespace
 }  // namespace ScreensTests
