@@ -15,8 +15,6 @@ class ConfigsFolder : public IConfigsModule {
 public:
     explicit ConfigsFolder(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)) {}
 
-    const std::filesystem::path& ContentDir() const { return contentDir_; }
-
     // Throws std::runtime_error when a file cannot be read.
     std::vector<ConfigText> DefaultConfigs() const override;
 

@@ -37,17 +37,7 @@ Platform::Task<> GameLoaderScreen::Show(bool fast) {
     LocalizeTitle();
     Platform::Task<> show = BaseScreen::Show(fast);
     co_await std::move(show);
-    if (loadingSteps_) {
-        std::weak_ptr<BaseScreen> weak = SharedScreen();
-        Disp().Add(loadingSteps_->Subscribe([weak](const LoadingStep& step) {
-            std::shared_ptr<BaseScreen> screen = weak.lock();
-            if (!screen) return;
-            auto& self = static_cast<GameLoaderScreen&>(*screen);
-            // The tables load during start-up, after this screen first shows.
-            self.LocalizeTitle();
-            self.UpdateProgress(static_cast<int>(step));
-        }));
-    }
+    if (loadingSteps_) SubscribeWhileAlive(*loadingSteps_, &GameLoaderScreen::OnLoadingStep);
     StartTextAnimation();
 }
 
@@ -56,6 +46,12 @@ Platform::Task<> GameLoaderScreen::Hide(bool fast) {
     StopProgress();
     Platform::Task<> hide = BaseScreen::Hide(fast);
     co_await std::move(hide);
+}
+
+void GameLoaderScreen::OnLoadingStep(LoadingStep step) {
+    // The tables load during start-up, after this screen first shows.
+    LocalizeTitle();
+    UpdateProgress(static_cast<int>(step));
 }
 
 void GameLoaderScreen::UpdateProgress(int step) {

@@ -55,6 +55,7 @@ public:
     }
 
 private:
+    void OnLoadingStep(LoadingStep step);
     void StopProgress();
     void LocalizeTitle();
 

@@ -24,17 +24,6 @@ struct FolderLanguagesData {
 struct FontsSettings {
     std::vector<FolderLanguagesData> FoldersLanguages = {{"Fonts", {"en", "ru"}}};
 
-    // The folder for a language code; the first folder when none names it, empty when there
-    // is no folder at all.
-    std::string FolderFor(const std::string& languageCode) const {
-        for (const FolderLanguagesData& folder : FoldersLanguages) {
-            for (const std::string& code : folder.LanguagesCode) {
-                if (code == languageCode) return folder.FolderPath;
-            }
-        }
-        return FoldersLanguages.empty() ? std::string() : FoldersLanguages.front().FolderPath;
-    }
-
     void VisitFields(Platform::JsonFields& fields) { fields("FoldersLanguages", FoldersLanguages); }
 };
 

@@ -29,7 +29,6 @@ public:
     void SetSourceNames(std::vector<std::string> sources) { sources_ = std::move(sources); }
     void SetActiveLanguages(std::vector<std::string> codes) { activeLanguages_ = std::move(codes); }
 
-    const std::filesystem::path& TablesFolder() const { return tablesFolder_; }
     // The device's language, tried when no language was chosen before.
     std::string systemLanguageCode;
     std::string productName = "Bunker";

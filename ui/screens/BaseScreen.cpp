@@ -59,9 +59,6 @@ std::vector<Core::IScreenBehavior*> BaseScreen::RunnableBehaviors() const {
         Core::IScreenBehavior* behavior = ref.Get();
         if (behavior != nullptr && ref.GetComponent()->Enabled()) result.push_back(behavior);
     }
-    for (const std::shared_ptr<Core::IScreenBehavior>& behavior : extraBehaviors_) {
-        result.push_back(behavior.get());
-    }
     return result;
 }
 
@@ -164,10 +161,6 @@ ScreenLifetimeScope* BaseScreen::LifetimeScope() {
             Platform::ComponentRef<ScreenLifetimeScope>(GetComponent<ScreenLifetimeScope>());
     }
     return lifetimeScope_.Get();
-}
-
-void BaseScreen::AddScreenBehavior(std::shared_ptr<Core::IScreenBehavior> behavior) {
-    if (behavior) extraBehaviors_.push_back(std::move(behavior));
 }
 
 std::shared_ptr<BaseScreen> BaseScreen::SharedScreen() {

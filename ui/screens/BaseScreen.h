@@ -3,11 +3,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/contracts/screens/IBaseScreen.h"
 #include "core/contracts/screens/IScreenBehavior.h"
 #include "core/contracts/screens/IScreenSystem.h"
+#include "platform/async/Forget.h"
 #include "platform/async/Task.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasGroup.h"
@@ -64,6 +66,8 @@ public:
     Platform::Task<> ShowAnimation(std::string animation, float speed = 1.0F);
     // Closes this screen through the screen system, whichever screen is current.
     Platform::Task<> CloseCurrentScreen(bool fast = false);
+    // The same with the hide animation: what a close button starts.
+    Platform::Task<> CloseAnimated() { return CloseCurrentScreen(false); }
 
     // --- the view's parts -----------------------------------------------------------------------
     // Looked up at first use; a view without a canvas group gets one.
@@ -77,18 +81,35 @@ public:
     Platform::CompositeDisposable& PostDisp() const { return disposables_->PostDisp(); }
     bool Disposed() const { return disposed_; }
 
-    // A behaviour that is not a component of the view; it runs on every show like the
-    // collected ones.
-    void AddScreenBehavior(std::shared_ptr<Core::IScreenBehavior> behavior);
-
     std::shared_ptr<BaseScreen> SharedScreen();
 
 protected:
+    // The one way a screen listens while it is shown: each event of source calls method on
+    // this screen (with the event's value, when it has one), until hiding starts (the
+    // subscription is held in Disp). The screen is held weakly, so an event after its view is
+    // gone does nothing; a method that returns a task is started and not awaited.
+    //   SubscribeWhileAlive(button->OnClick(), &ErrorScreen::OnAcceptButtonClick);
+    //   SubscribeWhileAlive(controller->CurrentLoadingStep(), &GameLoaderScreen::OnStep);
+    template <class Source, class Screen, class Result, class... Args>
+    void SubscribeWhileAlive(Source&& source, Result (Screen::*method)(Args...)) {
+        static_assert(std::is_base_of_v<BaseScreen, Screen>, "a method of the screen");
+        std::weak_ptr<BaseScreen> weak = SharedScreen();
+        Disp().Add(source.Subscribe([weak, method](const std::remove_cvref_t<Args>&... args) {
+            const std::shared_ptr<BaseScreen> screen = weak.lock();
+            if (!screen) return;
+            Screen& self = static_cast<Screen&>(*screen);
+            if constexpr (std::is_same_v<Result, Platform::Task<>>) {
+                Platform::Forget((self.*method)(args...));
+            } else {
+                (self.*method)(args...);
+            }
+        }));
+    }
+
     void OnDestroy() override;
     void SetIsShowed(bool value) { isShowed_ = value; }
     // Null when the container has none.
     Platform::TweenManager* Tweens() const { return tweens_.get(); }
-    std::shared_ptr<Core::IScreenSystem> GetScreenSystem() const { return screenSystem_.lock(); }
 
 private:
     std::vector<Core::IScreenBehavior*> RunnableBehaviors() const;
@@ -102,7 +123,6 @@ private:
     Platform::ComponentRef<ScreenLifetimeScope> lifetimeScope_;
     Platform::ComponentRef<IViewAnimator> animator_;
     std::vector<Platform::ComponentRef<Core::IScreenBehavior>> screenBehaviors_;
-    std::vector<std::shared_ptr<Core::IScreenBehavior>> extraBehaviors_;
     std::shared_ptr<const ScreenElement> screenConfig_;
     std::shared_ptr<ScreenDisposables> disposables_ = std::make_shared<ScreenDisposables>();
     bool disposed_ = false;

@@ -24,12 +24,7 @@ void ErrorScreen::OnAfterShow() {
     if (Platform::Node* label = acceptButtonLabel.Get()) label->SetActive(true);
     if (UIButtonLoading* button = acceptButton.Get()) {
         button->SwitchState(UIButtonLoading::State::Idle);
-        std::weak_ptr<BaseScreen> weak = SharedScreen();
-        Disp().Add(button->OnClick().Subscribe([weak] {
-            if (std::shared_ptr<BaseScreen> screen = weak.lock()) {
-                static_cast<ErrorScreen&>(*screen).OnAcceptButtonClick();
-            }
-        }));
+        SubscribeWhileAlive(button->OnClick(), &ErrorScreen::OnAcceptButtonClick);
     }
     UpdateView();
 }

@@ -64,13 +64,8 @@ public:
 protected:
     // A press closes the screen, for as long as it is shown.
     void CloseOnClick(Platform::Button* button) {
-        if (button == nullptr) return;
-        std::weak_ptr<BaseScreen> weak = this->SharedScreen();
-        this->Disp().Add(button->OnClick().Subscribe([weak] {
-            if (std::shared_ptr<BaseScreen> screen = weak.lock()) {
-                Platform::Forget(screen->CloseCurrentScreen(false));
-            }
-        }));
+        if (button != nullptr)
+            this->SubscribeWhileAlive(button->OnClick(), &BaseScreen::CloseAnimated);
     }
 
     // Without a tween manager the root is placed at its end at once (null then).

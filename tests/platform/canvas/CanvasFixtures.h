@@ -23,28 +23,15 @@
 #include "platform/render/SoftwareSurface.h"
 #include "platform/render/SpriteAssets.h"
 #include "tests/support/LoopFixture.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/Support.h"
 
 namespace CanvasTests {
 
 inline const std::filesystem::path kContent = TestSupport::SourcePath("content");
 
-inline bool Near(Platform::Color a, Platform::Color b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
-}
-
-// Pixels in the box within tolerance of the colour.
-inline int CountNear(const Platform::Image& image, const Platform::RectF& box,
-                     Platform::Color color, int tolerance) {
-    int count = 0;
-    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.Bottom()); ++y) {
-        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.Right()); ++x) {
-            if (Near(image.PixelAt(x, y), color, tolerance)) ++count;
-        }
-    }
-    return count;
-}
+using TestSupport::CountNear;
+using TestSupport::Near;
 
 class CanvasWorld : public TestSupport::LoopTest {
 protected:

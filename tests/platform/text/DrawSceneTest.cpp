@@ -9,6 +9,7 @@
 #include "platform/render/SpriteAssets.h"
 #include "platform/render/TextureCache.h"
 #include "platform/text/TextRenderer.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/Support.h"
 
 namespace Platform {
@@ -17,21 +18,8 @@ namespace {
 const std::filesystem::path kArt = TestSupport::SourcePath("content") / "art";
 const Color kBackground{0x20, 0x30, 0x40, 255};
 
-bool Near(Color a, Color b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
-}
-
-// Pixels in the box within tolerance of the colour.
-int CountNear(const Image& image, const RectF& box, Color color, int tolerance) {
-    int count = 0;
-    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.Bottom()); ++y) {
-        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.Right()); ++x) {
-            if (Near(image.PixelAt(x, y), color, tolerance)) ++count;
-        }
-    }
-    return count;
-}
+using TestSupport::CountNear;
+using TestSupport::Near;
 
 // One small frame with each kind of drawing, as a headless run draws and screenshots it.
 class DrawSceneTest : public ::testing::Test {
