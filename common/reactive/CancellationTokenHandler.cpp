@@ -2,7 +2,9 @@
 
 namespace ZazeZode::Common {
 
-CancellationTokenHandler::CancellationTokenHandler() { CreateTokenSource(); }
+CancellationTokenHandler::CancellationTokenHandler() {
+    CreateTokenSource();
+}
 
 Platform::CancellationToken CancellationTokenHandler::Token() {
     if (canceled_) CreateTokenSource();

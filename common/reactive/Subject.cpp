@@ -4,7 +4,9 @@
 
 namespace ZazeZode::Common::Utils {
 
-Subject::~Subject() { Dispose(); }
+Subject::~Subject() {
+    Dispose();
+}
 
 Platform::Disposable Subject::Subscribe(std::shared_ptr<IObserver> observer) {
     if (!observer) return {};

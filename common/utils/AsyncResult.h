@@ -48,7 +48,9 @@ public:
     AsyncResult() = default;
     AsyncResult(T result) : result_(std::move(result)) {}
     AsyncResult(T result, std::optional<std::int64_t> errorCode, std::string errorMessage)
-        : result_(std::move(result)), errorCode_(errorCode), errorMessage_(std::move(errorMessage)) {}
+        : result_(std::move(result)),
+          errorCode_(errorCode),
+          errorMessage_(std::move(errorMessage)) {}
     AsyncResult(std::optional<std::int64_t> errorCode, std::string errorMessage)
         : errorCode_(errorCode), errorMessage_(std::move(errorMessage)) {}
     // From an untyped result: same code and message, default payload.

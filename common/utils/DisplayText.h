@@ -30,9 +30,15 @@ std::string DisplayText(const T& value) {
         return std::string(value);
     } else if constexpr (HasToString<T>) {
         return value.ToString();
-    } else if constexpr (requires { value.get(); *value; }) {
+    } else if constexpr (requires {
+                             value.get();
+                             *value;
+                         }) {
         return value ? DisplayText(*value) : std::string();
-    } else if constexpr (requires { value.has_value(); *value; }) {
+    } else if constexpr (requires {
+                             value.has_value();
+                             *value;
+                         }) {
         return value.has_value() ? DisplayText(*value) : std::string();
     } else {
         return std::string();

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/security/Security.h"
 #include "common/security/Base64.h"
+#include "common/security/Security.h"
 #include "common/security/Utf8Text.h"
 
 namespace ZazeZode::Core {

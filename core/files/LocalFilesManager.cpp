@@ -12,9 +12,9 @@
 
 #include "common/compression/ArchiveZip.h"
 #include "common/security/Security.h"
+#include "common/security/Utf8Text.h"
 #include "core/files/FileErrorCodes.h"
 #include "core/files/PosixFileWriter.h"
-#include "common/security/Utf8Text.h"
 #include "platform/async/RunOnThreadPool.h"
 #include "platform/log/Log.h"
 

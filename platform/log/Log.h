@@ -44,6 +44,8 @@ public:
 };
 
 // "[Name] " — the prefix every log line of a writer starts with.
-inline std::string LogTag(std::string_view writer) { return fmt::format("[{}] ", writer); }
+inline std::string LogTag(std::string_view writer) {
+    return fmt::format("[{}] ", writer);
+}
 
 }  // namespace Platform

@@ -1,15 +1,17 @@
-#include "common/security/Base64.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "common/security/Base64.h"
+
 using ZazeZode::Common::Base64;
 
 namespace {
 
-std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 TEST(Base64, DecodesTheStandardAlphabetWithPadding) {
     struct Case {

@@ -1,9 +1,8 @@
-#include "common/utils/AsyncResult.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "common/utils/AsyncResult.h"
 #include "common/utils/ErrorCodes.h"
 
 using namespace ZazeZode::Common;

@@ -1,9 +1,8 @@
-#include "core/files/DeploymentSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "core/files/DeploymentSettings.h"
 #include "tests/support/Support.h"
 
 namespace {

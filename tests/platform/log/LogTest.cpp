@@ -1,7 +1,6 @@
-#include "platform/log/Log.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/log/Log.h"
 #include "platform/log/LogCapture.h"
 
 using namespace Platform;
@@ -12,7 +11,8 @@ TEST(Log, CaptureSeesLinesWithTheirLevels) {
     Log::Format(LogLevel::Error, "[{0}] File with name {1}", "ConfigsManager", "key");
     ASSERT_EQ(capture.Lines().size(), 2u);
     EXPECT_EQ(capture.Lines()[0].text, "[ScreenSystem] opened");
-    EXPECT_EQ(capture.Texts(LogLevel::Error), std::vector<std::string>{"[ConfigsManager] File with name key"});
+    EXPECT_EQ(capture.Texts(LogLevel::Error),
+              std::vector<std::string>{"[ConfigsManager] File with name key"});
 }
 
 TEST(Log, MinimumLevelDropsLowerLines) {
