@@ -10,6 +10,8 @@
 #include "platform/device/IUrlOpener.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Node.h"
+#include "platform/store/IPurchaseDialog.h"
+#include "platform/store/IStoreService.h"
 
 namespace Bunker {
 
@@ -32,6 +34,11 @@ struct CompositionSettings {
     std::shared_ptr<Platform::ComponentRegistry> components;
     // Where the screen system's object goes; empty: left for the caller to place.
     Platform::Node* screensParent = nullptr;
+    // The store's billing service; empty: the desktop test store of the content's settings,
+    // with its orders in the data folder.
+    std::shared_ptr<Platform::IStoreService> store;
+    // How that test store confirms a purchase; empty: answered by its settings (headless).
+    std::shared_ptr<Platform::IPurchaseDialog> purchaseDialog;
 };
 
 }  // namespace Bunker

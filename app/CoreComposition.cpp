@@ -24,8 +24,11 @@
 #include "platform/engine/prefab/Prefab.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/FilePreferences.h"
+#include "platform/store/DesktopStore.h"
 #include "services/device/DeviceModuleConfig.h"
+#include "services/purchasing/PurchasingModuleConfig.h"
 #include "services/servertime/ServerTimeModuleConfig.h"
+#include "services/storeservices/PhoneStoreModuleConfig.h"
 #include "ui/audio/AudioConfig.h"
 #include "ui/audio/AudioModuleConfig.h"
 #include "ui/localization/LocalizationModuleConfig.h"
@@ -110,6 +113,20 @@ Core::SaveExchangeSettings SaveExchange(const CompositionSettings& settings) {
     return exchange;
 }
 
+// The billing service: the one given, else the desktop test store, which sells what the
+// content's settings list and keeps its orders in the data folder.
+std::shared_ptr<Platform::IStoreService> Store(const CompositionSettings& settings) {
+    if (settings.store) return settings.store;
+    Platform::DesktopStoreSettings store;
+    std::string error;
+    if (!Platform::DesktopStoreSettings::Load(settings.contentDir / "settings", store, error)) {
+        Platform::Log::Error(Platform::LogTag("DesktopStore") + "Settings ignored: " + error);
+        store = {};
+    }
+    store.OrdersPath = Platform::DesktopStoreSettings::OrdersPathIn(settings.dataDir);
+    return std::make_shared<Platform::DesktopStore>(std::move(store), settings.purchaseDialog);
+}
+
 // The framework's display layers, each made from the order prefab, and its two own screens,
 // loaded by address on first show; the game's layers and screens over them.
 std::shared_ptr<UI::ScreensModuleConfig> Screens(const CompositionSettings& settings) {
@@ -179,6 +196,10 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
         std::make_shared<Core::SaveExchangeConfig>(SaveExchange(settings)));
     modules->SetChronometerModuleConfig(std::make_shared<Core::ChronometerModuleConfig>());
     modules->SetScreensModuleConfig(Screens(settings));
+    modules->SetPurchasingModuleConfig(
+        std::make_shared<Modules::Purchasing::PurchasingModuleConfig>());
+    modules->SetGoogleModuleConfig(
+        std::make_shared<Modules::StoreServices::PhoneStoreModuleConfig>(Store(settings)));
     modules->SetSettingsModuleConfig(std::make_shared<Modules::Settings::SettingsModuleConfig>());
     std::shared_ptr<UI::AudioModuleConfig> audio = Audio(settings);
     modules->SetAudioModuleConfig(audio);

@@ -31,6 +31,7 @@
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SdlWindow.h"
 #include "platform/render/SoftwareSurface.h"
+#include "platform/store/PurchaseOverlay.h"
 
 namespace {
 
@@ -154,6 +155,10 @@ int main(int argc, char** argv) {
                 options.contentDir, *backend, options.headless, input, std::move(script));
             composition.components = scenes.registry;
             composition.screensParent = scenes.frameworkRoot;
+            if (!options.headless) {
+                composition.purchaseDialog = std::make_shared<Platform::PurchaseOverlay>(
+                    scenes.scenes, composition.device->Facts().Locale);
+            }
             scope = Bunker::MakeCoreLifetimeScope(composition);
             listener = std::make_unique<ZazeZode::Views::App::AppControllerListener>(
                 std::make_shared<Tarnwell::AppController>(scope), kBackgroundColor);

@@ -10,6 +10,7 @@
 #include "core/contracts/IReinitable.h"
 #include "core/contracts/ISaveSuppressor.h"
 #include "core/save/BaseSavable.h"
+#include "services/purchasing/IPurchasingItemsProvider.h"
 
 namespace Tarnwell {
 
@@ -18,12 +19,13 @@ struct RoleList {};
 
 // A type plays a part in the game when it is one of these.
 using GameCompositionRoles =
-    RoleList<ZazeZode::Core::IManager, ZazeZode::Core::BaseSavable, ZazeZode::Core::ICodesAdapter>;
+    RoleList<ZazeZode::Core::IManager, ZazeZode::Core::BaseSavable, ZazeZode::Core::ICodesAdapter,
+             ZazeZode::Modules::Purchasing::IPurchasingItemsProvider>;
 
 // Every interface whose registration the composition checks: the roles, then the rest.
 using GameCheckedInterfaces =
     RoleList<ZazeZode::Core::IManager, ZazeZode::Core::BaseSavable, ZazeZode::Core::ICodesAdapter,
-             ZazeZode::Core::IReinitable, ZazeZode::Core::IPaused, ZazeZode::Core::IQuited,
-             ZazeZode::Core::ISaveSuppressor>;
+             ZazeZode::Modules::Purchasing::IPurchasingItemsProvider, ZazeZode::Core::IReinitable,
+             ZazeZode::Core::IPaused, ZazeZode::Core::IQuited, ZazeZode::Core::ISaveSuppressor>;
 
 }  // namespace Tarnwell

@@ -1,3 +1,4 @@
+#include "game/data/store/PurchasingItemsProvider.h"
 #include "game/start/GameTypeList.h"
 
 namespace Tarnwell {
@@ -28,7 +29,10 @@ namespace Tarnwell {
 //   UpgradeGenerationState, UpgradeGenerationManager, HeroManager, HeroState,
 //   AvailabilityManager, AvailabilityState.
 const GameTypeList& GameTypes() {
-    static const GameTypeList types = GameTypeList();
+    using namespace ZazeZode;
+    static const GameTypeList types =
+        GameTypeList()
+            .Add<Game::PurchasingItemsProvider, Modules::Purchasing::IPurchasingItemsProvider>();
     return types;
 }
 
