@@ -5,6 +5,7 @@
 #include "platform/async/MainLoop.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasImage.h"
+#include "platform/canvas/CanvasScaler.h"
 #include "platform/canvas/TextLabel.h"
 #include "platform/canvas/controls/Button.h"
 #include "platform/engine/RectTransform.h"
@@ -88,6 +89,10 @@ void PurchaseOverlay::Build(const StoreListing& listing, CompletionSource<Purcha
     std::shared_ptr<SceneManager> scenes = scenes_.lock();
     std::shared_ptr<Node> root = Node::Create("[PurchaseOverlay]", TransformKind::Rect);
     root->AddComponent<Canvas>().SetSortingOrder(SortingOrder);
+    // Laid out for a portrait phone screen, scaled to the window by its width.
+    CanvasScaler& scaler = root->AddComponent<CanvasScaler>();
+    scaler.SetUiScaleMode(CanvasScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({540, 960});
     // The dim layer takes every touch, so nothing under the overlay reacts.
     AddRect(*root, "Dim", {0, 0}, {1, 1}).AddComponent<CanvasImage>().SetColor(kDim);
 

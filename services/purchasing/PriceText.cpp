@@ -39,7 +39,9 @@ bool IsNumber(UChar32 c) {
 }
 
 bool IsSeparator(UChar32 c) {
-    return c == '.' || c == ',' || c == '\'' || c == 0x2019 || (c >= 0 && u_isUWhiteSpace(c));
+    // Arabic texts have their own decimal and group marks.
+    return c == '.' || c == ',' || c == '\'' || c == 0x2019 || c == 0x066B || c == 0x066C ||
+           (c >= 0 && u_isUWhiteSpace(c));
 }
 
 }  // namespace

@@ -176,9 +176,13 @@ Platform::Task<bool> PurchasingManager::Deliver(std::shared_ptr<IPurchasingAdapt
                                                 PurchaseCompletion completion) {
     std::shared_ptr<PurchasingManager> self = shared_from_this();
     declined_.reset();
-    delivering_ = true;
-    onPurchaseSucceeded_.OnNext(completion.Item);
-    delivering_ = false;
+    if (onPurchaseSucceeded_.HasObservers()) {
+        delivering_ = true;
+        onPurchaseSucceeded_.OnNext(completion.Item);
+        delivering_ = false;
+    } else {
+        declined_ = "nothing grants purchases";
+    }
     if (declined_) {
         Platform::Log::Warning(kTag + ("The goods of " + completion.Item->Name()) +
                                " were not granted (" + *declined_ +

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "core/app/ManagerInitializer.h"
 #include "core/contracts/IDeviceManager.h"
 #include "core/contracts/ILocalizationManager.h"
+#include "core/contracts/IPriceProcessor.h"
 #include "core/contracts/ISettingsManager.h"
 #include "core/contracts/RuntimeClassName.h"
 #include "core/files/IFilesManager.h"
@@ -38,6 +40,8 @@
 #include "platform/log/LogCapture.h"
 #include "platform/net/WebClient.h"
 #include "platform/render/IRenderBackend.h"
+#include "services/purchasing/IPurchasingAdapter.h"
+#include "services/purchasing/IPurchasingItemsProvider.h"
 #include "tests/app/TimeServer.h"
 #include "tests/support/Support.h"
 #include "ui/audio/AudioConfig.h"
@@ -238,6 +242,31 @@ TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThrou
     EXPECT_FALSE(host.Step());
     EXPECT_FALSE(host.IsRunning());
     quitPath_->Attach(nullptr);
+}
+
+TEST_F(CompositionTest, PurchasingStartsAfterTheChronometerOverTheDesktopStore) {
+    std::shared_ptr<Platform::Container> container = MakeCoreLifetimeScope(settings_)->Build();
+    std::vector<std::string> names;
+    for (const std::shared_ptr<Core::IManager>& manager :
+         container->Resolve<Core::ManagerInitializer>()->Managers()) {
+        names.push_back(Core::RuntimeClassNameOf(*manager));
+    }
+    const auto at = [&](const char* name) { return std::find(names.begin(), names.end(), name); };
+    ASSERT_NE(at("PurchasingManager"), names.end());
+    EXPECT_LT(at("ChronometerManager"), at("PurchasingManager"));
+    EXPECT_LT(at("PurchasingManager"), at("SettingsManager"));
+
+    const auto adapters = container->ResolveAll<Modules::Purchasing::IPurchasingAdapter>();
+    ASSERT_EQ(adapters.size(), 1u);
+    EXPECT_EQ(Core::RuntimeClassNameOf(*adapters[0]), "PhoneStorePurchasingAdapter");
+    bool realMoney = false;
+    for (const auto& processor :
+         container->ResolveAll<Adapters::Modules::Economy::IPriceProcessor>()) {
+        realMoney = realMoney || Core::RuntimeClassNameOf(*processor) == "RealCurrencyProcessor";
+    }
+    EXPECT_TRUE(realMoney);
+    EXPECT_EQ(container->ResolveAll<Modules::Purchasing::IPurchasingItemsProvider>().size(), 1u)
+        << "the game's products";
 }
 
 }  // namespace
