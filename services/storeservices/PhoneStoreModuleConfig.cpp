@@ -21,6 +21,8 @@ void PhoneStoreModuleConfig::Register(Platform::ContainerBuilder& builder,
                              "No billing service: purchases are off");
         return;
     }
+    // The billing service itself, for the tools that drive the test store.
+    builder.RegisterInstance(store_);
     builder
         .Register<PhoneStorePurchasingAnalyticsAdapter>([](Platform::IObjectResolver& resolver) {
             return std::make_shared<PhoneStorePurchasingAnalyticsAdapter>(

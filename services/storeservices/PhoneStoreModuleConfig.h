@@ -8,10 +8,10 @@
 
 namespace ZazeZode::Modules::StoreServices {
 
-// The store services module: registers this config, PhoneStorePurchasingAnalyticsAdapter and
-// PhoneStorePurchasingAdapter over the platform's billing service, so the purchasing manager
-// finds the adapter among its store adapters. Without a billing service it registers no
-// adapter, and purchasing stays off. Made with make_shared: it registers itself.
+// The store services module: registers this config, the platform's billing service,
+// PhoneStorePurchasingAnalyticsAdapter and PhoneStorePurchasingAdapter over that service, so the
+// purchasing manager finds the adapter among its store adapters. Without a billing service it
+// registers no adapter, and purchasing stays off. Made with make_shared: it registers itself.
 class PhoneStoreModuleConfig : public Core::BaseGoogleModuleConfig,
                                public std::enable_shared_from_this<PhoneStoreModuleConfig> {
     BUNKER_TYPE("ZazeZode.Modules.StoreServices", PhoneStoreModuleConfig,

@@ -23,6 +23,7 @@
 #include "common/device/NativeUtils.h"
 #include "core/app/AppControllerListener.h"
 #include "core/app/ManagerInitializer.h"
+#include "core/configs/IConfigsManager.h"
 #include "core/contracts/IDeviceManager.h"
 #include "core/contracts/ILocalizationManager.h"
 #include "core/contracts/IPriceProcessor.h"
@@ -34,14 +35,17 @@
 #include "game/data/merge/MergeConfig.h"
 #include "game/data/store/StoreConfig.h"
 #include "game/start/AppController.h"
+#include "platform/async/MainLoop.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/engine/EngineHost.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/log/LogCapture.h"
 #include "platform/net/WebClient.h"
 #include "platform/render/IRenderBackend.h"
+#include "platform/store/DesktopStore.h"
 #include "services/purchasing/IPurchasingAdapter.h"
 #include "services/purchasing/IPurchasingItemsProvider.h"
+#include "services/purchasing/InAppPurchasingConfig.h"
 #include "tests/app/TimeServer.h"
 #include "tests/support/Support.h"
 #include "ui/audio/AudioConfig.h"
@@ -267,6 +271,16 @@ TEST_F(CompositionTest, PurchasingStartsAfterTheChronometerOverTheDesktopStore) 
     EXPECT_TRUE(realMoney);
     EXPECT_EQ(container->ResolveAll<Modules::Purchasing::IPurchasingItemsProvider>().size(), 1u)
         << "the game's products";
+    EXPECT_TRUE(std::dynamic_pointer_cast<Platform::DesktopStore>(
+        container->Resolve<Platform::IStoreService>()));
+
+    Platform::MainLoop loop;
+    Platform::MainLoop::Scope scope(loop);
+    Platform::Task<Common::Utils::AsyncResult<>> configs =
+        container->Resolve<Core::IConfigsManager>()->Init();
+    ASSERT_TRUE(loop.RunUntil([&] { return configs.IsCompleted(); }));
+    EXPECT_FALSE(container->Resolve<Modules::Purchasing::InAppPurchasingConfig>()->TermsUrl.empty())
+        << "read from the design data";
 }
 
 }  // namespace
