@@ -113,20 +113,6 @@ Core::SaveExchangeSettings SaveExchange(const CompositionSettings& settings) {
     return exchange;
 }
 
-// The billing service: the one given, else the desktop test store, which sells what the
-// content's settings list and keeps its orders in the data folder.
-std::shared_ptr<Platform::IStoreService> Store(const CompositionSettings& settings) {
-    if (settings.store) return settings.store;
-    Platform::DesktopStoreSettings store;
-    std::string error;
-    if (!Platform::DesktopStoreSettings::Load(settings.contentDir / "settings", store, error)) {
-        Platform::Log::Error(Platform::LogTag("DesktopStore") + "Settings ignored: " + error);
-        store = {};
-    }
-    store.OrdersPath = Platform::DesktopStoreSettings::OrdersPathIn(settings.dataDir);
-    return std::make_shared<Platform::DesktopStore>(std::move(store), settings.purchaseDialog);
-}
-
 // The framework's display layers, each made from the order prefab, and its two own screens,
 // loaded by address on first show; the game's layers and screens over them.
 std::shared_ptr<UI::ScreensModuleConfig> Screens(const CompositionSettings& settings) {
@@ -198,8 +184,10 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     modules->SetScreensModuleConfig(Screens(settings));
     modules->SetPurchasingModuleConfig(
         std::make_shared<Modules::Purchasing::PurchasingModuleConfig>());
-    modules->SetGoogleModuleConfig(
-        std::make_shared<Modules::StoreServices::PhoneStoreModuleConfig>(Store(settings)));
+    modules->SetGoogleModuleConfig(std::make_shared<Modules::StoreServices::PhoneStoreModuleConfig>(
+        settings.store ? settings.store
+                       : Platform::DesktopStore::Open(settings.contentDir, settings.dataDir,
+                                                      settings.purchaseDialog)));
     modules->SetSettingsModuleConfig(std::make_shared<Modules::Settings::SettingsModuleConfig>());
     std::shared_ptr<UI::AudioModuleConfig> audio = Audio(settings);
     modules->SetAudioModuleConfig(audio);

@@ -25,6 +25,19 @@ OrderState StateOf(const std::string& state) {
 DesktopStore::DesktopStore(DesktopStoreSettings settings, std::shared_ptr<IPurchaseDialog> dialog)
     : settings_(std::move(settings)), dialog_(std::move(dialog)), book_(settings_.OrdersPath) {}
 
+std::shared_ptr<DesktopStore> DesktopStore::Open(const std::filesystem::path& contentDir,
+                                                 const std::filesystem::path& dataDir,
+                                                 std::shared_ptr<IPurchaseDialog> dialog) {
+    DesktopStoreSettings settings;
+    std::string error;
+    if (!DesktopStoreSettings::Load(contentDir / "settings", settings, error)) {
+        Log::Error(kTag + "Settings ignored: " + error);
+        settings = {};
+    }
+    settings.OrdersPath = DesktopStoreSettings::OrdersPathIn(dataDir);
+    return std::make_shared<DesktopStore>(std::move(settings), std::move(dialog));
+}
+
 void DesktopStore::Later(std::function<void(DesktopStore&)> action) {
     MainLoop::Current().ScheduleNextFrame([weak = weak_from_this(), action = std::move(action)] {
         if (std::shared_ptr<DesktopStore> self = weak.lock()) action(*self);

@@ -31,6 +31,11 @@ public:
     // Reads the order book at settings.OrdersPath. A null dialog answers with the settings.
     explicit DesktopStore(DesktopStoreSettings settings,
                           std::shared_ptr<IPurchaseDialog> dialog = nullptr);
+    // The store of a program: the listing and answers of <contentDir>/settings (a text that
+    // does not read is logged and an empty listing used), the orders in the data folder.
+    static std::shared_ptr<DesktopStore> Open(const std::filesystem::path& contentDir,
+                                              const std::filesystem::path& dataDir,
+                                              std::shared_ptr<IPurchaseDialog> dialog = nullptr);
 
     const DesktopStoreSettings& Settings() const { return settings_; }
     void SetOutcome(PurchaseOutcome outcome) { settings_.Outcome = outcome; }
