@@ -13,6 +13,7 @@
 #include "platform/async/OperationCanceledException.h"
 #include "platform/log/LogCapture.h"
 #include "tests/support/LoopFixture.h"
+#include "tests/support/PassThroughDisk.h"
 #include "tests/support/Support.h"
 
 using namespace ZazeZode::Core;
@@ -36,7 +37,7 @@ public:
 };
 
 // A disk that fills up: writes the first half of the bytes, then fails.
-class FailingWriter final : public IFileWriter {
+class FailingWriter final : public TestSupport::PassThroughDisk {
 public:
     AsyncResult<> Write(const std::string& path, std::string_view bytes, bool durable) override {
         ++calls;
