@@ -169,7 +169,7 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     modules->SetDeviceModuleConfig(std::make_shared<Modules::Device::DeviceModuleConfig>(
         Modules::Device::DesktopDeviceSettings{settings.dataDir, {}}));
     modules->SetFilesModuleConfig(std::make_shared<Core::LocalFilesModuleConfig>(
-        Core::LocalFilesSettings::FromDataDir(settings.dataDir), settings.coder));
+        Core::LocalFilesSettings::FromDataDir(settings.dataDir), settings.coder, settings.disk));
     modules->SetConfigsModuleConfig(
         std::make_shared<Core::ConfigsModuleConfig>(settings.contentDir));
     modules->SetServerTimeModuleConfig(

@@ -38,6 +38,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/net/WebClient.h"
 #include "platform/render/IRenderBackend.h"
+#include "tests/app/ProgramDoubles.h"
 #include "tests/app/TimeServer.h"
 #include "tests/support/Support.h"
 #include "ui/audio/AudioConfig.h"
@@ -68,11 +69,6 @@ public:
 
 private:
     Platform::DeviceFacts facts_;
-};
-
-class RefusingOpener final : public Platform::IUrlOpener {
-public:
-    bool OpenUrl(const std::string&) override { return false; }
 };
 
 class NullBackend final : public Platform::IRenderBackend {
