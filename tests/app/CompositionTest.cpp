@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@
 #include "common/device/NativeUtils.h"
 #include "core/app/AppControllerListener.h"
 #include "core/app/ManagerInitializer.h"
+#include "core/contracts/IAdsAdapter.h"
+#include "core/contracts/IAdsManager.h"
 #include "core/contracts/IDeviceManager.h"
 #include "core/contracts/ILocalizationManager.h"
 #include "core/contracts/ISettingsManager.h"
@@ -116,13 +119,15 @@ TEST_F(CompositionTest, TheManagersResolveInModuleOrder) {
         const std::string name = Core::RuntimeClassNameOf(*manager);
         if (name == "LocalizationManager" || name == "DeviceManager" ||
             name == "LocalFilesManager" || name == "ConfigsManager" ||
-            name == "ChronometerManager" || name == "SettingsManager") {
+            name == "ChronometerManager" || name == "AdsManager" || name == "SettingsManager" ||
+            name == "AnalyticsManager" || name == "GameAnalyticsManager") {
             ordered.push_back(name);
         }
     }
-    EXPECT_EQ(ordered, (std::vector<std::string>{"LocalizationManager", "DeviceManager",
-                                                 "LocalFilesManager", "ConfigsManager",
-                                                 "ChronometerManager", "SettingsManager"}));
+    EXPECT_EQ(ordered, (std::vector<std::string>{
+                           "LocalizationManager", "DeviceManager", "LocalFilesManager",
+                           "ConfigsManager", "ChronometerManager", "AdsManager", "SettingsManager",
+                           "AnalyticsManager", "GameAnalyticsManager"}));
     // Every later manager may already ask for texts.
     EXPECT_EQ(managers->Managers().front().get(),
               static_cast<Core::IManager*>(container->Resolve<Core::ILocalizationManager>().get()));
@@ -212,6 +217,18 @@ TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThrou
     // The game's design data was read at the configs manager's start.
     EXPECT_FALSE(controller->Container()->Resolve<Game::MergeConfig>()->GetTypedDataList().empty());
     EXPECT_FALSE(controller->Container()->Resolve<Game::StoreConfig>()->AllShopItems().empty());
+    // The ads run on the desktop's ad network, whose adapter sits beside the screen system,
+    // and the analytics SDK reports into the data folder.
+    const auto adapters = controller->Container()->ResolveAll<Core::IAdsAdapter>();
+    ASSERT_EQ(adapters.size(), 1U);
+    EXPECT_EQ(adapters[0]->Name(), "mediation");
+    EXPECT_NE(settings_.screensParent->Find("~~mediation"), nullptr);
+    EXPECT_NE(settings_.screensParent->Find("[AdOverlay]"), nullptr);
+    EXPECT_NE(controller->Container()->Resolve<Core::IAdsManager>(), nullptr);
+    std::ifstream analytics(data_.Path() / "analytics.jsonl");
+    std::string firstLine;
+    std::getline(analytics, firstLine);
+    EXPECT_NE(firstLine.find(R"("type":"activation")"), std::string::npos) << firstLine;
     const auto output = std::dynamic_pointer_cast<Platform::NullAudioDevice>(
         controller->Container()->Resolve<Platform::IAudioDevice>());
     ASSERT_NE(output, nullptr);
@@ -222,7 +239,8 @@ TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThrou
         for (const char* writer :
              {"[DeviceManager]", "[DesktopDeviceAdapter]", "[LocalFilesManager]",
               "[ConfigsManager]", "[LocalizationManager]", "[LocalizationPackageAdapter]",
-              "[Localization]", "[AudioSystem]", "[SettingsManager]", "[AssetCatalogue]"}) {
+              "[Localization]", "[AudioSystem]", "[SettingsManager]", "[AssetCatalogue]",
+              "[AdsManager]", "[MediationAdsAdapter]", "[Analytics]", "[AnalyticsSdk]"}) {
             EXPECT_EQ(line.find(writer), std::string::npos) << line;
         }
     }
