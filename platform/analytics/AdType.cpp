@@ -1,5 +1,7 @@
 #include "platform/analytics/AdType.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cctype>
 
@@ -51,7 +53,7 @@ bool TryParseAdType(std::string_view text, AdType& type, std::string& error) {
             return true;
         }
     }
-    error = "'" + std::string(text) + "' is not an ad type";
+    error = fmt::format("'{}' is not an ad type", text);
     return false;
 }
 
