@@ -52,10 +52,12 @@ void RegisterProgramComponents(Platform::ComponentRegistry& registry);
 
 // Reads every catalogue.json below the content folder. Headless runs pre-scale images, which the
 // software renderer draws several times faster. input is the one the window's event source
-// fills (a new one when empty); a script is played into it from the first frame.
+// fills (a new one when empty); a script is played into it from the first frame. Generated art
+// drawn in full is kept in artCache, when given, and read back at later starts.
 SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
                               Platform::IRenderBackend& backend, bool headless,
                               std::shared_ptr<Platform::Input> input = nullptr,
-                              std::optional<Platform::InputScript> script = std::nullopt);
+                              std::optional<Platform::InputScript> script = std::nullopt,
+                              const std::filesystem::path& artCache = {});
 
 }  // namespace Bunker
