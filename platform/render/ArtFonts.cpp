@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <hb.h>
 
+#include <algorithm>
+#include <cmath>
 #include <system_error>
 
 #include "platform/log/Log.h"
@@ -163,7 +165,7 @@ EmojiLookup ArtFonts::LoadEmoji(const std::string& sequence) {
     return lookup;
 }
 
-EmojiLookup ArtFonts::Emoji(const std::string& sequence) {
+EmojiLookup ArtFonts::Emoji(const std::string& sequence, int height) {
     std::lock_guard lock(mutex_);
     if (!OpenEmojiFont()) {
         EmojiLookup missing;
@@ -171,9 +173,19 @@ EmojiLookup ArtFonts::Emoji(const std::string& sequence) {
         missing.error = "no emoji font";
         return missing;
     }
-    if (const auto found = pictures_.find(sequence); found != pictures_.end()) return found->second;
-    EmojiLookup lookup = LoadEmoji(sequence);
-    pictures_.emplace(sequence, lookup);
+    auto found = pictures_.find(sequence);
+    if (found == pictures_.end()) found = pictures_.emplace(sequence, LoadEmoji(sequence)).first;
+    EmojiLookup lookup = found->second;
+    if (!lookup.picture || height <= 0 || height >= lookup.picture->height) return lookup;
+    std::shared_ptr<const EmojiPicture>& sized = sized_[sequence + '\x1F' + std::to_string(height)];
+    if (!sized) {
+        const EmojiPicture& whole = *lookup.picture;
+        const int width =
+            std::max(1, static_cast<int>(
+                            std::lround(static_cast<double>(whole.width) * height / whole.height)));
+        sized = std::make_shared<const EmojiPicture>(whole.Shrunk(width, height));
+    }
+    lookup.picture = sized;
     return lookup;
 }
 

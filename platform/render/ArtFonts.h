@@ -2,7 +2,9 @@
 // The fonts generated art draws with, opened on first use and shared by every sprite drawn
 // through them: the text faces for cairo, and the colour pictures of the emoji font, each
 // sequence shaped (so joined sequences become their one picture) and decoded once. A missing
-// font is logged once and its layers are then left out. Safe to share between threads.
+// font is logged once and its layers are then left out. Pictures are kept at every height
+// asked for, so art that shares a picture at a size shrinks it once. Safe to share between
+// threads.
 
 #include <cairo.h>
 
@@ -15,15 +17,9 @@
 #include <vector>
 
 #include "platform/render/ArtSettings.h"
+#include "platform/render/EmojiPicture.h"
 
 namespace Platform {
-
-// One emoji as the font draws it: premultiplied ARGB32 words, top row first.
-struct EmojiPicture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
-};
 
 struct EmojiLookup {
     std::shared_ptr<const EmojiPicture> picture;  // null when there is none
@@ -42,8 +38,9 @@ public:
     // file is missing); null when the text font is missing. Owned by this object.
     cairo_font_face_t* TextFace(bool bold);
 
-    // The picture of a UTF-8 emoji sequence; it must shape into exactly one glyph of the font.
-    EmojiLookup Emoji(const std::string& sequence);
+    // The picture of a UTF-8 emoji sequence, which must shape into exactly one glyph of the
+    // font: shrunk to the height given when the font's is bigger, else as the font has it.
+    EmojiLookup Emoji(const std::string& sequence, int height = 0);
 
     const ArtSettings& Settings() const { return settings_; }
     // The font files as found when this object was made (path, size and time of each), for
@@ -65,7 +62,8 @@ private:
     cairo_font_face_t* bold_ = nullptr;
     bool emojiOpened_ = false;
     std::unique_ptr<EmojiFont> emoji_;
-    std::unordered_map<std::string, EmojiLookup> pictures_;
+    std::unordered_map<std::string, EmojiLookup> pictures_;  // as the font has them
+    std::unordered_map<std::string, std::shared_ptr<const EmojiPicture>> sized_;
 };
 
 }  // namespace Platform

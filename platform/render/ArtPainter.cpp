@@ -188,7 +188,9 @@ Image ArtPainter::Paint(const ArtDescriptor& art, ArtPaintReport* report) const 
                 leaveOut(i, "no text font", true);
             }
         } else if (layer.shape == ArtLayer::Shape::Emoji) {
-            const EmojiLookup emoji = fonts_->Emoji(layer.emoji);
+            const EmojiLookup emoji = fonts_->Emoji(
+                layer.emoji,
+                static_cast<int>(std::lround(EmojiHeight(layer, art.width, art.height))));
             if (emoji.picture) {
                 DrawEmoji(cr, *emoji.picture, layer, art.width, art.height);
             } else {

@@ -9,81 +9,6 @@ namespace Platform {
 
 namespace {
 
-// A premultiplied ARGB32 raster that cairo can read in place.
-struct Raster {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
-};
-
-// The weights of the source pixels that cover each destination pixel along one axis.
-struct Tap {
-    int first = 0;
-    std::vector<float> weights;
-};
-
-std::vector<Tap> AreaTaps(int from, int to) {
-    std::vector<Tap> taps(static_cast<std::size_t>(to));
-    const double scale = static_cast<double>(from) / to;
-    for (int i = 0; i < to; ++i) {
-        const double start = i * scale, end = (i + 1) * scale;
-        Tap& tap = taps[static_cast<std::size_t>(i)];
-        tap.first = static_cast<int>(std::floor(start));
-        const int last = std::min(from - 1, static_cast<int>(std::ceil(end)) - 1);
-        for (int s = tap.first; s <= last; ++s) {
-            const double cover = std::min<double>(end, s + 1) - std::max<double>(start, s);
-            tap.weights.push_back(static_cast<float>(cover / scale));
-        }
-    }
-    return taps;
-}
-
-// Each destination pixel is the average of the source area it covers (both axes shrink).
-Raster Shrink(const EmojiPicture& picture, int width, int height) {
-    const std::vector<Tap> across = AreaTaps(picture.width, width);
-    const std::vector<Tap> down = AreaTaps(picture.height, height);
-    // Rows first: width x source height, four float channels.
-    std::vector<float> rows(static_cast<std::size_t>(width) * picture.height * 4, 0.0f);
-    for (int y = 0; y < picture.height; ++y) {
-        const std::uint32_t* source = &picture.pixels[static_cast<std::size_t>(y) * picture.width];
-        float* out = &rows[static_cast<std::size_t>(y) * width * 4];
-        for (int x = 0; x < width; ++x, out += 4) {
-            const Tap& tap = across[static_cast<std::size_t>(x)];
-            for (std::size_t k = 0; k < tap.weights.size(); ++k) {
-                const std::uint32_t p = source[tap.first + static_cast<int>(k)];
-                const float w = tap.weights[k];
-                out[0] += w * static_cast<float>(p >> 24);
-                out[1] += w * static_cast<float>((p >> 16) & 0xFF);
-                out[2] += w * static_cast<float>((p >> 8) & 0xFF);
-                out[3] += w * static_cast<float>(p & 0xFF);
-            }
-        }
-    }
-    Raster raster{width, height,
-                  std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
-    for (int y = 0; y < height; ++y) {
-        const Tap& tap = down[static_cast<std::size_t>(y)];
-        for (int x = 0; x < width; ++x) {
-            float sum[4] = {0, 0, 0, 0};
-            for (std::size_t k = 0; k < tap.weights.size(); ++k) {
-                const float* in =
-                    &rows[(static_cast<std::size_t>(tap.first + static_cast<int>(k)) * width + x) *
-                          4];
-                for (int c = 0; c < 4; ++c) sum[c] += tap.weights[k] * in[c];
-            }
-            const auto channel = [&sum](int c) {
-                return static_cast<std::uint32_t>(std::clamp(sum[c] + 0.5f, 0.0f, 255.0f));
-            };
-            const std::uint32_t a = channel(0);
-            // Premultiplied colour never exceeds its alpha.
-            raster.pixels[static_cast<std::size_t>(y) * width + x] =
-                a << 24 | std::min(channel(1), a) << 16 | std::min(channel(2), a) << 8 |
-                std::min(channel(3), a);
-        }
-    }
-    return raster;
-}
-
 cairo_surface_t* SurfaceOf(std::uint32_t* pixels, int width, int height) {
     return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
                                                CAIRO_FORMAT_ARGB32, width, height, width * 4);
@@ -144,22 +69,22 @@ void PaintShadow(cairo_t* cr, cairo_surface_t* drawn, const ArtShadow& shadow, f
 
 }  // namespace
 
+double EmojiHeight(const ArtLayer& layer, int width, int height) {
+    return layer.textSize > 0.0f ? layer.textSize : std::min(width, height) * 0.75;
+}
+
 void DrawEmoji(cairo_t* cr, const EmojiPicture& picture, const ArtLayer& layer, int width,
                int height) {
-    const double size = layer.textSize > 0.0f ? layer.textSize : std::min(width, height) * 0.75;
+    const double size = EmojiHeight(layer, width, height);
     const double scale = size / picture.height;
-    // Shrinking is done here; growing is left to the bilinear filter.
-    Raster source =
-        scale < 1.0
-            ? Shrink(picture, std::max(1, static_cast<int>(std::lround(picture.width * scale))),
-                     std::max(1, static_cast<int>(std::lround(size))))
-            : Raster{picture.width, picture.height, picture.pixels};
-    const int sourceWidth = source.width, sourceHeight = source.height;
-    cairo_surface_t* image = SurfaceOf(source.pixels.data(), sourceWidth, sourceHeight);
+    const int sourceWidth = picture.width, sourceHeight = picture.height;
+    // Cairo only reads a surface it paints from, so the shared picture serves in place.
+    cairo_surface_t* image =
+        SurfaceOf(const_cast<std::uint32_t*>(picture.pixels.data()), sourceWidth, sourceHeight);
 
     // The picture alone on a clear layer just big enough for it and its shadow's blur, so the
     // shadow can be cut from it.
-    const double drawnWidth = picture.width * scale, drawnHeight = size;
+    const double drawnWidth = sourceWidth * scale, drawnHeight = size;
     const double angle = layer.rotation * std::numbers::pi / 180.0;
     const double halfX =
         (std::abs(std::cos(angle)) * drawnWidth + std::abs(std::sin(angle)) * drawnHeight) / 2;
