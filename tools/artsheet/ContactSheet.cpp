@@ -112,8 +112,10 @@ ContactSheet ContactSheet::Draw(const std::filesystem::path& contentDir, Platfor
     catalogue.AddFromContent(contentDir);
     std::vector<const Platform::AssetEntry*> entries;
     for (const Platform::AssetEntry& entry : catalogue.Entries()) {
-        if (entry.Type == "Sprite" && entry.Address.starts_with(options.prefix))
-            entries.push_back(&entry);
+        const bool wanted = std::any_of(
+            options.prefixes.begin(), options.prefixes.end(),
+            [&entry](const std::string& prefix) { return entry.Address.starts_with(prefix); });
+        if (entry.Type == "Sprite" && wanted) entries.push_back(&entry);
     }
     std::sort(entries.begin(), entries.end(),
               [](const auto* a, const auto* b) { return NaturalLess(a->Address, b->Address); });

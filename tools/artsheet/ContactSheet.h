@@ -1,6 +1,6 @@
 #pragma once
 // A contact sheet of the game's sprites, for review: every catalogue row of type "Sprite"
-// under an address prefix, drawn as the game draws it, laid out in address order in one
+// under the address prefixes given, drawn as the game draws it, laid out in address order in one
 // grid picture with its address under it. It also tells what went wrong with each sprite:
 // a file that does not load, a layer left out (a missing font or picture), or nothing drawn.
 
@@ -14,7 +14,7 @@
 namespace ArtSheet {
 
 struct ContactSheetOptions {
-    std::string prefix = "art/";  // addresses that start with it
+    std::vector<std::string> prefixes = {"art/"};  // addresses that start with one of them
     int columns = 12;
     int cell = 136;  // the square each sprite is fitted into, in pixels
 };

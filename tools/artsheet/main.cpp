@@ -1,11 +1,12 @@
 // artsheet: draws every sprite of the content's art into one PNG grid, each with its address,
 // for review. Lists each sprite that failed to draw in full and exits with 1 if any did.
-//   artsheet [--content DIR] [--out FILE] [--prefix ADDRESS] [--columns N] [--cell PIXELS]
+//   artsheet [--content DIR] [--out FILE] [--prefix ADDRESS]... [--columns N] [--cell PIXELS]
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/ArtFonts.h"
 #include "platform/render/Png.h"
@@ -14,11 +15,12 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: artsheet [--content DIR] [--out FILE] [--prefix ADDRESS] [--columns N] "
+    "usage: artsheet [--content DIR] [--out FILE] [--prefix ADDRESS]... [--columns N] "
     "[--cell PIXELS]\n"
     "  --content  the design data (default: the source tree's content/)\n"
     "  --out      the PNG to write (default: artsheet.png)\n"
-    "  --prefix   only sprites whose address starts with it (default: art/)\n"
+    "  --prefix   only sprites whose address starts with it, or with another one given\n"
+    "             (default: art/)\n"
     "  --columns  sprites a row (default: 12); --cell  each sprite's square (default: 136)\n";
 
 bool PositiveNumber(const char* text, int& value) {
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
     std::filesystem::path content = BUNKER_CONTENT_DIR;
     std::filesystem::path out = "artsheet.png";
     ArtSheet::ContactSheetOptions options;
+    std::vector<std::string> prefixes;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help") {
@@ -53,7 +56,7 @@ int main(int argc, char** argv) {
         bool good = true;
         if (arg == "--content") content = value;
         if (arg == "--out") out = value;
-        if (arg == "--prefix") options.prefix = value;
+        if (arg == "--prefix") prefixes.push_back(value);
         if (arg == "--columns") good = PositiveNumber(value, options.columns);
         if (arg == "--cell") good = PositiveNumber(value, options.cell);
         if (!good) {
@@ -63,6 +66,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (!prefixes.empty()) options.prefixes = prefixes;
     Platform::ArtFonts fonts;
     const ArtSheet::ContactSheet sheet = ArtSheet::ContactSheet::Draw(content, fonts, options);
     for (const ArtSheet::SheetSprite& sprite : sheet.sprites) {
@@ -71,7 +75,7 @@ int main(int argc, char** argv) {
         }
     }
     if (sheet.sprites.empty()) {
-        std::fprintf(stderr, "artsheet: no sprites under '%s' in %s\n", options.prefix.c_str(),
+        std::fprintf(stderr, "artsheet: no sprites under the prefixes given in %s\n",
                      content.c_str());
         return 1;
     }

@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(ContactSheetTest, NamesEverySpriteThatDidNotDrawInFull) {
-    const ContactSheet sheet = ContactSheet::Draw(dir_.Path(), fonts_, {"art/", 3, 40});
+    const ContactSheet sheet = ContactSheet::Draw(dir_.Path(), fonts_, {{"art/"}, 3, 40});
     std::vector<std::string> order;
     std::map<std::string, std::string> faults;
     for (const SheetSprite& sprite : sheet.sprites) {
@@ -62,7 +62,8 @@ TEST_F(ContactSheetTest, NamesEverySpriteThatDidNotDrawInFull) {
 }
 
 TEST_F(ContactSheetTest, LaysTheSpritesOutInAGridFittedToTheirCells) {
-    const ContactSheet sheet = ContactSheet::Draw(dir_.Path(), fonts_, {"art/Good", 3, 40});
+    const ContactSheet sheet =
+        ContactSheet::Draw(dir_.Path(), fonts_, {{"art/Good_10", "art/Good_2"}, 3, 40});
     ASSERT_EQ(sheet.sprites.size(), 2u);
     // One row of three cells (40 pixels and a gap each side), a label below, a margin around.
     EXPECT_EQ(sheet.picture.Width(), 8 * 2 + 3 * 52);
@@ -76,7 +77,7 @@ TEST_F(ContactSheetTest, MissingFontsAreFaultsToo) {
     Platform::ArtSettings settings;
     settings.emojiFont = dir_.Path() / "none.ttf";
     Platform::ArtFonts fonts(settings);
-    const ContactSheet sheet = ContactSheet::Draw(dir_.Path(), fonts, {"art/Good_2", 3, 40});
+    const ContactSheet sheet = ContactSheet::Draw(dir_.Path(), fonts, {{"art/Good_2"}, 3, 40});
     ASSERT_EQ(sheet.sprites.size(), 1u);
     ASSERT_EQ(sheet.sprites[0].faults.size(), 2u);
     EXPECT_EQ(sheet.sprites[0].faults[0], "layers[0] left out: no emoji font");
