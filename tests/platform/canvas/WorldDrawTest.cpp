@@ -69,6 +69,28 @@ TEST_F(WorldDrawTest, SpritesDrawBySortingOrderOverTheCamerasClear) {
     EXPECT_EQ(shot.PixelAt(130, 160), (Color{0, 255, 0, 255})) << "reordered";
 }
 
+TEST_F(WorldDrawTest, ARenderersPropertyBlockTintsOnlyThatRenderer) {
+    Camera& camera = AddCamera("Main", 2.0f, {0, 0, -10});
+    camera.SetBackgroundColor(ColorF(0, 0, 1, 1));
+    SpriteRenderer& tinted = AddSprite("Tinted", {-0.6f, 0, 0}, Color{255, 255, 255, 255}, 0);
+    SpriteRenderer& plain = AddSprite("Plain", {0.6f, 0, 0}, Color{255, 255, 255, 255}, 0);
+    plain.SetSprite(tinted.GetSprite());  // one shared sprite
+    tinted.SetColor(ColorF(1, 1, 0, 1));
+    MaterialPropertyBlock block;
+    block.SetColor(Platform::Renderer::ColorProperty, ColorF(1, 0, 1, 1));
+    block.SetFloat(Platform::Renderer::AlphaProperty, 0.5f);
+    block.SetFloat("_Unread", 3.0f);
+    tinted.SetPropertyBlock(block);
+
+    const Image shot = DrawFrame();
+    // Yellow times magenta is red, at half alpha over the blue clear.
+    EXPECT_TRUE(Near(shot.PixelAt(72, 160), Color{128, 0, 127, 255}, 2));
+    EXPECT_EQ(shot.PixelAt(168, 160), (Color{255, 255, 255, 255}));
+    MaterialPropertyBlock back;
+    tinted.GetPropertyBlock(back);
+    EXPECT_EQ(back, block);
+}
+
 TEST_F(WorldDrawTest, RawImageShowsWhatACameraDrewIntoItsTexture) {
     Camera& camera = AddCamera("Preview", 0.5f, {10, 0, -10});
     camera.SetDepth(-1);
