@@ -136,6 +136,7 @@ void GameDataTypes::Register() {
     JsonTypes<Core::IBaseComponent>::Register<EnergyComponent>();
     JsonTypes<IEnergyComponent>::Register<EnergyComponent>();
     JsonTypes<IEnergyComponent>::Register<DescriptionComponent>();
+    JsonTypes<Modules::Currency::ICurrencyComponent>::Register<DescriptionComponent>();
 
     JsonTypes<BaseItemInfo>::Register<MergeItemInfo>();
     JsonTypes<BaseItemInfo>::Register<StationItemInfo>();

@@ -1,3 +1,4 @@
+#include "game/economy/CurrencyCodeAdapter.h"
 #include "game/start/GameTypeList.h"
 
 namespace Tarnwell {
@@ -28,7 +29,8 @@ namespace Tarnwell {
 //   UpgradeGenerationState, UpgradeGenerationManager, HeroManager, HeroState,
 //   AvailabilityManager, AvailabilityState.
 const GameTypeList& GameTypes() {
-    static const GameTypeList types = GameTypeList();
+    static const GameTypeList types =
+        GameTypeList().Add<ZazeZode::Game::CurrencyCodeAdapter, ZazeZode::Core::ICodesAdapter>();
     return types;
 }
 

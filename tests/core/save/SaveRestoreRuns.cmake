@@ -2,7 +2,7 @@ cmake_minimum_required(VERSION 3.25)
 # Two headless runs of the program against a devserver whose time service answers a fixed
 # time, 100 s later for the second run. The second run must restore the first one's states
 # (its session count and total time grow), and "Save/current" must name a snapshot with a
-# manifest that lists one ".state" file per state.
+# manifest that lists one ".state" file per state, the currencies' among them.
 #   cmake -DBUNKER=<program> -DDEVSERVER=<devserver> -DWORK=<folder> -P SaveRestoreRuns.cmake
 
 file(REMOVE_RECURSE ${WORK})
@@ -129,10 +129,24 @@ list(LENGTH states stateCount)
 if(NOT manifestId STREQUAL id OR NOT fileCount EQUAL stateCount)
   message(FATAL_ERROR "manifest of ${id}: ${manifest}; state files: ${states}")
 endif()
-foreach(state ChronometerState.state SaveAdapterState.state)
+foreach(state ChronometerState.state SaveAdapterState.state CurrencyState.state)
   if(NOT state IN_LIST states)
     message(FATAL_ERROR "snapshot ${id} lacks ${state}: ${states}")
   endif()
 endforeach()
+# A new player's currencies are saved at their starting amounts, masked, under the key
+# texts: the plain bits of a masked double are ~(offset ^ key); 100.0 is 0x4059000000000000.
+read_encoded(${snapshot}/CurrencyState.state currencies)
+string(JSON offset ERROR_VARIABLE goldError
+  GET "${currencies}" Currencies c6d272fd-3aea-43a8-8df2-88a0edeedd88 offset)
+string(JSON key ERROR_VARIABLE keyError
+  GET "${currencies}" Currencies c6d272fd-3aea-43a8-8df2-88a0edeedd88 key)
+if(goldError OR keyError)
+  message(FATAL_ERROR "CurrencyState of ${id} holds no gold: ${currencies}")
+endif()
+math(EXPR goldBits "~(${offset} ^ ${key})" OUTPUT_FORMAT HEXADECIMAL)
+if(NOT goldBits STREQUAL "0x4059000000000000")
+  message(FATAL_ERROR "CurrencyState of ${id} holds gold bits ${goldBits}, not 100: ${currencies}")
+endif()
 message(STATUS "sessions ${session1} -> ${session2}, total time ${total1} -> ${total2}, "
   "snapshot ${id} with ${states}")
