@@ -40,5 +40,6 @@
 #include "core/contracts/ISettingsManager.h"
 #include "core/contracts/ITakeParams.h"
 #include "core/contracts/ITakeResult.h"
+#include "core/contracts/ITutorialManager.h"
 #include "core/contracts/IgnoreObserveTakeParams.h"
 #include "core/contracts/TermModification.h"
