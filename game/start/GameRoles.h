@@ -3,12 +3,12 @@
 // that make a type part of the game's composition; the second are the framework's services
 // a game type may also implement. Each list grows as the types that use it are built.
 
-#include "core/contracts/ICodesAdapter.h"
-#include "core/contracts/IManager.h"
-#include "core/contracts/IPaused.h"
-#include "core/contracts/IQuited.h"
-#include "core/contracts/IReinitable.h"
-#include "core/contracts/ISaveSuppressor.h"
+#include "core/contracts/app/IManager.h"
+#include "core/contracts/app/IPaused.h"
+#include "core/contracts/app/IQuited.h"
+#include "core/contracts/app/IReinitable.h"
+#include "core/contracts/codes/ICodesAdapter.h"
+#include "core/contracts/save/ISaveSuppressor.h"
 #include "core/save/BaseSavable.h"
 #include "game/board/model/items/IItemCreator.h"
 

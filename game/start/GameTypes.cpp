@@ -1,4 +1,4 @@
-#include "core/contracts/IManager.h"
+#include "core/contracts/app/IManager.h"
 #include "core/save/BaseSavable.h"
 #include "core/save/ISavable.h"
 #include "game/board/model/items/ChestItemCreator.h"

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "core/contracts/IChronometerManager.h"
-#include "core/contracts/IRewardsManager.h"
-#include "core/contracts/ITutorialManager.h"
+#include "core/contracts/chronometer/IChronometerManager.h"
+#include "core/contracts/economy/IRewardsManager.h"
+#include "core/contracts/tutorial/ITutorialManager.h"
 #include "game/board/model/items/ChestItemCreator.h"
 #include "game/board/model/items/EnemyItemCreator.h"
 #include "game/board/model/items/ItemStorageService.h"

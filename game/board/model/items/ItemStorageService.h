@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/contracts/IManager.h"
+#include "core/contracts/app/IManager.h"
 #include "game/board/model/items/ItemStorageState.h"
 #include "game/board/model/neighbours/IBuffsManager.h"
 #include "game/board/model/neighbours/IEnergyManager.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/contracts/IRewardsManager.h"
-#include "core/contracts/ITutorialManager.h"
+#include "core/contracts/economy/IRewardsManager.h"
+#include "core/contracts/tutorial/ITutorialManager.h"
 #include "game/board/model/neighbours/CreateItemsFeatChecker.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/data/merge/components/SpawnRewardComponent.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/contracts/IManager.h"
+#include "core/contracts/app/IManager.h"
 #include "game/board/model/items/IItemCreator.h"
 #include "game/board/model/items/ItemSaveData.h"
 #include "game/board/model/items/MergeInfo.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/contracts/IChronometerManager.h"
-#include "core/contracts/IManager.h"
+#include "core/contracts/chronometer/IChronometerManager.h"
+#include "core/contracts/app/IManager.h"
 #include "game/board/model/items/ItemSaveData.h"
 #include "game/board/model/neighbours/IAvailabilityManager.h"
 #include "game/board/model/neighbours/IFeatsMilestoneCheckerService.h"

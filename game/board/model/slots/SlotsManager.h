@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/contracts/IManager.h"
+#include "core/contracts/app/IManager.h"
 #include "game/board/model/slots/CreateItemInfo.h"
 #include "game/board/model/slots/SlotsState.h"
 #include "platform/di/IObjectResolver.h"
