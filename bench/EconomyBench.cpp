@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/contracts/IRealMoneyPriceProcessor.h"
+#include "core/contracts/economy/IRealMoneyPriceProcessor.h"
 #include "core/currency/CurrencyManager.h"
 #include "core/currency/CurrencyState.h"
 #include "core/economy/PricesManager.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/configs/BaseEntityConfig.h"
-#include "core/contracts/ICurrencyConfig.h"
+#include "core/contracts/currency/ICurrencyConfig.h"
 #include "core/currency/CurrencyData.h"
 #include "core/currency/CurrencyTitleData.h"
 #include "core/currency/ICurrencyComponent.h"

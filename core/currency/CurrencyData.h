@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/configs/BaseData.h"
-#include "core/contracts/ICurrencyData.h"
+#include "core/contracts/currency/ICurrencyData.h"
 #include "core/currency/ICurrencyComponent.h"
 #include "core/keys/CurrencyKey.h"
 

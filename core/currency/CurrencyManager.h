@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/contracts/ICurrencyManager.h"
-#include "core/contracts/IManager.h"
+#include "core/contracts/currency/ICurrencyManager.h"
+#include "core/contracts/app/IManager.h"
 #include "core/currency/CurrencyState.h"
 #include "platform/reactive/Subject.h"
 #include "platform/types/TypeName.h"

@@ -2,9 +2,9 @@
 
 #include "core/configs/IConfig.h"
 #include "core/configs/IJsonConfig.h"
-#include "core/contracts/ICurrencyConfig.h"
-#include "core/contracts/ICurrencyManager.h"
-#include "core/contracts/IManager.h"
+#include "core/contracts/currency/ICurrencyConfig.h"
+#include "core/contracts/currency/ICurrencyManager.h"
+#include "core/contracts/app/IManager.h"
 #include "core/currency/CurrencyConfig.h"
 #include "core/currency/CurrencyManager.h"
 #include "core/currency/CurrencyState.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/masked/PDouble.h"
-#include "core/contracts/ICurrencyConfig.h"
+#include "core/contracts/currency/ICurrencyConfig.h"
 #include "core/keys/CurrencyKey.h"
 #include "core/save/BaseSavable.h"
 #include "platform/di/IObjectResolver.h"

@@ -1,6 +1,6 @@
 #include "core/economy/EconomyModuleConfig.h"
 
-#include "core/contracts/IManager.h"
+#include "core/contracts/app/IManager.h"
 #include "core/economy/PricesManager.h"
 #include "core/economy/RewardsManager.h"
 

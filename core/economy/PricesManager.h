@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/contracts/IPriceProcessor.h"
-#include "core/contracts/IPricesManager.h"
+#include "core/contracts/economy/IPriceProcessor.h"
+#include "core/contracts/economy/IPricesManager.h"
 #include "core/economy/EconomyProcessors.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/types/TypeName.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/contracts/IgnoreObserveTakeParams.h"
+#include "core/contracts/economy/IgnoreObserveTakeParams.h"
 #include "core/contracts/RuntimeClassName.h"
 #include "platform/log/Log.h"
 

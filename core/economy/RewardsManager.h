@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/contracts/IChronometerManager.h"
-#include "core/contracts/IRewardProcessor.h"
-#include "core/contracts/IRewardsManager.h"
+#include "core/contracts/chronometer/IChronometerManager.h"
+#include "core/contracts/economy/IRewardProcessor.h"
+#include "core/contracts/economy/IRewardsManager.h"
 #include "core/economy/EconomyProcessors.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/reactive/Disposable.h"

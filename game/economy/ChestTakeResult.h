@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/contracts/ITakeResult.h"
+#include "core/contracts/economy/ITakeResult.h"
 
 namespace ZazeZode::Game {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/contracts/ICodesAdapter.h"
-#include "core/contracts/ICurrencyManager.h"
+#include "core/contracts/codes/ICodesAdapter.h"
+#include "core/contracts/currency/ICurrencyManager.h"
 #include "core/keys/CurrencyKey.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/di/Lazy.h"

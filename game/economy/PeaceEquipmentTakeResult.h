@@ -5,7 +5,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "core/contracts/ITakeResult.h"
+#include "core/contracts/economy/ITakeResult.h"
 
 namespace ZazeZode::Game {
 

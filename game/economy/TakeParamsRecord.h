@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/contracts/ITakeParams.h"
+#include "core/contracts/economy/ITakeParams.h"
 
 namespace ZazeZode::Game {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/contracts/ITakeResult.h"
+#include "core/contracts/economy/ITakeResult.h"
 
 namespace ZazeZode::Game {
 

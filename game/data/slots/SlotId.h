@@ -9,10 +9,14 @@
 namespace ZazeZode::Game {
 
 // The identity of one board slot: its position in the field, row by row, and the GUID text
-// made with the slot. Compared by value: it keys the slot table and travels in events.
+// made with the slot. Compared by value: it keys the slot table and travels in events. A field
+// change makes every slot anew, so a SlotId held from before it names no slot afterwards.
 struct SlotId {
     int Index = 0;
     std::string Id;
+
+    // What a lookup gives when no slot matches.
+    static SlotId None() { return SlotId{-1, std::string()}; }
 
     bool operator==(const SlotId& other) const = default;
 

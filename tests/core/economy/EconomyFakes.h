@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/contracts/IChronometerManager.h"
-#include "core/contracts/IPriceProcessor.h"
-#include "core/contracts/IRealMoneyPriceProcessor.h"
-#include "core/contracts/IRewardProcessor.h"
+#include "core/contracts/chronometer/IChronometerManager.h"
+#include "core/contracts/economy/IPriceProcessor.h"
+#include "core/contracts/economy/IRealMoneyPriceProcessor.h"
+#include "core/contracts/economy/IRewardProcessor.h"
 #include "platform/reactive/Subject.h"
 
 namespace EconomyFakes {

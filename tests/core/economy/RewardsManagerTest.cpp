@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/contracts/IgnoreObserveTakeParams.h"
+#include "core/contracts/economy/IgnoreObserveTakeParams.h"
 #include "core/economy/EconomyModuleConfig.h"
 #include "core/economy/PricesManager.h"
 #include "core/economy/RewardsManager.h"

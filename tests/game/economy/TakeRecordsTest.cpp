@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/contracts/IgnoreObserveTakeParams.h"
+#include "core/contracts/economy/IgnoreObserveTakeParams.h"
 #include "game/data/keys/CurrencyKeys.h"
 #include "game/economy/ChestTakeResult.h"
 #include "game/economy/CurrencyTakeResult.h"
