@@ -7,8 +7,9 @@
 #include "common/masked/PLong.h"
 #include "common/security/IRandomRange.h"
 #include "common/utils/AsyncResult.h"
-#include "core/contracts/IReinitable.h"
-#include "core/contracts/IServerTimeManager.h"
+#include "core/contracts/app/IManager.h"
+#include "core/contracts/app/IReinitable.h"
+#include "core/contracts/servertime/IServerTimeManager.h"
 #include "services/servertime/ServerTimeModuleConfig.h"
 #include "services/servertime/TimeResult.h"
 

@@ -22,12 +22,14 @@
 #include "common/device/NativeUtils.h"
 #include "core/app/AppControllerListener.h"
 #include "core/app/ManagerInitializer.h"
-#include "core/contracts/IDeviceManager.h"
-#include "core/contracts/ILocalizationManager.h"
-#include "core/contracts/ISaveManager.h"
-#include "core/contracts/ISettingsManager.h"
 #include "core/contracts/RuntimeClassName.h"
+#include "core/contracts/currency/ICurrencyManager.h"
+#include "core/contracts/device/IDeviceManager.h"
+#include "core/contracts/localization/ILocalizationManager.h"
+#include "core/contracts/save/ISaveManager.h"
+#include "core/contracts/settings/ISettingsManager.h"
 #include "core/files/IFilesManager.h"
+#include "game/data/keys/CurrencyKeys.h"
 #include "game/data/keys/GameOrderKeys.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/data/merge/MergeConfig.h"
@@ -119,13 +121,15 @@ TEST_F(CompositionTest, TheManagersResolveInModuleOrder) {
         const std::string name = Core::RuntimeClassNameOf(*manager);
         if (name == "LocalizationManager" || name == "DeviceManager" ||
             name == "LocalFilesManager" || name == "ConfigsManager" ||
-            name == "ChronometerManager" || name == "SettingsManager") {
+            name == "ChronometerManager" || name == "CurrencyManager" || name == "PricesManager" ||
+            name == "RewardsManager" || name == "SettingsManager") {
             ordered.push_back(name);
         }
     }
-    EXPECT_EQ(ordered, (std::vector<std::string>{"LocalizationManager", "DeviceManager",
-                                                 "LocalFilesManager", "ConfigsManager",
-                                                 "ChronometerManager", "SettingsManager"}));
+    EXPECT_EQ(ordered,
+              (std::vector<std::string>{"LocalizationManager", "DeviceManager", "LocalFilesManager",
+                                        "ConfigsManager", "ChronometerManager", "CurrencyManager",
+                                        "PricesManager", "RewardsManager", "SettingsManager"}));
     // Every later manager may already ask for texts.
     EXPECT_EQ(managers->Managers().front().get(),
               static_cast<Core::IManager*>(container->Resolve<Core::ILocalizationManager>().get()));
@@ -170,6 +174,39 @@ TEST_F(CompositionTest, SettingsSurviveARestartOfTheCompositionInTheSave) {
             EXPECT_FALSE(prefs.HasKey("SettingsState")) << "the old copy is gone";
         }
         container->Dispose();
+    }
+}
+
+TEST_F(CompositionTest, CurrenciesStartFromTheDesignDataAndARestartRestoresTheirAmounts) {
+    Platform::MainLoop loop(2);
+    Platform::MainLoop::Scope scope(loop);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "first run" : "second run");
+        std::shared_ptr<Platform::Container> container = MakeCoreLifetimeScope(settings_)->Build();
+        // The managers the currencies rely on, in their start order: files, configs, save.
+        for (const std::shared_ptr<Core::IManager>& manager :
+             container->Resolve<Core::ManagerInitializer>()->Managers()) {
+            const std::string name = Core::RuntimeClassNameOf(*manager);
+            if (name != "LocalFilesManager" && name != "ConfigsManager" && name != "SaveManager")
+                continue;
+            Platform::Task<Common::Utils::AsyncResult<>> init = manager->Init();
+            ASSERT_TRUE(loop.RunUntil([&] { return init.IsCompleted(); }, 0.01, 5000)) << name;
+            ASSERT_TRUE(init.Result().Success()) << name << ": " << init.Result().ToString();
+        }
+        const auto currencies = container->Resolve<Core::ICurrencyManager>();
+        ASSERT_EQ(currencies->Currencies().size(), 9U);
+        if (run == 0) {
+            EXPECT_EQ(currencies->GetAmount(Game::CurrencyKeys::Gold), 100.0);
+            EXPECT_EQ(currencies->GetAmount(Game::CurrencyKeys::Hard), 15.0);
+            ASSERT_TRUE(currencies->SpendCurrency(Game::CurrencyKeys::Gold, 40));
+            currencies->AddCurrency(Game::CurrencyKeys::RuneBlue, 3);
+            Platform::Task<> saved = container->Resolve<Core::ISaveManager>()->SaveAsync();
+            ASSERT_TRUE(loop.RunUntil([&] { return saved.IsCompleted(); }, 0.01, 5000));
+        } else {
+            EXPECT_EQ(currencies->GetAmount(Game::CurrencyKeys::Gold), 60.0);
+            EXPECT_EQ(currencies->GetAmount(Game::CurrencyKeys::RuneBlue), 3.0);
+            EXPECT_EQ(currencies->GetAmount(Game::CurrencyKeys::Hard), 15.0);
+        }
     }
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/contracts/IScreenSystem.h"
+#include "core/contracts/screens/IScreenSystem.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/async/CompletionSource.h"
 #include "platform/async/Task.h"
