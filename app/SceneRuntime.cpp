@@ -95,6 +95,8 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
 
     auto renderer = std::make_unique<Platform::CanvasRenderer>(
         backend, runtime.fonts, runtime.assets, Platform::CanvasRendererSettings{headless});
+    runtime.overlay = std::make_shared<Platform::DebugOverlay>();
+    renderer->SetDebugOverlay(runtime.overlay);
     renderer->SetScreen(Platform::ScreenMetrics{
         {static_cast<float>(backend.Width()), static_cast<float>(backend.Height())}});
     runtime.presenter =
@@ -130,6 +132,7 @@ std::shared_ptr<ZazeZode::Core::SceneInjectAdapter> SceneRuntime::InjectAdapter(
     adapter->AddBehaviour(physics);
     adapter->AddBehaviour(input);
     adapter->AddBehaviour(events);
+    adapter->AddBehaviour(overlay);
     return adapter;
 }
 

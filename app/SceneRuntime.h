@@ -13,6 +13,7 @@
 
 #include "core/modules/SceneInjectAdapter.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/canvas/DebugOverlay.h"
 #include "platform/canvas/ScenePresenter.h"
 #include "platform/canvas/events/EventSystem.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -41,6 +42,9 @@ struct SceneRuntime {
     std::shared_ptr<Platform::ScriptedInput> script;
     // The framework's own objects (the screen system) in the persistent scene.
     Platform::Node* frameworkRoot = nullptr;
+    // Collider outlines and other debug shapes over the world; off until a debug tool turns
+    // it on.
+    std::shared_ptr<Platform::DebugOverlay> overlay;
     // Draws with the back end's textures: owned by what dies before the back end.
     std::shared_ptr<Platform::ScenePresenter> presenter;
 
