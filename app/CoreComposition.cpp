@@ -6,6 +6,8 @@
 #include "common/device/SoftwareKeyboardAreaUtil.h"
 #include "core/app/CoreManagerInjectAdapter.h"
 #include "core/chronometer/ChronometerModuleConfig.h"
+#include "core/currency/CurrencyModuleConfig.h"
+#include "core/economy/EconomyModuleConfig.h"
 #include "core/exchange/SaveExchangeConfig.h"
 #include "core/files/LocalFilesSettings.h"
 #include "core/modules/BehaviourInjectAdapter.h"
@@ -216,6 +218,8 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     modules->SetSaveExchangeConfig(
         std::make_shared<Core::SaveExchangeConfig>(SaveExchange(settings)));
     modules->SetChronometerModuleConfig(std::make_shared<Core::ChronometerModuleConfig>());
+    modules->SetCurrencyModuleConfig(std::make_shared<Modules::Currency::CurrencyModuleConfig>());
+    modules->SetEconomyModuleConfig(std::make_shared<Modules::Economy::EconomyModuleConfig>());
     modules->SetScreensModuleConfig(Screens(settings));
     modules->SetAdsModuleConfig(std::make_shared<Modules::Ads::AdsModuleConfig>());
     modules->SetSettingsModuleConfig(std::make_shared<Modules::Settings::SettingsModuleConfig>());

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "core/contracts/IAnalyticsManager.h"
-#include "core/contracts/IChronometerManager.h"
-#include "core/contracts/IManager.h"
+#include "core/contracts/analytics/IAnalyticsManager.h"
+#include "core/contracts/chronometer/IChronometerManager.h"
+#include "core/contracts/app/IManager.h"
 #include "game/data/equipment/PeaceEquipmentsConfig.h"
 #include "game/data/keys/MergeItemKey.h"
 #include "game/data/merge/MergeConfig.h"

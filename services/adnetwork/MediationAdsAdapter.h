@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/utils/AsyncResult.h"
-#include "core/contracts/IAdsAdapter.h"
-#include "core/contracts/IDeviceManager.h"
+#include "core/contracts/ads/IAdsAdapter.h"
+#include "core/contracts/device/IDeviceManager.h"
 #include "platform/ads/AdFormat.h"
 #include "platform/ads/AdInfo.h"
 #include "platform/ads/IAdNetwork.h"

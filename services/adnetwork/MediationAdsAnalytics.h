@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/contracts/IAnalyticsManager.h"
+#include "core/contracts/analytics/IAnalyticsManager.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/types/TypeName.h"
 

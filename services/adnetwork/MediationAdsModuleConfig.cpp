@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/contracts/IAdsAdapter.h"
+#include "core/contracts/ads/IAdsAdapter.h"
 #include "core/modules/ConfigRegistration.h"
 #include "services/adnetwork/MediationAdsAdapter.h"
 #include "services/adnetwork/MediationAdsAnalytics.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "core/contracts/IAdsAnalytics.h"
-#include "core/contracts/IAnalyticsManager.h"
-#include "core/contracts/ShowAdsAnalyticsData.h"
+#include "core/contracts/ads/IAdsAnalytics.h"
+#include "core/contracts/analytics/IAnalyticsManager.h"
+#include "core/contracts/ads/ShowAdsAnalyticsData.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/types/TypeName.h"
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "common/random/IRandomGenerator.h"
-#include "core/contracts/IAdsAdapter.h"
-#include "core/contracts/IAdsManager.h"
-#include "core/contracts/IChronometerManager.h"
-#include "core/contracts/IPaused.h"
+#include "core/contracts/ads/IAdsAdapter.h"
+#include "core/contracts/ads/IAdsManager.h"
+#include "core/contracts/chronometer/IChronometerManager.h"
+#include "core/contracts/app/IPaused.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/reactive/ReactiveProperty.h"

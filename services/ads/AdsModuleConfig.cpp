@@ -1,9 +1,9 @@
 #include "services/ads/AdsModuleConfig.h"
 
-#include "core/contracts/IAdsAnalytics.h"
-#include "core/contracts/IAdsManager.h"
-#include "core/contracts/IManager.h"
-#include "core/contracts/IPaused.h"
+#include "core/contracts/ads/IAdsAnalytics.h"
+#include "core/contracts/ads/IAdsManager.h"
+#include "core/contracts/app/IManager.h"
+#include "core/contracts/app/IPaused.h"
 #include "core/modules/ConfigRegistration.h"
 #include "core/save/ISavable.h"
 #include "services/ads/AdsAnalytics.h"

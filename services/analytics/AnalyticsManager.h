@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/contracts/IAnalyticsManager.h"
-#include "core/contracts/IChronometerManager.h"
-#include "core/contracts/IDeviceManager.h"
-#include "core/contracts/IGameServerManager.h"
-#include "core/contracts/IManager.h"
+#include "core/contracts/analytics/IAnalyticsManager.h"
+#include "core/contracts/chronometer/IChronometerManager.h"
+#include "core/contracts/device/IDeviceManager.h"
+#include "core/contracts/gameserver/IGameServerManager.h"
+#include "core/contracts/app/IManager.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/types/TypeName.h"
 #include "services/analytics/IAnalyticsAdapter.h"

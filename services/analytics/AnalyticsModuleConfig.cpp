@@ -1,7 +1,7 @@
 #include "services/analytics/AnalyticsModuleConfig.h"
 
-#include "core/contracts/IAnalyticsManager.h"
-#include "core/contracts/IManager.h"
+#include "core/contracts/analytics/IAnalyticsManager.h"
+#include "core/contracts/app/IManager.h"
 #include "core/modules/ConfigRegistration.h"
 #include "services/analytics/AnalyticsManager.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "core/contracts/IPaused.h"
-#include "core/contracts/IQuited.h"
+#include "core/contracts/app/IPaused.h"
+#include "core/contracts/app/IQuited.h"
 #include "platform/analytics/IAnalyticsSdk.h"
 #include "platform/analytics/UserProfile.h"
 #include "platform/types/TypeName.h"

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/contracts/IPaused.h"
-#include "core/contracts/IQuited.h"
+#include "core/contracts/app/IPaused.h"
+#include "core/contracts/app/IQuited.h"
 #include "services/analytics/AnalyticsSdkAdapter.h"
 
 namespace ZazeZode::Modules::Analytics {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/utils/AsyncResult.h"
-#include "core/contracts/ILocalPlayerInfo.h"
-#include "core/contracts/ShowAdsAnalyticsData.h"
+#include "core/contracts/gameserver/ILocalPlayerInfo.h"
+#include "core/contracts/ads/ShowAdsAnalyticsData.h"
 #include "platform/async/Task.h"
 #include "platform/json/JsonValue.h"
 

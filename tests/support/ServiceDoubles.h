@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/contracts/IAnalyticsManager.h"
-#include "core/contracts/IChronometerManager.h"
-#include "core/contracts/IDeviceManager.h"
+#include "core/contracts/analytics/IAnalyticsManager.h"
+#include "core/contracts/chronometer/IChronometerManager.h"
+#include "core/contracts/device/IDeviceManager.h"
 #include "platform/reactive/Subject.h"
 
 namespace TestSupport {

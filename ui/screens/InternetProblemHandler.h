@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "common/utils/ErrorCodes.h"
-#include "core/contracts/IErrorHandler.h"
-#include "core/contracts/IScreenSystem.h"
+#include "core/contracts/app/IErrorHandler.h"
+#include "core/contracts/screens/IScreenSystem.h"
 #include "platform/di/IObjectResolver.h"
 
 namespace ZazeZode::UI {
