@@ -153,8 +153,9 @@ int main(int argc, char** argv) {
         // The scenes draw with the back end's textures, so only the host's listener (which the
         // host lets go before its back end) keeps them.
         {
-            const Bunker::SceneRuntime scenes = Bunker::MakeSceneRuntime(
-                options.contentDir, *backend, options.headless, input, std::move(script));
+            const Bunker::SceneRuntime scenes =
+                Bunker::MakeSceneRuntime(options.contentDir, *backend, options.headless, input,
+                                         std::move(script), options.dataDir / "cache" / "art");
             composition.components = scenes.registry;
             composition.screensParent = scenes.frameworkRoot;
             scope = Bunker::MakeCoreLifetimeScope(composition);

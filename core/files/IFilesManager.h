@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/utils/AsyncResult.h"
-#include "core/contracts/IManager.h"
+#include "core/contracts/app/IManager.h"
 #include "core/files/SearchOption.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"

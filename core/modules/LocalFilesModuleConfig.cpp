@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/coder/Base64Coder.h"
-#include "core/contracts/IManager.h"
+#include "core/contracts/app/IManager.h"
 #include "core/files/ICoder.h"
 #include "core/files/IFilesManager.h"
 #include "core/files/LocalFilesManager.h"

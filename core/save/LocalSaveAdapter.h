@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/contracts/IServerTimeManager.h"
+#include "core/contracts/servertime/IServerTimeManager.h"
 #include "core/files/IFilesManager.h"
 #include "core/save/IPrimarySaveAdapter.h"
 #include "core/save/ISaveModuleConfig.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/contracts/ISaveManager.h"
-#include "core/contracts/ISaveSuppressor.h"
+#include "core/contracts/save/ISaveManager.h"
+#include "core/contracts/save/ISaveSuppressor.h"
 #include "core/save/ISavable.h"
 #include "core/save/ISaveAdapter.h"
 #include "platform/async/CancellationTokenSource.h"

@@ -1,7 +1,5 @@
 #include "platform/engine/EngineHost.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cassert>
 #include <chrono>
@@ -300,37 +298,12 @@ void EngineHost::SetTargetFrameRate(int framesPerSecond) {
     Log::Info(fmt::format("{}Target frame rate: {}", kTag, targetFrameRate_));
 }
 
-namespace {
-
-DisplayMode FromSdl(const SDL_DisplayMode& mode) {
-    DisplayMode result{mode.w, mode.h, {}};
-    result.refreshRate = {static_cast<std::uint32_t>(std::max(mode.refresh_rate, 0)), 1};
-    return result;
-}
-
-}  // namespace
-
 DisplayMode EngineHost::CurrentDisplayMode() const {
-    SDL_DisplayMode mode{};
-    if (!settings_.headless && SDL_WasInit(SDL_INIT_VIDEO) != 0 &&
-        SDL_GetCurrentDisplayMode(0, &mode) == 0) {
-        return FromSdl(mode);
-    }
-    return DisplayMode{backend_->Width(), backend_->Height(), {60, 1}};
+    return backend_->CurrentDisplayMode();
 }
 
 std::vector<DisplayMode> EngineHost::DisplayModes() const {
-    std::vector<DisplayMode> modes;
-    if (settings_.headless || SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        modes.push_back(CurrentDisplayMode());
-        return modes;
-    }
-    const int count = SDL_GetNumDisplayModes(0);
-    for (int i = 0; i < count; ++i) {
-        SDL_DisplayMode mode{};
-        if (SDL_GetDisplayMode(0, i, &mode) == 0) modes.push_back(FromSdl(mode));
-    }
-    return modes;
+    return backend_->DisplayModes();
 }
 
 void EngineHost::ReportFirstFrameDrawn() {

@@ -77,7 +77,8 @@ public:
     int VSyncCount() const override { return vsyncCount_; }
     void SetTargetFrameRate(int framesPerSecond) override;
     int TargetFrameRate() const override { return targetFrameRate_; }
-    // The window's display as SDL reports it; headless runs report one 60 Hz mode.
+    // As the render back end reports them: the window's display, or one 60 Hz mode of a
+    // headless surface's size.
     DisplayMode CurrentDisplayMode() const override;
     std::vector<DisplayMode> DisplayModes() const override;
     bool IsPaused() const override { return paused_; }

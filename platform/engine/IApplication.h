@@ -8,25 +8,13 @@
 #include <functional>
 #include <vector>
 
+#include "platform/render/DisplayMode.h"
+
 namespace Platform {
 
 class MainLoop;
 
 enum class SleepTimeout { SystemSetting, NeverSleep };
-
-// A refresh rate as a fraction, as displays report it (59.94 Hz is 60000/1001).
-struct RefreshRate {
-    std::uint32_t numerator = 60;
-    std::uint32_t denominator = 1;
-
-    double Value() const { return denominator == 0 ? 0.0 : double(numerator) / denominator; }
-};
-
-struct DisplayMode {
-    int width = 0;
-    int height = 0;
-    RefreshRate refreshRate;
-};
 
 class IApplication {
 public:
@@ -60,6 +48,7 @@ public:
     virtual int VSyncCount() const { return 0; }
     virtual void SetTargetFrameRate(int framesPerSecond) { (void)framesPerSecond; }
     virtual int TargetFrameRate() const { return 0; }
+    // The display the program draws on, as its render back end reports it.
     virtual DisplayMode CurrentDisplayMode() const { return {}; }
     // Every mode the display offers; may be empty.
     virtual std::vector<DisplayMode> DisplayModes() const { return {}; }

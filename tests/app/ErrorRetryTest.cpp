@@ -18,7 +18,7 @@
 #include "app/SceneRuntime.h"
 #include "common/utils/ErrorCodes.h"
 #include "core/app/AppControllerListener.h"
-#include "core/contracts/IManager.h"
+#include "core/contracts/app/IManager.h"
 #include "core/modules/BehaviourInjectAdapter.h"
 #include "game/start/AppController.h"
 #include "platform/canvas/events/CanvasPointLocator.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "core/contracts/IErrorHandler.h"
-#include "core/contracts/IScreenSystem.h"
+#include "core/contracts/app/IErrorHandler.h"
+#include "core/contracts/screens/IScreenSystem.h"
 #include "ui/screens/ErrorScreenParam.h"
 
 namespace ZazeZode::UI {

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "common/utils/ErrorCodes.h"
+#include "core/contracts/app/IErrorHandler.h"
+#include "core/contracts/screens/IScreenSystem.h"
 #include "platform/di/IObjectResolver.h"
 #include "ui/screens/ErrorAlertHandler.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/contracts/ILocalizationManager.h"
+#include "core/contracts/localization/ILocalizationManager.h"
 #include "core/save/SaveManager.h"
 #include "platform/di/IObjectResolver.h"
 #include "ui/screens/ErrorAlertHandler.h"

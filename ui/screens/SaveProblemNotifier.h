@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "core/contracts/ILocalizationManager.h"
-#include "core/contracts/IManager.h"
-#include "core/contracts/IScreenSystem.h"
+#include "core/contracts/localization/ILocalizationManager.h"
+#include "core/contracts/app/IManager.h"
+#include "core/contracts/screens/IScreenSystem.h"
 #include "core/save/SaveManager.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/engine/IApplication.h"

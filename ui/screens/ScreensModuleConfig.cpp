@@ -1,9 +1,9 @@
 #include "ui/screens/ScreensModuleConfig.h"
 
-#include "core/contracts/IErrorHandler.h"
-#include "core/contracts/IErrorHandlerSelector.h"
-#include "core/contracts/IManager.h"
-#include "core/contracts/IScreenSystem.h"
+#include "core/contracts/app/IErrorHandler.h"
+#include "core/contracts/app/IErrorHandlerSelector.h"
+#include "core/contracts/app/IManager.h"
+#include "core/contracts/screens/IScreenSystem.h"
 #include "ui/screens/ErrorHandlerSelector.h"
 #include "ui/screens/InternetProblemHandler.h"
 #include "ui/screens/SaveProblemHandler.h"

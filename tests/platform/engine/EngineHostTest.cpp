@@ -85,7 +85,9 @@ public:
     void Present() override { ++presented; }
     void SetFrameCapture(bool enabled) override { capture = enabled; }
     std::optional<Image> ReadLastFrame() override { return std::nullopt; }
+    std::vector<DisplayMode> DisplayModes() const override { return modes; }
 
+    std::vector<DisplayMode> modes;
     int begun = 0;
     int submitted = 0;
     int presented = 0;
@@ -360,6 +362,17 @@ TEST(EngineHost, PhoneSettingsAreKeptAndLogged) {
                                 return line.text.find("First frame drawn") != std::string::npos;
                             }),
               1);
+}
+
+TEST(EngineHost, DisplayModesAreTheBackEndsAndASurfaceHasOneOfItsSize) {
+    Harness h;
+    h.backend->modes = {{1920, 1080, {60000, 1001}}, {1280, 720, {144, 1}}};
+    const std::vector<DisplayMode> modes = h.host->DisplayModes();
+    ASSERT_EQ(modes.size(), 2U);
+    EXPECT_EQ(modes[1].refreshRate.numerator, 144U);
+    // No display of its own: its size at 60 Hz.
+    EXPECT_EQ(h.host->CurrentDisplayMode().width, 4);
+    EXPECT_EQ(h.host->CurrentDisplayMode().refreshRate.Value(), 60.0);
 }
 
 TEST(EngineHost, RealTimeFramesArePacedToTheMinimum) {
