@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/utils/AsyncResult.h"
-#include "core/contracts/IManager.h"
-#include "core/contracts/IReinitable.h"
+#include "core/contracts/app/IManager.h"
+#include "core/contracts/app/IReinitable.h"
 #include "platform/async/Task.h"
 #include "platform/di/IObjectResolver.h"
 

@@ -5,7 +5,7 @@
 #include "core/chronometer/ChronometerManager.h"
 #include "core/chronometer/ChronometerState.h"
 #include "core/chronometer/IEngineTime.h"
-#include "core/contracts/IDeviceManager.h"
+#include "core/contracts/device/IDeviceManager.h"
 #include "core/save/ISavable.h"
 
 namespace ZazeZode::Core {

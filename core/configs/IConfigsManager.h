@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/contracts/IManager.h"
+#include "core/contracts/app/IManager.h"
 
 namespace ZazeZode::Core {
 

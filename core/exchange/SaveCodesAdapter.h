@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "core/contracts/ICodesAdapter.h"
-#include "core/contracts/ISaveExchangeManager.h"
+#include "core/contracts/codes/ICodesAdapter.h"
+#include "core/contracts/save/ISaveExchangeManager.h"
 #include "platform/di/IObjectResolver.h"
 
 namespace ZazeZode::Core {

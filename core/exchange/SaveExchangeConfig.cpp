@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/contracts/ICodesAdapter.h"
-#include "core/contracts/IManager.h"
-#include "core/contracts/ISaveExchangeManager.h"
+#include "core/contracts/app/IManager.h"
+#include "core/contracts/codes/ICodesAdapter.h"
+#include "core/contracts/save/ISaveExchangeManager.h"
 #include "core/exchange/SaveCodesAdapter.h"
 #include "core/exchange/SaveExchangeAdapter.h"
 #include "core/exchange/SaveExchangeManager.h"

@@ -4,7 +4,7 @@
 
 #include "core/configs/ConfigsManager.h"
 #include "core/configs/IConfigsManager.h"
-#include "core/contracts/IManager.h"
+#include "core/contracts/app/IManager.h"
 #include "core/modules/ConfigRegistration.h"
 
 namespace ZazeZode::Core {

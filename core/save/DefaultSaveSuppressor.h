@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/contracts/ISaveSuppressor.h"
+#include "core/contracts/save/ISaveSuppressor.h"
 
 namespace ZazeZode::Core {
 

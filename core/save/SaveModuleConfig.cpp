@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/contracts/IServerTimeManager.h"
+#include "core/contracts/servertime/IServerTimeManager.h"
 #include "core/files/IFilesManager.h"
 #include "core/save/DefaultSaveSuppressor.h"
 #include "core/save/LocalSaveAdapter.h"

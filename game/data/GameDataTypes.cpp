@@ -16,8 +16,6 @@
 #include "game/data/buffs/PercentageBuffInfo.h"
 #include "game/data/buffs/SpawnBuffData.h"
 #include "game/data/buffs/TimeBuffData.h"
-#include "game/data/components/DescriptionComponent.h"
-#include "game/data/components/OpenConditionComponent.h"
 #include "game/data/energy/EnergyComponent.h"
 #include "game/data/equipment/PeaceEquipmentInfo.h"
 #include "game/data/feats/BonusByEquipmentsData.h"
@@ -49,6 +47,7 @@
 #include "game/data/merge/components/BuffsComponent.h"
 #include "game/data/merge/components/ChestOpenedViewComponent.h"
 #include "game/data/merge/components/DamageComponent.h"
+#include "game/data/merge/components/DescriptionComponent.h"
 #include "game/data/merge/components/EnergyRestorationComponent.h"
 #include "game/data/merge/components/FeedingRewardComponent.h"
 #include "game/data/merge/components/HealthComponent.h"
@@ -57,6 +56,7 @@
 #include "game/data/merge/components/MergeItemHeadComponent.h"
 #include "game/data/merge/components/MergeItemViewComponent.h"
 #include "game/data/merge/components/NotFeedComponent.h"
+#include "game/data/merge/components/OpenConditionComponent.h"
 #include "game/data/merge/components/ShowLevelComponent.h"
 #include "game/data/merge/components/SpawnAudioComponent.h"
 #include "game/data/merge/components/SpawnRewardComponent.h"
@@ -136,6 +136,7 @@ void GameDataTypes::Register() {
     JsonTypes<Core::IBaseComponent>::Register<EnergyComponent>();
     JsonTypes<IEnergyComponent>::Register<EnergyComponent>();
     JsonTypes<IEnergyComponent>::Register<DescriptionComponent>();
+    JsonTypes<Modules::Currency::ICurrencyComponent>::Register<DescriptionComponent>();
 
     JsonTypes<BaseItemInfo>::Register<MergeItemInfo>();
     JsonTypes<BaseItemInfo>::Register<StationItemInfo>();

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/contracts/ILocalizationManager.h"
+#include "core/contracts/localization/ILocalizationManager.h"
 #include "game/start/AppController.h"
 #include "game/start/LoadingStep.h"
 #include "platform/canvas/TextLabel.h"

@@ -3,13 +3,14 @@
 // that make a type part of the game's composition; the second are the framework's services
 // a game type may also implement. Each list grows as the types that use it are built.
 
-#include "core/contracts/ICodesAdapter.h"
-#include "core/contracts/IManager.h"
-#include "core/contracts/IPaused.h"
-#include "core/contracts/IQuited.h"
-#include "core/contracts/IReinitable.h"
-#include "core/contracts/ISaveSuppressor.h"
+#include "core/contracts/app/IManager.h"
+#include "core/contracts/app/IPaused.h"
+#include "core/contracts/app/IQuited.h"
+#include "core/contracts/app/IReinitable.h"
+#include "core/contracts/codes/ICodesAdapter.h"
+#include "core/contracts/save/ISaveSuppressor.h"
 #include "core/save/BaseSavable.h"
+#include "game/board/model/items/IItemCreator.h"
 #include "services/purchasing/IPurchasingItemsProvider.h"
 
 namespace Tarnwell {
@@ -18,14 +19,15 @@ template <class... Roles>
 struct RoleList {};
 
 // A type plays a part in the game when it is one of these.
-using GameCompositionRoles =
-    RoleList<ZazeZode::Core::IManager, ZazeZode::Core::BaseSavable, ZazeZode::Core::ICodesAdapter,
-             ZazeZode::Modules::Purchasing::IPurchasingItemsProvider>;
+using GameCompositionRoles = RoleList<ZazeZode::Core::IManager, ZazeZode::Core::BaseSavable,
+                                      Game::Board::IItemCreator, ZazeZode::Core::ICodesAdapter,
+                                      ZazeZode::Modules::Purchasing::IPurchasingItemsProvider>;
 
 // Every interface whose registration the composition checks: the roles, then the rest.
 using GameCheckedInterfaces =
-    RoleList<ZazeZode::Core::IManager, ZazeZode::Core::BaseSavable, ZazeZode::Core::ICodesAdapter,
-             ZazeZode::Modules::Purchasing::IPurchasingItemsProvider, ZazeZode::Core::IReinitable,
-             ZazeZode::Core::IPaused, ZazeZode::Core::IQuited, ZazeZode::Core::ISaveSuppressor>;
+    RoleList<ZazeZode::Core::IManager, ZazeZode::Core::BaseSavable, Game::Board::IItemCreator,
+             ZazeZode::Core::ICodesAdapter, ZazeZode::Modules::Purchasing::IPurchasingItemsProvider,
+             ZazeZode::Core::IReinitable, ZazeZode::Core::IPaused, ZazeZode::Core::IQuited,
+             ZazeZode::Core::ISaveSuppressor>;
 
 }  // namespace Tarnwell

@@ -1,4 +1,21 @@
+#include "core/contracts/app/IManager.h"
+#include "core/save/BaseSavable.h"
+#include "core/save/ISavable.h"
+#include "game/board/model/items/ChestItemCreator.h"
+#include "game/board/model/items/EnemyItemCreator.h"
+#include "game/board/model/items/IItemCreator.h"
+#include "game/board/model/items/ItemStorageService.h"
+#include "game/board/model/items/ItemStorageState.h"
+#include "game/board/model/items/ItemsFactory.h"
+#include "game/board/model/items/MergeItemCreator.h"
+#include "game/board/model/items/StationItemCreator.h"
+#include "game/board/model/items/StorageItemCreator.h"
+#include "game/board/model/merge/MergeManager.h"
+#include "game/board/model/slots/SlotsManager.h"
+#include "game/board/model/slots/SlotsState.h"
 #include "game/data/store/PurchasingItemsProvider.h"
+#include "game/economy/CurrencyCodeAdapter.h"
+#include "game/economy/GameAnalyticsManager.h"
 #include "game/start/GameTypeList.h"
 
 namespace Tarnwell {
@@ -29,10 +46,27 @@ namespace Tarnwell {
 //   UpgradeGenerationState, UpgradeGenerationManager, HeroManager, HeroState,
 //   AvailabilityManager, AvailabilityState.
 const GameTypeList& GameTypes() {
-    using namespace ZazeZode;
+    using namespace Game::Board;
+    using ZazeZode::Core::BaseSavable;
+    using ZazeZode::Core::IManager;
+    using ZazeZode::Core::ISavable;
     static const GameTypeList types =
         GameTypeList()
-            .Add<Game::PurchasingItemsProvider, Modules::Purchasing::IPurchasingItemsProvider>();
+            .Add<ZazeZode::Game::CurrencyCodeAdapter, ZazeZode::Core::ICodesAdapter>()
+            .Add<ZazeZode::Game::GameAnalyticsManager, IManager>()
+            .Add<ZazeZode::Game::PurchasingItemsProvider,
+                 ZazeZode::Modules::Purchasing::IPurchasingItemsProvider>()
+            .Add<SlotsManager, IManager>()
+            .Add<SlotsState, BaseSavable, ISavable>()
+            .Add<MergeManager, IManager>()
+            .Add<ChestItemCreator, IItemCreator>()
+            .Add<EnemyItemCreator, IItemCreator>()
+            .Add<MergeItemCreator, IItemCreator>()
+            .Add<StationItemCreator, IItemCreator>()
+            .Add<StorageItemCreator, IItemCreator>()
+            .Add<ItemsFactory, IManager>()
+            .Add<ItemStorageService, IManager>()
+            .Add<ItemStorageState, BaseSavable, ISavable>();
     return types;
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/contracts/ILocalizationManager.h"
+#include "core/contracts/localization/ILocalizationManager.h"
 #include "platform/canvas/TextLabel.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/FieldVisitor.h"

@@ -1,7 +1,5 @@
 #include "platform/engine/EngineHost.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cassert>
 #include <chrono>
@@ -82,12 +80,15 @@ bool EngineHost::Step() {
     if (stopped_) {
         return false;
     }
+    if (quitPathRan_) {
+        return StepHeld();
+    }
     if (!quitRequested_) {
         HandleEvents();
     }
     if (quitRequested_) {
         RunQuitPath();
-        return false;
+        return !stopped_;
     }
 
     const double unscaled = NextFrameSeconds();
@@ -105,10 +106,38 @@ bool EngineHost::Step() {
     }
     if (quitRequested_) {
         RunQuitPath();
-        return false;
+        return !stopped_;
     }
     Pace();
     return true;
+}
+
+bool EngineHost::StepHeld() {
+    if (events_) {
+        pending_.clear();
+        events_->Poll(pending_);
+        for (const HostEvent& event : pending_) {
+            if (event.kind == HostEventKind::Quit) quitHolds_.clear();
+        }
+    }
+    std::erase_if(quitHolds_, [](const std::function<bool()>& released) { return released(); });
+    if (quitHolds_.empty() || heldSeconds_ >= settings_.maxQuitHoldSeconds) {
+        stopped_ = true;
+        return false;
+    }
+    const double unscaled = NextFrameSeconds();
+    heldSeconds_ += unscaled;
+    loop_.SetTimeScale(timeScale_);
+    ++frames_;
+    loop_.RunFrame(unscaled);
+    listener_->OnFrame(FrameTime{unscaled * timeScale_, unscaled, frames_});
+    Draw();
+    Pace();
+    return true;
+}
+
+void EngineHost::HoldQuitUntil(std::function<bool()> released) {
+    if (released && !stopped_) quitHolds_.push_back(std::move(released));
 }
 
 void EngineHost::HandleEvents() {
@@ -175,12 +204,17 @@ void EngineHost::Draw() {
 }
 
 void EngineHost::RunQuitPath() {
-    if (stopped_) {
+    if (stopped_ || quitPathRan_) {
         return;
     }
-    stopped_ = true;
+    quitPathRan_ = true;
     Log::Info(fmt::format("{}Quit after {} frames", kTag, frames_));
     listener_->OnQuit();
+    if (quitHolds_.empty()) {
+        stopped_ = true;
+    } else {
+        Log::Info(kTag + "Quit held for a last message");
+    }
 }
 
 void EngineHost::Pace() {
@@ -197,7 +231,7 @@ void EngineHost::Pace() {
 }
 
 void EngineHost::NotifyPause(bool paused) {
-    if (stopped_ || paused == paused_) {
+    if (stopped_ || quitPathRan_ || paused == paused_) {
         return;
     }
     paused_ = paused;
@@ -208,7 +242,7 @@ void EngineHost::NotifyPause(bool paused) {
 }
 
 void EngineHost::NotifyFocus(bool focused) {
-    if (stopped_ || focused == focused_) {
+    if (stopped_ || quitPathRan_ || focused == focused_) {
         return;
     }
     focused_ = focused;
@@ -264,37 +298,12 @@ void EngineHost::SetTargetFrameRate(int framesPerSecond) {
     Log::Info(fmt::format("{}Target frame rate: {}", kTag, targetFrameRate_));
 }
 
-namespace {
-
-DisplayMode FromSdl(const SDL_DisplayMode& mode) {
-    DisplayMode result{mode.w, mode.h, {}};
-    result.refreshRate = {static_cast<std::uint32_t>(std::max(mode.refresh_rate, 0)), 1};
-    return result;
-}
-
-}  // namespace
-
 DisplayMode EngineHost::CurrentDisplayMode() const {
-    SDL_DisplayMode mode{};
-    if (!settings_.headless && SDL_WasInit(SDL_INIT_VIDEO) != 0 &&
-        SDL_GetCurrentDisplayMode(0, &mode) == 0) {
-        return FromSdl(mode);
-    }
-    return DisplayMode{backend_->Width(), backend_->Height(), {60, 1}};
+    return backend_->CurrentDisplayMode();
 }
 
 std::vector<DisplayMode> EngineHost::DisplayModes() const {
-    std::vector<DisplayMode> modes;
-    if (settings_.headless || SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        modes.push_back(CurrentDisplayMode());
-        return modes;
-    }
-    const int count = SDL_GetNumDisplayModes(0);
-    for (int i = 0; i < count; ++i) {
-        SDL_DisplayMode mode{};
-        if (SDL_GetDisplayMode(0, i, &mode) == 0) modes.push_back(FromSdl(mode));
-    }
-    return modes;
+    return backend_->DisplayModes();
 }
 
 void EngineHost::ReportFirstFrameDrawn() {

@@ -5,27 +5,16 @@
 // frame-rate cap, the display's modes) has defaults for hosts without display control.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+#include "platform/render/DisplayMode.h"
 
 namespace Platform {
 
 class MainLoop;
 
 enum class SleepTimeout { SystemSetting, NeverSleep };
-
-// A refresh rate as a fraction, as displays report it (59.94 Hz is 60000/1001).
-struct RefreshRate {
-    std::uint32_t numerator = 60;
-    std::uint32_t denominator = 1;
-
-    double Value() const { return denominator == 0 ? 0.0 : double(numerator) / denominator; }
-};
-
-struct DisplayMode {
-    int width = 0;
-    int height = 0;
-    RefreshRate refreshRate;
-};
 
 class IApplication {
 public:
@@ -35,6 +24,10 @@ public:
     // effect at the end of the current frame; asking again changes nothing.
     virtual void RequestQuit() = 0;
     virtual bool QuitRequested() const = 0;
+    // Asked during the quit path: frames go on after it, with nothing but the frame and the
+    // drawing reaching the listener, until `released` holds, the user quits again or the
+    // host's limit passes; so a last message can be read. Hosts without frames ignore it.
+    virtual void HoldQuitUntil(std::function<bool()> released) { (void)released; }
 
     // Scales frame time, fixed steps and the loop's scaled clock from the next frame on;
     // negative values become 0.
@@ -55,6 +48,7 @@ public:
     virtual int VSyncCount() const { return 0; }
     virtual void SetTargetFrameRate(int framesPerSecond) { (void)framesPerSecond; }
     virtual int TargetFrameRate() const { return 0; }
+    // The display the program draws on, as its render back end reports it.
     virtual DisplayMode CurrentDisplayMode() const { return {}; }
     // Every mode the display offers; may be empty.
     virtual std::vector<DisplayMode> DisplayModes() const { return {}; }

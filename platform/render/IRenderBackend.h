@@ -4,7 +4,9 @@
 // Only app/ picks the implementation.
 
 #include <optional>
+#include <vector>
 
+#include "platform/render/DisplayMode.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/ITextureStore.h"
 #include "platform/render/Image.h"
@@ -30,6 +32,11 @@ public:
     // The last presented frame; empty before the first one, or when the target cannot keep
     // its pixels and capture was off.
     virtual std::optional<Image> ReadLastFrame() = 0;
+
+    // The display it draws on. A target without a display of its own (a surface, a null
+    // back end) reports one mode of its own size at 60 Hz.
+    virtual DisplayMode CurrentDisplayMode() const { return DisplayMode{Width(), Height(), {}}; }
+    virtual std::vector<DisplayMode> DisplayModes() const { return {CurrentDisplayMode()}; }
 
     // A back end that keeps no pixels (a null or counting one) makes no textures; commands
     // naming invalid textures then draw nothing, as anywhere.

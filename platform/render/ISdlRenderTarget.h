@@ -1,6 +1,10 @@
 #pragma once
 // What SdlRenderBackend draws into: something that owns an SDL_Renderer.
 
+#include <vector>
+
+#include "platform/render/DisplayMode.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 
@@ -18,6 +22,9 @@ public:
     // The RGBA32 pixels the renderer draws into when they live in memory, so a back end may
     // fill them itself; null for a window.
     virtual SDL_Surface* Surface() const { return nullptr; }
+    // The display it shows on; a surface has none and reports its own size at 60 Hz.
+    virtual DisplayMode CurrentDisplayMode() const { return DisplayMode{Width(), Height(), {}}; }
+    virtual std::vector<DisplayMode> DisplayModes() const { return {CurrentDisplayMode()}; }
 };
 
 }  // namespace Platform

@@ -27,6 +27,8 @@ public:
 
     int Width() const override { return target_->Width(); }
     int Height() const override { return target_->Height(); }
+    DisplayMode CurrentDisplayMode() const override { return target_->CurrentDisplayMode(); }
+    std::vector<DisplayMode> DisplayModes() const override { return target_->DisplayModes(); }
 
     void BeginFrame() override;
     void Submit(const DrawList& list) override;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/log/Log.h"
@@ -66,6 +67,35 @@ bool SdlWindow::VsyncActive() const {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer_, &info) == 0 &&
            (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+namespace {
+
+DisplayMode FromSdl(const SDL_DisplayMode& mode) {
+    DisplayMode result{mode.w, mode.h, {}};
+    result.refreshRate = {static_cast<std::uint32_t>(std::max(mode.refresh_rate, 0)), 1};
+    return result;
+}
+
+}  // namespace
+
+DisplayMode SdlWindow::CurrentDisplayMode() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) return FromSdl(mode);
+    return ISdlRenderTarget::CurrentDisplayMode();
+}
+
+std::vector<DisplayMode> SdlWindow::DisplayModes() const {
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    std::vector<DisplayMode> modes;
+    const int count = display >= 0 ? SDL_GetNumDisplayModes(display) : 0;
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(display, i, &mode) == 0) modes.push_back(FromSdl(mode));
+    }
+    if (modes.empty()) modes.push_back(CurrentDisplayMode());
+    return modes;
 }
 
 }  // namespace Platform

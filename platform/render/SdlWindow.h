@@ -39,6 +39,9 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     bool KeepsPixelsAfterPresent() const override { return false; }
+    // The display the window is on, as SDL reports it.
+    DisplayMode CurrentDisplayMode() const override;
+    std::vector<DisplayMode> DisplayModes() const override;
 
     // Presenting waits for the display; when false the host has to pace frames itself.
     bool VsyncActive() const;

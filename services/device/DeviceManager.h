@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/contracts/IDeviceManager.h"
+#include "core/contracts/device/IDeviceManager.h"
 #include "platform/device/IDeviceInfo.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/types/TypeName.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/contracts/IDeviceManager.h"
-#include "core/contracts/IManager.h"
+#include "core/contracts/app/IManager.h"
+#include "core/contracts/device/IDeviceManager.h"
 #include "core/modules/ConfigRegistration.h"
 #include "platform/device/IDeviceInfo.h"
 #include "services/device/DesktopDeviceAdapter.h"

@@ -9,8 +9,8 @@
 
 #include "common/reactive/Subject.h"
 #include "common/utils/AsyncResult.h"
-#include "core/contracts/IManager.h"
-#include "core/contracts/ISaveManager.h"
+#include "core/contracts/app/IManager.h"
+#include "core/contracts/save/ISaveManager.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/di/Lazy.h"
 #include "platform/net/INetworkReachability.h"

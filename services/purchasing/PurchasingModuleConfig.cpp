@@ -4,9 +4,9 @@
 
 #include "core/configs/IConfig.h"
 #include "core/configs/IJsonConfig.h"
-#include "core/contracts/IEconomyProcessor.h"
-#include "core/contracts/IManager.h"
-#include "core/contracts/IPriceProcessor.h"
+#include "core/contracts/economy/IEconomyProcessor.h"
+#include "core/contracts/app/IManager.h"
+#include "core/contracts/economy/IPriceProcessor.h"
 #include "platform/json/JsonTypes.h"
 #include "services/purchasing/InAppPurchasingConfig.h"
 #include "services/purchasing/PurchasingManager.h"

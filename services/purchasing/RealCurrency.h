@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/contracts/IPrice.h"
+#include "core/contracts/economy/IPrice.h"
 #include "platform/types/TypeName.h"
 #include "services/purchasing/PurchaseItem.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/contracts/IPriceProcessor.h"
+#include "core/contracts/economy/IPriceProcessor.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/di/Lazy.h"
 #include "platform/types/TypeName.h"

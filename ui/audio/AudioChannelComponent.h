@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/contracts/AudioChannel.h"
+#include "core/contracts/audio/AudioChannel.h"
 #include "platform/types/TypeName.h"
 #include "ui/audio/AudioComponent.h"
 

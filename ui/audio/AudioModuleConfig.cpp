@@ -1,6 +1,6 @@
 #include "ui/audio/AudioModuleConfig.h"
 
-#include "core/contracts/IAudioSystem.h"
+#include "core/contracts/audio/IAudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/log/Log.h"
 #include "ui/audio/AudioSystem.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <stack>
 
-#include "core/contracts/IAudioSystem.h"
-#include "core/contracts/ISettingsManager.h"
+#include "core/contracts/audio/IAudioSystem.h"
+#include "core/contracts/settings/ISettingsManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioTween.h"

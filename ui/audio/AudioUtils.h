@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/contracts/IAudioSystem.h"
+#include "core/contracts/audio/IAudioSystem.h"
 #include "core/keys/AudioKey.h"
 #include "platform/async/Task.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/contracts/IAudioSystem.h"
-#include "core/contracts/IScreenBehavior.h"
+#include "core/contracts/audio/IAudioSystem.h"
+#include "core/contracts/screens/IScreenBehavior.h"
 #include "core/keys/AudioKey.h"
 #include "platform/json/JsonFields.h"
 #include "platform/reactive/CompositeDisposable.h"

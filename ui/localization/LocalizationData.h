@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/configs/BaseConfig.h"
+#include "platform/localization/UpdateFrequency.h"
 #include "platform/types/TypeName.h"
-#include "ui/localization/tables/UpdateFrequency.h"
 
 namespace ZazeZode::Modules::Localization {
 

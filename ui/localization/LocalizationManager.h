@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/contracts/ILocalizationManager.h"
+#include "core/contracts/localization/ILocalizationManager.h"
 #include "core/modules/BaseLocalizationModuleConfig.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/reactive/Subject.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/modules/BaseLocalizationModuleConfig.h"
+#include "platform/localization/LocalizationTables.h"
 #include "platform/types/TypeName.h"
-#include "ui/localization/tables/LocalizationTables.h"
 
 namespace ZazeZode::Modules::Localization {
 

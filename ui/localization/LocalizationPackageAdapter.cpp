@@ -5,9 +5,9 @@
 #include <set>
 
 #include "platform/async/WaitUntil.h"
+#include "platform/localization/RightToLeftText.h"
 #include "platform/log/Log.h"
 #include "platform/reactive/Disposable.h"
-#include "ui/localization/tables/RightToLeftText.h"
 
 namespace ZazeZode::Modules::Localization {
 

@@ -8,14 +8,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/contracts/TermModification.h"
+#include "core/contracts/localization/TermModification.h"
 #include "core/modules/BaseLocalizationModuleConfig.h"
 #include "platform/async/Task.h"
+#include "platform/localization/LocalizationParameters.h"
+#include "platform/localization/LocalizationTables.h"
+#include "platform/localization/LocalizedText.h"
 #include "platform/reactive/Observable.h"
 #include "ui/localization/LocalizationData.h"
-#include "ui/localization/tables/LocalizationParameters.h"
-#include "ui/localization/tables/LocalizationTables.h"
-#include "ui/localization/tables/LocalizedText.h"
 
 namespace ZazeZode::Modules::Localization {
 

@@ -9,7 +9,7 @@
 
 #include "common/format/NumberCulture.h"
 #include "common/format/TextFormat.h"
-#include "core/contracts/ILocalizationManager.h"
+#include "core/contracts/localization/ILocalizationManager.h"
 #include "platform/reactive/Observable.h"
 
 namespace ZazeZode::Modules::Localization {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/contracts/IBaseScreen.h"
-#include "core/contracts/IScreenBehavior.h"
-#include "core/contracts/IScreenSystem.h"
+#include "core/contracts/screens/IBaseScreen.h"
+#include "core/contracts/screens/IScreenBehavior.h"
+#include "core/contracts/screens/IScreenSystem.h"
 #include "platform/async/Task.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasGroup.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "core/contracts/IScreenParams.h"
+#include "core/contracts/screens/IScreenParams.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/screens/NullScreenParams.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/contracts/IScreenCalculator.h"
+#include "core/contracts/screens/IScreenCalculator.h"
 #include "platform/async/Forget.h"
 #include "platform/canvas/controls/Button.h"
 #include "platform/canvas/events/PointerEventData.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/contracts/IErrorHandler.h"
+#include "core/contracts/app/IErrorHandler.h"
 
 namespace ZazeZode::UI {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/contracts/IErrorHandlerSelector.h"
+#include "core/contracts/app/IErrorHandlerSelector.h"
 #include "platform/di/IObjectResolver.h"
 
 namespace ZazeZode::UI {

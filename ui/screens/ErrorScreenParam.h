@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "core/contracts/IScreenParams.h"
+#include "core/contracts/screens/IScreenParams.h"
 
 namespace ZazeZode::UI {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/contracts/IScreenParams.h"
+#include "core/contracts/screens/IScreenParams.h"
 
 namespace ZazeZode::UI {
 

@@ -1,7 +1,7 @@
 #include "ui/screens/ScreenLifetimeScope.h"
 
-#include "core/contracts/IBaseScreen.h"
-#include "core/contracts/IScreenCalculator.h"
+#include "core/contracts/screens/IBaseScreen.h"
+#include "core/contracts/screens/IScreenCalculator.h"
 #include "platform/canvas/CanvasScaler.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/engine/Node.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/contracts/IManager.h"
-#include "core/contracts/ISettingsManager.h"
+#include "core/contracts/app/IManager.h"
+#include "core/contracts/settings/ISettingsManager.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/engine/IApplication.h"
 #include "platform/reactive/CompositeDisposable.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/contracts/IScreenCalculator.h"
+#include "core/contracts/screens/IScreenCalculator.h"
 #include "platform/canvas/CanvasScaler.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/Vector2.h"

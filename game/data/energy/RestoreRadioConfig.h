@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/configs/BaseConfig.h"
-#include "core/contracts/IPrice.h"
+#include "core/contracts/economy/IPrice.h"
 #include "platform/types/TypeName.h"
 
 namespace ZazeZode::Game {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/contracts/IReward.h"
+#include "core/contracts/economy/IReward.h"
 #include "game/data/GuidText.h"
 #include "game/data/feats/BaseFeatData.h"
 #include "platform/json/JsonFields.h"

@@ -2,8 +2,8 @@
 
 #include "core/keys/KeyGenerateUtils.h"
 #include "game/data/KeyTableValues.h"
-#include "game/data/components/DescriptionComponent.h"
 #include "game/data/keys/MergeItemKey.h"
+#include "game/data/merge/components/DescriptionComponent.h"
 #include "game/data/merge/components/ItemInfoComponent.h"
 #include "game/data/merge/components/MergeItemViewComponent.h"
 #include "game/data/merge/components/StoredComponent.h"

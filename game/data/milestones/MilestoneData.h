@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/contracts/IReward.h"
+#include "core/contracts/economy/IReward.h"
 #include "game/data/GuidText.h"
 #include "game/data/keys/MergeItemKey.h"
 #include "platform/json/JsonFields.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "core/contracts/IPrice.h"
-#include "core/contracts/IReward.h"
+#include "core/contracts/economy/IPrice.h"
+#include "core/contracts/economy/IReward.h"
 #include "game/data/GuidText.h"
 #include "game/data/keys/OpenConditionKey.h"
 #include "platform/json/JsonFields.h"

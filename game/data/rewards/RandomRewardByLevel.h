@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/contracts/IReward.h"
+#include "core/contracts/economy/IReward.h"
 #include "game/data/rewards/RandomRewardsByLevelData.h"
 #include "platform/json/JsonFields.h"
 #include "platform/types/TypeName.h"

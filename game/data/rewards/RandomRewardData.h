@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/contracts/IReward.h"
+#include "core/contracts/economy/IReward.h"
 #include "game/data/keys/OpenConditionKey.h"
 #include "platform/json/JsonFields.h"
 

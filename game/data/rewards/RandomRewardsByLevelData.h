@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/contracts/IReward.h"
+#include "core/contracts/economy/IReward.h"
 #include "platform/json/JsonFields.h"
 
 namespace ZazeZode::Adapters::Modules::Economy {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "core/contracts/IEconomyEntity.h"
-#include "core/contracts/IPrice.h"
-#include "core/contracts/IReward.h"
+#include "core/contracts/economy/IEconomyEntity.h"
+#include "core/contracts/economy/IPrice.h"
+#include "core/contracts/economy/IReward.h"
 
 namespace ZazeZode::Game {
 

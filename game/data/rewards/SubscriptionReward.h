@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/contracts/IReward.h"
+#include "core/contracts/economy/IReward.h"
 #include "game/data/keys/SubscriptionKey.h"
 #include "platform/json/JsonFields.h"
 #include "platform/types/TypeName.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/contracts/IPrice.h"
+#include "core/contracts/economy/IPrice.h"
 #include "game/data/GuidText.h"
-#include "game/data/components/OpenConditionComponent.h"
 #include "game/data/keys/MergeItemKey.h"
+#include "game/data/merge/components/OpenConditionComponent.h"
 #include "platform/engine/AssetReference.h"
 #include "platform/json/JsonFields.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/contracts/IReward.h"
+#include "core/contracts/economy/IReward.h"
 #include "game/data/store/ShopItemType.h"
 #include "platform/engine/AssetReference.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/contracts/IPrice.h"
+#include "core/contracts/economy/IPrice.h"
 #include "game/data/keys/OpenConditionKey.h"
 #include "game/data/store/ShopItemData.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/contracts/IPrice.h"
+#include "core/contracts/economy/IPrice.h"
 #include "game/data/buffs/BaseBuffData.h"
 #include "platform/engine/AssetReference.h"
 #include "platform/json/JsonFields.h"

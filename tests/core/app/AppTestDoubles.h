@@ -10,13 +10,13 @@
 
 #include "common/utils/AsyncResult.h"
 #include "core/app/AppController.h"
-#include "core/contracts/IErrorHandlerSelector.h"
-#include "core/contracts/IManager.h"
-#include "core/contracts/IPaused.h"
-#include "core/contracts/IQuited.h"
-#include "core/contracts/IReinitable.h"
-#include "core/contracts/ISaveManager.h"
-#include "core/contracts/ISaveSuppressor.h"
+#include "core/contracts/app/IErrorHandlerSelector.h"
+#include "core/contracts/app/IManager.h"
+#include "core/contracts/app/IPaused.h"
+#include "core/contracts/app/IQuited.h"
+#include "core/contracts/app/IReinitable.h"
+#include "core/contracts/save/ISaveManager.h"
+#include "core/contracts/save/ISaveSuppressor.h"
 #include "platform/async/CompletionSource.h"
 #include "platform/engine/IApplication.h"
 
@@ -107,6 +107,10 @@ public:
     bool IsFirstLaunch() const override { return false; }
     void Save() override { journal_->push_back("Save"); }
     Platform::Task<> SaveAsync() override { co_return; }
+    ZazeZode::Common::Utils::AsyncResult<> LastSaveResult() const override { return lastResult; }
+
+    // What every save ends with.
+    ZazeZode::Common::Utils::AsyncResult<> lastResult;
 
 private:
     std::shared_ptr<Journal> journal_;

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/contracts/LobbyInfo.h"
-#include "core/contracts/LobbySettings.h"
-#include "core/contracts/PlayerInfo.h"
-#include "core/contracts/PriceInfo.h"
-#include "core/contracts/TgInitData.h"
+#include "core/contracts/economy/PriceInfo.h"
+#include "core/contracts/lobby/LobbyInfo.h"
+#include "core/contracts/lobby/LobbySettings.h"
+#include "core/contracts/player/PlayerInfo.h"
+#include "core/contracts/player/TgInitData.h"
 #include "platform/json/Json.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/device/NativeUtils.h"
-#include "core/contracts/IDeviceManager.h"
+#include "core/contracts/device/IDeviceManager.h"
 #include "core/exchange/SaveExchangeAdapter.h"
 #include "core/exchange/SaveExchangeConfig.h"
 #include "core/exchange/SaveExchangeManager.h"

@@ -8,7 +8,7 @@
 #include "core/configs/BaseConfig.h"
 #include "core/configs/ConfigsManager.h"
 #include "core/configs/IConfigsManager.h"
-#include "core/contracts/IManager.h"
+#include "core/contracts/app/IManager.h"
 #include "core/modules/ConfigsModuleConfig.h"
 #include "core/modules/ConfigsStorage.h"
 #include "core/modules/ConfigsStorageInjectAdapter.h"

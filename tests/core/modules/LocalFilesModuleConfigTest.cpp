@@ -6,7 +6,7 @@
 
 #include "core/coder/Base64Coder.h"
 #include "core/configs/IJsonConfig.h"
-#include "core/contracts/IManager.h"
+#include "core/contracts/app/IManager.h"
 #include "core/files/ICoder.h"
 #include "core/files/IFilesManager.h"
 #include "core/files/IFilesModuleConfig.h"

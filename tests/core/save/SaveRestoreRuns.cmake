@@ -2,8 +2,10 @@ cmake_minimum_required(VERSION 3.25)
 # Two headless runs of the program against a devserver whose time service answers a fixed
 # time, 100 s later for the second run. The second run must restore the first one's states
 # (its session count and total time grow), and "Save/current" must name a snapshot with a
-# manifest that lists one ".state" file per state.
-#   cmake -DBUNKER=<program> -DDEVSERVER=<devserver> -DWORK=<folder> -P SaveRestoreRuns.cmake
+# manifest that lists one ".state" file per state, the currencies' among them. The first run starts a new game: the
+# starting field with the first station in its first slot; the second finds that same board.
+#   cmake -DBUNKER=<program> -DDEVSERVER=<devserver> -DWORK=<folder> [-DCONTENT=<folder>]
+#         -P SaveRestoreRuns.cmake
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -103,10 +105,59 @@ function(quit_line log index)
   set(playing${index} ${CMAKE_MATCH_3} PARENT_SCOPE)
 endfunction()
 
+# The plain text of a state in the snapshot "Save/current" names.
+function(read_current_state name out)
+  read_encoded(${data}/Save/current id)
+  read_encoded(${data}/Save/snapshots/${id}/${name}.state text)
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The board of a new game: the starting field, one item, of the first station kind, in slot 0.
+# Sets board<index> to "<slot ids>|<item id>" to compare runs by.
+function(check_board index)
+  read_current_state(SlotsState slots)
+  read_current_state(ItemStorageState registry)
+  file(READ ${CONTENT}/configs/FieldsConfig.json fields)
+  string(JSON startField GET "${fields}" FieldsDatas 0 Id)
+  file(READ ${CONTENT}/configs/MergeConfig.json merge)
+  string(JSON station GET "${merge}" data 0 Id)
+  string(JSON stationPrefix GET "${merge}" data 0 Prefix)
+  string(JSON field GET "${slots}" field_data_id)
+  string(JSON slotCount LENGTH "${slots}" field_slots)
+  string(JSON itemCount LENGTH "${registry}" items)
+  if(NOT stationPrefix STREQUAL "Station/" OR NOT field STREQUAL startField
+     OR NOT slotCount EQUAL 12 OR NOT itemCount EQUAL 1)
+    message(FATAL_ERROR "run ${index}: not the board of a new game:\n${slots}\n${registry}")
+  endif()
+  string(JSON item GET "${registry}" items 0 id)
+  string(JSON kind GET "${registry}" items 0 data_id)
+  string(JSON first GET "${slots}" field_slots 0 item_id)
+  set(ids "")
+  foreach(slot RANGE 11)
+    string(JSON slotId GET "${slots}" field_slots ${slot} Slot_id id)
+    string(APPEND ids "${slotId},")
+    if(slot GREATER 0)
+      string(JSON other GET "${slots}" field_slots ${slot} item_id)
+      if(NOT other STREQUAL "")
+        message(FATAL_ERROR "run ${index}: slot ${slot} holds ${other}:\n${slots}")
+      endif()
+    endif()
+  endforeach()
+  if(NOT kind STREQUAL station OR NOT first STREQUAL item)
+    message(FATAL_ERROR "run ${index}: slot 0 holds '${first}', the registry ${kind} ${item}")
+  endif()
+  set(board${index} "${ids}|${item}" PARENT_SCOPE)
+endfunction()
+
 run_once(1 1700000000 log1)
 quit_line("${log1}" 1)
+check_board(1)
 run_once(2 1700000100 log2)
 quit_line("${log2}" 2)
+check_board(2)
+if(NOT board1 STREQUAL board2)
+  message(FATAL_ERROR "the second run did not restore the board: ${board1} -> ${board2}")
+endif()
 if(NOT session2 GREATER session1 OR NOT total2 GREATER total1 OR NOT playing2 GREATER playing1)
   message(FATAL_ERROR "the second run did not restore the first one's states: sessions "
     "${session1} -> ${session2}, total time ${total1} -> ${total2}, playing time ${playing1} "
@@ -129,10 +180,25 @@ list(LENGTH states stateCount)
 if(NOT manifestId STREQUAL id OR NOT fileCount EQUAL stateCount)
   message(FATAL_ERROR "manifest of ${id}: ${manifest}; state files: ${states}")
 endif()
-foreach(state ChronometerState.state SaveAdapterState.state)
+foreach(state ChronometerState.state SaveAdapterState.state CurrencyState.state SlotsState.state
+              ItemStorageState.state)
   if(NOT state IN_LIST states)
     message(FATAL_ERROR "snapshot ${id} lacks ${state}: ${states}")
   endif()
 endforeach()
+# A new player's currencies are saved at their starting amounts, masked, under the key
+# texts: the plain bits of a masked double are ~(offset ^ key); 100.0 is 0x4059000000000000.
+read_encoded(${snapshot}/CurrencyState.state currencies)
+string(JSON offset ERROR_VARIABLE goldError
+  GET "${currencies}" Currencies c6d272fd-3aea-43a8-8df2-88a0edeedd88 offset)
+string(JSON key ERROR_VARIABLE keyError
+  GET "${currencies}" Currencies c6d272fd-3aea-43a8-8df2-88a0edeedd88 key)
+if(goldError OR keyError)
+  message(FATAL_ERROR "CurrencyState of ${id} holds no gold: ${currencies}")
+endif()
+math(EXPR goldBits "~(${offset} ^ ${key})" OUTPUT_FORMAT HEXADECIMAL)
+if(NOT goldBits STREQUAL "0x4059000000000000")
+  message(FATAL_ERROR "CurrencyState of ${id} holds gold bits ${goldBits}, not 100: ${currencies}")
+endif()
 message(STATUS "sessions ${session1} -> ${session2}, total time ${total1} -> ${total2}, "
   "snapshot ${id} with ${states}")

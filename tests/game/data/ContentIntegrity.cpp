@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/currency/CurrencyConfig.h"
+#include "core/currency/InitialAmountComponent.h"
 #include "core/keys/KeysNameCache.h"
 #include "game/data/buffs/DamageBuffData.h"
 #include "game/data/buffs/EnergyCapacityBuffData.h"
@@ -18,7 +20,6 @@
 #include "game/data/buffs/IncreaseSpawnCountBuffData.h"
 #include "game/data/buffs/SpawnBuffData.h"
 #include "game/data/buffs/TimeBuffData.h"
-#include "game/data/components/DescriptionComponent.h"
 #include "game/data/energy/EnergyComponent.h"
 #include "game/data/feats/BuyStorageFeatData.h"
 #include "game/data/feats/ItemFeatData.h"
@@ -40,6 +41,7 @@
 #include "game/data/keys/UpgradeKeys.h"
 #include "game/data/merge/components/BuffsComponent.h"
 #include "game/data/merge/components/ChestOpenedViewComponent.h"
+#include "game/data/merge/components/DescriptionComponent.h"
 #include "game/data/merge/components/EnergyRestorationComponent.h"
 #include "game/data/merge/components/FeedingRewardComponent.h"
 #include "game/data/merge/components/InteractionRewardComponent.h"
@@ -108,6 +110,7 @@ public:
         ReadCatalogue();
         ReadTerms();
         CheckTables();
+        CheckCurrencies();
         CheckMergeRows();
         CheckChains();
         CheckOtherConfigs();
@@ -279,6 +282,40 @@ private:
         }
         Key(where, currency->CurrencyKey, currencies_, "currency");
         if (currency->Amount <= 0) Fail(where, "a price of nothing");
+    }
+
+    // The currency module's rows, read from the same folder: one for every constant of the
+    // key table, each with its name, description and icon, none starting below zero.
+    void CheckCurrencies() {
+        const std::string file = "configs/CurrencyConfig.json";
+        Modules::Currency::CurrencyConfig config;
+        try {
+            config.LoadFromJSON(ReadText(dir_ / file));
+        } catch (const std::exception& error) {
+            Fail(file, error.what());
+            return;
+        }
+        std::set<std::string> rows;
+        for (const Modules::Currency::CurrencyTitleData& entry : config.DataList()) {
+            const Modules::Currency::CurrencyData& row = *entry.EntityData();
+            const std::string where = "CurrencyConfig " + row.Title();
+            rows.insert(row.Id());
+            const auto* initial = row.GetComponent<Modules::Currency::InitialAmountComponent>();
+            if (initial && initial->Amount < 0) Fail(where, "a negative starting amount");
+            const auto* description = row.GetComponent<DescriptionComponent>();
+            if (!description) {
+                Fail(where, "no description");
+                continue;
+            }
+            Term(where + " name", description->Name);
+            Term(where + " description", description->Description);
+            Sprite(where + " icon", description->Icon);
+        }
+        std::vector<Core::KeysNameCache::KeyNamePair> pairs;
+        Core::KeysNameCache::WalkScript(pairs, CurrencyKeys::Describe());
+        for (const auto& [key, keyName] : pairs) {
+            if (!rows.contains(key.ToString())) Fail("CurrencyKeys::" + keyName, "names no row");
+        }
     }
 
     void CheckTables() {

@@ -86,6 +86,8 @@ TEST_F(ContentIntegrityTest, OneBrokenReferenceIsFound) {
         {"configs/ChestsConfig.json", "ZazeZode.Game.RandomPeaceEquipmentReward",
          "ZazeZode.Game.RandomReward",
          "ChestsConfig PeaceEquipmentChest_1: an equipment chest without its draw first"},
+        {"configs/CurrencyConfig.json", "\"Id\": \"adbedfd8", "\"Id\": \"0dbedfd8",
+         "CurrencyKeys::AdsSkip: names no row"},
         {"configs/MergeConfig.json", "\"Chance\": 45.0", "\"Chance\": 45.5",
          "MergeConfig Station/FirstStation_1 interaction: the weight 45.500000 is not a whole "
          "number"},

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/data/components/DescriptionComponent.h"
 #include "game/data/merge/MergeConfig.h"
+#include "game/data/merge/components/DescriptionComponent.h"
 #include "game/data/merge/components/ItemInfoComponent.h"
 #include "game/data/merge/components/MergeItemViewComponent.h"
 #include "game/data/merge/components/StoredComponent.h"

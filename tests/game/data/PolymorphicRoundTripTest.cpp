@@ -5,8 +5,8 @@
 
 #include "core/configs/ConfigsManager.h"
 #include "core/configs/IConfigsModule.h"
-#include "core/contracts/IPrice.h"
-#include "core/contracts/IReward.h"
+#include "core/contracts/economy/IPrice.h"
+#include "core/contracts/economy/IReward.h"
 #include "game/data/BoardConfigs.h"
 #include "game/data/buffs/BaseBuffData.h"
 #include "game/data/energy/IEnergyComponent.h"

@@ -94,7 +94,10 @@ std::shared_ptr<Platform::Container> Build(const GameTypeList& types,
     if (framework) frameworkAdapter->AddBehaviour<IManager, IManager>(framework);
     scope.coreInjectList = {std::make_shared<ZazeZode::Core::CoreManagerInjectAdapter>(),
                             frameworkAdapter};
-    scope.gameInjectList = {std::make_shared<GameInjectAdapter>(types)};
+    // The game's types are built from its design data.
+    auto configs = std::make_shared<GameConfigsInjectAdapter>();
+    configs->gameConfigs = GameConfigsInjectAdapter::MakeStorage(ZazeZode::Game::GameConfigs{});
+    scope.gameInjectList = {configs, std::make_shared<GameInjectAdapter>(types)};
     return scope.Build();
 }
 

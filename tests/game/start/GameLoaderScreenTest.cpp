@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/app/ManagerInitializer.h"
-#include "core/contracts/ILocalizationManager.h"
-#include "core/contracts/IManager.h"
+#include "core/contracts/app/IManager.h"
+#include "core/contracts/localization/ILocalizationManager.h"
 #include "game/start/AppController.h"
 #include "game/start/GameLoaderScreen.h"
 #include "game/start/GameStartComponents.h"

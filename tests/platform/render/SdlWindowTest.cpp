@@ -45,6 +45,15 @@ TEST(SdlWindow, FrameIsKeptOnlyWithCaptureOn) {
     EXPECT_EQ(frame->PixelAt(59, 99), (Color{40, 50, 60, 255}));
 }
 
+TEST(SdlWindow, ReportsTheModesOfItsDisplay) {
+    auto backend = OpenWindowBackend();
+    ASSERT_TRUE(backend);
+    const std::vector<DisplayMode> modes = backend->DisplayModes();
+    ASSERT_FALSE(modes.empty());
+    EXPECT_GT(backend->CurrentDisplayMode().width, 0);
+    EXPECT_GT(modes.front().height, 0);
+}
+
 TEST(SdlWindow, RefusesAnEmptySize) {
     std::string error;
     SdlWindowSettings settings;

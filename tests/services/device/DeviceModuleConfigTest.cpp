@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/configs/IJsonConfig.h"
-#include "core/contracts/IDeviceManager.h"
-#include "core/contracts/IManager.h"
+#include "core/contracts/app/IManager.h"
+#include "core/contracts/device/IDeviceManager.h"
 #include "platform/di/Container.h"
 #include "platform/log/LogCapture.h"
 #include "services/device/DesktopDeviceAdapter.h"

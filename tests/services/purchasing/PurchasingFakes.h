@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/contracts/ISaveManager.h"
+#include "core/contracts/save/ISaveManager.h"
 #include "platform/net/INetworkReachability.h"
 #include "platform/reactive/Subject.h"
 #include "services/purchasing/IPurchasingAdapter.h"

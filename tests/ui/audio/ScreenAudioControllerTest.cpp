@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/contracts/IBaseScreen.h"
+#include "core/contracts/screens/IBaseScreen.h"
 #include "ui/audio/ScreenAudioController.h"
 
 namespace ZazeZode::UI {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/contracts/IScreenCalculator.h"
+#include "core/contracts/screens/IScreenCalculator.h"
 #include "platform/canvas/controls/Button.h"
 #include "platform/canvas/events/PointerEventData.h"
 #include "platform/engine/RectTransform.h"

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "common/utils/ErrorCodes.h"
-#include "core/contracts/IErrorHandler.h"
-#include "core/contracts/IErrorHandlerSelector.h"
-#include "core/contracts/ILocalizationManager.h"
+#include "core/contracts/app/IErrorHandler.h"
+#include "core/contracts/app/IErrorHandlerSelector.h"
+#include "core/contracts/localization/ILocalizationManager.h"
 #include "platform/canvas/TextLabel.h"
 #include "platform/canvas/controls/Button.h"
 #include "platform/engine/RectTransform.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/contracts/IScreenParams.h"
+#include "core/contracts/screens/IScreenParams.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/CanvasScaler.h"

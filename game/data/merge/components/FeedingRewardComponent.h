@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/configs/BaseComponent.h"
-#include "core/contracts/IReward.h"
+#include "core/contracts/economy/IReward.h"
 #include "game/data/merge/IStatsComponent.h"
 #include "platform/types/TypeName.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/configs/BaseComponent.h"
-#include "core/contracts/IReward.h"
+#include "core/contracts/economy/IReward.h"
 #include "game/data/merge/IMergeItemComponent.h"
 #include "platform/types/TypeName.h"
 

@@ -1,0 +1,166 @@
+// The board model on the built-in design data: one merge end to end (both items leave the
+// board, the next grade is made and placed, every follow-up step runs), and saving and
+// restoring the board's states of a full 5x7 board.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/configs/ConfigsFolder.h"
+#include "core/configs/ConfigsManager.h"
+#include "game/board/model/items/ChestItemCreator.h"
+#include "game/board/model/items/EnemyItemCreator.h"
+#include "game/board/model/items/ItemStorageService.h"
+#include "game/board/model/items/ItemStorageState.h"
+#include "game/board/model/items/ItemsFactory.h"
+#include "game/board/model/items/MergeItemCreator.h"
+#include "game/board/model/items/StationItemCreator.h"
+#include "game/board/model/items/StorageItemCreator.h"
+#include "game/board/model/merge/MergeManager.h"
+#include "game/board/model/neighbours/BoardStandIns.h"
+#include "game/board/model/slots/SlotsManager.h"
+#include "game/board/model/slots/SlotsState.h"
+#include "game/data/GameConfigs.h"
+#include "game/data/GameDataTypes.h"
+#include "game/data/keys/FieldKeys.h"
+#include "platform/async/MainLoop.h"
+#include "platform/di/Container.h"
+#include "platform/di/ContainerBuilder.h"
+
+using namespace ZazeZode;
+using namespace Tarnwell::Game::Board;
+
+namespace {
+
+// The board's types as the game registers them, over the content folder's configs and the
+// stand-ins of the services around the board.
+class Board {
+public:
+    Board() : scope_(loop_) {
+        Game::GameDataTypes::Register();
+        Core::ConfigsManager configs(std::make_shared<Core::ConfigsFolder>(BUNKER_CONTENT_DIR),
+                                     configs_.Configs(), configs_.JsonConfigs());
+        Platform::Task<Common::Utils::AsyncResult<>> init = configs.Init();
+        loop_.RunUntil([&] { return init.IsCompleted(); }, 0.0, 5000);
+        loaded = init.IsCompleted() && init.Result().Success();
+
+        Platform::ContainerBuilder builder;
+        builder.RegisterInstance(configs_.Merge);
+        builder.RegisterInstance(configs_.Chains);
+        builder.RegisterInstance(configs_.Fields);
+        RegisterBoardStandIns(builder);
+        builder.Register<SlotsManager>();
+        builder.Register<SlotsState>();
+        builder.Register<MergeManager>();
+        builder.Register<ChestItemCreator>().As<IItemCreator>();
+        builder.Register<EnemyItemCreator>().As<IItemCreator>();
+        builder.Register<MergeItemCreator>().As<IItemCreator>();
+        builder.Register<StationItemCreator>().As<IItemCreator>();
+        builder.Register<StorageItemCreator>().As<IItemCreator>();
+        builder.Register<ItemsFactory>();
+        builder.Register<ItemStorageService>();
+        builder.Register<ItemStorageState>();
+        container_ = builder.Build();
+        Platform::Task<> start = container_->Resolve<SlotsState>()->Init();
+        slotsState = container_->Resolve<SlotsState>();
+        storageState = container_->Resolve<ItemStorageState>();
+        fieldsConfig = configs_.Fields;
+        slots = container_->Resolve<SlotsManager>();
+        factory = container_->Resolve<ItemsFactory>();
+        merge = container_->Resolve<MergeManager>();
+        loaded = loaded && start.IsCompleted() &&
+                 slots->SetNewField(Game::FieldKeys::Field_5x7.ToString());
+    }
+
+    // The first chain's first grade: its items merge.
+    std::string FirstGrade() const { return configs_.Chains->ItemChains.at(0).Keys.at(0); }
+    SlotId Slot(int index) const { return slots->FieldSlots().at(index).SlotId(); }
+
+    bool loaded = false;
+    std::shared_ptr<Game::FieldsConfig> fieldsConfig;
+    std::shared_ptr<SlotsState> slotsState;
+    std::shared_ptr<ItemStorageState> storageState;
+    std::shared_ptr<SlotsManager> slots;
+    std::shared_ptr<ItemsFactory> factory;
+    std::shared_ptr<MergeManager> merge;
+
+private:
+    Platform::MainLoop loop_{2};
+    Platform::MainLoop::Scope scope_;
+    Game::BoardConfigs configs_;
+    std::shared_ptr<Platform::Container> container_;
+};
+
+// A board full but for the two slots of the merge; each merge is undone between rounds.
+void BM_MergeTwoItems(benchmark::State& state) {
+    Board board;
+    if (!board.loaded) {
+        state.SkipWithError("the content did not load");
+        return;
+    }
+    const std::string kind = board.FirstGrade();
+    for (int i = 2; i < 35; ++i) board.factory->CreateItem(kind, board.Slot(i), {}, nullptr);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::optional<ItemSaveData> dragged =
+            board.factory->CreateItem(kind, board.Slot(0), {}, nullptr);
+        board.factory->CreateItem(kind, board.Slot(1), {}, nullptr);
+        state.ResumeTiming();
+        if (!board.merge->TryMergeItems(dragged->Id, board.Slot(1))) {
+            state.SkipWithError("the items did not merge");
+            break;
+        }
+        state.PauseTiming();
+        board.slots->RemoveItemFromSlotBySlotId(board.Slot(1));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MergeTwoItems)->Unit(benchmark::kMicrosecond);
+
+// A full 5x7 board: its states' texts, and the configs to restore them with.
+void FillBoard(Board& board) {
+    const std::string kind = board.FirstGrade();
+    for (int i = 0; i < 35; ++i) board.factory->CreateItem(kind, board.Slot(i), {}, nullptr);
+}
+
+void BM_SaveFullBoard(benchmark::State& state) {
+    Board board;
+    if (!board.loaded) {
+        state.SkipWithError("the content did not load");
+        return;
+    }
+    FillBoard(board);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(board.slotsState->Serialize());
+        benchmark::DoNotOptimize(board.storageState->Serialize());
+    }
+}
+BENCHMARK(BM_SaveFullBoard)->Unit(benchmark::kMicrosecond);
+
+// Read into fresh states, as a start-up does, then the slots made ready for lookups.
+void BM_RestoreFullBoard(benchmark::State& state) {
+    Board board;
+    if (!board.loaded) {
+        state.SkipWithError("the content did not load");
+        return;
+    }
+    FillBoard(board);
+    const std::string slotsText = board.slotsState->Serialize();
+    const std::string itemsText = board.storageState->Serialize();
+    for (auto _ : state) {
+        SlotsState slots(board.fieldsConfig);
+        ItemStorageState items;
+        slots.Deserialize(slotsText);
+        items.Deserialize(itemsText);
+        Platform::Task<> init = slots.Init();
+        if (!init.IsCompleted() || slots.FieldSlots().size() != 35 || items.Items().size() != 35) {
+            state.SkipWithError("the board did not come back");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_RestoreFullBoard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/data/keys/OpenConditionKey.h"
+
+namespace Tarnwell::Game::Board {
+
+// Whether a feature has been unlocked; what the board asks of feature availability.
+class IAvailabilityManager {
+public:
+    virtual ~IAvailabilityManager() = default;
+
+    virtual bool IsFeatureOpen(const ZazeZode::Game::OpenConditionKey& openConditionKey) const = 0;
+};
+
+}  // namespace Tarnwell::Game::Board

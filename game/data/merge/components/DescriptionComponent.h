@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "core/configs/BaseComponent.h"
+#include "core/currency/ICurrencyComponent.h"
+#include "game/data/energy/IEnergyComponent.h"
+#include "game/data/equipment/IPeaceEquipmentComponent.h"
+#include "game/data/merge/IMergeItemComponent.h"
+#include "platform/engine/AssetReference.h"
+#include "platform/types/TypeName.h"
+
+namespace ZazeZode::Game {
+
+// The display name, description (terms) and icon of a row. It belongs to every entity config
+// (its typed or base list), so it takes the component roles of the game's configs.
+class DescriptionComponent : public Core::BaseComponent,
+                             public IMergeItemComponent,
+                             public IEnergyComponent,
+                             public IPeaceEquipmentComponent,
+                             public Modules::Currency::ICurrencyComponent {
+    BUNKER_TYPE("ZazeZode.Game", DescriptionComponent, "ZazeZode.Game")
+
+public:
+    std::string Name;
+    std::string Description;
+    Platform::AssetReference Icon;
+
+    std::string Title() const override { return "Описание"; }
+    void VisitFields(Platform::JsonFields& fields) override {
+        fields("Name", Name);
+        fields("Description", Description);
+        fields("Icon", Icon);
+    }
+};
+
+}  // namespace ZazeZode::Game
