@@ -30,7 +30,7 @@ std::string ReadText(const std::filesystem::path& path) {
 std::optional<std::string> Decoded(const std::filesystem::path& path) {
     const std::string coded = ReadText(path);
     if (coded.size() <= ZazeZode::Common::Security::MD5Length) return std::nullopt;
-    auto plain =
+    ZazeZode::Common::Utils::AsyncResult<std::string> plain =
         ZazeZode::Common::Security::FromBase64(coded.substr(ZazeZode::Common::Security::MD5Length));
     if (!plain.Success()) return std::nullopt;
     return std::move(plain).Result();

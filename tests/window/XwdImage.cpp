@@ -130,7 +130,9 @@ std::optional<Platform::Image> ShootScreen(const XServer& server, const std::fil
         error = "xwd could not dump the screen of " + server.Display();
         return std::nullopt;
     }
-    return ReadXwd(file, error);
+    std::optional<Platform::Image> screen = ReadXwd(file, error);
+    std::filesystem::remove(file);
+    return screen;
 }
 
 Platform::Image Crop(const Platform::Image& image, int x, int y, int width, int height) {

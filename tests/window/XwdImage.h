@@ -17,7 +17,7 @@ class XServer;
 // Empty, with the reason in error, when the file is not such a dump.
 std::optional<Platform::Image> ReadXwd(const std::filesystem::path& path, std::string& error);
 
-// `xwd -root` on the server into file, then read.
+// `xwd -root` on the server into file, read and removed.
 std::optional<Platform::Image> ShootScreen(const XServer& server, const std::filesystem::path& file,
                                            std::string& error);
 
