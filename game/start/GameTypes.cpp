@@ -1,4 +1,3 @@
-#include "game/economy/CurrencyCodeAdapter.h"
 #include "core/contracts/app/IManager.h"
 #include "core/save/BaseSavable.h"
 #include "core/save/ISavable.h"
@@ -14,6 +13,9 @@
 #include "game/board/model/merge/MergeManager.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/board/model/slots/SlotsState.h"
+#include "game/data/store/PurchasingItemsProvider.h"
+#include "game/economy/CurrencyCodeAdapter.h"
+#include "game/economy/GameAnalyticsManager.h"
 #include "game/economy/availability/AvailabilityManager.h"
 #include "game/economy/availability/AvailabilityState.h"
 #include "game/economy/buffs/BuffsManager.h"
@@ -68,38 +70,42 @@ const GameTypeList& GameTypes() {
     using ZazeZode::Core::BaseSavable;
     using ZazeZode::Core::IManager;
     using ZazeZode::Core::ISavable;
-    static const GameTypeList types = GameTypeList()
-                                          .Add<ZazeZode::Game::CurrencyCodeAdapter, ZazeZode::Core::ICodesAdapter>()
-                                          .Add<SlotsManager, IManager>()
-                                          .Add<SlotsState, BaseSavable, ISavable>()
-                                          .Add<MergeManager, IManager>()
-                                          .Add<ChestItemCreator, IItemCreator>()
-                                          .Add<EnemyItemCreator, IItemCreator>()
-                                          .Add<MergeItemCreator, IItemCreator>()
-                                          .Add<StationItemCreator, IItemCreator>()
-                                          .Add<StorageItemCreator, IItemCreator>()
-                                          .Add<ItemsFactory, IManager>()
-                                          .Add<ItemStorageService, IManager>()
-                                          .Add<ItemStorageState, BaseSavable, ISavable>()
-                                          .Add<EnergyManager, IManager, IEnergyManager>()
-                                          .Add<EnergyState, BaseSavable, ISavable>()
-                                          .Add<DayTimerManager, IManager>()
-                                          .Add<DayTimerState, BaseSavable, ISavable>()
-                                          .Add<DamageBuffCalculator, IBuffCalculator>()
-                                          .Add<AllEnergyCapacityBuffCalculator, IBuffCalculator>()
-                                          .Add<EnergyCapacityBuffCalculator, IBuffCalculator>()
-                                          .Add<AllEnergyIncomeBuffCalculator, IBuffCalculator>()
-                                          .Add<BunkerEnergyIncomeBuffCalculator, IBuffCalculator>()
-                                          .Add<EnergyIncomeBuffCalculator, IBuffCalculator>()
-                                          .Add<FeedBuffCalculator, IBuffCalculator>()
-                                          .Add<FeedEnergyBuffCalculator, IBuffCalculator>()
-                                          .Add<FreeSpawnBuffCalculator, IBuffCalculator>()
-                                          .Add<IncreaseSpawnCountBuffCalculator, IBuffCalculator>()
-                                          .Add<SpawnBuffCalculator, IBuffCalculator>()
-                                          .Add<TimeBuffCalculator, IBuffCalculator>()
-                                          .Add<BuffsManager, IManager, IBuffsManager>()
-                                          .Add<AvailabilityManager, IManager, IAvailabilityManager>()
-                                          .Add<AvailabilityState, BaseSavable, ISavable>();
+    static const GameTypeList types =
+        GameTypeList()
+            .Add<ZazeZode::Game::CurrencyCodeAdapter, ZazeZode::Core::ICodesAdapter>()
+            .Add<ZazeZode::Game::GameAnalyticsManager, IManager>()
+            .Add<ZazeZode::Game::PurchasingItemsProvider,
+                 ZazeZode::Modules::Purchasing::IPurchasingItemsProvider>()
+            .Add<SlotsManager, IManager>()
+            .Add<SlotsState, BaseSavable, ISavable>()
+            .Add<MergeManager, IManager>()
+            .Add<ChestItemCreator, IItemCreator>()
+            .Add<EnemyItemCreator, IItemCreator>()
+            .Add<MergeItemCreator, IItemCreator>()
+            .Add<StationItemCreator, IItemCreator>()
+            .Add<StorageItemCreator, IItemCreator>()
+            .Add<ItemsFactory, IManager>()
+            .Add<ItemStorageService, IManager>()
+            .Add<ItemStorageState, BaseSavable, ISavable>()
+            .Add<EnergyManager, IManager, IEnergyManager>()
+            .Add<EnergyState, BaseSavable, ISavable>()
+            .Add<DayTimerManager, IManager>()
+            .Add<DayTimerState, BaseSavable, ISavable>()
+            .Add<DamageBuffCalculator, IBuffCalculator>()
+            .Add<AllEnergyCapacityBuffCalculator, IBuffCalculator>()
+            .Add<EnergyCapacityBuffCalculator, IBuffCalculator>()
+            .Add<AllEnergyIncomeBuffCalculator, IBuffCalculator>()
+            .Add<BunkerEnergyIncomeBuffCalculator, IBuffCalculator>()
+            .Add<EnergyIncomeBuffCalculator, IBuffCalculator>()
+            .Add<FeedBuffCalculator, IBuffCalculator>()
+            .Add<FeedEnergyBuffCalculator, IBuffCalculator>()
+            .Add<FreeSpawnBuffCalculator, IBuffCalculator>()
+            .Add<IncreaseSpawnCountBuffCalculator, IBuffCalculator>()
+            .Add<SpawnBuffCalculator, IBuffCalculator>()
+            .Add<TimeBuffCalculator, IBuffCalculator>()
+            .Add<BuffsManager, IManager, IBuffsManager>()
+            .Add<AvailabilityManager, IManager, IAvailabilityManager>()
+            .Add<AvailabilityState, BaseSavable, ISavable>();
     return types;
 }
 

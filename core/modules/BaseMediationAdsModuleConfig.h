@@ -5,7 +5,7 @@
 namespace ZazeZode::Core {
 
 // Settings base of the ad network adapter module.
-class BaseApplovinMaxModuleConfig : public BaseModuleConfig {
+class BaseMediationAdsModuleConfig : public BaseModuleConfig {
 public:
     using BaseModuleConfig::BaseModuleConfig;
 };
