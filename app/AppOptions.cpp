@@ -32,6 +32,8 @@ constexpr OptionInfo kOptions[] = {
     {"--backend", "URL",
      "one server (such as build/bin/devserver) for every backend service, e.g. "
      "http://127.0.0.1:8080"},
+    {"--open-url", "URL",
+     "start as if this link had opened the game (a bonus link: its query's code is redeemed)"},
     {"--help", "", "show this help and exit"},
 };
 
@@ -94,6 +96,10 @@ std::string Apply(std::string_view name, std::string_view value, AppOptions& opt
             return Bad(name, value, "an http:// or https:// address");
         }
         options.backend = std::string(value);
+    } else if (name == "--open-url") {
+        // Only handed to the device module, which takes its query; never opened or run.
+        if (value.empty()) return std::string(name) + ": the link is empty";
+        options.openUrl = std::string(value);
     } else if (value.empty()) {
         return std::string(name) + ": the path is empty";
     } else if (name == "--screenshot") {

@@ -23,6 +23,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> script;
     // One server for every backend service, each on its own path; empty: the deployment's.
     std::string backend;
+    // The link the program was opened with, as a phone passes one; empty: none.
+    std::string openUrl;
 };
 
 // What the defaults depend on, read from the process by FromProcess and made up by tests.

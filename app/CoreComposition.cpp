@@ -4,6 +4,7 @@
 #include "common/device/EmailUtils.h"
 #include "common/device/NativeUtils.h"
 #include "common/device/SoftwareKeyboardAreaUtil.h"
+#include "common/net/UrlPath.h"
 #include "core/app/CoreManagerInjectAdapter.h"
 #include "core/chronometer/ChronometerModuleConfig.h"
 #include "core/currency/CurrencyModuleConfig.h"
@@ -32,7 +33,11 @@
 #include "services/ads/AdsModuleConfig.h"
 #include "services/analytics/AnalyticsModuleConfig.h"
 #include "services/analytics/AnalyticsSdkAdapterConfig.h"
+#include "services/codes/KALDOCodesModuleConfig.h"
 #include "services/device/DeviceModuleConfig.h"
+#include "services/gameserver/GameServerModuleConfig.h"
+#include "services/kaldo/KALDOConnectionConfig.h"
+#include "services/promotion/TWGamesModuleConfig.h"
 #include "services/servertime/ServerTimeModuleConfig.h"
 #include "ui/audio/AudioConfig.h"
 #include "ui/audio/AudioModuleConfig.h"
@@ -116,6 +121,50 @@ Core::SaveExchangeSettings SaveExchange(const CompositionSettings& settings) {
         exchange.URl = Core::SaveExchangeSettings::OnBackend(exchange.URl, settings.backendUrl);
     }
     return exchange;
+}
+
+// The player backend of the deployment, or its path on the --backend server.
+std::shared_ptr<Modules::KALDO::KALDOConnectionConfig> KALDOConnection(
+    const CompositionSettings& settings) {
+    using Modules::KALDO::KALDOConnectionSettings;
+    Common::Utils::AsyncResult<KALDOConnectionSettings> loaded =
+        KALDOConnectionSettings::Load(settings.contentDir);
+    if (!loaded.Success()) Platform::Log::Error(loaded.ErrorMessage());
+    KALDOConnectionSettings connection = loaded.Result();
+    if (!settings.backendUrl.empty()) {
+        connection.ApiUrl =
+            KALDOConnectionSettings::OnBackend(connection.ApiUrl, settings.backendUrl);
+    }
+    return std::make_shared<Modules::KALDO::KALDOConnectionConfig>(std::move(connection));
+}
+
+// The game backend of the deployment, or its path on the --backend server.
+std::shared_ptr<Modules::GameServer::GameServerModuleConfig> GameServer(
+    const CompositionSettings& settings) {
+    using Modules::GameServer::GameServerSettings;
+    Common::Utils::AsyncResult<GameServerSettings> loaded =
+        GameServerSettings::Load(settings.contentDir);
+    if (!loaded.Success()) Platform::Log::Error(loaded.ErrorMessage());
+    GameServerSettings server = loaded.Result();
+    if (!settings.backendUrl.empty()) {
+        server.ServerUrl = GameServerSettings::OnBackend(server.ServerUrl, settings.backendUrl);
+    }
+    return std::make_shared<Modules::GameServer::GameServerModuleConfig>(std::move(server));
+}
+
+// The deployment's banner lists, or the list's path on the --backend server.
+std::shared_ptr<Modules::TWGames::TWGamesModuleConfig> Promotion(
+    const CompositionSettings& settings) {
+    using Modules::TWGames::PromotionSettings;
+    Common::Utils::AsyncResult<PromotionSettings> loaded =
+        PromotionSettings::Load(settings.contentDir);
+    if (!loaded.Success()) Platform::Log::Error(loaded.ErrorMessage());
+    PromotionSettings lists = loaded.Result();
+    if (!settings.backendUrl.empty()) {
+        lists.AndroidUrl = Common::Utils::BaseUrlOnServer(
+            lists.AndroidUrl, PromotionSettings::DefaultPath, settings.backendUrl);
+    }
+    return std::make_shared<Modules::TWGames::TWGamesModuleConfig>(std::move(lists));
 }
 
 // The analytics SDK of the desktop, writing its reports into the data folder, with the
@@ -207,9 +256,12 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     auto modules = std::make_shared<Core::ZazeZodeConfig>();
     modules->SetLocalizationModuleConfig(Localization(settings));
     modules->SetDeviceModuleConfig(std::make_shared<Modules::Device::DeviceModuleConfig>(
-        Modules::Device::DesktopDeviceSettings{settings.dataDir, {}}));
+        Modules::Device::DesktopDeviceSettings{settings.dataDir, settings.openingUrl}));
     modules->SetFilesModuleConfig(std::make_shared<Core::LocalFilesModuleConfig>(
         Core::LocalFilesSettings::FromDataDir(settings.dataDir), settings.coder));
+    modules->SetKALDOConnectionConfig(KALDOConnection(settings));
+    modules->SetKALDOCodesModuleConfig(
+        std::make_shared<Modules::KALDOCodes::KALDOCodesModuleConfig>());
     modules->SetConfigsModuleConfig(
         std::make_shared<Core::ConfigsModuleConfig>(settings.contentDir));
     modules->SetServerTimeModuleConfig(
@@ -221,7 +273,9 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     modules->SetCurrencyModuleConfig(std::make_shared<Modules::Currency::CurrencyModuleConfig>());
     modules->SetEconomyModuleConfig(std::make_shared<Modules::Economy::EconomyModuleConfig>());
     modules->SetScreensModuleConfig(Screens(settings));
+    modules->SetGameServerModuleConfig(GameServer(settings));
     modules->SetAdsModuleConfig(std::make_shared<Modules::Ads::AdsModuleConfig>());
+    modules->SetTWGamesModuleConfig(Promotion(settings));
     modules->SetSettingsModuleConfig(std::make_shared<Modules::Settings::SettingsModuleConfig>());
     modules->SetAnalyticsModuleConfig(Analytics(settings));
     modules->SetMediationAdsModuleConfig(MediationAds(settings));

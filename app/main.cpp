@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
     composition.contentDir = options.contentDir;
     composition.dataDir = options.dataDir;
     composition.backendUrl = options.backend;
+    composition.openingUrl = options.openUrl;
     composition.coder = std::move(coder).Result();
     composition.device = std::make_shared<Platform::DesktopDeviceInfo>();
     composition.urlOpener = std::make_shared<Platform::SdlUrlOpener>();

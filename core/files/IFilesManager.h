@@ -51,6 +51,10 @@ public:
                                                   std::string_view text) = 0;
     [[nodiscard]] virtual Result<> SecureSaveEncodeFile(const std::string& path,
                                                         std::string_view text) = 0;
+    // As SecureSaveEncodeFile, the file readable and writable by its owner only (mode 0600)
+    // from its first byte on: for texts that hold secrets.
+    [[nodiscard]] virtual Result<> SecureSavePrivateEncodeFile(const std::string& path,
+                                                               std::string_view text) = 0;
 
     // Deleting a file that does not exist succeeds.
     [[nodiscard]] virtual Result<> DeleteFile(const std::string& path) = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -12,9 +13,9 @@
 
 #include "common/compression/ArchiveZip.h"
 #include "common/security/Security.h"
+#include "common/security/Utf8Text.h"
 #include "core/files/FileErrorCodes.h"
 #include "core/files/PosixFileWriter.h"
-#include "common/security/Utf8Text.h"
 #include "platform/async/RunOnThreadPool.h"
 #include "platform/log/Log.h"
 
@@ -149,9 +150,24 @@ LocalFilesManager::Result<> LocalFilesManager::SaveTextFile(const std::string& p
 
 LocalFilesManager::Result<> LocalFilesManager::SecureSaveTextFile(const std::string& path,
                                                                   std::string_view text) {
+    return SecureSave(path, text, false);
+}
+
+LocalFilesManager::Result<> LocalFilesManager::SecureSave(const std::string& path,
+                                                          std::string_view text, bool ownerOnly) {
     const std::string temp = path + TempSuffix;
     // A leftover from an interrupted save (or a link put in its place) is not written into.
     ::unlink(temp.c_str());
+    if (ownerOnly) {
+        // Made private before any byte is in it; the writer then keeps the mode.
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            return Result<>::Failure(
+                FileErrorCodes::IOError,
+                "[LocalFilesManager] Cannot create " + temp + ": " + std::strerror(errno));
+        }
+        ::close(fd);
+    }
     Result<> written = writer_->Write(temp, text, true);
     if (!written.Success()) {
         RemoveQuietly(temp);
@@ -184,14 +200,20 @@ LocalFilesManager::Result<> LocalFilesManager::SecureSaveEncodeFile(const std::s
     return Encoded(path, text, true);
 }
 
+LocalFilesManager::Result<> LocalFilesManager::SecureSavePrivateEncodeFile(const std::string& path,
+                                                                           std::string_view text) {
+    return Encoded(path, text, true, true);
+}
+
 LocalFilesManager::Result<> LocalFilesManager::Encoded(const std::string& path,
-                                                       std::string_view text, bool secure) {
+                                                       std::string_view text, bool secure,
+                                                       bool ownerOnly) {
     Result<std::string> encoded = coder_->Encode(text);
     if (!encoded.Success()) {
         Platform::Log::Error(encoded.ToString());
         return encoded;
     }
-    return secure ? SecureSaveTextFile(path, encoded.Result())
+    return secure ? SecureSave(path, encoded.Result(), ownerOnly)
                   : SaveTextFile(path, encoded.Result());
 }
 

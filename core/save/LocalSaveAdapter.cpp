@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/save/SecretMembers.h"
 #include "platform/async/WhenAll.h"
 #include "platform/log/Log.h"
 
@@ -97,8 +98,11 @@ LocalSaveAdapter::Result LocalSaveAdapter::Save(const SaveTexts& saves) {
     const std::string& id = begun.Result();
     for (const auto& [key, text] : saves) {
         if (!IsSafeKey(key)) return Result::Failure(-1, Tag + "Not a save key: " + key);
-        Result written =
-            filesManager_->SaveEncodeFile(snapshotStore_->GetStatePathInSnapshot(id, key), text);
+        const std::string path = snapshotStore_->GetStatePathInSnapshot(id, key);
+        // A state with a secret is private to the user, and whole or absent.
+        Result written = SecretMembers::IsNamedIn(text)
+                             ? filesManager_->SecureSavePrivateEncodeFile(path, text)
+                             : filesManager_->SaveEncodeFile(path, text);
         if (!written.Success()) return written;
     }
     state_->LastSaveTime = ServerTime();

@@ -59,7 +59,7 @@ TEST_F(AppOptionsTest, EveryOptionTakesItsValue) {
     const AppOptionsResult result =
         Parse({"--headless", "--frames", "60", "--screenshot", "out/shot.png", "--data-dir=/tmp/d",
                "--content", content, "--seed", "18446744073709551615", "--time-scale", "2.5",
-               "--script", "play/tap.json"});
+               "--script", "play/tap.json", "--open-url", "tw-fernhollow://bonus?code=A B"});
     ASSERT_TRUE(result.Ok()) << result.error;
     const AppOptions& options = result.options;
     EXPECT_TRUE(options.headless);
@@ -70,6 +70,8 @@ TEST_F(AppOptionsTest, EveryOptionTakesItsValue) {
     EXPECT_EQ(options.seed, 18446744073709551615u);
     EXPECT_EQ(options.timeScale, 2.5);
     EXPECT_EQ(options.script, std::filesystem::path("play/tap.json"));
+    EXPECT_EQ(options.openUrl, "tw-fernhollow://bonus?code=A B");
+    EXPECT_FALSE(Parse({"--open-url="}).Ok());
 
     EXPECT_EQ(Parse({"--time-scale", "0"}).options.timeScale, 0.0);
     EXPECT_EQ(Parse({"--frames", "5", "--frames=7"}).options.frames, 7u) << "the last one wins";
