@@ -1,5 +1,8 @@
 #include "app/CoreComposition.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "app/SceneRuntime.h"
 #include "common/device/EmailUtils.h"
 #include "common/device/NativeUtils.h"
@@ -26,7 +29,9 @@
 #include "platform/analytics/JsonLinesAnalyticsSdk.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/SdlAudioDevice.h"
+#include "platform/device/SdlClipboard.h"
 #include "platform/engine/prefab/Prefab.h"
+#include "platform/json/JsonError.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/FilePreferences.h"
 #include "services/adnetwork/MediationAdsModuleConfig.h"
@@ -36,6 +41,7 @@
 #include "services/codes/KALDOCodesModuleConfig.h"
 #include "services/device/DeviceModuleConfig.h"
 #include "services/gameserver/GameServerModuleConfig.h"
+#include "services/gameserver/GameServerModuleScreenKeys.h"
 #include "services/kaldo/KALDOConnectionConfig.h"
 #include "services/promotion/TWGamesModuleConfig.h"
 #include "services/servertime/ServerTimeModuleConfig.h"
@@ -49,6 +55,7 @@
 #include "ui/screens/ScreensConfig.h"
 #include "ui/screens/ScreensModuleConfig.h"
 #include "ui/settings/SettingsModuleConfig.h"
+#include "ui/settings/SettingsModuleScreenKeys.h"
 
 namespace Bunker {
 
@@ -68,6 +75,8 @@ std::shared_ptr<Core::BehaviourInjectAdapter> PlatformAdapter(const CompositionS
     adapter->AddBehaviour(native);
     adapter->AddBehaviour(std::make_shared<Common::EmailUtils>(native));
     adapter->AddBehaviour(std::make_shared<Common::SoftwareKeyboardAreaUtil>(settings.device));
+    adapter->AddBehaviour<Platform::SdlClipboard, Platform::IClipboard>(
+        std::make_shared<Platform::SdlClipboard>());
     adapter->AddBehaviour<Platform::FilePreferences, Platform::IPreferences>(
         std::make_shared<Platform::FilePreferences>(
             Platform::FilePreferences::InDataFolder(settings.dataDir)));
@@ -199,6 +208,39 @@ std::shared_ptr<Modules::MediationAds::MediationAdsModuleConfig> MediationAds(
     return config;
 }
 
+// A screen of the online modules, shown in the alert layer and loaded by address.
+std::shared_ptr<UI::AddressableScreenElement> OnlineScreen(const Core::ScreenKey& key,
+                                                           std::string title,
+                                                           const std::string& prefab) {
+    return std::make_shared<UI::AddressableScreenElement>(
+        key, std::move(title), UI::CoreOrderKeys::AlertOrder,
+        Platform::AssetReference{"", "prefabs/online/" + prefab});
+}
+
+// The settings module with the profile screens' flags and icons read from their configs.
+std::shared_ptr<Modules::Settings::SettingsModuleConfig> Settings(
+    const CompositionSettings& settings) {
+    auto config = std::make_shared<Modules::Settings::SettingsModuleConfig>();
+    config->countriesViewConfig =
+        std::make_shared<Modules::Settings::CountriesViewConfig>("CountriesViewConfig");
+    config->playerIconsViewConfig =
+        std::make_shared<Modules::Settings::PlayerIconsViewConfig>("PlayerIconsViewConfig");
+    for (Core::BaseConfig* view :
+         {static_cast<Core::BaseConfig*>(config->countriesViewConfig.get()),
+          static_cast<Core::BaseConfig*>(config->playerIconsViewConfig.get())}) {
+        const std::filesystem::path path =
+            settings.contentDir / "configs" / (view->Key() + ".json");
+        std::ifstream file(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), {});
+        try {
+            if (file) view->LoadFromJSON(text);
+        } catch (const Platform::JsonError& failure) {
+            Platform::Log::Error("[CoreComposition] " + path.string() + ": " + failure.what());
+        }
+    }
+    return config;
+}
+
 // The framework's display layers, each made from the order prefab, and its two own screens,
 // loaded by address on first show; the game's layers and screens over them.
 std::shared_ptr<UI::ScreensModuleConfig> Screens(const CompositionSettings& settings) {
@@ -231,6 +273,10 @@ std::shared_ptr<UI::ScreensModuleConfig> Screens(const CompositionSettings& sett
             UI::CoreScreenKeys::NotificationOrder::NotificationScreen, "NotificationScreen",
             UI::CoreOrderKeys::NotificationOrder,
             Platform::AssetReference{"", "prefabs/screens/NotificationScreen"}),
+        OnlineScreen(Modules::Settings::SettingsModuleScreenKeys::AlertOrder::BonusCode,
+                     "BonusCode", "BonusCodeScreen"),
+        OnlineScreen(Modules::GameServer::GameServerModuleScreenKeys::AlertOrder::PlayerRegister,
+                     "PlayerRegister", "PlayerRegisterScreen"),
     });
 
     auto config = std::make_shared<UI::ScreensModuleConfig>();
@@ -276,7 +322,7 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     modules->SetGameServerModuleConfig(GameServer(settings));
     modules->SetAdsModuleConfig(std::make_shared<Modules::Ads::AdsModuleConfig>());
     modules->SetTWGamesModuleConfig(Promotion(settings));
-    modules->SetSettingsModuleConfig(std::make_shared<Modules::Settings::SettingsModuleConfig>());
+    modules->SetSettingsModuleConfig(Settings(settings));
     modules->SetAnalyticsModuleConfig(Analytics(settings));
     modules->SetMediationAdsModuleConfig(MediationAds(settings));
     std::shared_ptr<UI::AudioModuleConfig> audio = Audio(settings);

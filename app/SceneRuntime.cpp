@@ -13,6 +13,9 @@
 #include "platform/log/Log.h"
 #include "platform/physics2d/Physics2DComponents.h"
 #include "platform/render/SpriteAssets.h"
+#include "services/codes/CodesComponents.h"
+#include "services/gameserver/GameServerComponents.h"
+#include "services/promotion/TWGamesComponents.h"
 #include "ui/screens/ScreensComponents.h"
 #include "ui/widgets/WidgetsComponents.h"
 
@@ -58,6 +61,9 @@ void RegisterProgramComponents(Platform::ComponentRegistry& registry) {
     ZazeZode::UI::RegisterWidgetsComponents(registry);
     ZazeZode::UI::RegisterScreensComponents(registry);
     Tarnwell::RegisterGameStartComponents(registry);
+    ZazeZode::Modules::KALDOCodes::RegisterCodesComponents(registry);
+    ZazeZode::Modules::GameServer::RegisterGameServerComponents(registry);
+    ZazeZode::Modules::TWGames::RegisterTWGamesComponents(registry);
 }
 
 SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,

@@ -17,7 +17,7 @@ class TWGamesModuleConfig final : public Core::BaseTWGamesModuleConfig,
     BUNKER_TYPE("ZazeZode.Modules.TWGames", TWGamesModuleConfig, "ZazeZode.Modules.TWGames")
 
 public:
-    static constexpr const char* DefaultContainer = "prefabs/promotion/TWGamesContainer";
+    static constexpr const char* DefaultContainer = "prefabs/online/TWGamesContainer";
 
     explicit TWGamesModuleConfig(PromotionSettings settings = {})
         : BaseTWGamesModuleConfig("TWGamesModuleConfig"), settings_(std::move(settings)) {

@@ -3,8 +3,12 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "ui/widgets/AddressableImage.h"
 #include "ui/widgets/IconController.h"
+#include "ui/widgets/KeyboardHeightWatcher.h"
 #include "ui/widgets/OrthographicScaler.h"
 #include "ui/widgets/ScaleSetup.h"
+#include "ui/widgets/SimpleErrorView.h"
+#include "ui/widgets/SimpleTextEntry.h"
+#include "ui/widgets/TermText.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIButtonLoading.h"
 
@@ -17,6 +21,10 @@ void RegisterWidgetsComponents(Platform::ComponentRegistry& registry) {
     registry.Register<UIButtonLoading>();
     registry.Register<AddressableImage>();
     registry.Register<IconController>();
+    registry.Register<SimpleTextEntry>();
+    registry.Register<SimpleErrorView>();
+    registry.Register<KeyboardHeightWatcher>();
+    registry.Register<TermText>();
 }
 
 }  // namespace ZazeZode::UI

@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "core/files/LocalFilesManager.h"
 #include "core/files/LocalFilesSettings.h"
@@ -32,7 +31,7 @@
 #include "tests/support/PlainCoder.h"
 #include "tests/support/ServiceDoubles.h"
 #include "tests/support/Support.h"
-#include "tools/devserver/DevServer.h"
+#include "tools/devserver/BackgroundDevServer.h"
 
 namespace {
 
@@ -67,25 +66,19 @@ private:
 class OnlineServicesTest : public TestSupport::LoopTest {
 protected:
     OnlineServicesTest() {
-        DevServer::DevServerOptions options;
-        options.dataDir = serverData_.Path();
-        options.contentDir = TestSupport::SourcePath("content");
-        options.fixedTime = 1'700'000'000;
-        std::string error;
-        EXPECT_TRUE(server_.Configure(options, error)) << error;
-        port_ = server_.Bind(0);
-        EXPECT_GT(port_, 0);
-        thread_ = std::thread([this] { server_.Serve(); });
         files_ = std::make_shared<Core::LocalFilesManager>(
             std::make_shared<TestSupport::PlainCoder>(),
             Core::LocalFilesSettings::FromDataDir(data_.Path()));
         Await(files_->Init());
     }
-    ~OnlineServicesTest() override {
-        server_.Stop();
-        thread_.join();
+    static DevServer::DevServerOptions Options(const fs::path& dataDir) {
+        DevServer::DevServerOptions options;
+        options.dataDir = dataDir;
+        options.contentDir = TestSupport::SourcePath("content");
+        options.fixedTime = 1'700'000'000;
+        return options;
     }
-    std::string Backend() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string Backend() const { return server_.Url(); }
 
     std::shared_ptr<Modules::KALDO::KALDOConnectionConfig> Connection() {
         Common::Utils::AsyncResult<Modules::KALDO::KALDOConnectionSettings> loaded =
@@ -145,9 +138,7 @@ protected:
 
     TestSupport::TempDir serverData_;
     TestSupport::TempDir data_;
-    DevServer::DevServer server_;
-    int port_ = -1;
-    std::thread thread_;
+    DevServer::BackgroundDevServer server_{Options(serverData_.Path())};
     std::shared_ptr<Core::LocalFilesManager> files_;
     std::shared_ptr<TestSupport::FakeDeviceManager> device_ =
         std::make_shared<TestSupport::FakeDeviceManager>();
