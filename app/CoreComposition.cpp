@@ -132,14 +132,19 @@ Core::SaveExchangeSettings SaveExchange(const CompositionSettings& settings) {
     return exchange;
 }
 
+// A module's deployment settings; a file that does not fit is logged and the defaults serve.
+template <class Settings>
+Settings Deployment(const CompositionSettings& settings) {
+    Common::Utils::AsyncResult<Settings> loaded = Settings::Load(settings.contentDir);
+    if (!loaded.Success()) Platform::Log::Error(loaded.ErrorMessage());
+    return loaded.Result();
+}
+
 // The player backend of the deployment, or its path on the --backend server.
 std::shared_ptr<Modules::KALDO::KALDOConnectionConfig> KALDOConnection(
     const CompositionSettings& settings) {
     using Modules::KALDO::KALDOConnectionSettings;
-    Common::Utils::AsyncResult<KALDOConnectionSettings> loaded =
-        KALDOConnectionSettings::Load(settings.contentDir);
-    if (!loaded.Success()) Platform::Log::Error(loaded.ErrorMessage());
-    KALDOConnectionSettings connection = loaded.Result();
+    auto connection = Deployment<KALDOConnectionSettings>(settings);
     if (!settings.backendUrl.empty()) {
         connection.ApiUrl =
             KALDOConnectionSettings::OnBackend(connection.ApiUrl, settings.backendUrl);
@@ -151,10 +156,7 @@ std::shared_ptr<Modules::KALDO::KALDOConnectionConfig> KALDOConnection(
 std::shared_ptr<Modules::GameServer::GameServerModuleConfig> GameServer(
     const CompositionSettings& settings) {
     using Modules::GameServer::GameServerSettings;
-    Common::Utils::AsyncResult<GameServerSettings> loaded =
-        GameServerSettings::Load(settings.contentDir);
-    if (!loaded.Success()) Platform::Log::Error(loaded.ErrorMessage());
-    GameServerSettings server = loaded.Result();
+    auto server = Deployment<GameServerSettings>(settings);
     if (!settings.backendUrl.empty()) {
         server.ServerUrl = GameServerSettings::OnBackend(server.ServerUrl, settings.backendUrl);
     }
@@ -165,10 +167,7 @@ std::shared_ptr<Modules::GameServer::GameServerModuleConfig> GameServer(
 std::shared_ptr<Modules::TWGames::TWGamesModuleConfig> Promotion(
     const CompositionSettings& settings) {
     using Modules::TWGames::PromotionSettings;
-    Common::Utils::AsyncResult<PromotionSettings> loaded =
-        PromotionSettings::Load(settings.contentDir);
-    if (!loaded.Success()) Platform::Log::Error(loaded.ErrorMessage());
-    PromotionSettings lists = loaded.Result();
+    auto lists = Deployment<PromotionSettings>(settings);
     if (!settings.backendUrl.empty()) {
         lists.AndroidUrl = Common::Utils::BaseUrlOnServer(
             lists.AndroidUrl, PromotionSettings::DefaultPath, settings.backendUrl);
