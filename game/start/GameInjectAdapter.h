@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/modules/SceneInjectAdapter.h"
+#include "game/battle/model/neighbours/BattleStandIns.h"
 #include "game/board/model/neighbours/BoardStandIns.h"
 #include "game/start/GameTypeList.h"
 
@@ -15,6 +16,7 @@ public:
 
     void Configure(Platform::ContainerBuilder& builder) override {
         Game::Board::RegisterBoardStandIns(builder);
+        Game::Managers::Battle::RegisterBattleStandIns(builder);
         types_.Register(builder);
     }
 

@@ -2,6 +2,16 @@
 #include "core/contracts/app/IManager.h"
 #include "core/save/BaseSavable.h"
 #include "core/save/ISavable.h"
+#include "game/battle/model/BattleState.h"
+#include "game/battle/model/equipments/EquipmentsManager.h"
+#include "game/battle/model/equipments/EquipmentsState.h"
+#include "game/battle/model/generation/EquipmentsGenerationManager.h"
+#include "game/battle/model/hero/HeroManager.h"
+#include "game/battle/model/hero/HeroState.h"
+#include "game/battle/model/tool/GenerationToolManager.h"
+#include "game/battle/model/tool/GenerationToolState.h"
+#include "game/battle/model/tool/UpgradeGenerationManager.h"
+#include "game/battle/model/tool/UpgradeGenerationState.h"
 #include "game/board/model/items/ChestItemCreator.h"
 #include "game/board/model/items/EnemyItemCreator.h"
 #include "game/board/model/items/IItemCreator.h"
@@ -45,6 +55,8 @@ namespace Tarnwell {
 //   AvailabilityManager, AvailabilityState.
 const GameTypeList& GameTypes() {
     using namespace Game::Board;
+    using namespace Game::Managers::Battle;
+    using ZazeZode::Game::IDayUpdatable;
     using ZazeZode::Core::BaseSavable;
     using ZazeZode::Core::IManager;
     using ZazeZode::Core::ISavable;
@@ -60,7 +72,17 @@ const GameTypeList& GameTypes() {
                                           .Add<StorageItemCreator, IItemCreator>()
                                           .Add<ItemsFactory, IManager>()
                                           .Add<ItemStorageService, IManager>()
-                                          .Add<ItemStorageState, BaseSavable, ISavable>();
+                                          .Add<ItemStorageState, BaseSavable, ISavable>()
+                                          .Add<BattleState, BaseSavable, ISavable>()
+                                          .Add<EquipmentsManager, IManager>()
+                                          .Add<EquipmentsGenerationManager, IManager>()
+                                          .Add<EquipmentsState, BaseSavable, ISavable>()
+                                          .Add<GenerationToolManager, IManager>()
+                                          .Add<GenerationToolState, BaseSavable, ISavable>()
+                                          .Add<UpgradeGenerationState, BaseSavable, ISavable>()
+                                          .Add<UpgradeGenerationManager, IManager, IDayUpdatable>()
+                                          .Add<HeroManager, IManager>()
+                                          .Add<HeroState, BaseSavable, ISavable>();
     return types;
 }
 
