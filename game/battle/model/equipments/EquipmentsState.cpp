@@ -9,6 +9,18 @@ namespace Tarnwell::Game::Managers::Battle {
 
 using Data::Equipments::EquipmentsType;
 
+Platform::Task<> EquipmentsState::Init() {
+    if (generatedEquipment_ &&
+        (!generatedEquipment_->Equipment ||
+         Data::Equipments::EquipmentsTypeName(generatedEquipment_->Type).empty())) {
+        Platform::Log::Error(Platform::LogTag("EquipmentsState") +
+                             "Dropped the summoned piece: it has no data or no slot");
+        generatedEquipment_.reset();
+        SetChanged(true);
+    }
+    co_return;
+}
+
 void EquipmentsState::SetEquipment(EquipmentsType type,
                                    std::shared_ptr<EquipmentSaveData> equipment) {
     auto worn = std::ranges::find(equipments_, type, &WornPiece::first);

@@ -27,6 +27,9 @@ public:
         std::pair<Data::Equipments::EquipmentsType, std::shared_ptr<EquipmentSaveData>>;
 
     std::string SaveKey() const override { return "EquipmentsState"; }
+    // After the saved text was read: a pending piece without data or for no slot is dropped,
+    // with a log line.
+    Platform::Task<> Init() override;
 
     // In the order the slots were first filled.
     const std::vector<WornPiece>& Equipments() const { return equipments_; }

@@ -59,17 +59,20 @@ bool HeroManager::TryLevelUp() {
 }
 
 Platform::Task<> HeroManager::ShowLevelUpAlert() {
-    // The manager may be gone after any wait: only the token is read then.
+    // The manager may be gone after any wait: only the token is read then. The awaited tasks
+    // are named, not built in the co_await operands: g++ 12 would destroy those twice when the
+    // wait is dropped.
     const Platform::CancellationToken alive = alive_.Token();
     std::shared_ptr<ZazeZode::Core::IScreenSystem> screens = screenSystem_.Get();
-    const bool onEquipmentScreen = co_await Platform::WaitUntil(
-        [screens] {
-            const std::shared_ptr<ZazeZode::Core::IBaseScreen> current = screens->CurrentScreen();
-            return current && current->ScreenKey() == ScreenKeys::MainOrder::Equipments;
-        },
-        alive);
-    if (!onEquipmentScreen) co_return;
-    co_await screens->ShowScreen(ScreenKeys::AlertOrder::EquipmentsLevelUp, true);
+    auto onEquipmentScreen = [screens] {
+        const std::shared_ptr<ZazeZode::Core::IBaseScreen> current = screens->CurrentScreen();
+        return current && current->ScreenKey() == ScreenKeys::MainOrder::Equipments;
+    };
+    Platform::Task<bool> wait = Platform::WaitUntil(std::move(onEquipmentScreen), alive);
+    if (!co_await std::move(wait)) co_return;
+    Platform::Task<std::shared_ptr<ZazeZode::Core::IBaseScreen>> show =
+        screens->ShowScreen(ScreenKeys::AlertOrder::EquipmentsLevelUp, true);
+    co_await std::move(show);
     if (alive.IsCancellationRequested()) co_return;
     onProgressChanged_.OnNext();
 }
