@@ -21,13 +21,22 @@
 #include "game/start/GameConfigsInjectAdapter.h"
 #include "game/start/GameInjectAdapter.h"
 #include "game/start/GameScreens.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/analytics/JsonLinesAnalyticsSdk.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/engine/prefab/Prefab.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/FilePreferences.h"
+#include "platform/store/DesktopStore.h"
+#include "services/adnetwork/MediationAdsModuleConfig.h"
+#include "services/ads/AdsModuleConfig.h"
+#include "services/analytics/AnalyticsModuleConfig.h"
+#include "services/analytics/AnalyticsSdkAdapterConfig.h"
 #include "services/device/DeviceModuleConfig.h"
+#include "services/purchasing/PurchasingModuleConfig.h"
 #include "services/servertime/ServerTimeModuleConfig.h"
+#include "services/storeservices/PhoneStoreModuleConfig.h"
 #include "ui/audio/AudioConfig.h"
 #include "ui/audio/AudioModuleConfig.h"
 #include "ui/localization/LocalizationModuleConfig.h"
@@ -112,6 +121,38 @@ Core::SaveExchangeSettings SaveExchange(const CompositionSettings& settings) {
     return exchange;
 }
 
+// The analytics SDK of the desktop, writing its reports into the data folder, with the
+// deployment's key.
+std::shared_ptr<Modules::Analytics::AnalyticsModuleConfig> Analytics(
+    const CompositionSettings& settings) {
+    Common::Utils::AsyncResult<Modules::Analytics::AnalyticsSdkSettings> loaded =
+        Modules::Analytics::AnalyticsSdkSettings::Load(settings.contentDir);
+    if (!loaded.Success()) Platform::Log::Error(loaded.ErrorMessage());
+    auto sdk = std::make_shared<Platform::JsonLinesAnalyticsSdk>(
+        Platform::JsonLinesAnalyticsSettings::InDataFolder(settings.dataDir));
+    auto config = std::make_shared<Modules::Analytics::AnalyticsModuleConfig>();
+    config->Adapters = {std::make_shared<Modules::Analytics::AnalyticsSdkAdapterConfig>(
+        loaded.Result(), std::move(sdk))};
+    return config;
+}
+
+// The desktop's simulated ad network, its overlay beside the screen system. Headless, an ad
+// closes itself once it has paid; in a window it waits for the player's close.
+std::shared_ptr<Modules::MediationAds::MediationAdsModuleConfig> MediationAds(
+    const CompositionSettings& settings) {
+    Common::Utils::AsyncResult<Modules::MediationAds::MediationAdsSettings> loaded =
+        Modules::MediationAds::MediationAdsSettings::Load(settings.contentDir);
+    if (!loaded.Success()) Platform::Log::Error(loaded.ErrorMessage());
+    Platform::SimulatedAdsSettings ads;
+    ads.CloseWhenFinished = settings.headless;
+    auto network = std::make_shared<Platform::SimulatedAdNetwork>(ads);
+    if (settings.screensParent != nullptr) network->AttachOverlay(*settings.screensParent);
+    auto config = std::make_shared<Modules::MediationAds::MediationAdsModuleConfig>(
+        loaded.Result(), std::move(network));
+    config->BehaviourNode = settings.screensParent;
+    return config;
+}
+
 // The framework's display layers, each made from the order prefab, and its two own screens,
 // loaded by address on first show; the game's layers and screens over them.
 std::shared_ptr<UI::ScreensModuleConfig> Screens(const CompositionSettings& settings) {
@@ -171,7 +212,7 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     modules->SetDeviceModuleConfig(std::make_shared<Modules::Device::DeviceModuleConfig>(
         Modules::Device::DesktopDeviceSettings{settings.dataDir, {}}));
     modules->SetFilesModuleConfig(std::make_shared<Core::LocalFilesModuleConfig>(
-        Core::LocalFilesSettings::FromDataDir(settings.dataDir), settings.coder));
+        Core::LocalFilesSettings::FromDataDir(settings.dataDir), settings.coder, settings.disk));
     modules->SetConfigsModuleConfig(
         std::make_shared<Core::ConfigsModuleConfig>(settings.contentDir));
     modules->SetServerTimeModuleConfig(
@@ -183,7 +224,16 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     modules->SetCurrencyModuleConfig(std::make_shared<Modules::Currency::CurrencyModuleConfig>());
     modules->SetEconomyModuleConfig(std::make_shared<Modules::Economy::EconomyModuleConfig>());
     modules->SetScreensModuleConfig(Screens(settings));
+    modules->SetPurchasingModuleConfig(
+        std::make_shared<Modules::Purchasing::PurchasingModuleConfig>());
+    modules->SetGoogleModuleConfig(std::make_shared<Modules::StoreServices::PhoneStoreModuleConfig>(
+        settings.store ? settings.store
+                       : Platform::DesktopStore::Open(settings.contentDir, settings.dataDir,
+                                                      settings.purchaseDialog)));
+    modules->SetAdsModuleConfig(std::make_shared<Modules::Ads::AdsModuleConfig>());
     modules->SetSettingsModuleConfig(std::make_shared<Modules::Settings::SettingsModuleConfig>());
+    modules->SetAnalyticsModuleConfig(Analytics(settings));
+    modules->SetMediationAdsModuleConfig(MediationAds(settings));
     std::shared_ptr<UI::AudioModuleConfig> audio = Audio(settings);
     modules->SetAudioModuleConfig(audio);
     modules->LoadModuleSettings(settings.contentDir / "configs");

@@ -63,7 +63,8 @@ void RegisterProgramComponents(Platform::ComponentRegistry& registry) {
 SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
                               Platform::IRenderBackend& backend, bool headless,
                               std::shared_ptr<Platform::Input> input,
-                              std::optional<Platform::InputScript> script) {
+                              std::optional<Platform::InputScript> script,
+                              const std::filesystem::path& artCache) {
     // Every catalogue below the content folder, nested areas (prefabs/screens) included, in
     // path order so duplicate reports stay stable.
     Platform::AssetCatalogue catalogue;
@@ -72,7 +73,9 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
     SceneRuntime runtime;
     runtime.assets = std::make_shared<Platform::AssetManager>(std::move(catalogue));
     Platform::RegisterFileAssetLoaders(*runtime.assets);
-    Platform::RegisterSpriteLoader(*runtime.assets);
+    Platform::RegisterSpriteLoader(
+        *runtime.assets, std::make_shared<Platform::ArtFonts>(),
+        artCache.empty() ? nullptr : std::make_shared<Platform::ArtCache>(artCache));
     runtime.fonts = std::make_shared<Platform::FontLibrary>();
     runtime.registry = std::make_shared<Platform::ComponentRegistry>();
     RegisterProgramComponents(*runtime.registry);
@@ -92,6 +95,8 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
 
     auto renderer = std::make_unique<Platform::CanvasRenderer>(
         backend, runtime.fonts, runtime.assets, Platform::CanvasRendererSettings{headless});
+    runtime.overlay = std::make_shared<Platform::DebugOverlay>();
+    renderer->SetDebugOverlay(runtime.overlay);
     renderer->SetScreen(Platform::ScreenMetrics{
         {static_cast<float>(backend.Width()), static_cast<float>(backend.Height())}});
     runtime.presenter =
@@ -127,6 +132,7 @@ std::shared_ptr<ZazeZode::Core::SceneInjectAdapter> SceneRuntime::InjectAdapter(
     adapter->AddBehaviour(physics);
     adapter->AddBehaviour(input);
     adapter->AddBehaviour(events);
+    adapter->AddBehaviour(overlay);
     return adapter;
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/modules/SceneInjectAdapter.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/canvas/DebugOverlay.h"
 #include "platform/canvas/ScenePresenter.h"
 #include "platform/canvas/events/EventSystem.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -41,6 +42,9 @@ struct SceneRuntime {
     std::shared_ptr<Platform::ScriptedInput> script;
     // The framework's own objects (the screen system) in the persistent scene.
     Platform::Node* frameworkRoot = nullptr;
+    // Collider outlines and other debug shapes over the world; off until a debug tool turns
+    // it on.
+    std::shared_ptr<Platform::DebugOverlay> overlay;
     // Draws with the back end's textures: owned by what dies before the back end.
     std::shared_ptr<Platform::ScenePresenter> presenter;
 
@@ -52,10 +56,12 @@ void RegisterProgramComponents(Platform::ComponentRegistry& registry);
 
 // Reads every catalogue.json below the content folder. Headless runs pre-scale images, which the
 // software renderer draws several times faster. input is the one the window's event source
-// fills (a new one when empty); a script is played into it from the first frame.
+// fills (a new one when empty); a script is played into it from the first frame. Generated art
+// drawn in full is kept in artCache, when given, and read back at later starts.
 SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
                               Platform::IRenderBackend& backend, bool headless,
                               std::shared_ptr<Platform::Input> input = nullptr,
-                              std::optional<Platform::InputScript> script = std::nullopt);
+                              std::optional<Platform::InputScript> script = std::nullopt,
+                              const std::filesystem::path& artCache = {});
 
 }  // namespace Bunker

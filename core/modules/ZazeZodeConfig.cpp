@@ -17,14 +17,14 @@ const std::string kTag = Platform::LogTag("ZazeZodeConfig");
 
 std::vector<std::shared_ptr<BaseModuleConfig>> ZazeZodeConfig::GetModuleConfigs() const {
     return {
-        localizationModuleConfig_, deviceModuleConfig_,      filesModuleConfig_,
-        kALDOConnectionConfig_,    kALDOCodesModuleConfig_,  configsModuleConfig_,
-        serverTimeModuleConfig_,   saveModuleConfig_,        saveExchangeConfig_,
-        chronometerModuleConfig_,  currencyModuleConfig_,    economyModuleConfig_,
-        screensModuleConfig_,      gameServerModuleConfig_,  purchasingModuleConfig_,
-        googleModuleConfig_,       adsModuleConfig_,         tWGamesModuleConfig_,
-        settingsModuleConfig_,     dropItemsModuleConfig_,   analyticsModuleConfig_,
-        debugModuleConfig_,        applovinMaxModuleConfig_, audioModuleConfig_,
+        localizationModuleConfig_, deviceModuleConfig_,       filesModuleConfig_,
+        kALDOConnectionConfig_,    kALDOCodesModuleConfig_,   configsModuleConfig_,
+        serverTimeModuleConfig_,   saveModuleConfig_,         saveExchangeConfig_,
+        chronometerModuleConfig_,  currencyModuleConfig_,     economyModuleConfig_,
+        screensModuleConfig_,      gameServerModuleConfig_,   purchasingModuleConfig_,
+        googleModuleConfig_,       adsModuleConfig_,          tWGamesModuleConfig_,
+        settingsModuleConfig_,     dropItemsModuleConfig_,    analyticsModuleConfig_,
+        debugModuleConfig_,        mediationAdsModuleConfig_, audioModuleConfig_,
         tutorialModuleConfig_,
     };
 }

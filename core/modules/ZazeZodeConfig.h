@@ -7,7 +7,6 @@
 #include "core/modules/BaseAdsModuleConfig.h"
 #include "core/modules/BaseAnalyticsModuleConfig.h"
 #include "core/modules/BaseAppleModuleConfig.h"
-#include "core/modules/BaseApplovinMaxModuleConfig.h"
 #include "core/modules/BaseAudioModuleConfig.h"
 #include "core/modules/BaseChronometerModuleConfig.h"
 #include "core/modules/BaseConfigsModuleConfig.h"
@@ -22,6 +21,7 @@
 #include "core/modules/BaseKALDOCodesModuleConfig.h"
 #include "core/modules/BaseKALDOConnectionConfig.h"
 #include "core/modules/BaseLocalizationModuleConfig.h"
+#include "core/modules/BaseMediationAdsModuleConfig.h"
 #include "core/modules/BaseModuleConfig.h"
 #include "core/modules/BasePurchasingModuleConfig.h"
 #include "core/modules/BaseSaveExchangeConfig.h"
@@ -190,11 +190,11 @@ public:
     void SetAnalyticsModuleConfig(std::shared_ptr<BaseAnalyticsModuleConfig> config) {
         analyticsModuleConfig_ = std::move(config);
     }
-    const std::shared_ptr<BaseApplovinMaxModuleConfig>& ApplovinMaxModuleConfig() const {
-        return applovinMaxModuleConfig_;
+    const std::shared_ptr<BaseMediationAdsModuleConfig>& MediationAdsModuleConfig() const {
+        return mediationAdsModuleConfig_;
     }
-    void SetApplovinMaxModuleConfig(std::shared_ptr<BaseApplovinMaxModuleConfig> config) {
-        applovinMaxModuleConfig_ = std::move(config);
+    void SetMediationAdsModuleConfig(std::shared_ptr<BaseMediationAdsModuleConfig> config) {
+        mediationAdsModuleConfig_ = std::move(config);
     }
     const std::shared_ptr<BaseAudioModuleConfig>& AudioModuleConfig() const {
         return audioModuleConfig_;
@@ -233,7 +233,7 @@ private:
     std::shared_ptr<BaseSettingsModuleConfig> settingsModuleConfig_;
     std::shared_ptr<BaseDropItemsModuleConfig> dropItemsModuleConfig_;
     std::shared_ptr<BaseAnalyticsModuleConfig> analyticsModuleConfig_;
-    std::shared_ptr<BaseApplovinMaxModuleConfig> applovinMaxModuleConfig_;
+    std::shared_ptr<BaseMediationAdsModuleConfig> mediationAdsModuleConfig_;
     std::shared_ptr<BaseAudioModuleConfig> audioModuleConfig_;
     std::shared_ptr<BaseTutorialModuleConfig> tutorialModuleConfig_;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/modules/SceneInjectAdapter.h"
-#include "game/battle/model/neighbours/BattleStandIns.h"
 #include "game/board/model/neighbours/BoardStandIns.h"
 #include "game/start/GameTypeList.h"
 
@@ -16,7 +15,6 @@ public:
 
     void Configure(Platform::ContainerBuilder& builder) override {
         Game::Board::RegisterBoardStandIns(builder);
-        Game::Managers::Battle::RegisterBattleStandIns(builder);
         types_.Register(builder);
     }
 

@@ -1,4 +1,3 @@
-#include "game/economy/CurrencyCodeAdapter.h"
 #include "core/contracts/app/IManager.h"
 #include "core/save/BaseSavable.h"
 #include "core/save/ISavable.h"
@@ -24,6 +23,28 @@
 #include "game/board/model/merge/MergeManager.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/board/model/slots/SlotsState.h"
+#include "game/data/store/PurchasingItemsProvider.h"
+#include "game/economy/CurrencyCodeAdapter.h"
+#include "game/economy/GameAnalyticsManager.h"
+#include "game/economy/availability/AvailabilityManager.h"
+#include "game/economy/availability/AvailabilityState.h"
+#include "game/economy/buffs/BuffsManager.h"
+#include "game/economy/buffs/calculators/AllEnergyCapacityBuffCalculator.h"
+#include "game/economy/buffs/calculators/AllEnergyIncomeBuffCalculator.h"
+#include "game/economy/buffs/calculators/BunkerEnergyIncomeBuffCalculator.h"
+#include "game/economy/buffs/calculators/DamageBuffCalculator.h"
+#include "game/economy/buffs/calculators/EnergyCapacityBuffCalculator.h"
+#include "game/economy/buffs/calculators/EnergyIncomeBuffCalculator.h"
+#include "game/economy/buffs/calculators/FeedBuffCalculator.h"
+#include "game/economy/buffs/calculators/FeedEnergyBuffCalculator.h"
+#include "game/economy/buffs/calculators/FreeSpawnBuffCalculator.h"
+#include "game/economy/buffs/calculators/IncreaseSpawnCountBuffCalculator.h"
+#include "game/economy/buffs/calculators/SpawnBuffCalculator.h"
+#include "game/economy/buffs/calculators/TimeBuffCalculator.h"
+#include "game/economy/daytimer/DayTimerManager.h"
+#include "game/economy/daytimer/DayTimerState.h"
+#include "game/economy/energy/EnergyManager.h"
+#include "game/economy/energy/EnergyState.h"
 #include "game/start/GameTypeList.h"
 
 namespace Tarnwell {
@@ -56,33 +77,57 @@ namespace Tarnwell {
 const GameTypeList& GameTypes() {
     using namespace Game::Board;
     using namespace Game::Managers::Battle;
-    using ZazeZode::Game::IDayUpdatable;
+    using namespace Game::Economy;
     using ZazeZode::Core::BaseSavable;
     using ZazeZode::Core::IManager;
     using ZazeZode::Core::ISavable;
-    static const GameTypeList types = GameTypeList()
-                                          .Add<ZazeZode::Game::CurrencyCodeAdapter, ZazeZode::Core::ICodesAdapter>()
-                                          .Add<SlotsManager, IManager>()
-                                          .Add<SlotsState, BaseSavable, ISavable>()
-                                          .Add<MergeManager, IManager>()
-                                          .Add<ChestItemCreator, IItemCreator>()
-                                          .Add<EnemyItemCreator, IItemCreator>()
-                                          .Add<MergeItemCreator, IItemCreator>()
-                                          .Add<StationItemCreator, IItemCreator>()
-                                          .Add<StorageItemCreator, IItemCreator>()
-                                          .Add<ItemsFactory, IManager>()
-                                          .Add<ItemStorageService, IManager>()
-                                          .Add<ItemStorageState, BaseSavable, ISavable>()
-                                          .Add<BattleState, BaseSavable, ISavable>()
-                                          .Add<EquipmentsManager, IManager>()
-                                          .Add<EquipmentsGenerationManager, IManager>()
-                                          .Add<EquipmentsState, BaseSavable, ISavable>()
-                                          .Add<GenerationToolManager, IManager>()
-                                          .Add<GenerationToolState, BaseSavable, ISavable>()
-                                          .Add<UpgradeGenerationState, BaseSavable, ISavable>()
-                                          .Add<UpgradeGenerationManager, IManager, IDayUpdatable>()
-                                          .Add<HeroManager, IManager>()
-                                          .Add<HeroState, BaseSavable, ISavable>();
+    static const GameTypeList types =
+        GameTypeList()
+            .Add<ZazeZode::Game::CurrencyCodeAdapter, ZazeZode::Core::ICodesAdapter>()
+            .Add<ZazeZode::Game::GameAnalyticsManager, IManager,
+                 ZazeZode::Game::IGameAnalyticsManager>()
+            .Add<ZazeZode::Game::PurchasingItemsProvider,
+                 ZazeZode::Modules::Purchasing::IPurchasingItemsProvider>()
+            .Add<SlotsManager, IManager>()
+            .Add<SlotsState, BaseSavable, ISavable>()
+            .Add<MergeManager, IManager>()
+            .Add<ChestItemCreator, IItemCreator>()
+            .Add<EnemyItemCreator, IItemCreator>()
+            .Add<MergeItemCreator, IItemCreator>()
+            .Add<StationItemCreator, IItemCreator>()
+            .Add<StorageItemCreator, IItemCreator>()
+            .Add<ItemsFactory, IManager>()
+            .Add<ItemStorageService, IManager>()
+            .Add<ItemStorageState, BaseSavable, ISavable>()
+            .Add<EnergyManager, IManager, IEnergyManager>()
+            .Add<EnergyState, BaseSavable, ISavable>()
+            .Add<DayTimerManager, IManager>()
+            .Add<DayTimerState, BaseSavable, ISavable>()
+            .Add<DamageBuffCalculator, IBuffCalculator>()
+            .Add<AllEnergyCapacityBuffCalculator, IBuffCalculator>()
+            .Add<EnergyCapacityBuffCalculator, IBuffCalculator>()
+            .Add<AllEnergyIncomeBuffCalculator, IBuffCalculator>()
+            .Add<BunkerEnergyIncomeBuffCalculator, IBuffCalculator>()
+            .Add<EnergyIncomeBuffCalculator, IBuffCalculator>()
+            .Add<FeedBuffCalculator, IBuffCalculator>()
+            .Add<FeedEnergyBuffCalculator, IBuffCalculator>()
+            .Add<FreeSpawnBuffCalculator, IBuffCalculator>()
+            .Add<IncreaseSpawnCountBuffCalculator, IBuffCalculator>()
+            .Add<SpawnBuffCalculator, IBuffCalculator>()
+            .Add<TimeBuffCalculator, IBuffCalculator>()
+            .Add<BuffsManager, IManager, IBuffsManager>()
+            .Add<BattleState, BaseSavable, ISavable>()
+            .Add<EquipmentsManager, IManager>()
+            .Add<EquipmentsGenerationManager, IManager>()
+            .Add<EquipmentsState, BaseSavable, ISavable>()
+            .Add<GenerationToolManager, IManager>()
+            .Add<GenerationToolState, BaseSavable, ISavable>()
+            .Add<UpgradeGenerationState, BaseSavable, ISavable>()
+            .Add<UpgradeGenerationManager, IManager, IDayUpdatable>()
+            .Add<HeroManager, IManager>()
+            .Add<HeroState, BaseSavable, ISavable>()
+            .Add<AvailabilityManager, IManager, IAvailabilityManager>()
+            .Add<AvailabilityState, BaseSavable, ISavable>();
     return types;
 }
 

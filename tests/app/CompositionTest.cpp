@@ -1,5 +1,5 @@
 // The program's composition: the framework's modules start their managers in module order, the
-// settings live in the data folder's preferences, a headless run plays into the null audio
+// settings are saved with the other states, a headless run plays into the null audio
 // device and ends its start-up on the game's main screen, the screen system sits in the
 // persistent scene, and the device bridge's quit goes through the application's quit path.
 
@@ -8,8 +8,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,9 +24,13 @@
 #include "common/device/NativeUtils.h"
 #include "core/app/AppControllerListener.h"
 #include "core/app/ManagerInitializer.h"
+#include "core/configs/IConfigsManager.h"
 #include "core/contracts/RuntimeClassName.h"
+#include "core/contracts/ads/IAdsAdapter.h"
+#include "core/contracts/ads/IAdsManager.h"
 #include "core/contracts/currency/ICurrencyManager.h"
 #include "core/contracts/device/IDeviceManager.h"
+#include "core/contracts/economy/IPriceProcessor.h"
 #include "core/contracts/localization/ILocalizationManager.h"
 #include "core/contracts/save/ISaveManager.h"
 #include "core/contracts/settings/ISettingsManager.h"
@@ -45,7 +51,13 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/log/LogCapture.h"
 #include "platform/net/WebClient.h"
+#include "platform/prefs/FilePreferences.h"
 #include "platform/render/IRenderBackend.h"
+#include "platform/store/DesktopStore.h"
+#include "services/purchasing/IPurchasingAdapter.h"
+#include "services/purchasing/IPurchasingItemsProvider.h"
+#include "services/purchasing/InAppPurchasingConfig.h"
+#include "tests/app/ProgramDoubles.h"
 #include "tests/app/TimeServer.h"
 #include "tests/support/Support.h"
 #include "ui/audio/AudioConfig.h"
@@ -76,11 +88,6 @@ public:
 
 private:
     Platform::DeviceFacts facts_;
-};
-
-class RefusingOpener final : public Platform::IUrlOpener {
-public:
-    bool OpenUrl(const std::string&) override { return false; }
 };
 
 class NullBackend final : public Platform::IRenderBackend {
@@ -138,39 +145,61 @@ TEST_F(CompositionTest, TheManagersResolveInModuleOrder) {
         if (name == "LocalizationManager" || name == "DeviceManager" ||
             name == "LocalFilesManager" || name == "ConfigsManager" ||
             name == "ChronometerManager" || name == "CurrencyManager" || name == "PricesManager" ||
-            name == "RewardsManager" || name == "SettingsManager") {
+            name == "RewardsManager" || name == "AdsManager" || name == "SettingsManager" ||
+            name == "AnalyticsManager" || name == "GameAnalyticsManager") {
             ordered.push_back(name);
         }
     }
     EXPECT_EQ(ordered,
-              (std::vector<std::string>{"LocalizationManager", "DeviceManager", "LocalFilesManager",
-                                        "ConfigsManager", "ChronometerManager", "CurrencyManager",
-                                        "PricesManager", "RewardsManager", "SettingsManager"}));
+              (std::vector<std::string>{
+                  "LocalizationManager", "DeviceManager", "LocalFilesManager", "ConfigsManager",
+                  "ChronometerManager", "CurrencyManager", "PricesManager", "RewardsManager",
+                  "AdsManager", "SettingsManager", "AnalyticsManager", "GameAnalyticsManager"}));
     // Every later manager may already ask for texts.
     EXPECT_EQ(managers->Managers().front().get(),
               static_cast<Core::IManager*>(container->Resolve<Core::ILocalizationManager>().get()));
 }
 
-TEST_F(CompositionTest, SettingsSurviveARestartOfTheComposition) {
+TEST_F(CompositionTest, SettingsSurviveARestartOfTheCompositionInTheSave) {
+    // An earlier build kept the settings in the preferences.
+    {
+        Platform::FilePreferences prefs(Platform::FilePreferences::InDataFolder(data_.Path()));
+        prefs.SetString("SettingsState",
+                        R"({"Music":true,"Sound":false,"Vibration":true,"EnhancedFPS":true,)"
+                        R"("EnhancedQuality":false})");
+        ASSERT_TRUE(prefs.Flush());
+    }
+    Platform::MainLoop loop(2);
+    Platform::MainLoop::Scope scope(loop);
+    auto await = [&loop](Platform::Task<Common::Utils::AsyncResult<>> task) {
+        EXPECT_TRUE(loop.RunUntil([&] { return task.IsCompleted(); }));
+        EXPECT_TRUE(task.Result().Success()) << task.Result().ToString();
+    };
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run == 0 ? "first run" : "second run");
         std::shared_ptr<Platform::Container> container = MakeCoreLifetimeScope(settings_)->Build();
         auto settings = container->Resolve<Modules::Settings::SettingsManager>();
         ASSERT_EQ(static_cast<Core::ISettingsManager*>(settings.get()),
                   container->Resolve<Core::ISettingsManager>().get());
-        Platform::Task<Common::Utils::AsyncResult<>> init = settings->Init();
-        ASSERT_TRUE(init.IsCompletedSuccessfully());
+        // The save module restores the states before the managers start.
+        await(container->Resolve<Core::IFilesManager>()->Init());
+        auto save = container->Resolve<Core::ISaveManager>();
+        await(save->Init());
+        await(settings->Init());
+        EXPECT_FALSE(settings->Sound().Value()) << "moved from the preferences";
         if (run == 0) {
             EXPECT_TRUE(settings->Music().Value());
             settings->Music().SetValue(false);
             settings->EnhancedQuality().SetValue(true);
+            save->Save();
         } else {
             EXPECT_FALSE(settings->Music().Value());
-            EXPECT_TRUE(settings->Sound().Value());
             EXPECT_TRUE(settings->EnhancedQuality().Value());
+            Platform::FilePreferences prefs(Platform::FilePreferences::InDataFolder(data_.Path()));
+            EXPECT_FALSE(prefs.HasKey("SettingsState")) << "the old copy is gone";
         }
+        container->Dispose();
     }
-    EXPECT_TRUE(fs::is_regular_file(data_.Path() / "prefs.json"));
 }
 
 TEST_F(CompositionTest, CurrenciesStartFromTheDesignDataAndARestartRestoresTheirAmounts) {
@@ -245,6 +274,7 @@ TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThrou
     // The presenter draws with the back end's textures: only the host's listener keeps it.
     std::optional<SceneRuntime> runtime = MakeSceneRuntime(kContent, *backend, true);
     const std::shared_ptr<Platform::SceneManager> scenes = runtime->scenes;
+    const std::shared_ptr<Platform::EventSystem> events = runtime->events;
     settings_.components = runtime->registry;
     settings_.screensParent = runtime->frameworkRoot;
     std::shared_ptr<Core::CoreLifetimeScope> scope = MakeCoreLifetimeScope(settings_);
@@ -267,6 +297,7 @@ TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThrou
     // The screen system made the framework's layers in the persistent scene, lowest first.
     const auto screens = controller->Container()->Resolve<UI::ScreenSystem>();
     EXPECT_EQ(screens->GetNode().Parent(), settings_.screensParent);
+    EXPECT_EQ(screens->EventSystem(), events);
     EXPECT_NE(screens->OrderCanvas(UI::CoreOrderKeys::MainOrder), nullptr);
     EXPECT_NE(screens->OrderCanvas(UI::CoreOrderKeys::NotificationOrder), nullptr);
     // The game's layers too; start-up ended on the main screen with the loader closed, in the
@@ -299,6 +330,18 @@ TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThrou
     // The game's design data was read at the configs manager's start.
     EXPECT_FALSE(controller->Container()->Resolve<Game::MergeConfig>()->GetTypedDataList().empty());
     EXPECT_FALSE(controller->Container()->Resolve<Game::StoreConfig>()->AllShopItems().empty());
+    // The ads run on the desktop's ad network, whose adapter sits beside the screen system,
+    // and the analytics SDK reports into the data folder.
+    const auto adapters = controller->Container()->ResolveAll<Core::IAdsAdapter>();
+    ASSERT_EQ(adapters.size(), 1U);
+    EXPECT_EQ(adapters[0]->Name(), "mediation");
+    EXPECT_NE(settings_.screensParent->Find("~~mediation"), nullptr);
+    EXPECT_NE(settings_.screensParent->Find("[AdOverlay]"), nullptr);
+    EXPECT_NE(controller->Container()->Resolve<Core::IAdsManager>(), nullptr);
+    std::ifstream analytics(data_.Path() / "analytics.jsonl");
+    std::string firstLine;
+    std::getline(analytics, firstLine);
+    EXPECT_NE(firstLine.find(R"("type":"activation")"), std::string::npos) << firstLine;
     const auto output = std::dynamic_pointer_cast<Platform::NullAudioDevice>(
         controller->Container()->Resolve<Platform::IAudioDevice>());
     ASSERT_NE(output, nullptr);
@@ -309,7 +352,8 @@ TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThrou
         for (const char* writer :
              {"[DeviceManager]", "[DesktopDeviceAdapter]", "[LocalFilesManager]",
               "[ConfigsManager]", "[LocalizationManager]", "[LocalizationPackageAdapter]",
-              "[Localization]", "[AudioSystem]", "[SettingsManager]", "[AssetCatalogue]"}) {
+              "[Localization]", "[AudioSystem]", "[SettingsManager]", "[AssetCatalogue]",
+              "[AdsManager]", "[MediationAdsAdapter]", "[Analytics]", "[AnalyticsSdk]"}) {
             EXPECT_EQ(line.find(writer), std::string::npos) << line;
         }
     }
@@ -325,6 +369,41 @@ TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThrou
     EXPECT_FALSE(host.Step());
     EXPECT_FALSE(host.IsRunning());
     quitPath_->Attach(nullptr);
+}
+
+TEST_F(CompositionTest, PurchasingStartsAfterTheChronometerOverTheDesktopStore) {
+    std::shared_ptr<Platform::Container> container = MakeCoreLifetimeScope(settings_)->Build();
+    std::vector<std::string> names;
+    for (const std::shared_ptr<Core::IManager>& manager :
+         container->Resolve<Core::ManagerInitializer>()->Managers()) {
+        names.push_back(Core::RuntimeClassNameOf(*manager));
+    }
+    const auto at = [&](const char* name) { return std::find(names.begin(), names.end(), name); };
+    ASSERT_NE(at("PurchasingManager"), names.end());
+    EXPECT_LT(at("ChronometerManager"), at("PurchasingManager"));
+    EXPECT_LT(at("PurchasingManager"), at("SettingsManager"));
+
+    const auto adapters = container->ResolveAll<Modules::Purchasing::IPurchasingAdapter>();
+    ASSERT_EQ(adapters.size(), 1u);
+    EXPECT_EQ(Core::RuntimeClassNameOf(*adapters[0]), "PhoneStorePurchasingAdapter");
+    bool realMoney = false;
+    for (const auto& processor :
+         container->ResolveAll<Adapters::Modules::Economy::IPriceProcessor>()) {
+        realMoney = realMoney || Core::RuntimeClassNameOf(*processor) == "RealCurrencyProcessor";
+    }
+    EXPECT_TRUE(realMoney);
+    EXPECT_EQ(container->ResolveAll<Modules::Purchasing::IPurchasingItemsProvider>().size(), 1u)
+        << "the game's products";
+    EXPECT_TRUE(std::dynamic_pointer_cast<Platform::DesktopStore>(
+        container->Resolve<Platform::IStoreService>()));
+
+    Platform::MainLoop loop;
+    Platform::MainLoop::Scope scope(loop);
+    Platform::Task<Common::Utils::AsyncResult<>> configs =
+        container->Resolve<Core::IConfigsManager>()->Init();
+    ASSERT_TRUE(loop.RunUntil([&] { return configs.IsCompleted(); }));
+    EXPECT_FALSE(container->Resolve<Modules::Purchasing::InAppPurchasingConfig>()->TermsUrl.empty())
+        << "read from the design data";
 }
 
 }  // namespace

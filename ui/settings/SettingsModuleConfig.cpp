@@ -1,5 +1,7 @@
 #include "ui/settings/SettingsModuleConfig.h"
 
+#include "core/save/BaseSavable.h"
+#include "core/save/ISavable.h"
 #include "platform/prefs/IPreferences.h"
 #include "ui/settings/SettingsManager.h"
 #include "ui/settings/SettingsState.h"
@@ -22,9 +24,12 @@ void SettingsModuleConfig::Register(Platform::ContainerBuilder& builder,
     if (playerIconsViewConfig) {
         builder.RegisterInstance(playerIconsViewConfig).As<IPlayerIconsViewConfig>();
     }
-    builder.Register<SettingsState>([](Platform::IObjectResolver& resolver) {
-        return std::make_shared<SettingsState>(resolver.ResolveOptional<Platform::IPreferences>());
-    });
+    builder
+        .Register<SettingsState>([](Platform::IObjectResolver& resolver) {
+            return std::make_shared<SettingsState>(
+                resolver.ResolveOptional<Platform::IPreferences>());
+        })
+        .As<Core::BaseSavable, Core::ISavable>();
     builder.Register<SettingsManager>().As<Core::ISettingsManager, Core::IManager>();
 }
 

@@ -34,8 +34,8 @@
 #include "game/data/GameDataTypes.h"
 #include "game/data/battle/BattleConfigs.h"
 #include "game/data/keys/ScreenKeys.h"
-#include "game/economy/IDayUpdatable.h"
 #include "game/economy/IGameAnalyticsManager.h"
+#include "game/economy/daytimer/IDayUpdatable.h"
 #include "platform/di/Container.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/log/LogCapture.h"
@@ -284,7 +284,7 @@ protected:
         builder.Register<GenerationToolManager>();
         builder.Register<GenerationToolState>();
         builder.Register<UpgradeGenerationState>();
-        builder.Register<UpgradeGenerationManager>().As<ZazeZode::Game::IDayUpdatable>();
+        builder.Register<UpgradeGenerationManager>().As<Tarnwell::Game::Economy::IDayUpdatable>();
         builder.Register<HeroManager>();
         builder.Register<HeroState>();
         container_ = builder.Build();

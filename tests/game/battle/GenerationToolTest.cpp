@@ -130,7 +130,7 @@ TEST_F(GenerationToolTest, TheDailyResetClearsTheAdCountWhetherOrNotAnUpgradeRun
     Start({{"UpgradeGenerationState",
             R"({"upgrade_process": true, "ads_count": 2, "upgrade_timer": 10})"}});
     upgradeState->SetChanged(false);
-    ZazeZode::Game::IDayUpdatable& daily = *upgrade;
+    Tarnwell::Game::Economy::IDayUpdatable& daily = *upgrade;
     daily.DayUpdate();
     EXPECT_EQ(upgrade->AdsCount(), 0);
     EXPECT_TRUE(upgrade->UpgradeInProcess());

@@ -102,6 +102,8 @@ TEST_F(ContentIntegrityTest, OneBrokenReferenceIsFound) {
          "BattleEquipmentsConfig Divine: no rarity row"},
         {"localization/Battle.json", "\"Rarities/EPIC\"", "\"Rarities/EPIK\"",
          "Rarity Epic: the term Rarities/EPIC is not in localization/Battle.json"},
+        {"settings/desktop_store.json", "\"id\": \"bunker.hard.3\"",
+         "\"id\": \"bunker.hard.three\"", "desktop store: does not sell bunker.hard.3"},
     };
     const fs::path copy =
         fs::temp_directory_path() / ("bunker_content_" + std::to_string(::getpid()));

@@ -8,7 +8,7 @@
 #include "game/battle/model/tool/GenerationToolManager.h"
 #include "game/battle/model/tool/UpgradeGenerationState.h"
 #include "game/data/battle/equipments/RarityChanceConfig.h"
-#include "game/economy/IDayUpdatable.h"
+#include "game/economy/daytimer/IDayUpdatable.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/di/Lazy.h"
 #include "platform/reactive/Disposable.h"
@@ -23,7 +23,7 @@ namespace Tarnwell::Game::Managers::Battle {
 // up; ad skips and paid skips add time to it, and the tick after the time reaches the level's
 // duration raises the tool one level. The ad skips used count for the day.
 class UpgradeGenerationManager final : public ZazeZode::Core::IManager,
-                                       public ZazeZode::Game::IDayUpdatable {
+                                       public Tarnwell::Game::Economy::IDayUpdatable {
     BUNKER_TYPE("Tarnwell.Game.Managers.Battle", UpgradeGenerationManager, "Tarnwell.Runtime")
 
 public:
