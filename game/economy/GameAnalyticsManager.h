@@ -59,9 +59,9 @@ public:
     void SendBuyStation(const std::string& stationId);
     // "buy_storage" for a storage upgrade, else "buy_upgrade";
     // {"name": {<KeyName>: BuyUpgradeAnalyticsInfo}}
-    void SendBuyUpgrade(const std::string& upgradeId, int level);
+    void SendBuyUpgrade(const std::string& upgradeId, int level) override;
     // "upgrade_module" {"name": {<kind title>: UpgradeModuleAnalyticsInfo}}
-    void SendUpgradeModule(int level, const std::string& dataId);
+    void SendUpgradeModule(int level, const std::string& dataId) override;
     // "free_slot" {"name": {<shop item name>: BaseInfo}}
     void SendGetFreeSlot(const std::string& shopItemId);
 

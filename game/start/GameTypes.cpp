@@ -28,6 +28,8 @@
 #include "game/economy/GameAnalyticsManager.h"
 #include "game/economy/availability/AvailabilityManager.h"
 #include "game/economy/availability/AvailabilityState.h"
+#include "game/economy/boosts/BoostsManager.h"
+#include "game/economy/boosts/BoostsState.h"
 #include "game/economy/buffs/BuffsManager.h"
 #include "game/economy/buffs/calculators/AllEnergyCapacityBuffCalculator.h"
 #include "game/economy/buffs/calculators/AllEnergyIncomeBuffCalculator.h"
@@ -45,6 +47,12 @@
 #include "game/economy/daytimer/DayTimerState.h"
 #include "game/economy/energy/EnergyManager.h"
 #include "game/economy/energy/EnergyState.h"
+#include "game/economy/peace/PeaceEquipmentsManager.h"
+#include "game/economy/peace/PeaceEquipmentsState.h"
+#include "game/economy/subscription/SubscriptionManager.h"
+#include "game/economy/subscription/SubscriptionState.h"
+#include "game/economy/upgrades/UpgradesManager.h"
+#include "game/economy/upgrades/UpgradesState.h"
 #include "game/start/GameTypeList.h"
 
 namespace Tarnwell {
@@ -86,10 +94,16 @@ const GameTypeList& GameTypes() {
             .Add<ZazeZode::Game::CurrencyCodeAdapter, ZazeZode::Core::ICodesAdapter>()
             .Add<ZazeZode::Game::GameAnalyticsManager, IManager,
                  ZazeZode::Game::IGameAnalyticsManager>()
+            .Add<UpgradesManager, IManager>()
+            .Add<UpgradesState, BaseSavable, ISavable>()
+            .Add<SubscriptionState, BaseSavable, ISavable>()
+            .Add<SubscriptionManager, IManager, IDayUpdatable>()
             .Add<ZazeZode::Game::PurchasingItemsProvider,
                  ZazeZode::Modules::Purchasing::IPurchasingItemsProvider>()
             .Add<SlotsManager, IManager>()
             .Add<SlotsState, BaseSavable, ISavable>()
+            .Add<PeaceEquipmentsManager, IManager>()
+            .Add<PeaceEquipmentsState, BaseSavable, ISavable>()
             .Add<MergeManager, IManager>()
             .Add<ChestItemCreator, IItemCreator>()
             .Add<EnemyItemCreator, IItemCreator>()
@@ -116,6 +130,8 @@ const GameTypeList& GameTypes() {
             .Add<SpawnBuffCalculator, IBuffCalculator>()
             .Add<TimeBuffCalculator, IBuffCalculator>()
             .Add<BuffsManager, IManager, IBuffsManager>()
+            .Add<BoostsManager, IManager>()
+            .Add<BoostsState, BaseSavable, ISavable>()
             .Add<BattleState, BaseSavable, ISavable>()
             .Add<EquipmentsManager, IManager>()
             .Add<EquipmentsGenerationManager, IManager>()

@@ -4,8 +4,9 @@ cmake_minimum_required(VERSION 3.25)
 # (its session count and total time grow), and "Save/current" must name a snapshot with a
 # manifest that lists one ".state" file per state, the currencies' among them. The first run starts a new game: the
 # starting field with the first station in its first slot, the first energy open and every energy
-# at its initial amount; the second finds that same board and its day timer grown by the time
-# away.
+# at its initial amount, and nothing of the bunker's equipment, boosts, upgrades or
+# subscription; the second finds that same board and bunker and its day timer grown by the
+# time away.
 #   cmake -DBUNKER=<program> -DDEVSERVER=<devserver> -DWORK=<folder> [-DCONTENT=<folder>]
 #         -P SaveRestoreRuns.cmake
 
@@ -178,14 +179,44 @@ function(check_economy index)
   set(timer${index} ${timer} PARENT_SCOPE)
 endfunction()
 
+# The bunker's equipment, boosts, upgrades and subscription of a new game: nothing owned,
+# every equipment slot listed empty, no subscription without a store's. Sets meta<index> to
+# their texts to compare runs by.
+function(check_meta index)
+  read_current_state(PeaceEquipmentsState equipment)
+  read_current_state(BoostsState boosts)
+  read_current_state(UpgradesState upgrades)
+  read_current_state(SubscriptionState subscription)
+  foreach(slot Generator Drone Turret Car)
+    string(JSON stacks ERROR_VARIABLE missing LENGTH "${equipment}" equipments ${slot})
+    if(missing OR NOT stacks EQUAL 0)
+      message(FATAL_ERROR "run ${index}: the ${slot} slot is not empty:\n${equipment}")
+    endif()
+  endforeach()
+  string(JSON worn LENGTH "${equipment}" used_equipments)
+  string(JSON owned LENGTH "${boosts}" boosts)
+  string(JSON bought LENGTH "${upgrades}" upgrades)
+  string(JSON subscribed GET "${subscription}" have_sub)
+  if(NOT worn EQUAL 0 OR NOT owned EQUAL 0 OR NOT bought EQUAL 0 OR subscribed)
+    message(FATAL_ERROR "run ${index}: not the bunker of a new game:\n${equipment}\n"
+      "${boosts}\n${upgrades}\n${subscription}")
+  endif()
+  set(meta${index} "${equipment}|${boosts}|${upgrades}|${subscription}" PARENT_SCOPE)
+endfunction()
+
 run_once(1 1700000000 log1)
 quit_line("${log1}" 1)
 check_board(1)
 check_economy(1)
+check_meta(1)
 run_once(2 1700000100 log2)
 quit_line("${log2}" 2)
 check_board(2)
 check_economy(2)
+check_meta(2)
+if(NOT meta1 STREQUAL meta2)
+  message(FATAL_ERROR "the second run did not restore the bunker: ${meta1} -> ${meta2}")
+endif()
 # A new game's day timer counts its play only (600 frames are 10 s); the second run adds the
 # time away and its own play.
 if(NOT timer1 GREATER 0 OR NOT timer1 LESS 60 OR NOT timer2 GREATER_EQUAL timer1)
@@ -222,7 +253,9 @@ if(NOT manifestId STREQUAL id OR NOT fileCount EQUAL stateCount)
   message(FATAL_ERROR "manifest of ${id}: ${manifest}; state files: ${states}")
 endif()
 foreach(state ChronometerState.state SaveAdapterState.state CurrencyState.state SlotsState.state
-              ItemStorageState.state EnergyState.state DayTimerState.state AvailabilityState.state)
+              ItemStorageState.state EnergyState.state DayTimerState.state AvailabilityState.state
+              UpgradesState.state SubscriptionState.state PeaceEquipmentsState.state
+              BoostsState.state)
   if(NOT state IN_LIST states)
     message(FATAL_ERROR "snapshot ${id} lacks ${state}: ${states}")
   endif()

@@ -117,6 +117,8 @@ public:
     void SendHeroLevelup(int level) override {
         journal_.push_back("analytics hero_levelup " + std::to_string(level));
     }
+    void SendBuyUpgrade(const std::string&, int) override {}
+    void SendUpgradeModule(int, const std::string&) override {}
     void CheckFeat(std::shared_ptr<Board::IFeatChecker> checker) override {
         journal_.push_back(dynamic_cast<GachaFeatChecker*>(checker.get()) ? "feat gacha"
                                                                           : "feat other");

@@ -9,6 +9,8 @@ namespace {
 class NoAnalytics final : public ZazeZode::Game::IGameAnalyticsManager {
 public:
     void SendHeroLevelup(int) override {}
+    void SendBuyUpgrade(const std::string&, int) override {}
+    void SendUpgradeModule(int, const std::string&) override {}
 };
 
 }  // namespace
