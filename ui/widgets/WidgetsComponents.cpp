@@ -2,7 +2,9 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "ui/widgets/AddressableImage.h"
+#include "ui/widgets/GradientImage.h"
 #include "ui/widgets/IconController.h"
+#include "ui/widgets/MultiGradientImage.h"
 #include "ui/widgets/OrthographicScaler.h"
 #include "ui/widgets/ScaleSetup.h"
 #include "ui/widgets/UIButton.h"
@@ -17,6 +19,8 @@ void RegisterWidgetsComponents(Platform::ComponentRegistry& registry) {
     registry.Register<UIButtonLoading>();
     registry.Register<AddressableImage>();
     registry.Register<IconController>();
+    registry.Register<GradientImage>();
+    registry.Register<MultiGradientImage>();
 }
 
 }  // namespace ZazeZode::UI
