@@ -2,11 +2,14 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "ui/widgets/AddressableImage.h"
+#include "ui/widgets/ErrorInputView.h"
 #include "ui/widgets/GradientImage.h"
 #include "ui/widgets/IconController.h"
+#include "ui/widgets/KeyboardUtility.h"
 #include "ui/widgets/MultiGradientImage.h"
 #include "ui/widgets/OrthographicScaler.h"
 #include "ui/widgets/ScaleSetup.h"
+#include "ui/widgets/StateExtendedInputField.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIButtonLoading.h"
 
@@ -21,6 +24,9 @@ void RegisterWidgetsComponents(Platform::ComponentRegistry& registry) {
     registry.Register<IconController>();
     registry.Register<GradientImage>();
     registry.Register<MultiGradientImage>();
+    registry.Register<StateExtendedInputField>();
+    registry.Register<ErrorInputView>();
+    registry.Register<KeyboardUtility>();
 }
 
 }  // namespace ZazeZode::UI
