@@ -12,6 +12,14 @@
 #include "ui/widgets/StateExtendedInputField.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIButtonLoading.h"
+#include "ui/widgets/safearea/BottomSafeAreaNegativeOffsetWithScale.h"
+#include "ui/widgets/safearea/BottomSafeAreaNegativePosWithScale.h"
+#include "ui/widgets/safearea/BottomSafeAreaOffsetWithScale.h"
+#include "ui/widgets/safearea/SafeAreaLayoutElementSize.h"
+#include "ui/widgets/safearea/SafeAreaLayoutGroup.h"
+#include "ui/widgets/safearea/SafeAreaOffset.h"
+#include "ui/widgets/safearea/SafeAreaPos.h"
+#include "ui/widgets/safearea/SafeAreaSize.h"
 
 namespace ZazeZode::UI {
 
@@ -27,6 +35,19 @@ void RegisterWidgetsComponents(Platform::ComponentRegistry& registry) {
     registry.Register<StateExtendedInputField>();
     registry.Register<ErrorInputView>();
     registry.Register<KeyboardUtility>();
+    registry.Register<SafeAreaOffset>();
+    registry.Register<SafeAreaNegativeOffset>();
+    registry.Register<SafeAreaPos>();
+    registry.Register<SafeAreaNegativePos>();
+    registry.Register<SafeAreaSize>();
+    registry.Register<SafeAreaNegativeSize>();
+    registry.Register<SafeAreaLayoutGroup>();
+    registry.Register<SafeAreaNegativeLayoutGroup>();
+    registry.Register<SafeAreaLayoutElementSize>();
+    registry.Register<SafeAreaNegativeLayoutElementSize>();
+    registry.Register<BottomSafeAreaOffsetWithScale>();
+    registry.Register<BottomSafeAreaNegativeOffsetWithScale>();
+    registry.Register<BottomSafeAreaNegativePosWithScale>();
 }
 
 }  // namespace ZazeZode::UI
