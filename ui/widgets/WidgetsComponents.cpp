@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "ui/widgets/AddressableImage.h"
+#include "ui/widgets/CustomGridLayoutGroup.h"
 #include "ui/widgets/ErrorInputView.h"
 #include "ui/widgets/GradientImage.h"
 #include "ui/widgets/IconController.h"
@@ -12,6 +13,10 @@
 #include "ui/widgets/StateExtendedInputField.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIButtonLoading.h"
+#include "ui/widgets/layout/HorizontalLayoutGroup.h"
+#include "ui/widgets/layout/SmoothGridLayoutGroup.h"
+#include "ui/widgets/layout/SmoothLayoutElement.h"
+#include "ui/widgets/layout/SmoothVerticalLayoutGroup.h"
 #include "ui/widgets/safearea/BottomSafeAreaNegativeOffsetWithScale.h"
 #include "ui/widgets/safearea/BottomSafeAreaNegativePosWithScale.h"
 #include "ui/widgets/safearea/BottomSafeAreaOffsetWithScale.h"
@@ -48,6 +53,11 @@ void RegisterWidgetsComponents(Platform::ComponentRegistry& registry) {
     registry.Register<BottomSafeAreaOffsetWithScale>();
     registry.Register<BottomSafeAreaNegativeOffsetWithScale>();
     registry.Register<BottomSafeAreaNegativePosWithScale>();
+    registry.Register<CustomGridLayoutGroup>();
+    registry.Register<Utility::SmoothLayout::HorizontalLayoutGroup>();
+    registry.Register<Utility::SmoothLayout::SmoothVerticalLayoutGroup>();
+    registry.Register<Utility::SmoothLayout::SmoothGridLayoutGroup>();
+    registry.Register<Utility::SmoothLayout::SmoothLayoutElement>();
 }
 
 }  // namespace ZazeZode::UI
