@@ -182,6 +182,8 @@ std::shared_ptr<UI::ScreensModuleConfig> Screens(const CompositionSettings& sett
             UI::CoreScreenKeys::NotificationOrder::NotificationScreen, "NotificationScreen",
             UI::CoreOrderKeys::NotificationOrder,
             Platform::AssetReference{"", "prefabs/screens/NotificationScreen"}),
+        Modules::Settings::SettingsModuleConfig::SettingsScreenElement(),
+        Modules::Settings::SettingsModuleConfig::LanguageScreenElement(),
     });
 
     auto config = std::make_shared<UI::ScreensModuleConfig>();

@@ -14,6 +14,7 @@
 #include "platform/physics2d/Physics2DComponents.h"
 #include "platform/render/SpriteAssets.h"
 #include "ui/screens/ScreensComponents.h"
+#include "ui/settings/SettingsComponents.h"
 #include "ui/widgets/WidgetsComponents.h"
 
 namespace Bunker {
@@ -57,6 +58,7 @@ void RegisterProgramComponents(Platform::ComponentRegistry& registry) {
     Platform::RegisterPhysics2DComponents(registry);
     ZazeZode::UI::RegisterWidgetsComponents(registry);
     ZazeZode::UI::RegisterScreensComponents(registry);
+    ZazeZode::Modules::Settings::RegisterSettingsComponents(registry);
     Tarnwell::RegisterGameStartComponents(registry);
 }
 

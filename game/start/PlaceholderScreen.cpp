@@ -1,7 +1,11 @@
 #include "game/start/PlaceholderScreen.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
+
+#include "platform/async/Forget.h"
+#include "ui/settings/SettingsModuleScreenKeys.h"
 
 namespace Tarnwell {
 
@@ -13,6 +17,17 @@ void PlaceholderScreen::VisitFields(Platform::FieldVisitor& fields) {
 void PlaceholderScreen::Inject(Platform::IObjectResolver& resolver) {
     BaseScreen::Inject(resolver);
     localization_ = resolver.ResolveOptional<ZazeZode::Core::ILocalizationManager>();
+    input_ = resolver.ResolveOptional<Platform::Input>();
+}
+
+void PlaceholderScreen::Update(const Platform::FrameTime& /*time*/) {
+    if (!input_ || !IsShowed()) return;
+    const std::vector<Platform::InputKey>& keys = input_->KeysDown();
+    if (std::find(keys.begin(), keys.end(), Platform::InputKey::F2) == keys.end()) return;
+    std::shared_ptr<ZazeZode::Core::IScreenSystem> screens = GetScreenSystem();
+    if (!screens || screens->CurrentScreen().get() != this || screens->IsProcessing()) return;
+    Platform::Forget(screens->ShowScreen(
+        ZazeZode::Modules::Settings::SettingsModuleScreenKeys::AlertOrder::Settings));
 }
 
 Platform::Task<> PlaceholderScreen::Show(bool fast) {

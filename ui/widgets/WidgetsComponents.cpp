@@ -7,6 +7,7 @@
 #include "ui/widgets/GradientImage.h"
 #include "ui/widgets/IconController.h"
 #include "ui/widgets/KeyboardUtility.h"
+#include "ui/widgets/LocalizedLabel.h"
 #include "ui/widgets/MultiGradientImage.h"
 #include "ui/widgets/OrthographicScaler.h"
 #include "ui/widgets/ScaleSetup.h"
@@ -40,6 +41,7 @@ void RegisterWidgetsComponents(Platform::ComponentRegistry& registry) {
     registry.Register<StateExtendedInputField>();
     registry.Register<ErrorInputView>();
     registry.Register<KeyboardUtility>();
+    registry.Register<LocalizedLabel>();
     registry.Register<SafeAreaOffset>();
     registry.Register<SafeAreaNegativeOffset>();
     registry.Register<SafeAreaPos>();
