@@ -30,7 +30,7 @@ void PlaceholderScreen::Update(const Platform::FrameTime& /*time*/) {
         ZazeZode::Modules::Settings::SettingsModuleScreenKeys::AlertOrder::Settings));
 }
 
-Platform::Task<> PlaceholderScreen::Show(bool fast) {
+void PlaceholderScreen::Localize() {
     Platform::TextLabel* label = text.Get();
     // Without a translation the label keeps the text of its template.
     if (label != nullptr && !textKey.empty() && localization_ &&
@@ -38,6 +38,19 @@ Platform::Task<> PlaceholderScreen::Show(bool fast) {
         if (std::optional<std::string> translated = localization_->Get(textKey)) {
             label->SetText(std::move(*translated));
         }
+    }
+}
+
+Platform::Task<> PlaceholderScreen::Show(bool fast) {
+    Localize();
+    // Followed while shown: the settings screen above may switch the language.
+    if (localization_) {
+        std::weak_ptr<ZazeZode::UI::BaseScreen> weak = SharedScreen();
+        PostDisp().Add(localization_->OnChangeLanguage().Subscribe([weak](const std::string&) {
+            if (std::shared_ptr<ZazeZode::UI::BaseScreen> screen = weak.lock()) {
+                static_cast<PlaceholderScreen&>(*screen).Localize();
+            }
+        }));
     }
     Platform::Task<> show = BaseScreen::Show(fast);
     co_await std::move(show);

@@ -14,8 +14,9 @@
 namespace Tarnwell {
 
 // A plain screen that stands in for one not built yet: it shows its view and one label,
-// written from its term at each show. While it is the current screen, F2 opens the settings
-// screen, as the real main screen's settings button will.
+// written from its term at each show and at each change of language while it is shown.
+// While it is the current screen, F2 opens the settings screen, as the real main screen's
+// settings button will.
 class PlaceholderScreen final : public ZazeZode::UI::BaseScreen {
     BUNKER_TYPE("Tarnwell", PlaceholderScreen, "Tarnwell")
 
@@ -32,6 +33,8 @@ protected:
     void Update(const Platform::FrameTime& time) override;
 
 private:
+    void Localize();
+
     std::shared_ptr<ZazeZode::Core::ILocalizationManager> localization_;
     std::shared_ptr<Platform::Input> input_;
 };

@@ -25,6 +25,7 @@
 #include "core/app/AppControllerListener.h"
 #include "core/contracts/localization/ILocalizationManager.h"
 #include "core/contracts/settings/ISettingsManager.h"
+#include "game/data/keys/ScreenKeys.h"
 #include "game/start/AppController.h"
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/device/IUrlOpener.h"
@@ -163,6 +164,12 @@ public:
         return *frame;
     }
     Platform::EngineHost& Host() { return *host_; }
+    // Through the program's quit path, which saves as a phone would.
+    void Quit() {
+        host_->RequestQuit();
+        while (host_->Step()) {
+        }
+    }
 
 private:
     TimeServer time_;
@@ -201,6 +208,10 @@ TEST(SettingsScreensTest, F2OpensSettingsWhoseRowsDriveTheSettingsAndTheLanguage
     game.Frames(30);
     SettingsScreen& screen = *game.Current<SettingsScreen>();
     EXPECT_EQ(LabelText(screen, "Panel/Safe/Scroll/List/Music/Label"), "Music");
+    auto main = std::dynamic_pointer_cast<UI::BaseScreen>(
+        game.Resolve<UI::ScreenSystem>()->FindScreenByKey(Game::ScreenKeys::MainOrder::Main));
+    ASSERT_NE(main, nullptr);
+    const std::string mainEnglish = LabelText(*main, "Label");
     EXPECT_EQ(LabelText(screen, "Panel/Safe/Scroll/List/Language/Value"), "English");
     EXPECT_FALSE(Find(screen, "Panel/Safe/Scroll/List/Quality").ActiveSelf())
         << "no render pipeline to make better";
@@ -264,7 +275,16 @@ TEST(SettingsScreensTest, F2OpensSettingsWhoseRowsDriveTheSettingsAndTheLanguage
               Platform::Vector2(0.0F, 0.5F));
     const Platform::Image russianShot = game.Shot("settings_ru");
     EXPECT_NE(russianShot.Pixels(), english.Pixels()) << "the texts changed";
+    EXPECT_NE(LabelText(*main, "Label"), mainEnglish) << "the main screen below followed too";
     EXPECT_EQ(log.Texts(Platform::LogLevel::Error), std::vector<std::string>{});
+
+    // The switch and the language outlive the run.
+    game.Quit();
+    HeadlessGame again(data.Path());
+    ASSERT_TRUE(again.Started());
+    EXPECT_FALSE(again.Resolve<Core::ISettingsManager>()->Vibration().Value());
+    EXPECT_TRUE(again.Resolve<Core::ISettingsManager>()->Music().Value());
+    EXPECT_EQ(again.Resolve<Core::ILocalizationManager>()->CurrentLanguageCode(), "ru");
 }
 
 TEST(SettingsScreensTest, TheSafeAreaKeepsTheContentClearOfTheUnsafeEdges) {
