@@ -206,7 +206,11 @@ void SettingsScreen::UpdatePlayerProfile() {
     if (Platform::TextLabel* label = nickNameText.Get()) {
         label->SetText(player->Nick().empty() ? "Player" : player->Nick());
     }
-    if (Platform::TextLabel* label = playerIdText.Get()) label->SetText("#" + player->PlayerId());
+    if (Platform::TextLabel* label = playerIdText.Get()) {
+        std::string id = "#";
+        id += player->PlayerId();
+        label->SetText(std::move(id));
+    }
 }
 
 std::string SettingsScreen::PlayerId() const {
