@@ -34,6 +34,7 @@
 #include "services/analytics/AnalyticsSdkAdapterConfig.h"
 #include "services/device/DeviceModuleConfig.h"
 #include "services/servertime/ServerTimeModuleConfig.h"
+#include "tutorial/module/TutorialModuleConfig.h"
 #include "ui/audio/AudioConfig.h"
 #include "ui/audio/AudioModuleConfig.h"
 #include "ui/localization/LocalizationModuleConfig.h"
@@ -227,6 +228,8 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     modules->SetMediationAdsModuleConfig(MediationAds(settings));
     std::shared_ptr<UI::AudioModuleConfig> audio = Audio(settings);
     modules->SetAudioModuleConfig(audio);
+    modules->SetTutorialModuleConfig(
+        std::make_shared<Modules::Tutorial::TutorialModuleConfig>(settings.screensParent));
     modules->LoadModuleSettings(settings.contentDir / "configs");
     ChooseAudioOutput(*audio, settings);
 

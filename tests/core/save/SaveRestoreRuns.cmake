@@ -181,7 +181,7 @@ if(NOT manifestId STREQUAL id OR NOT fileCount EQUAL stateCount)
   message(FATAL_ERROR "manifest of ${id}: ${manifest}; state files: ${states}")
 endif()
 foreach(state ChronometerState.state SaveAdapterState.state CurrencyState.state SlotsState.state
-              ItemStorageState.state)
+              ItemStorageState.state TutorialState.state)
   if(NOT state IN_LIST states)
     message(FATAL_ERROR "snapshot ${id} lacks ${state}: ${states}")
   endif()

@@ -229,6 +229,13 @@ class RecordingTutorial final : public ZazeZode::Core::ITutorialManager {
 public:
     explicit RecordingTutorial(Journal& journal) : journal_(journal) {}
     void AddConditionParams() override { journal_.push_back("tutorial"); }
+    Platform::Observable<ZazeZode::Core::TutorialKey> OnTutorialCompleted() const override {
+        return {};
+    }
+    bool IsEnabled() const override { return false; }
+    std::string TutorialInProgress() const override { return {}; }
+    bool IsFirstTutorialCompleted() const override { return true; }
+    bool IsTutorialCompleted(const ZazeZode::Core::TutorialKey&) const override { return true; }
 
 private:
     Journal& journal_;
