@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "core/keys/KeyGenerateUtils.h"
 #include "core/keys/TutorialPersonKey.h"
 #include "platform/json/JsonTypes.h"
 #include "tutorial/engine/EntryKeyTable.h"
@@ -24,6 +25,10 @@ void TutorialPersonsConfig::RegisterTypes() {
 
 Core::KeyGenerateData TutorialPersonsConfig::GetKeyGenerateData() const {
     return EntryKeyTable<Core::TutorialPersonKey>(*this, KeysClassName);
+}
+
+void TutorialPersonsConfig::UpdateScriptFiles() const {
+    Core::KeyGenerateUtils::UpdateScriptFile(GetKeyGenerateData());
 }
 
 }  // namespace ZazeZode::Modules::Tutorial

@@ -26,6 +26,7 @@ public:
 
     // Constants named by each entry's title, valued by its id.
     Core::KeyGenerateData GetKeyGenerateData() const;
+    void UpdateScriptFiles() const;
 
     void VisitFields(Platform::JsonFields& fields) override {
         fields("KeysClassName", KeysClassName);

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "core/keys/KeyGenerateUtils.h"
 #include "core/keys/TutorialKey.h"
 #include "platform/json/JsonTypes.h"
 #include "tutorial/engine/EntryKeyTable.h"
@@ -51,6 +52,10 @@ std::vector<std::shared_ptr<ITutorialComponent>> TutorialsConfig::GetDefaultComp
 
 Core::KeyGenerateData TutorialsConfig::GetKeyGenerateData() const {
     return EntryKeyTable<Core::TutorialKey>(*this, KeysClassName);
+}
+
+void TutorialsConfig::UpdateScriptFiles() const {
+    Core::KeyGenerateUtils::UpdateScriptFile(GetKeyGenerateData());
 }
 
 }  // namespace ZazeZode::Modules::Tutorial
