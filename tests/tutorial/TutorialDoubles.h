@@ -57,7 +57,7 @@ public:
     std::vector<std::string> journal;
     bool showLater = false;
 
-    // A screen of that key on a new node named after it; T may carry more components.
+    // A screen of that key on a new node named after it; tests add components to the node.
     FakeScreen& AddScreen(const std::string& key) {
         std::shared_ptr<Platform::Node> node = Platform::Node::Create(key);
         FakeScreen& screen = node->AddComponent<FakeScreen>();
