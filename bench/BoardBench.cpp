@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/EconomyServices.h"
 #include "core/configs/ConfigsFolder.h"
 #include "core/configs/ConfigsManager.h"
 #include "game/board/model/items/ChestItemCreator.h"
@@ -34,8 +35,8 @@ using namespace Tarnwell::Game::Board;
 
 namespace {
 
-// The board's types as the game registers them, over the content folder's configs and the
-// stand-ins of the services around the board.
+// The board's types as the game registers them, over the content folder's configs, with the
+// economy's services and the stand-ins of the other services around the board.
 class Board {
 public:
     Board() : scope_(loop_) {
@@ -50,7 +51,10 @@ public:
         builder.RegisterInstance(configs_.Merge);
         builder.RegisterInstance(configs_.Chains);
         builder.RegisterInstance(configs_.Fields);
+        builder.RegisterInstance(configs_.Energy);
+        builder.RegisterInstance(configs_.OpenConditions);
         RegisterBoardStandIns(builder);
+        BenchSupport::RegisterEconomyServices(builder);
         builder.Register<SlotsManager>();
         builder.Register<SlotsState>();
         builder.Register<MergeManager>();

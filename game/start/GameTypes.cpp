@@ -13,8 +13,28 @@
 #include "game/board/model/merge/MergeManager.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/board/model/slots/SlotsState.h"
+#include "game/data/store/PurchasingItemsProvider.h"
 #include "game/economy/CurrencyCodeAdapter.h"
 #include "game/economy/GameAnalyticsManager.h"
+#include "game/economy/availability/AvailabilityManager.h"
+#include "game/economy/availability/AvailabilityState.h"
+#include "game/economy/buffs/BuffsManager.h"
+#include "game/economy/buffs/calculators/AllEnergyCapacityBuffCalculator.h"
+#include "game/economy/buffs/calculators/AllEnergyIncomeBuffCalculator.h"
+#include "game/economy/buffs/calculators/BunkerEnergyIncomeBuffCalculator.h"
+#include "game/economy/buffs/calculators/DamageBuffCalculator.h"
+#include "game/economy/buffs/calculators/EnergyCapacityBuffCalculator.h"
+#include "game/economy/buffs/calculators/EnergyIncomeBuffCalculator.h"
+#include "game/economy/buffs/calculators/FeedBuffCalculator.h"
+#include "game/economy/buffs/calculators/FeedEnergyBuffCalculator.h"
+#include "game/economy/buffs/calculators/FreeSpawnBuffCalculator.h"
+#include "game/economy/buffs/calculators/IncreaseSpawnCountBuffCalculator.h"
+#include "game/economy/buffs/calculators/SpawnBuffCalculator.h"
+#include "game/economy/buffs/calculators/TimeBuffCalculator.h"
+#include "game/economy/daytimer/DayTimerManager.h"
+#include "game/economy/daytimer/DayTimerState.h"
+#include "game/economy/energy/EnergyManager.h"
+#include "game/economy/energy/EnergyState.h"
 #include "game/start/GameTypeList.h"
 
 namespace Tarnwell {
@@ -46,6 +66,7 @@ namespace Tarnwell {
 //   AvailabilityManager, AvailabilityState.
 const GameTypeList& GameTypes() {
     using namespace Game::Board;
+    using namespace Game::Economy;
     using ZazeZode::Core::BaseSavable;
     using ZazeZode::Core::IManager;
     using ZazeZode::Core::ISavable;
@@ -53,6 +74,8 @@ const GameTypeList& GameTypes() {
         GameTypeList()
             .Add<ZazeZode::Game::CurrencyCodeAdapter, ZazeZode::Core::ICodesAdapter>()
             .Add<ZazeZode::Game::GameAnalyticsManager, IManager>()
+            .Add<ZazeZode::Game::PurchasingItemsProvider,
+                 ZazeZode::Modules::Purchasing::IPurchasingItemsProvider>()
             .Add<SlotsManager, IManager>()
             .Add<SlotsState, BaseSavable, ISavable>()
             .Add<MergeManager, IManager>()
@@ -63,7 +86,26 @@ const GameTypeList& GameTypes() {
             .Add<StorageItemCreator, IItemCreator>()
             .Add<ItemsFactory, IManager>()
             .Add<ItemStorageService, IManager>()
-            .Add<ItemStorageState, BaseSavable, ISavable>();
+            .Add<ItemStorageState, BaseSavable, ISavable>()
+            .Add<EnergyManager, IManager, IEnergyManager>()
+            .Add<EnergyState, BaseSavable, ISavable>()
+            .Add<DayTimerManager, IManager>()
+            .Add<DayTimerState, BaseSavable, ISavable>()
+            .Add<DamageBuffCalculator, IBuffCalculator>()
+            .Add<AllEnergyCapacityBuffCalculator, IBuffCalculator>()
+            .Add<EnergyCapacityBuffCalculator, IBuffCalculator>()
+            .Add<AllEnergyIncomeBuffCalculator, IBuffCalculator>()
+            .Add<BunkerEnergyIncomeBuffCalculator, IBuffCalculator>()
+            .Add<EnergyIncomeBuffCalculator, IBuffCalculator>()
+            .Add<FeedBuffCalculator, IBuffCalculator>()
+            .Add<FeedEnergyBuffCalculator, IBuffCalculator>()
+            .Add<FreeSpawnBuffCalculator, IBuffCalculator>()
+            .Add<IncreaseSpawnCountBuffCalculator, IBuffCalculator>()
+            .Add<SpawnBuffCalculator, IBuffCalculator>()
+            .Add<TimeBuffCalculator, IBuffCalculator>()
+            .Add<BuffsManager, IManager, IBuffsManager>()
+            .Add<AvailabilityManager, IManager, IAvailabilityManager>()
+            .Add<AvailabilityState, BaseSavable, ISavable>();
     return types;
 }
 

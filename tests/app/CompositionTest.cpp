@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -23,11 +24,13 @@
 #include "common/device/NativeUtils.h"
 #include "core/app/AppControllerListener.h"
 #include "core/app/ManagerInitializer.h"
+#include "core/configs/IConfigsManager.h"
 #include "core/contracts/RuntimeClassName.h"
 #include "core/contracts/ads/IAdsAdapter.h"
 #include "core/contracts/ads/IAdsManager.h"
 #include "core/contracts/currency/ICurrencyManager.h"
 #include "core/contracts/device/IDeviceManager.h"
+#include "core/contracts/economy/IPriceProcessor.h"
 #include "core/contracts/localization/ILocalizationManager.h"
 #include "core/contracts/save/ISaveManager.h"
 #include "core/contracts/settings/ISettingsManager.h"
@@ -46,6 +49,11 @@
 #include "platform/net/WebClient.h"
 #include "platform/prefs/FilePreferences.h"
 #include "platform/render/IRenderBackend.h"
+#include "platform/store/DesktopStore.h"
+#include "services/purchasing/IPurchasingAdapter.h"
+#include "services/purchasing/IPurchasingItemsProvider.h"
+#include "services/purchasing/InAppPurchasingConfig.h"
+#include "tests/app/ProgramDoubles.h"
 #include "tests/app/TimeServer.h"
 #include "tests/support/Support.h"
 #include "ui/audio/AudioConfig.h"
@@ -76,11 +84,6 @@ public:
 
 private:
     Platform::DeviceFacts facts_;
-};
-
-class RefusingOpener final : public Platform::IUrlOpener {
-public:
-    bool OpenUrl(const std::string&) override { return false; }
 };
 
 class NullBackend final : public Platform::IRenderBackend {
@@ -318,6 +321,41 @@ TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThrou
     EXPECT_FALSE(host.Step());
     EXPECT_FALSE(host.IsRunning());
     quitPath_->Attach(nullptr);
+}
+
+TEST_F(CompositionTest, PurchasingStartsAfterTheChronometerOverTheDesktopStore) {
+    std::shared_ptr<Platform::Container> container = MakeCoreLifetimeScope(settings_)->Build();
+    std::vector<std::string> names;
+    for (const std::shared_ptr<Core::IManager>& manager :
+         container->Resolve<Core::ManagerInitializer>()->Managers()) {
+        names.push_back(Core::RuntimeClassNameOf(*manager));
+    }
+    const auto at = [&](const char* name) { return std::find(names.begin(), names.end(), name); };
+    ASSERT_NE(at("PurchasingManager"), names.end());
+    EXPECT_LT(at("ChronometerManager"), at("PurchasingManager"));
+    EXPECT_LT(at("PurchasingManager"), at("SettingsManager"));
+
+    const auto adapters = container->ResolveAll<Modules::Purchasing::IPurchasingAdapter>();
+    ASSERT_EQ(adapters.size(), 1u);
+    EXPECT_EQ(Core::RuntimeClassNameOf(*adapters[0]), "PhoneStorePurchasingAdapter");
+    bool realMoney = false;
+    for (const auto& processor :
+         container->ResolveAll<Adapters::Modules::Economy::IPriceProcessor>()) {
+        realMoney = realMoney || Core::RuntimeClassNameOf(*processor) == "RealCurrencyProcessor";
+    }
+    EXPECT_TRUE(realMoney);
+    EXPECT_EQ(container->ResolveAll<Modules::Purchasing::IPurchasingItemsProvider>().size(), 1u)
+        << "the game's products";
+    EXPECT_TRUE(std::dynamic_pointer_cast<Platform::DesktopStore>(
+        container->Resolve<Platform::IStoreService>()));
+
+    Platform::MainLoop loop;
+    Platform::MainLoop::Scope scope(loop);
+    Platform::Task<Common::Utils::AsyncResult<>> configs =
+        container->Resolve<Core::IConfigsManager>()->Init();
+    ASSERT_TRUE(loop.RunUntil([&] { return configs.IsCompleted(); }));
+    EXPECT_FALSE(container->Resolve<Modules::Purchasing::InAppPurchasingConfig>()->TermsUrl.empty())
+        << "read from the design data";
 }
 
 }  // namespace

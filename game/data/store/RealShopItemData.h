@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/data/store/IShopItemData.h"
-#include "game/data/store/PurchaseItem.h"
+#include "services/purchasing/PurchaseItem.h"
 #include "platform/types/TypeName.h"
 
 namespace ZazeZode::Game {

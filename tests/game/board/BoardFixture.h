@@ -28,10 +28,7 @@
 #include "game/board/model/items/StorageItemCreator.h"
 #include "game/board/model/merge/MergeManager.h"
 #include "game/board/model/neighbours/CreateItemsFeatChecker.h"
-#include "game/board/model/neighbours/IAvailabilityManager.h"
-#include "game/board/model/neighbours/IBuffsManager.h"
 #include "game/board/model/neighbours/IChestsManager.h"
-#include "game/board/model/neighbours/IEnergyManager.h"
 #include "game/board/model/neighbours/IFeatsMilestoneCheckerService.h"
 #include "game/board/model/neighbours/IFeatsMilestoneManager.h"
 #include "game/board/model/neighbours/IItemsTimeManager.h"
@@ -46,6 +43,9 @@
 #include "game/data/fields/FieldsConfig.h"
 #include "game/data/keys/FieldKeys.h"
 #include "game/data/merge/MergeConfig.h"
+#include "game/economy/availability/IAvailabilityManager.h"
+#include "game/economy/buffs/IBuffsManager.h"
+#include "game/economy/energy/IEnergyManager.h"
 #include "platform/di/Container.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/log/LogCapture.h"
@@ -56,6 +56,10 @@
 
 namespace Tarnwell::Game::Board::Tests {
 
+using Economy::BuffList;
+using Economy::IAvailabilityManager;
+using Economy::IBuffsManager;
+using Economy::IEnergyManager;
 using Journal = std::vector<std::string>;
 
 // The kinds of the fixture's design data. A chain's first key shows no grade, as the

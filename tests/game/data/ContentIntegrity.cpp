@@ -76,6 +76,7 @@
 #include "game/data/rewards/UpgradeSotrageReward.h"
 #include "platform/json/Json.h"
 #include "platform/render/ArtDescriptor.h"
+#include "platform/store/DesktopStoreSettings.h"
 
 namespace ZazeZode::Game::Tests {
 
@@ -981,6 +982,28 @@ private:
             } else {
                 Template(where, view->SmallController);
                 Template(where, view->OfferController);
+            }
+        }
+        CheckStoreListing();
+    }
+
+    // The desktop test store sells every product of the game, as the same kind of product.
+    void CheckStoreListing() {
+        Platform::DesktopStoreSettings store;
+        std::string error;
+        if (!Platform::DesktopStoreSettings::Load(dir_ / "settings", store, error)) {
+            Fail("desktop store", error);
+            return;
+        }
+        std::vector<std::shared_ptr<Modules::Purchasing::PurchaseItem>> sold =
+            m_.Store->ShopItems();
+        sold.insert(sold.end(), m_.Offers->ValidOffers().begin(), m_.Offers->ValidOffers().end());
+        for (const auto& item : sold) {
+            const Platform::StoreListing* listing = store.FindListing(item->IapName());
+            if (!listing) {
+                Fail("desktop store", "does not sell " + item->IapName());
+            } else if (static_cast<int>(listing->Type) != static_cast<int>(item->Type())) {
+                Fail("desktop store", "sells " + item->IapName() + " as another kind of product");
             }
         }
     }

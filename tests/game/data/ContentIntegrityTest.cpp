@@ -91,6 +91,8 @@ TEST_F(ContentIntegrityTest, OneBrokenReferenceIsFound) {
         {"configs/MergeConfig.json", "\"Chance\": 45.0", "\"Chance\": 45.5",
          "MergeConfig Station/FirstStation_1 interaction: the weight 45.500000 is not a whole "
          "number"},
+        {"settings/desktop_store.json", "\"id\": \"bunker.hard.3\"",
+         "\"id\": \"bunker.hard.three\"", "desktop store: does not sell bunker.hard.3"},
     };
     const fs::path copy =
         fs::temp_directory_path() / ("bunker_content_" + std::to_string(::getpid()));

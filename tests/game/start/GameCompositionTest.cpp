@@ -15,6 +15,9 @@
 #include "core/modules/CoreLifetimeScope.h"
 #include "game/data/GameConfigs.h"
 #include "game/data/store/IRealBuyConfig.h"
+#include "game/economy/availability/AvailabilityManager.h"
+#include "game/economy/buffs/BuffsManager.h"
+#include "game/economy/energy/EnergyManager.h"
 #include "game/start/GameConfigsInjectAdapter.h"
 #include "game/start/GameInjectAdapter.h"
 #include "game/start/GameTypeList.h"
@@ -116,6 +119,20 @@ TEST(GameCompositionTest, TheGamesTypesAreServedUnderTheirInterfacesAndManagersK
         ASSERT_NE(found, kManagerOrder.end()) << name << " is out of order or not a game manager";
         next = static_cast<std::size_t>(found - kManagerOrder.begin()) + 1;
     }
+}
+
+TEST(GameCompositionTest, TheBoardGetsTheEconomysOwnServices) {
+    std::shared_ptr<Platform::Container> container = Build(GameTypes());
+    EXPECT_EQ(container->Resolve<Game::Economy::IAvailabilityManager>().get(),
+              static_cast<Game::Economy::IAvailabilityManager*>(
+                  container->Resolve<Game::Economy::AvailabilityManager>().get()));
+    EXPECT_EQ(container->Resolve<Game::Economy::IEnergyManager>().get(),
+              static_cast<Game::Economy::IEnergyManager*>(
+                  container->Resolve<Game::Economy::EnergyManager>().get()));
+    EXPECT_EQ(container->Resolve<Game::Economy::IBuffsManager>().get(),
+              static_cast<Game::Economy::IBuffsManager*>(
+                  container->Resolve<Game::Economy::BuffsManager>().get()));
+    EXPECT_EQ(container->ResolveAll<Game::Economy::IBuffCalculator>().size(), 12U);
 }
 
 TEST(GameCompositionTest, AnInterfaceLeftOffTheListOrATypeWithoutARoleIsReported) {

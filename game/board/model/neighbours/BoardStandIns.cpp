@@ -2,10 +2,7 @@
 
 #include <memory>
 
-#include "game/board/model/neighbours/IAvailabilityManager.h"
-#include "game/board/model/neighbours/IBuffsManager.h"
 #include "game/board/model/neighbours/IChestsManager.h"
-#include "game/board/model/neighbours/IEnergyManager.h"
 #include "game/board/model/neighbours/IFeatsMilestoneCheckerService.h"
 #include "game/board/model/neighbours/IFeatsMilestoneManager.h"
 #include "game/board/model/neighbours/IItemsTimeManager.h"
@@ -17,22 +14,6 @@
 namespace Tarnwell::Game::Board {
 
 namespace {
-
-class NoAvailability final : public IAvailabilityManager {
-public:
-    bool IsFeatureOpen(const ZazeZode::Game::OpenConditionKey&) const override { return false; }
-};
-
-class NoEnergies final : public IEnergyManager {
-public:
-    void TryOpenEnergy(const ZazeZode::Game::MergeItemKey&) override {}
-};
-
-class NoBuffs final : public IBuffsManager {
-public:
-    void AddBuffs(const BuffList&, bool) override {}
-    void RemoveBuffs(const BuffList&) override {}
-};
 
 class NoQuests final : public IFeatsMilestoneCheckerService, public IFeatsMilestoneManager {
 public:
@@ -67,9 +48,6 @@ public:
 }  // namespace
 
 void RegisterBoardStandIns(Platform::ContainerBuilder& builder) {
-    builder.Register<NoAvailability>().As<IAvailabilityManager>();
-    builder.Register<NoEnergies>().As<IEnergyManager>();
-    builder.Register<NoBuffs>().As<IBuffsManager>();
     builder.Register<NoQuests>().As<IFeatsMilestoneCheckerService, IFeatsMilestoneManager>();
     builder.Register<NoProgressItems>().As<IProgressItemsManager>();
     builder.Register<NoItemTimers>().As<IItemsTimeManager>();

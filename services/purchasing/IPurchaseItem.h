@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/data/store/ProductType.h"
+#include "services/purchasing/ProductType.h"
 
 namespace ZazeZode::Modules::Purchasing {
 

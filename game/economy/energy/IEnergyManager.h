@@ -2,7 +2,7 @@
 
 #include "game/data/keys/MergeItemKey.h"
 
-namespace Tarnwell::Game::Board {
+namespace Tarnwell::Game::Economy {
 
 // What the board asks of the energies: an item kind that appears may open an energy kind.
 class IEnergyManager {
@@ -13,4 +13,4 @@ public:
     virtual void TryOpenEnergy(const ZazeZode::Game::MergeItemKey& itemKey) = 0;
 };
 
-}  // namespace Tarnwell::Game::Board
+}  // namespace Tarnwell::Game::Economy

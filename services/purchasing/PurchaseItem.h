@@ -4,23 +4,24 @@
 #include <string>
 #include <utility>
 
-#include "game/data/GuidText.h"
-#include "game/data/store/IPurchaseItem.h"
-#include "game/data/store/ISubscriptionItem.h"
 #include "platform/json/JsonFields.h"
 #include "platform/types/TypeName.h"
+#include "services/purchasing/IPurchaseItem.h"
+#include "services/purchasing/ISubscriptionItem.h"
+#include "services/purchasing/ProductMetadata.h"
+#include "services/purchasing/SubscriptionMetadata.h"
 
 namespace ZazeZode::Modules::Purchasing {
 
-// The base of every product sold for real money (the store's real-money rows, the offers).
-// The configured members are written under their wire names; the store's metadata is filled
-// at run time and never written. Until the store gives a price text, the configured
-// DefaultPrice is shown.
+// The base of every product sold for real money (the store's real-money rows, the offers, a
+// real-money price). The configured members are written under their wire names; the store's
+// metadata is filled at run time and never written. Until the store gives a price text, the
+// configured DefaultPrice is shown. A new item has a fresh GUID as its id.
 class PurchaseItem : public IPurchaseItem, public ISubscriptionItem {
     BUNKER_TYPE("ZazeZode.Modules.Purchasing", PurchaseItem, "ZazeZode.Modules.Purchasing")
 
 public:
-    PurchaseItem() : id_(Game::GuidText::New()) {}
+    PurchaseItem();
 
     const std::string& Id() const override { return id_; }
     const std::string& Name() const override { return name_; }
@@ -51,23 +52,19 @@ public:
     void SetDefaultPrice(std::string price) { defaultPrice_ = std::move(price); }
 
     // What the store reports of the product; absent texts arrive as empty ones.
-    void UpdateProductMetadata(std::string isoCurrencyCode, std::string localizedPriceString,
-                               std::string localizedTitle) {
-        localizedCurrency_ = std::move(isoCurrencyCode);
-        internalLocalizedPrice_ = std::move(localizedPriceString);
-        localizedTitle_ = std::move(localizedTitle);
+    void UpdateProductMetadata(const ProductMetadata& metadata) {
+        localizedCurrency_ = metadata.IsoCurrencyCode;
+        internalLocalizedPrice_ = metadata.LocalizedPriceString;
+        localizedTitle_ = metadata.LocalizedTitle;
     }
-    void UpdateSubscriptionMetadata(std::string subscriptionPeriod, std::string trialSubPeriod,
-                                    std::int32_t introductoryPeriods, double introductoryPrice,
-                                    std::string introductoryPriceLocale, std::int32_t numberOfUnits,
-                                    Purchasing::UnitType unitType) {
-        subscriptionPeriod_ = std::move(subscriptionPeriod);
-        trialSubPeriod_ = std::move(trialSubPeriod);
-        introductoryPriceNumberOfPeriods_ = introductoryPeriods;
-        introductoryPrice_ = introductoryPrice;
-        introductoryPriceLocale_ = std::move(introductoryPriceLocale);
-        numberOfUnits_ = numberOfUnits;
-        unitType_ = unitType;
+    void UpdateSubscriptionMetadata(const SubscriptionMetadata& metadata) {
+        subscriptionPeriod_ = metadata.SubscriptionPeriod;
+        trialSubPeriod_ = metadata.TrialSubPeriod;
+        introductoryPriceNumberOfPeriods_ = metadata.IntroductoryPriceNumberOfPeriods;
+        introductoryPrice_ = metadata.IntroductoryPrice;
+        introductoryPriceLocale_ = metadata.IntroductoryPriceLocale;
+        numberOfUnits_ = metadata.NumberOfUnits;
+        unitType_ = metadata.UnitType;
     }
 
     virtual void VisitFields(Platform::JsonFields& fields) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/data/store/UnitType.h"
+#include "services/purchasing/UnitType.h"
 
 namespace ZazeZode::Modules::Purchasing {
 

@@ -2,9 +2,10 @@
 
 #include "game/data/keys/OpenConditionKey.h"
 
-namespace Tarnwell::Game::Board {
+namespace Tarnwell::Game::Economy {
 
-// Whether a feature has been unlocked; what the board asks of feature availability.
+// Whether a feature has been unlocked: what the board and most readers ask of feature
+// availability.
 class IAvailabilityManager {
 public:
     virtual ~IAvailabilityManager() = default;
@@ -12,4 +13,4 @@ public:
     virtual bool IsFeatureOpen(const ZazeZode::Game::OpenConditionKey& openConditionKey) const = 0;
 };
 
-}  // namespace Tarnwell::Game::Board
+}  // namespace Tarnwell::Game::Economy

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/data/buffs/BaseBuffData.h"
+
+namespace Tarnwell::Game::Economy {
+
+using BuffList = std::vector<std::shared_ptr<ZazeZode::Game::BaseBuffData>>;
+
+// What buff sources ask of the buffs: a source's buffs are in force while it holds (an item of
+// the kind stands on the board, a piece is worn). Buffs are the source's own objects, so they
+// are told apart by identity.
+class IBuffsManager {
+public:
+    virtual ~IBuffsManager() = default;
+
+    // An initial buff is one re-applied at start for a source restored from the save.
+    virtual void AddBuffs(const BuffList& buffs, bool isInitBuff = false) = 0;
+    virtual void RemoveBuffs(const BuffList& buffs) = 0;
+};
+
+}  // namespace Tarnwell::Game::Economy
