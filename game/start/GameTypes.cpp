@@ -1,6 +1,16 @@
 #include "core/contracts/app/IManager.h"
 #include "core/save/BaseSavable.h"
 #include "core/save/ISavable.h"
+#include "game/battle/model/BattleState.h"
+#include "game/battle/model/equipments/EquipmentsManager.h"
+#include "game/battle/model/equipments/EquipmentsState.h"
+#include "game/battle/model/generation/EquipmentsGenerationManager.h"
+#include "game/battle/model/hero/HeroManager.h"
+#include "game/battle/model/hero/HeroState.h"
+#include "game/battle/model/tool/GenerationToolManager.h"
+#include "game/battle/model/tool/GenerationToolState.h"
+#include "game/battle/model/tool/UpgradeGenerationManager.h"
+#include "game/battle/model/tool/UpgradeGenerationState.h"
 #include "game/board/model/items/ChestItemCreator.h"
 #include "game/board/model/items/EnemyItemCreator.h"
 #include "game/board/model/items/IItemCreator.h"
@@ -66,6 +76,7 @@ namespace Tarnwell {
 //   AvailabilityManager, AvailabilityState.
 const GameTypeList& GameTypes() {
     using namespace Game::Board;
+    using namespace Game::Managers::Battle;
     using namespace Game::Economy;
     using ZazeZode::Core::BaseSavable;
     using ZazeZode::Core::IManager;
@@ -73,7 +84,8 @@ const GameTypeList& GameTypes() {
     static const GameTypeList types =
         GameTypeList()
             .Add<ZazeZode::Game::CurrencyCodeAdapter, ZazeZode::Core::ICodesAdapter>()
-            .Add<ZazeZode::Game::GameAnalyticsManager, IManager>()
+            .Add<ZazeZode::Game::GameAnalyticsManager, IManager,
+                 ZazeZode::Game::IGameAnalyticsManager>()
             .Add<ZazeZode::Game::PurchasingItemsProvider,
                  ZazeZode::Modules::Purchasing::IPurchasingItemsProvider>()
             .Add<SlotsManager, IManager>()
@@ -104,6 +116,16 @@ const GameTypeList& GameTypes() {
             .Add<SpawnBuffCalculator, IBuffCalculator>()
             .Add<TimeBuffCalculator, IBuffCalculator>()
             .Add<BuffsManager, IManager, IBuffsManager>()
+            .Add<BattleState, BaseSavable, ISavable>()
+            .Add<EquipmentsManager, IManager>()
+            .Add<EquipmentsGenerationManager, IManager>()
+            .Add<EquipmentsState, BaseSavable, ISavable>()
+            .Add<GenerationToolManager, IManager>()
+            .Add<GenerationToolState, BaseSavable, ISavable>()
+            .Add<UpgradeGenerationState, BaseSavable, ISavable>()
+            .Add<UpgradeGenerationManager, IManager, IDayUpdatable>()
+            .Add<HeroManager, IManager>()
+            .Add<HeroState, BaseSavable, ISavable>()
             .Add<AvailabilityManager, IManager, IAvailabilityManager>()
             .Add<AvailabilityState, BaseSavable, ISavable>();
     return types;
