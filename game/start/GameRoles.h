@@ -11,6 +11,7 @@
 #include "core/contracts/save/ISaveSuppressor.h"
 #include "core/save/BaseSavable.h"
 #include "game/board/model/items/IItemCreator.h"
+#include "game/economy/IDayUpdatable.h"
 
 namespace Tarnwell {
 
@@ -18,13 +19,15 @@ template <class... Roles>
 struct RoleList {};
 
 // A type plays a part in the game when it is one of these.
-using GameCompositionRoles = RoleList<ZazeZode::Core::IManager, ZazeZode::Core::BaseSavable,
-                                      Game::Board::IItemCreator, ZazeZode::Core::ICodesAdapter>;
+using GameCompositionRoles =
+    RoleList<ZazeZode::Core::IManager, ZazeZode::Core::BaseSavable, Game::Board::IItemCreator,
+             ZazeZode::Game::IDayUpdatable, ZazeZode::Core::ICodesAdapter>;
 
 // Every interface whose registration the composition checks: the roles, then the rest.
 using GameCheckedInterfaces =
     RoleList<ZazeZode::Core::IManager, ZazeZode::Core::BaseSavable, Game::Board::IItemCreator,
-             ZazeZode::Core::ICodesAdapter, ZazeZode::Core::IReinitable, ZazeZode::Core::IPaused,
-             ZazeZode::Core::IQuited, ZazeZode::Core::ISaveSuppressor>;
+             ZazeZode::Game::IDayUpdatable, ZazeZode::Core::ICodesAdapter,
+             ZazeZode::Core::IReinitable, ZazeZode::Core::IPaused, ZazeZode::Core::IQuited,
+             ZazeZode::Core::ISaveSuppressor>;
 
 }  // namespace Tarnwell

@@ -1,6 +1,8 @@
 #include "core/contracts/app/IManager.h"
 #include "core/save/BaseSavable.h"
 #include "core/save/ISavable.h"
+#include "game/board/model/chests/ChestsManager.h"
+#include "game/board/model/chests/ChestsState.h"
 #include "game/board/model/items/ChestItemCreator.h"
 #include "game/board/model/items/EnemyItemCreator.h"
 #include "game/board/model/items/IItemCreator.h"
@@ -11,8 +13,21 @@
 #include "game/board/model/items/StationItemCreator.h"
 #include "game/board/model/items/StorageItemCreator.h"
 #include "game/board/model/merge/MergeManager.h"
+#include "game/board/model/progress/ProgressItemsManager.h"
+#include "game/board/model/progress/ProgressItemsState.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/board/model/slots/SlotsState.h"
+#include "game/board/model/stations/OpenedItemsManager.h"
+#include "game/board/model/stations/OpenedItemsState.h"
+#include "game/board/model/stations/OpenedStationChainsManager.h"
+#include "game/board/model/stations/OpenedStationChainsState.h"
+#include "game/board/model/stations/StationManager.h"
+#include "game/board/model/storages/StoragesManager.h"
+#include "game/board/model/storages/StoragesState.h"
+#include "game/board/model/timers/ItemsTimeManager.h"
+#include "game/board/model/timers/ItemsTimeState.h"
+#include "game/board/model/timers/RadioRestorationManager.h"
+#include "game/board/model/timers/RadioRestorationState.h"
 #include "game/economy/CurrencyCodeAdapter.h"
 #include "game/economy/GameAnalyticsManager.h"
 #include "game/start/GameTypeList.h"
@@ -49,13 +64,27 @@ const GameTypeList& GameTypes() {
     using ZazeZode::Core::BaseSavable;
     using ZazeZode::Core::IManager;
     using ZazeZode::Core::ISavable;
+    using ZazeZode::Game::IDayUpdatable;
     static const GameTypeList types =
         GameTypeList()
             .Add<ZazeZode::Game::CurrencyCodeAdapter, ZazeZode::Core::ICodesAdapter>()
             .Add<ZazeZode::Game::GameAnalyticsManager, IManager>()
+            .Add<StoragesState, BaseSavable, ISavable>()
+            .Add<StoragesManager, IManager>()
+            .Add<StationManager, IManager>()
             .Add<SlotsManager, IManager>()
             .Add<SlotsState, BaseSavable, ISavable>()
+            .Add<OpenedStationChainsManager, IManager, IOpenedStationChainsManager>()
+            .Add<OpenedStationChainsState, BaseSavable, ISavable>()
+            .Add<OpenedItemsManager, IManager, IOpenedItemsManager>()
+            .Add<OpenedItemsState, BaseSavable, ISavable>()
+            .Add<ProgressItemsManager, IManager, IDayUpdatable, IProgressItemsManager>()
+            .Add<ProgressItemsState, BaseSavable, ISavable>()
             .Add<MergeManager, IManager>()
+            .Add<ItemsTimeManager, IManager, IItemsTimeManager>()
+            .Add<ItemsTimeState, BaseSavable, ISavable>()
+            .Add<RadioRestorationManager, IManager, IDayUpdatable>()
+            .Add<RadioRestorationState, BaseSavable, ISavable>()
             .Add<ChestItemCreator, IItemCreator>()
             .Add<EnemyItemCreator, IItemCreator>()
             .Add<MergeItemCreator, IItemCreator>()
@@ -63,7 +92,9 @@ const GameTypeList& GameTypes() {
             .Add<StorageItemCreator, IItemCreator>()
             .Add<ItemsFactory, IManager>()
             .Add<ItemStorageService, IManager>()
-            .Add<ItemStorageState, BaseSavable, ISavable>();
+            .Add<ItemStorageState, BaseSavable, ISavable>()
+            .Add<ChestsManager, IManager, IChestsManager>()
+            .Add<ChestsState, BaseSavable, ISavable>();
     return types;
 }
 

@@ -18,6 +18,7 @@
 #include "core/contracts/chronometer/IChronometerManager.h"
 #include "core/contracts/economy/IRewardsManager.h"
 #include "core/contracts/tutorial/ITutorialManager.h"
+#include "game/board/model/chests/IChestsManager.h"
 #include "game/board/model/items/ChestItemCreator.h"
 #include "game/board/model/items/EnemyItemCreator.h"
 #include "game/board/model/items/ItemStorageService.h"
@@ -30,17 +31,16 @@
 #include "game/board/model/neighbours/CreateItemsFeatChecker.h"
 #include "game/board/model/neighbours/IAvailabilityManager.h"
 #include "game/board/model/neighbours/IBuffsManager.h"
-#include "game/board/model/neighbours/IChestsManager.h"
 #include "game/board/model/neighbours/IEnergyManager.h"
 #include "game/board/model/neighbours/IFeatsMilestoneCheckerService.h"
 #include "game/board/model/neighbours/IFeatsMilestoneManager.h"
-#include "game/board/model/neighbours/IItemsTimeManager.h"
-#include "game/board/model/neighbours/IOpenedItemsManager.h"
-#include "game/board/model/neighbours/IOpenedStationChainsManager.h"
-#include "game/board/model/neighbours/IProgressItemsManager.h"
 #include "game/board/model/neighbours/MergeItemsFeatChecker.h"
+#include "game/board/model/progress/IProgressItemsManager.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/board/model/slots/SlotsState.h"
+#include "game/board/model/stations/IOpenedItemsManager.h"
+#include "game/board/model/stations/IOpenedStationChainsManager.h"
+#include "game/board/model/timers/IItemsTimeManager.h"
 #include "game/data/GameDataTypes.h"
 #include "game/data/chains/ItemChainsConfig.h"
 #include "game/data/fields/FieldsConfig.h"
@@ -180,12 +180,19 @@ public:
     // The merge info each timer started with.
     std::map<std::string, std::optional<MergeInfo>> timers;
     Platform::Subject<void> tierChanged;
+    Platform::Subject<ZazeZode::Game::OpenConditionKey> featureOpened;
 
     bool IsFeatureOpen(const ZazeZode::Game::OpenConditionKey& key) const override {
         return openFeatures.contains(key.ToString());
     }
+    Platform::Observable<ZazeZode::Game::OpenConditionKey> OnOpenFeature() const override {
+        return featureOpened;
+    }
     void TryOpenEnergy(const ZazeZode::Game::MergeItemKey& key) override {
         journal_.push_back("energy " + key.ToString());
+    }
+    bool TryTakeEnergy(const ZazeZode::Game::EnergyKey&, int, const std::string&) override {
+        return true;
     }
     void AddBuffs(const BuffList& list, bool isInitBuff) override {
         for (const auto& buff : list) ++buffs[buff.get()];
@@ -196,6 +203,9 @@ public:
             if (--buffs[buff.get()] == 0) buffs.erase(buff.get());
         }
         journal_.push_back("buffs removed");
+    }
+    float CalculateBuff(std::type_index, float value, const IBuffAdditionalInfo*) const override {
+        return value;
     }
     void CheckFeat(std::shared_ptr<IFeatChecker> checker) override {
         if (auto* created = dynamic_cast<CreateItemsFeatChecker*>(checker.get())) {
