@@ -440,40 +440,6 @@ private:
     Platform::Subject<std::shared_ptr<ZazeZode::Core::IBaseScreen>> changed_;
 };
 
-// A clock whose unscaled frames and offline time the test gives.
-class TickingChronometer final : public ZazeZode::Core::IChronometerManager {
-public:
-    std::int64_t offlineTime = 0;
-
-    void Tick(float seconds) { unscaled_.OnNext(seconds); }
-
-    ZazeZode::Common::PLong ActualTime() const override { return 0; }
-    ZazeZode::Common::DateTime ActualDate() const override { return {}; }
-    ZazeZode::Common::PLong TotalTime() const override { return 0; }
-    ZazeZode::Common::PLong PlayingTime() const override { return 0; }
-    ZazeZode::Common::PLong SessionTime() const override { return 0; }
-    ZazeZode::Common::PLong OfflineTime() const override { return offlineTime; }
-    ZazeZode::Common::PLong SessionCount() const override { return 1; }
-    float DeltaTime() const override { return 0; }
-    float FixedDeltaTime() const override { return 0; }
-    float UnscaledDeltaTime() const override { return 0; }
-    float TimeScale() const override { return 1; }
-    bool IsFirstLaunch() const override { return false; }
-    Platform::Observable<void> OnSecondPassed() const override { return none_; }
-    Platform::Observable<float> OnTick() const override { return scaled_; }
-    Platform::Observable<float> OnFixedTick() const override { return scaled_; }
-    Platform::Observable<float> OnUnscaledTick() const override { return unscaled_; }
-    Platform::Observable<float> OnChangeTimeScale() const override { return scaled_; }
-    void SetTimeScale(float) override {}
-    void Tick() override {}
-    void FixedTick() override {}
-
-private:
-    Platform::Subject<void> none_;
-    Platform::Subject<float> scaled_;
-    Platform::Subject<float> unscaled_;
-};
-
 // Texts of a few terms, the parameters put in as "{0}".
 class TermTable final : public ZazeZode::Core::ILocalizationManager {
 public:
@@ -540,7 +506,7 @@ protected:
         services->openFeatures = features;
         rewards = std::make_shared<GrantingRewards>(journal);
         screens = std::make_shared<RecordingScreens>();
-        clock = std::make_shared<TickingChronometer>();
+        clock = std::make_shared<FixedChronometer>(false);
         clock->offlineTime = offlineSeconds;
         analytics = std::make_shared<TestSupport::RecordingAnalytics>();
         bus = std::make_shared<Platform::MessageBus>();
@@ -676,7 +642,7 @@ protected:
     std::shared_ptr<Services> services;
     std::shared_ptr<GrantingRewards> rewards;
     std::shared_ptr<RecordingScreens> screens;
-    std::shared_ptr<TickingChronometer> clock;
+    std::shared_ptr<FixedChronometer> clock;
     std::shared_ptr<TestSupport::RecordingAnalytics> analytics;
     std::shared_ptr<Platform::MessageBus> bus;
     std::shared_ptr<StoragesManager> storages;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -274,17 +275,22 @@ private:
     Platform::Subject<TakeResultList> taken_;
 };
 
-// Only the first-launch flag matters to the board.
+// A clock for the board: the first-launch flag, the time the game was closed, and unscaled
+// frames the test passes.
 class FixedChronometer final : public ZazeZode::Core::IChronometerManager {
 public:
     explicit FixedChronometer(bool firstLaunch) : firstLaunch_(firstLaunch) {}
+
+    std::int64_t offlineTime = 0;
+
+    void Pass(float seconds) { unscaled_.OnNext(seconds); }
 
     ZazeZode::Common::PLong ActualTime() const override { return 0; }
     ZazeZode::Common::DateTime ActualDate() const override { return {}; }
     ZazeZode::Common::PLong TotalTime() const override { return 0; }
     ZazeZode::Common::PLong PlayingTime() const override { return 0; }
     ZazeZode::Common::PLong SessionTime() const override { return 0; }
-    ZazeZode::Common::PLong OfflineTime() const override { return 0; }
+    ZazeZode::Common::PLong OfflineTime() const override { return offlineTime; }
     ZazeZode::Common::PLong SessionCount() const override { return 1; }
     float DeltaTime() const override { return 0; }
     float FixedDeltaTime() const override { return 0; }
@@ -294,7 +300,7 @@ public:
     Platform::Observable<void> OnSecondPassed() const override { return none_; }
     Platform::Observable<float> OnTick() const override { return ticks_; }
     Platform::Observable<float> OnFixedTick() const override { return ticks_; }
-    Platform::Observable<float> OnUnscaledTick() const override { return ticks_; }
+    Platform::Observable<float> OnUnscaledTick() const override { return unscaled_; }
     Platform::Observable<float> OnChangeTimeScale() const override { return ticks_; }
     void SetTimeScale(float) override {}
     void Tick() override {}
@@ -304,6 +310,7 @@ private:
     bool firstLaunch_;
     Platform::Subject<void> none_;
     Platform::Subject<float> ticks_;
+    Platform::Subject<float> unscaled_;
 };
 
 // Saved texts of the board's states, by save key.

@@ -61,11 +61,11 @@ TEST_F(GeneratorsTest, AFullGeneratorCountsDownToZeroThenStaysIdle) {
         timers->OnItemTimeChanged().Subscribe([&](const std::string& changed) {
             if (changed == id) ++changes;
         });
-    clock->Tick(49);
+    clock->Pass(49);
     EXPECT_FLOAT_EQ(timers->GetItemTime(id), 1);
-    clock->Tick(2);
+    clock->Pass(2);
     EXPECT_FLOAT_EQ(timers->GetItemTime(id), 0);
-    clock->Tick(2);
+    clock->Pass(2);
     EXPECT_EQ(changes, 2) << "a full idle generator announces nothing";
     EXPECT_EQ(timers->GetItemsCount(id), 3);
 }
@@ -80,7 +80,7 @@ TEST_F(GeneratorsTest, AFullIdleGeneratorTappedIsFullAgainAtTheNextTick) {
     ASSERT_TRUE(timers->TrySpawnItem(id));
     EXPECT_EQ(journal, (Journal{"rock x1 from 0"})) << "the kind's first reward, from its slot";
     EXPECT_EQ(KindAt(1), Rock);
-    clock->Tick(0.25f);
+    clock->Pass(0.25f);
     EXPECT_EQ(timers->GetItemsCount(id), 3);
     EXPECT_FLOAT_EQ(timers->GetItemTime(id), 59.75f);
     EXPECT_EQ(counts, (std::vector<std::string>{"2", "3"}));
@@ -148,7 +148,7 @@ TEST_F(GeneratorsTest, APeriodBuffedToNothingRefillsAtOnce) {
     EXPECT_EQ(timers->GetItemMaxTime(id), 0);
     EXPECT_EQ(services->lastFilter, "time " + Gen) << "the period's buffs are the kind's";
 
-    clock->Tick(20);
+    clock->Pass(20);
     EXPECT_EQ(timers->GetItemsCount(id), 3);
     EXPECT_FLOAT_EQ(timers->GetItemTime(id), 0);
 }
