@@ -28,12 +28,15 @@
 #include "platform/engine/prefab/Prefab.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/FilePreferences.h"
+#include "platform/store/DesktopStore.h"
 #include "services/adnetwork/MediationAdsModuleConfig.h"
 #include "services/ads/AdsModuleConfig.h"
 #include "services/analytics/AnalyticsModuleConfig.h"
 #include "services/analytics/AnalyticsSdkAdapterConfig.h"
 #include "services/device/DeviceModuleConfig.h"
+#include "services/purchasing/PurchasingModuleConfig.h"
 #include "services/servertime/ServerTimeModuleConfig.h"
+#include "services/storeservices/PhoneStoreModuleConfig.h"
 #include "ui/audio/AudioConfig.h"
 #include "ui/audio/AudioModuleConfig.h"
 #include "ui/localization/LocalizationModuleConfig.h"
@@ -209,7 +212,7 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     modules->SetDeviceModuleConfig(std::make_shared<Modules::Device::DeviceModuleConfig>(
         Modules::Device::DesktopDeviceSettings{settings.dataDir, {}}));
     modules->SetFilesModuleConfig(std::make_shared<Core::LocalFilesModuleConfig>(
-        Core::LocalFilesSettings::FromDataDir(settings.dataDir), settings.coder));
+        Core::LocalFilesSettings::FromDataDir(settings.dataDir), settings.coder, settings.disk));
     modules->SetConfigsModuleConfig(
         std::make_shared<Core::ConfigsModuleConfig>(settings.contentDir));
     modules->SetServerTimeModuleConfig(
@@ -221,6 +224,12 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     modules->SetCurrencyModuleConfig(std::make_shared<Modules::Currency::CurrencyModuleConfig>());
     modules->SetEconomyModuleConfig(std::make_shared<Modules::Economy::EconomyModuleConfig>());
     modules->SetScreensModuleConfig(Screens(settings));
+    modules->SetPurchasingModuleConfig(
+        std::make_shared<Modules::Purchasing::PurchasingModuleConfig>());
+    modules->SetGoogleModuleConfig(std::make_shared<Modules::StoreServices::PhoneStoreModuleConfig>(
+        settings.store ? settings.store
+                       : Platform::DesktopStore::Open(settings.contentDir, settings.dataDir,
+                                                      settings.purchaseDialog)));
     modules->SetAdsModuleConfig(std::make_shared<Modules::Ads::AdsModuleConfig>());
     modules->SetSettingsModuleConfig(std::make_shared<Modules::Settings::SettingsModuleConfig>());
     modules->SetAnalyticsModuleConfig(Analytics(settings));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/EconomyServices.h"
 #include "core/configs/ConfigsFolder.h"
 #include "core/configs/ConfigsManager.h"
 #include "game/board/model/chests/ChestsManager.h"
@@ -46,8 +47,8 @@ using namespace Tarnwell::Game::Board;
 
 namespace {
 
-// The board's types as the game registers them, over the content folder's configs and the
-// stand-ins of the services around the board.
+// The board's types as the game registers them, over the content folder's configs, with the
+// economy's services and the stand-ins of the other services around the board.
 class Board {
 public:
     Board() : scope_(loop_) {
@@ -62,9 +63,12 @@ public:
         builder.RegisterInstance(configs_.Merge);
         builder.RegisterInstance(configs_.Chains);
         builder.RegisterInstance(configs_.Fields);
+        builder.RegisterInstance(configs_.Energy);
+        builder.RegisterInstance(configs_.OpenConditions);
         builder.RegisterInstance(configs_.Chests);
         builder.RegisterInstance(configs_.ProgressItems);
         RegisterBoardStandIns(builder);
+        BenchSupport::RegisterEconomyServices(builder);
         builder.Register<OpenedStationChainsManager>().As<IOpenedStationChainsManager>();
         builder.Register<OpenedStationChainsState>();
         builder.Register<OpenedItemsManager>().As<IOpenedItemsManager>();

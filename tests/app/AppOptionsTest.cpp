@@ -71,7 +71,8 @@ TEST_F(AppOptionsTest, EveryOptionTakesItsValue) {
     EXPECT_EQ(options.timeScale, 2.5);
     EXPECT_EQ(options.script, std::filesystem::path("play/tap.json"));
 
-    EXPECT_EQ(Parse({"--time-scale", "0"}).options.timeScale, 0.0);
+    EXPECT_EQ(Parse({"--time-scale", "100"}).options.timeScale, 100.0);
+    EXPECT_EQ(Parse({"--time-scale", "1e-3"}).options.timeScale, 0.001);
     EXPECT_EQ(Parse({"--frames", "5", "--frames=7"}).options.frames, 7u) << "the last one wins";
     EXPECT_EQ(Parse({"--seed", "0"}).options.seed, 0u);
 }
@@ -109,6 +110,11 @@ TEST_F(AppOptionsTest, BadCommandLinesNameTheProblem) {
         {{"--frames", "99999999999999999999999"}, "--frames"},
         {{"--seed", "-1"}, "--seed: '-1'"},
         {{"--time-scale", "-0.5"}, "--time-scale: '-0.5'"},
+        {{"--time-scale", "0"},
+         "--time-scale: '0' is not a number above 0 and at most 100 "
+         "(start-up needs the clock to run)"},
+        {{"--time-scale", "100.5"}, "--time-scale: '100.5'"},
+        {{"--time-scale", "1e12"}, "--time-scale: '1e12'"},
         {{"--time-scale", "nan"}, "--time-scale: 'nan'"},
         {{"--time-scale", "inf"}, "--time-scale: 'inf'"},
         {{"--time-scale", "fast"}, "--time-scale: 'fast'"},

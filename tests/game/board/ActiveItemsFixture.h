@@ -21,13 +21,9 @@
 #include "core/contracts/screens/IScreenSystem.h"
 #include "game/board/model/chests/ChestsManager.h"
 #include "game/board/model/chests/ChestsState.h"
-#include "game/board/model/neighbours/DamageBuffAdditionalInfo.h"
-#include "game/board/model/neighbours/IncreaseSpawnCountAdditionalInfo.h"
 #include "game/board/model/neighbours/OpenChestFeatChecker.h"
 #include "game/board/model/neighbours/SendFightFeatChecker.h"
-#include "game/board/model/neighbours/SpawnBuffAdditionalInfo.h"
 #include "game/board/model/neighbours/SummonZombieFeatChecker.h"
-#include "game/board/model/neighbours/TimeBuffAdditionalInfo.h"
 #include "game/board/model/neighbours/WinEnemyFeatChecker.h"
 #include "game/board/model/progress/ProgressItemsManager.h"
 #include "game/board/model/progress/ProgressItemsState.h"
@@ -56,6 +52,10 @@
 #include "game/economy/PeaceEquipmentsTakeResult.h"
 #include "game/economy/SourceSlotTakeParams.h"
 #include "game/economy/TargetSlotTakeParams.h"
+#include "game/economy/buffs/infos/DamageBuffAdditionalInfo.h"
+#include "game/economy/buffs/infos/IncreaseSpawnCountAdditionalInfo.h"
+#include "game/economy/buffs/infos/SpawnBuffAdditionalInfo.h"
+#include "game/economy/buffs/infos/TimeBuffAdditionalInfo.h"
 #include "platform/reactive/MessageBus.h"
 #include "tests/game/board/BoardFixture.h"
 #include "tests/support/ServiceDoubles.h"
@@ -63,7 +63,7 @@
 
 namespace Tarnwell::Game::Board::Tests {
 
-namespace Economy = ZazeZode::Adapters::Modules::Economy;
+namespace Rewards = ZazeZode::Adapters::Modules::Economy;
 
 // The kinds of this fixture's design data.
 namespace Active {
@@ -206,9 +206,9 @@ inline const std::string ChestsText = R"({"Chests": [{"Id": "gear-chest", "Name"
                  "Rewards": []}]}]})";
 
 // Availability, energies, buffs and quests, journalled.
-class Services final : public IAvailabilityManager,
-                       public IEnergyManager,
-                       public IBuffsManager,
+class Services final : public Game::Economy::IAvailabilityManager,
+                       public Game::Economy::IEnergyManager,
+                       public Game::Economy::IBuffsManager,
                        public IFeatsMilestoneCheckerService,
                        public IFeatsMilestoneManager {
 public:
@@ -245,10 +245,10 @@ public:
                            (source.empty() ? "" : " for an item"));
         return true;
     }
-    void AddBuffs(const BuffList&, bool) override {}
-    void RemoveBuffs(const BuffList&) override {}
+    void AddBuffs(const Game::Economy::BuffList&, bool) override {}
+    void RemoveBuffs(const Game::Economy::BuffList&) override {}
     float CalculateBuff(std::type_index type, float value,
-                        const IBuffAdditionalInfo* filter) const override {
+                        const Game::Economy::IBuffAdditionalInfo* filter) const override {
         ++buffAsks[type];
         lastFilter = Describe(filter);
         auto found = percentBuffs.find(type);
@@ -269,18 +269,19 @@ public:
     Platform::Observable<void> OnTierChanged() const override { return tierChanged; }
 
 private:
-    static std::string Describe(const IBuffAdditionalInfo* filter) {
-        if (auto* time = dynamic_cast<const TimeBuffAdditionalInfo*>(filter)) {
-            return "time " + time->MergeItemKey.ToString();
+    static std::string Describe(const Game::Economy::IBuffAdditionalInfo* filter) {
+        if (auto* time = dynamic_cast<const Game::Economy::TimeBuffAdditionalInfo*>(filter)) {
+            return "time " + time->MergeItemKey().ToString();
         }
-        if (auto* damage = dynamic_cast<const DamageBuffAdditionalInfo*>(filter)) {
-            return "damage " + damage->ItemId.ToString();
+        if (auto* damage = dynamic_cast<const Game::Economy::DamageBuffAdditionalInfo*>(filter)) {
+            return "damage " + damage->ItemId().ToString();
         }
-        if (auto* limit = dynamic_cast<const IncreaseSpawnCountAdditionalInfo*>(filter)) {
-            return "limit " + limit->EnemyKey.ToString();
+        if (auto* limit =
+                dynamic_cast<const Game::Economy::IncreaseSpawnCountAdditionalInfo*>(filter)) {
+            return "limit " + limit->EnemyKey().ToString();
         }
-        if (auto* spawn = dynamic_cast<const SpawnBuffAdditionalInfo*>(filter)) {
-            return "spawn " + spawn->EnemyKey.ToString();
+        if (auto* spawn = dynamic_cast<const Game::Economy::SpawnBuffAdditionalInfo*>(filter)) {
+            return "spawn " + spawn->EnemyKey().ToString();
         }
         return filter ? "other" : "none";
     }
@@ -291,7 +292,7 @@ private:
 
 // Grants as the game's processors do for the kinds the board hands out, journalling each
 // granted thing with where it goes ("rock x1 from 3", "rock x1 to 5", "currency").
-class GrantingRewards final : public Economy::IRewardsManager {
+class GrantingRewards final : public Rewards::IRewardsManager {
 public:
     explicit GrantingRewards(Journal& journal) : journal_(journal) {}
 
@@ -299,8 +300,8 @@ public:
     std::shared_ptr<SlotsManager> slots;
     bool refuse = false;
 
-    Platform::Observable<Economy::TakeResultList> OnTakeRewards() const override { return taken_; }
-    bool CheckCanTakeReward(const std::shared_ptr<Economy::IReward>& reward) const override {
+    Platform::Observable<Rewards::TakeResultList> OnTakeRewards() const override { return taken_; }
+    bool CheckCanTakeReward(const std::shared_ptr<Rewards::IReward>& reward) const override {
         if (refuse) return false;
         const auto* items = dynamic_cast<const ZazeZode::Game::ItemReward*>(reward.get());
         if (!items) return true;
@@ -308,9 +309,9 @@ public:
             slots->FieldSlots(), [](const SlotSaveData& slot) { return slot.IsEmpty(); });
         return free >= items->Count;
     }
-    double CalculateReward(const std::shared_ptr<Economy::IReward>&) const override { return 0; }
-    Platform::Task<std::shared_ptr<Economy::ITakeResult>> TakeReward(
-        std::shared_ptr<Economy::IReward> reward, Economy::TakeParamsList params) override {
+    double CalculateReward(const std::shared_ptr<Rewards::IReward>&) const override { return 0; }
+    Platform::Task<std::shared_ptr<Rewards::ITakeResult>> TakeReward(
+        std::shared_ptr<Rewards::IReward> reward, Rewards::TakeParamsList params) override {
         if (const auto* random = dynamic_cast<const ZazeZode::Game::RandomReward*>(reward.get())) {
             co_return co_await TakeReward(random->RandomRewards.at(0).RandomReward, params);
         }
@@ -353,23 +354,23 @@ public:
         journal_.push_back("other" + where);
         co_return nullptr;
     }
-    Platform::Task<Economy::TakeResultList> TakeRewards(
-        std::vector<std::shared_ptr<Economy::IReward>> rewards,
-        Economy::TakeParamsList params) override {
-        Economy::TakeResultList results;
+    Platform::Task<Rewards::TakeResultList> TakeRewards(
+        std::vector<std::shared_ptr<Rewards::IReward>> rewards,
+        Rewards::TakeParamsList params) override {
+        Rewards::TakeResultList results;
         for (const auto& reward : rewards) {
             if (auto result = co_await TakeReward(reward, params)) results.push_back(result);
         }
         co_return results;
     }
-    std::shared_ptr<Economy::IReward> CacheReward(
-        std::shared_ptr<Economy::IReward> reward) override {
+    std::shared_ptr<Rewards::IReward> CacheReward(
+        std::shared_ptr<Rewards::IReward> reward) override {
         return reward;
     }
 
 private:
     Journal& journal_;
-    Platform::Subject<Economy::TakeResultList> taken_;
+    Platform::Subject<Rewards::TakeResultList> taken_;
 };
 
 // A screen of a key, as the current screen.
@@ -519,9 +520,10 @@ protected:
         builder.RegisterInstance(radio_);
         builder.RegisterInstance(chests_);
         builder.RegisterInstance(services)
-            .As<IAvailabilityManager, IEnergyManager, IBuffsManager, IFeatsMilestoneCheckerService,
+            .As<Game::Economy::IAvailabilityManager, Game::Economy::IEnergyManager,
+                Game::Economy::IBuffsManager, IFeatsMilestoneCheckerService,
                 IFeatsMilestoneManager>();
-        builder.RegisterInstance(rewards).As<Economy::IRewardsManager>();
+        builder.RegisterInstance(rewards).As<Rewards::IRewardsManager>();
         builder.RegisterInstance(screens).As<ZazeZode::Core::IScreenSystem>();
         builder.RegisterInstance(clock).As<ZazeZode::Core::IChronometerManager>();
         builder.RegisterInstance(analytics).As<ZazeZode::Core::IAnalyticsManager>();

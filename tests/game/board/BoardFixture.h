@@ -30,9 +30,6 @@
 #include "game/board/model/items/StorageItemCreator.h"
 #include "game/board/model/merge/MergeManager.h"
 #include "game/board/model/neighbours/CreateItemsFeatChecker.h"
-#include "game/board/model/neighbours/IAvailabilityManager.h"
-#include "game/board/model/neighbours/IBuffsManager.h"
-#include "game/board/model/neighbours/IEnergyManager.h"
 #include "game/board/model/neighbours/IFeatsMilestoneCheckerService.h"
 #include "game/board/model/neighbours/IFeatsMilestoneManager.h"
 #include "game/board/model/neighbours/MergeItemsFeatChecker.h"
@@ -47,6 +44,9 @@
 #include "game/data/fields/FieldsConfig.h"
 #include "game/data/keys/FieldKeys.h"
 #include "game/data/merge/MergeConfig.h"
+#include "game/economy/availability/IAvailabilityManager.h"
+#include "game/economy/buffs/IBuffsManager.h"
+#include "game/economy/energy/IEnergyManager.h"
 #include "platform/di/Container.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/log/LogCapture.h"
@@ -57,6 +57,10 @@
 
 namespace Tarnwell::Game::Board::Tests {
 
+using Economy::BuffList;
+using Economy::IAvailabilityManager;
+using Economy::IBuffsManager;
+using Economy::IEnergyManager;
 using Journal = std::vector<std::string>;
 
 // The kinds of the fixture's design data. A chain's first key shows no grade, as the
@@ -162,9 +166,9 @@ inline std::string FieldId(const std::string& title) {
 }
 
 // Every service of other parts that the board calls, writing each call to the journal.
-class Neighbours final : public IAvailabilityManager,
-                         public IEnergyManager,
-                         public IBuffsManager,
+class Neighbours final : public Economy::IAvailabilityManager,
+                         public Economy::IEnergyManager,
+                         public Economy::IBuffsManager,
                          public IFeatsMilestoneCheckerService,
                          public IFeatsMilestoneManager,
                          public IProgressItemsManager,
@@ -195,17 +199,18 @@ public:
     bool TryTakeEnergy(const ZazeZode::Game::EnergyKey&, int, const std::string&) override {
         return true;
     }
-    void AddBuffs(const BuffList& list, bool isInitBuff) override {
+    void AddBuffs(const Economy::BuffList& list, bool isInitBuff) override {
         for (const auto& buff : list) ++buffs[buff.get()];
         journal_.push_back(isInitBuff ? "buffs at start" : "buffs added");
     }
-    void RemoveBuffs(const BuffList& list) override {
+    void RemoveBuffs(const Economy::BuffList& list) override {
         for (const auto& buff : list) {
             if (--buffs[buff.get()] == 0) buffs.erase(buff.get());
         }
         journal_.push_back("buffs removed");
     }
-    float CalculateBuff(std::type_index, float value, const IBuffAdditionalInfo*) const override {
+    float CalculateBuff(std::type_index, float value,
+                        const Economy::IBuffAdditionalInfo*) const override {
         return value;
     }
     void CheckFeat(std::shared_ptr<IFeatChecker> checker) override {
@@ -347,9 +352,10 @@ protected:
         builder.RegisterInstance(chains_);
         builder.RegisterInstance(fields_);
         builder.RegisterInstance(neighbours)
-            .As<IAvailabilityManager, IEnergyManager, IBuffsManager, IFeatsMilestoneCheckerService,
-                IFeatsMilestoneManager, IProgressItemsManager, IItemsTimeManager,
-                IOpenedItemsManager, IOpenedStationChainsManager, IChestsManager>();
+            .As<Economy::IAvailabilityManager, Economy::IEnergyManager, Economy::IBuffsManager,
+                IFeatsMilestoneCheckerService, IFeatsMilestoneManager, IProgressItemsManager,
+                IItemsTimeManager, IOpenedItemsManager, IOpenedStationChainsManager,
+                IChestsManager>();
         builder.RegisterInstance(std::make_shared<FixedChronometer>(firstLaunch))
             .As<ZazeZode::Core::IChronometerManager>();
         builder.RegisterInstance(std::make_shared<RecordingTutorial>(journal))

@@ -12,7 +12,7 @@
 
 namespace Tarnwell::Game::Board {
 
-namespace Economy = ZazeZode::Adapters::Modules::Economy;
+namespace Rewards = ZazeZode::Adapters::Modules::Economy;
 
 ChestsManager::ChestsManager(Platform::IObjectResolver& resolver)
     : config_(resolver.Resolve<ZazeZode::Game::ChestsConfig>()),
@@ -20,7 +20,7 @@ ChestsManager::ChestsManager(Platform::IObjectResolver& resolver)
       slotsManager_(resolver.Resolve<SlotsManager>()),
       itemStorage_(resolver.Resolve<ItemStorageService>()),
       featsChecker_(resolver.ResolveLazy<IFeatsMilestoneCheckerService>()),
-      rewardsManager_(resolver.ResolveLazy<Economy::IRewardsManager>()) {}
+      rewardsManager_(resolver.ResolveLazy<Rewards::IRewardsManager>()) {}
 
 const ZazeZode::Game::ChestItemInfo* ChestsManager::ChestInfo(std::string_view itemId) const {
     const ItemSaveData* item = itemStorage_->GetItem(itemId);
@@ -53,7 +53,7 @@ bool ChestsManager::TryOpenChestItem(const std::string& itemId) {
     if (boardFull && !lastUse) return false;
     const ZazeZode::Game::ChestItemInfo* info = ChestInfo(itemId);
     if (!info || !info->Rewards) return false;
-    const std::shared_ptr<Economy::IReward> reward = info->Rewards;
+    const std::shared_ptr<Rewards::IReward> reward = info->Rewards;
     // Nothing is used up for a draw the board cannot take; on a full board the last use
     // draws into the slot the chest frees, which no test beforehand can see.
     if (!boardFull && !rewardsManager_->CheckCanTakeReward(reward)) return false;
@@ -85,7 +85,7 @@ Platform::Task<std::optional<ChestsManager::TakeResultList>> ChestsManager::Open
     if (!chest) co_return std::nullopt;
     const TakeResultList results = co_await rewardsManager_->TakeRewards(chest->Rewards);
     TakeResultList opened;
-    for (const std::shared_ptr<Economy::ITakeResult>& result : results) {
+    for (const std::shared_ptr<Rewards::ITakeResult>& result : results) {
         if (const auto* pieces =
                 dynamic_cast<const ZazeZode::Game::PeaceEquipmentsTakeResult*>(result.get())) {
             opened.insert(opened.end(), pieces->Results.begin(), pieces->Results.end());

@@ -6,10 +6,7 @@
 #include "common/random/RandomUtils.h"
 #include "game/board/model/items/ItemStorageService.h"
 #include "game/board/model/items/ItemsFactory.h"
-#include "game/board/model/neighbours/DamageBuffAdditionalInfo.h"
-#include "game/board/model/neighbours/IncreaseSpawnCountAdditionalInfo.h"
 #include "game/board/model/neighbours/SendFightFeatChecker.h"
-#include "game/board/model/neighbours/SpawnBuffAdditionalInfo.h"
 #include "game/board/model/neighbours/SummonZombieFeatChecker.h"
 #include "game/board/model/neighbours/WinEnemyFeatChecker.h"
 #include "game/board/model/progress/EnemyProgressItemInfo.h"
@@ -23,12 +20,15 @@
 #include "game/data/merge/components/HealthComponent.h"
 #include "game/data/merge/components/InteractionRewardComponent.h"
 #include "game/economy/TargetSlotTakeParams.h"
+#include "game/economy/buffs/infos/DamageBuffAdditionalInfo.h"
+#include "game/economy/buffs/infos/IncreaseSpawnCountAdditionalInfo.h"
+#include "game/economy/buffs/infos/SpawnBuffAdditionalInfo.h"
 #include "platform/async/Forget.h"
 #include "platform/log/Log.h"
 
 namespace Tarnwell::Game::Board {
 
-namespace Economy = ZazeZode::Adapters::Modules::Economy;
+namespace Rewards = ZazeZode::Adapters::Modules::Economy;
 using ZazeZode::Common::Utils::AsyncResult;
 using ZazeZode::Game::ItemProgressData;
 using ZazeZode::Game::MergeItemData;
@@ -40,11 +40,11 @@ ProgressItemsManager::ProgressItemsManager(Platform::IObjectResolver& resolver)
       itemsFactory_(resolver.Resolve<ItemsFactory>()),
       itemStorage_(resolver.Resolve<ItemStorageService>()),
       slotsManager_(resolver.Resolve<SlotsManager>()),
-      rewardsManager_(resolver.ResolveLazy<Economy::IRewardsManager>()),
-      buffsManager_(resolver.ResolveLazy<IBuffsManager>()),
+      rewardsManager_(resolver.ResolveLazy<Rewards::IRewardsManager>()),
+      buffsManager_(resolver.ResolveLazy<Game::Economy::IBuffsManager>()),
       featsChecker_(resolver.ResolveLazy<IFeatsMilestoneCheckerService>()),
       featsManager_(resolver.ResolveLazy<IFeatsMilestoneManager>()),
-      availabilityManager_(resolver.ResolveLazy<IAvailabilityManager>()),
+      availabilityManager_(resolver.ResolveLazy<Game::Economy::IAvailabilityManager>()),
       analytics_(resolver.ResolveLazy<ZazeZode::Game::GameAnalyticsManager>()) {}
 
 Platform::Task<AsyncResult<>> ProgressItemsManager::Init() {
@@ -115,7 +115,8 @@ float ProgressItemsManager::GetProgressByItemId(const MergeItemKey& key) const {
 int ProgressItemsManager::CalculateLimit(const MergeItemKey& key) const {
     const ItemProgressData* row = RowOf(key.ToString());
     if (!row) return 0;
-    const IncreaseSpawnCountAdditionalInfo filter{ZazeZode::Game::EnemyKey(row->ItemId)};
+    const Game::Economy::IncreaseSpawnCountAdditionalInfo filter{
+        ZazeZode::Game::EnemyKey(row->ItemId)};
     return static_cast<int>(
         buffsManager_->CalculateBuff<ZazeZode::Game::IncreaseSpawnCountBuffData>(
             static_cast<float>(row->Limit), &filter));
@@ -145,7 +146,7 @@ void ProgressItemsManager::TrySetProgress(const MergeItemKey& mergedItemKey) {
         }
         const std::optional<float> amount = config_->GetProgress(*row, mergedItemKey);
         if (!amount) continue;
-        const SpawnBuffAdditionalInfo filter{ZazeZode::Game::EnemyKey(row->ItemId)};
+        const Game::Economy::SpawnBuffAdditionalInfo filter{ZazeZode::Game::EnemyKey(row->ItemId)};
         SetSpecificProgress(record, record->PercentsProgress +
                                         buffsManager_->CalculateBuff<ZazeZode::Game::SpawnBuffData>(
                                             *amount, &filter));
@@ -238,7 +239,7 @@ bool ProgressItemsManager::TryDealDamage(ItemSaveData dragged, ItemSaveData targ
         return false;
     }
     featsChecker_->CheckFeat(std::make_shared<SendFightFeatChecker>(dragged.DataId));
-    const DamageBuffAdditionalInfo filter{MergeItemKey(dragged.DataId)};
+    const Game::Economy::DamageBuffAdditionalInfo filter{MergeItemKey(dragged.DataId)};
     const int damage =
         static_cast<int>(buffsManager_->CalculateBuff<ZazeZode::Game::DamageBuffData>(
             static_cast<float>(weapon->Value), &filter));
@@ -262,13 +263,13 @@ void ProgressItemsManager::SetHealth(ItemSaveData enemy, int health) {
 }
 
 void ProgressItemsManager::TakeRewardItem(ItemSaveData item,
-                                          std::shared_ptr<Economy::IReward> reward) {
+                                          std::shared_ptr<Rewards::IReward> reward) {
     const Record record = GetItem(item.DataId);
     if (!record) return;
     state_->DestroyItem(*record);
     const SlotId slot = slotsManager_->GetSlotIdByItemId(item.Id);
     slotsManager_->RemoveItemFromSlotBySlotId(slot);
-    const Economy::TakeParamsList place = {
+    const Rewards::TakeParamsList place = {
         std::make_shared<ZazeZode::Game::TargetSlotTakeParams>(slot)};
     const MergeItemData* data = itemStorage_->GetItemData(item.DataId);
     if (const auto* rewards =

@@ -10,8 +10,6 @@
 #include "core/contracts/app/IManager.h"
 #include "core/contracts/economy/IRewardsManager.h"
 #include "game/board/model/items/ItemSaveData.h"
-#include "game/board/model/neighbours/IAvailabilityManager.h"
-#include "game/board/model/neighbours/IBuffsManager.h"
 #include "game/board/model/neighbours/IFeatsMilestoneCheckerService.h"
 #include "game/board/model/neighbours/IFeatsMilestoneManager.h"
 #include "game/board/model/progress/BaseProgressItemInfo.h"
@@ -21,7 +19,9 @@
 #include "game/data/progress/MerchantRewardsComponent.h"
 #include "game/data/progress/ProgressItemsConfig.h"
 #include "game/economy/GameAnalyticsManager.h"
-#include "game/economy/IDayUpdatable.h"
+#include "game/economy/availability/IAvailabilityManager.h"
+#include "game/economy/buffs/IBuffsManager.h"
+#include "game/economy/daytimer/IDayUpdatable.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/di/Lazy.h"
 #include "platform/reactive/CompositeDisposable.h"
@@ -41,7 +41,7 @@ class SlotsManager;
 // destroyed (defeated, bought from, fed) summoning starts again. Spawns may be limited per
 // day.
 class ProgressItemsManager final : public ZazeZode::Core::IManager,
-                                   public ZazeZode::Game::IDayUpdatable,
+                                   public Economy::IDayUpdatable,
                                    public IProgressItemsManager {
     BUNKER_TYPE("Tarnwell.Game.Board", ProgressItemsManager, "Tarnwell.Game")
 
@@ -121,10 +121,10 @@ private:
     std::shared_ptr<ItemStorageService> itemStorage_;
     std::shared_ptr<SlotsManager> slotsManager_;
     Platform::Lazy<ZazeZode::Adapters::Modules::Economy::IRewardsManager> rewardsManager_;
-    Platform::Lazy<IBuffsManager> buffsManager_;
+    Platform::Lazy<Economy::IBuffsManager> buffsManager_;
     Platform::Lazy<IFeatsMilestoneCheckerService> featsChecker_;
     Platform::Lazy<IFeatsMilestoneManager> featsManager_;
-    Platform::Lazy<IAvailabilityManager> availabilityManager_;
+    Platform::Lazy<Economy::IAvailabilityManager> availabilityManager_;
     Platform::Lazy<ZazeZode::Game::GameAnalyticsManager> analytics_;
     Platform::CompositeDisposable subscriptions_;
     Platform::Subject<void> onItemActivated_;

@@ -16,15 +16,15 @@
 
 namespace Tarnwell::Game::Board {
 
-namespace Economy = ZazeZode::Adapters::Modules::Economy;
+namespace Rewards = ZazeZode::Adapters::Modules::Economy;
 
 StationManager::StationManager(Platform::IObjectResolver& resolver)
     : slotsManager_(resolver.Resolve<SlotsManager>()),
       itemStorage_(resolver.Resolve<ItemStorageService>()),
       chainsConfig_(resolver.Resolve<ZazeZode::Game::ItemChainsConfig>()),
-      energyManager_(resolver.ResolveLazy<IEnergyManager>()),
-      buffsManager_(resolver.ResolveLazy<IBuffsManager>()),
-      rewardsManager_(resolver.ResolveLazy<Economy::IRewardsManager>()),
+      energyManager_(resolver.ResolveLazy<Game::Economy::IEnergyManager>()),
+      buffsManager_(resolver.ResolveLazy<Game::Economy::IBuffsManager>()),
+      rewardsManager_(resolver.ResolveLazy<Rewards::IRewardsManager>()),
       screenSystem_(resolver.ResolveLazy<ZazeZode::Core::IScreenSystem>()) {}
 
 bool StationManager::TrySpawnItem(const std::string& stationId) {

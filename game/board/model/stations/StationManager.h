@@ -7,10 +7,10 @@
 #include "core/contracts/app/IManager.h"
 #include "core/contracts/economy/IRewardsManager.h"
 #include "core/contracts/screens/IScreenSystem.h"
-#include "game/board/model/neighbours/IBuffsManager.h"
-#include "game/board/model/neighbours/IEnergyManager.h"
 #include "game/board/model/slots/SlotId.h"
 #include "game/data/chains/ItemChainsConfig.h"
+#include "game/economy/buffs/IBuffsManager.h"
+#include "game/economy/energy/IEnergyManager.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/di/Lazy.h"
 #include "platform/reactive/Observable.h"
@@ -51,8 +51,8 @@ private:
     std::shared_ptr<SlotsManager> slotsManager_;
     std::shared_ptr<ItemStorageService> itemStorage_;
     std::shared_ptr<const ZazeZode::Game::ItemChainsConfig> chainsConfig_;
-    Platform::Lazy<IEnergyManager> energyManager_;
-    Platform::Lazy<IBuffsManager> buffsManager_;
+    Platform::Lazy<Economy::IEnergyManager> energyManager_;
+    Platform::Lazy<Economy::IBuffsManager> buffsManager_;
     Platform::Lazy<ZazeZode::Adapters::Modules::Economy::IRewardsManager> rewardsManager_;
     Platform::Lazy<ZazeZode::Core::IScreenSystem> screenSystem_;
     bool isAvailable_ = true;

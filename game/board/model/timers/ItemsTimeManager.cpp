@@ -6,11 +6,11 @@
 
 #include "game/board/model/items/ItemStorageService.h"
 #include "game/board/model/neighbours/RadioRestoreScreenParams.h"
-#include "game/board/model/neighbours/TimeBuffAdditionalInfo.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/data/buffs/TimeBuffData.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/economy/SourceSlotTakeParams.h"
+#include "game/economy/buffs/infos/TimeBuffAdditionalInfo.h"
 #include "platform/async/Forget.h"
 #include "platform/log/Log.h"
 
@@ -25,7 +25,7 @@ ItemsTimeManager::ItemsTimeManager(Platform::IObjectResolver& resolver)
       chronometer_(resolver.ResolveLazy<ZazeZode::Core::IChronometerManager>()),
       rewardsManager_(
           resolver.ResolveLazy<ZazeZode::Adapters::Modules::Economy::IRewardsManager>()),
-      buffsManager_(resolver.ResolveLazy<IBuffsManager>()),
+      buffsManager_(resolver.ResolveLazy<Economy::IBuffsManager>()),
       screenSystem_(resolver.ResolveLazy<ZazeZode::Core::IScreenSystem>()) {}
 
 Platform::Task<AsyncResult<>> ItemsTimeManager::Init() {
@@ -77,7 +77,7 @@ float ItemsTimeManager::GetItemTime(std::string_view itemId) const {
 int ItemsTimeManager::GetItemMaxTime(std::string_view itemId) const {
     const Kind* kind = KindOf(itemId);
     if (!kind || !kind->timer) return 0;
-    const TimeBuffAdditionalInfo filter{ZazeZode::Game::MergeItemKey(kind->dataId)};
+    const Economy::TimeBuffAdditionalInfo filter{ZazeZode::Game::MergeItemKey(kind->dataId)};
     return static_cast<int>(buffsManager_->CalculateBuff<ZazeZode::Game::TimeBuffData>(
         static_cast<float>(kind->timer->Time), &filter));
 }

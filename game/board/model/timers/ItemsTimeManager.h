@@ -10,11 +10,11 @@
 #include "core/contracts/chronometer/IChronometerManager.h"
 #include "core/contracts/economy/IRewardsManager.h"
 #include "core/contracts/screens/IScreenSystem.h"
-#include "game/board/model/neighbours/IBuffsManager.h"
 #include "game/board/model/timers/IItemsTimeManager.h"
 #include "game/board/model/timers/ItemsTimeState.h"
 #include "game/data/merge/components/InteractionRewardComponent.h"
 #include "game/data/merge/components/TimerComponent.h"
+#include "game/economy/buffs/IBuffsManager.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/di/Lazy.h"
 #include "platform/reactive/CompositeDisposable.h"
@@ -97,7 +97,7 @@ private:
     std::shared_ptr<ItemStorageService> itemStorage_;
     Platform::Lazy<ZazeZode::Core::IChronometerManager> chronometer_;
     Platform::Lazy<ZazeZode::Adapters::Modules::Economy::IRewardsManager> rewardsManager_;
-    Platform::Lazy<IBuffsManager> buffsManager_;
+    Platform::Lazy<Economy::IBuffsManager> buffsManager_;
     Platform::Lazy<ZazeZode::Core::IScreenSystem> screenSystem_;
     // Timers of generators that left the board since the last timer was started.
     std::unordered_map<std::string, ItemTimeSaveData> lastRemovesInfo_;

@@ -7,7 +7,7 @@
 #include "game/board/model/timers/RadioRestorationState.h"
 #include "game/data/energy/RestoreRadioConfig.h"
 #include "game/data/rewards/Currency.h"
-#include "game/economy/IDayUpdatable.h"
+#include "game/economy/daytimer/IDayUpdatable.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/types/TypeName.h"
 
@@ -19,7 +19,7 @@ class ItemsTimeManager;
 // ads, and for currency at a price that grows with each refill bought that day. The daily
 // update resets both counters.
 class RadioRestorationManager final : public ZazeZode::Core::IManager,
-                                      public ZazeZode::Game::IDayUpdatable {
+                                      public Economy::IDayUpdatable {
     BUNKER_TYPE("Tarnwell.Game.Board", RadioRestorationManager, "Tarnwell.Game")
 
 public:
