@@ -4,8 +4,8 @@ cmake_minimum_required(VERSION 3.25)
 # (its session count and total time grow), and "Save/current" must name a snapshot with a
 # manifest that lists one ".state" file per state, the currencies' among them. The first run starts a new game: the
 # starting field with the first station in its first slot, the first energy open and every energy
-# at its initial amount; the second finds that same board and its day timer grown by the time
-# away.
+# at its initial amount; the second finds that same board, the same discovered item kinds and
+# station chains, and its day timer grown by the time away.
 #   cmake -DBUNKER=<program> -DDEVSERVER=<devserver> -DWORK=<folder> [-DCONTENT=<folder>]
 #         -P SaveRestoreRuns.cmake
 
@@ -151,6 +151,22 @@ function(check_board index)
   set(board${index} "${ids}|${item}" PARENT_SCOPE)
 endfunction()
 
+# What the new game discovered: the first station's kind and the chains of its spawn pool.
+# Sets discovery<index> to "<kinds>|<chains>" to compare runs by.
+function(check_discovery index)
+  read_current_state(OpenedItemsState opened)
+  read_current_state(OpenedStationChainsState chains)
+  file(READ ${CONTENT}/configs/MergeConfig.json merge)
+  string(JSON station GET "${merge}" data 0 Id)
+  string(JSON kinds GET "${opened}" opened_items)
+  string(JSON chainCount LENGTH "${chains}" opened_chains)
+  if(NOT kinds MATCHES "\"${station}\"" OR chainCount LESS 1)
+    message(FATAL_ERROR "run ${index}: the first station was not discovered:\n${opened}\n${chains}")
+  endif()
+  string(JSON chainList GET "${chains}" opened_chains)
+  set(discovery${index} "${kinds}|${chainList}" PARENT_SCOPE)
+endfunction()
+
 # The economy of a new game: the first energy open and shown, every energy at its initial
 # amount, and the day timer counting. Sets timer<index> to the saved day timer.
 function(check_economy index)
@@ -181,10 +197,12 @@ endfunction()
 run_once(1 1700000000 log1)
 quit_line("${log1}" 1)
 check_board(1)
+check_discovery(1)
 check_economy(1)
 run_once(2 1700000100 log2)
 quit_line("${log2}" 2)
 check_board(2)
+check_discovery(2)
 check_economy(2)
 # A new game's day timer counts its play only (600 frames are 10 s); the second run adds the
 # time away and its own play.
@@ -198,6 +216,9 @@ if(NOT timer2 GREATER_EQUAL awayAndPlayed)
 endif()
 if(NOT board1 STREQUAL board2)
   message(FATAL_ERROR "the second run did not restore the board: ${board1} -> ${board2}")
+endif()
+if(NOT discovery1 STREQUAL discovery2)
+  message(FATAL_ERROR "the second run did not restore the discoveries: ${discovery1} -> ${discovery2}")
 endif()
 if(NOT session2 GREATER session1 OR NOT total2 GREATER total1 OR NOT playing2 GREATER playing1)
   message(FATAL_ERROR "the second run did not restore the first one's states: sessions "
@@ -222,8 +243,10 @@ if(NOT manifestId STREQUAL id OR NOT fileCount EQUAL stateCount)
   message(FATAL_ERROR "manifest of ${id}: ${manifest}; state files: ${states}")
 endif()
 foreach(state ChronometerState.state SaveAdapterState.state CurrencyState.state SlotsState.state
-              ItemStorageState.state EnergyState.state DayTimerState.state AvailabilityState.state
-              TutorialState.state)
+              ItemStorageState.state OpenedItemsState.state OpenedStationChainsState.state
+              ItemsTimeState.state RadioRestorationState.state StoragesState.state
+              ChestsState.state ProgressItemsState.state EnergyState.state DayTimerState.state
+              AvailabilityState.state TutorialState.state)
   if(NOT state IN_LIST states)
     message(FATAL_ERROR "snapshot ${id} lacks ${state}: ${states}")
   endif()
