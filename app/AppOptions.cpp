@@ -12,6 +12,9 @@ namespace Bunker {
 
 namespace {
 
+// Faster than this, a frame's scaled time outruns what timers and tweens can follow.
+constexpr double kMaxTimeScale = 100.0;
+
 struct OptionInfo {
     std::string_view name;
     std::string_view value;  // empty for flags
@@ -27,7 +30,7 @@ constexpr OptionInfo kOptions[] = {
      "~/.local/share/bunker; created when missing)"},
     {"--content", "DIR", "the design data folder (default: the built-in content)"},
     {"--seed", "N", "the random seed (a whole number >= 0)"},
-    {"--time-scale", "X", "game speed, a number >= 0 (default 1)"},
+    {"--time-scale", "X", "game speed, a number above 0 and at most 100 (default 1)"},
     {"--script", "FILE", "play scripted input (taps, drags, holds, waits) from a JSON file"},
     {"--backend", "URL",
      "one server (such as build/bin/devserver) for every backend service, e.g. "
@@ -102,8 +105,10 @@ std::string Apply(std::string_view name, std::string_view value, AppOptions& opt
         options.seed = seed;
     } else if (name == "--time-scale") {
         const std::optional<double> scale = ParseNumber(value);
-        if (!scale || *scale < 0.0) {
-            return Bad(name, value, "a number >= 0");
+        if (!scale || *scale <= 0.0 || *scale > kMaxTimeScale) {
+            std::string error = Bad(name, value, "a number above 0 and at most 100");
+            if (scale && *scale <= 0.0) error += " (start-up needs the clock to run)";
+            return error;
         }
         options.timeScale = *scale;
     } else if (name == "--backend") {

@@ -28,12 +28,16 @@
 #include "platform/engine/prefab/Prefab.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/FilePreferences.h"
+#include "platform/store/DesktopStore.h"
 #include "services/adnetwork/MediationAdsModuleConfig.h"
 #include "services/ads/AdsModuleConfig.h"
 #include "services/analytics/AnalyticsModuleConfig.h"
 #include "services/analytics/AnalyticsSdkAdapterConfig.h"
 #include "services/device/DeviceModuleConfig.h"
+#include "services/purchasing/PurchasingModuleConfig.h"
 #include "services/servertime/ServerTimeModuleConfig.h"
+#include "services/storeservices/PhoneStoreModuleConfig.h"
+#include "tutorial/module/TutorialModuleConfig.h"
 #include "ui/audio/AudioConfig.h"
 #include "ui/audio/AudioModuleConfig.h"
 #include "ui/localization/LocalizationModuleConfig.h"
@@ -211,7 +215,7 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     modules->SetDeviceModuleConfig(std::make_shared<Modules::Device::DeviceModuleConfig>(
         Modules::Device::DesktopDeviceSettings{settings.dataDir, {}}));
     modules->SetFilesModuleConfig(std::make_shared<Core::LocalFilesModuleConfig>(
-        Core::LocalFilesSettings::FromDataDir(settings.dataDir), settings.coder));
+        Core::LocalFilesSettings::FromDataDir(settings.dataDir), settings.coder, settings.disk));
     modules->SetConfigsModuleConfig(
         std::make_shared<Core::ConfigsModuleConfig>(settings.contentDir));
     modules->SetServerTimeModuleConfig(
@@ -223,12 +227,20 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     modules->SetCurrencyModuleConfig(std::make_shared<Modules::Currency::CurrencyModuleConfig>());
     modules->SetEconomyModuleConfig(std::make_shared<Modules::Economy::EconomyModuleConfig>());
     modules->SetScreensModuleConfig(Screens(settings));
+    modules->SetPurchasingModuleConfig(
+        std::make_shared<Modules::Purchasing::PurchasingModuleConfig>());
+    modules->SetGoogleModuleConfig(std::make_shared<Modules::StoreServices::PhoneStoreModuleConfig>(
+        settings.store ? settings.store
+                       : Platform::DesktopStore::Open(settings.contentDir, settings.dataDir,
+                                                      settings.purchaseDialog)));
     modules->SetAdsModuleConfig(std::make_shared<Modules::Ads::AdsModuleConfig>());
     modules->SetSettingsModuleConfig(std::make_shared<Modules::Settings::SettingsModuleConfig>());
     modules->SetAnalyticsModuleConfig(Analytics(settings));
     modules->SetMediationAdsModuleConfig(MediationAds(settings));
     std::shared_ptr<UI::AudioModuleConfig> audio = Audio(settings);
     modules->SetAudioModuleConfig(audio);
+    modules->SetTutorialModuleConfig(
+        std::make_shared<Modules::Tutorial::TutorialModuleConfig>(settings.screensParent));
     modules->LoadModuleSettings(settings.contentDir / "configs");
     ChooseAudioOutput(*audio, settings);
 

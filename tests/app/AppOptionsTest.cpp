@@ -73,7 +73,8 @@ TEST_F(AppOptionsTest, EveryOptionTakesItsValue) {
     EXPECT_EQ(options.safeArea, (SafeAreaInsets{88.0F, 34.5F, 0.0F, 12.0F}));
     EXPECT_FALSE(Parse({}).options.safeArea.has_value()) << "the whole screen unless given";
 
-    EXPECT_EQ(Parse({"--time-scale", "0"}).options.timeScale, 0.0);
+    EXPECT_EQ(Parse({"--time-scale", "100"}).options.timeScale, 100.0);
+    EXPECT_EQ(Parse({"--time-scale", "1e-3"}).options.timeScale, 0.001);
     EXPECT_EQ(Parse({"--frames", "5", "--frames=7"}).options.frames, 7u) << "the last one wins";
     EXPECT_EQ(Parse({"--seed", "0"}).options.seed, 0u);
 }
@@ -118,6 +119,11 @@ TEST_F(AppOptionsTest, BadCommandLinesNameTheProblem) {
         {{"--frames", "99999999999999999999999"}, "--frames"},
         {{"--seed", "-1"}, "--seed: '-1'"},
         {{"--time-scale", "-0.5"}, "--time-scale: '-0.5'"},
+        {{"--time-scale", "0"},
+         "--time-scale: '0' is not a number above 0 and at most 100 "
+         "(start-up needs the clock to run)"},
+        {{"--time-scale", "100.5"}, "--time-scale: '100.5'"},
+        {{"--time-scale", "1e12"}, "--time-scale: '1e12'"},
         {{"--time-scale", "nan"}, "--time-scale: 'nan'"},
         {{"--time-scale", "inf"}, "--time-scale: 'inf'"},
         {{"--time-scale", "fast"}, "--time-scale: 'fast'"},

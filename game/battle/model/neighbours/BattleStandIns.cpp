@@ -1,0 +1,20 @@
+#include "game/battle/model/neighbours/BattleStandIns.h"
+
+#include "game/economy/IGameAnalyticsManager.h"
+
+namespace Tarnwell::Game::Managers::Battle {
+
+namespace {
+
+class NoAnalytics final : public ZazeZode::Game::IGameAnalyticsManager {
+public:
+    void SendHeroLevelup(int) override {}
+};
+
+}  // namespace
+
+void RegisterBattleStandIns(Platform::ContainerBuilder& builder) {
+    builder.Register<NoAnalytics>().As<ZazeZode::Game::IGameAnalyticsManager>();
+}
+
+}  // namespace Tarnwell::Game::Managers::Battle
