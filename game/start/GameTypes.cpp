@@ -11,6 +11,8 @@
 #include "game/battle/model/tool/GenerationToolState.h"
 #include "game/battle/model/tool/UpgradeGenerationManager.h"
 #include "game/battle/model/tool/UpgradeGenerationState.h"
+#include "game/board/model/chests/ChestsManager.h"
+#include "game/board/model/chests/ChestsState.h"
 #include "game/board/model/items/ChestItemCreator.h"
 #include "game/board/model/items/EnemyItemCreator.h"
 #include "game/board/model/items/IItemCreator.h"
@@ -21,8 +23,21 @@
 #include "game/board/model/items/StationItemCreator.h"
 #include "game/board/model/items/StorageItemCreator.h"
 #include "game/board/model/merge/MergeManager.h"
+#include "game/board/model/progress/ProgressItemsManager.h"
+#include "game/board/model/progress/ProgressItemsState.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/board/model/slots/SlotsState.h"
+#include "game/board/model/stations/OpenedItemsManager.h"
+#include "game/board/model/stations/OpenedItemsState.h"
+#include "game/board/model/stations/OpenedStationChainsManager.h"
+#include "game/board/model/stations/OpenedStationChainsState.h"
+#include "game/board/model/stations/StationManager.h"
+#include "game/board/model/storages/StoragesManager.h"
+#include "game/board/model/storages/StoragesState.h"
+#include "game/board/model/timers/ItemsTimeManager.h"
+#include "game/board/model/timers/ItemsTimeState.h"
+#include "game/board/model/timers/RadioRestorationManager.h"
+#include "game/board/model/timers/RadioRestorationState.h"
 #include "game/data/store/PurchasingItemsProvider.h"
 #include "game/economy/CurrencyCodeAdapter.h"
 #include "game/economy/GameAnalyticsManager.h"
@@ -100,11 +115,24 @@ const GameTypeList& GameTypes() {
             .Add<SubscriptionManager, IManager, IDayUpdatable>()
             .Add<ZazeZode::Game::PurchasingItemsProvider,
                  ZazeZode::Modules::Purchasing::IPurchasingItemsProvider>()
+            .Add<StoragesState, BaseSavable, ISavable>()
+            .Add<StoragesManager, IManager>()
+            .Add<StationManager, IManager>()
             .Add<SlotsManager, IManager>()
             .Add<SlotsState, BaseSavable, ISavable>()
             .Add<PeaceEquipmentsManager, IManager>()
             .Add<PeaceEquipmentsState, BaseSavable, ISavable>()
+            .Add<OpenedStationChainsManager, IManager, IOpenedStationChainsManager>()
+            .Add<OpenedStationChainsState, BaseSavable, ISavable>()
+            .Add<OpenedItemsManager, IManager, IOpenedItemsManager>()
+            .Add<OpenedItemsState, BaseSavable, ISavable>()
+            .Add<ProgressItemsManager, IManager, IDayUpdatable, IProgressItemsManager>()
+            .Add<ProgressItemsState, BaseSavable, ISavable>()
             .Add<MergeManager, IManager>()
+            .Add<ItemsTimeManager, IManager, IItemsTimeManager>()
+            .Add<ItemsTimeState, BaseSavable, ISavable>()
+            .Add<RadioRestorationManager, IManager, IDayUpdatable>()
+            .Add<RadioRestorationState, BaseSavable, ISavable>()
             .Add<ChestItemCreator, IItemCreator>()
             .Add<EnemyItemCreator, IItemCreator>()
             .Add<MergeItemCreator, IItemCreator>()
@@ -117,6 +145,8 @@ const GameTypeList& GameTypes() {
             .Add<EnergyState, BaseSavable, ISavable>()
             .Add<DayTimerManager, IManager>()
             .Add<DayTimerState, BaseSavable, ISavable>()
+            .Add<ChestsManager, IManager, IChestsManager>()
+            .Add<ChestsState, BaseSavable, ISavable>()
             .Add<DamageBuffCalculator, IBuffCalculator>()
             .Add<AllEnergyCapacityBuffCalculator, IBuffCalculator>()
             .Add<EnergyCapacityBuffCalculator, IBuffCalculator>()

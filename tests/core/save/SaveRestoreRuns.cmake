@@ -5,8 +5,8 @@ cmake_minimum_required(VERSION 3.25)
 # manifest that lists one ".state" file per state, the currencies' among them. The first run starts a new game: the
 # starting field with the first station in its first slot, the first energy open and every energy
 # at its initial amount, and nothing of the bunker's equipment, boosts, upgrades or
-# subscription; the second finds that same board and bunker and its day timer grown by the
-# time away.
+# subscription; the second finds that same board and bunker, the same discovered item kinds
+# and station chains, and its day timer grown by the time away.
 #   cmake -DBUNKER=<program> -DDEVSERVER=<devserver> -DWORK=<folder> [-DCONTENT=<folder>]
 #         -P SaveRestoreRuns.cmake
 
@@ -152,6 +152,22 @@ function(check_board index)
   set(board${index} "${ids}|${item}" PARENT_SCOPE)
 endfunction()
 
+# What the new game discovered: the first station's kind and the chains of its spawn pool.
+# Sets discovery<index> to "<kinds>|<chains>" to compare runs by.
+function(check_discovery index)
+  read_current_state(OpenedItemsState opened)
+  read_current_state(OpenedStationChainsState chains)
+  file(READ ${CONTENT}/configs/MergeConfig.json merge)
+  string(JSON station GET "${merge}" data 0 Id)
+  string(JSON kinds GET "${opened}" opened_items)
+  string(JSON chainCount LENGTH "${chains}" opened_chains)
+  if(NOT kinds MATCHES "\"${station}\"" OR chainCount LESS 1)
+    message(FATAL_ERROR "run ${index}: the first station was not discovered:\n${opened}\n${chains}")
+  endif()
+  string(JSON chainList GET "${chains}" opened_chains)
+  set(discovery${index} "${kinds}|${chainList}" PARENT_SCOPE)
+endfunction()
+
 # The economy of a new game: the first energy open and shown, every energy at its initial
 # amount, and the day timer counting. Sets timer<index> to the saved day timer.
 function(check_economy index)
@@ -207,11 +223,13 @@ endfunction()
 run_once(1 1700000000 log1)
 quit_line("${log1}" 1)
 check_board(1)
+check_discovery(1)
 check_economy(1)
 check_meta(1)
 run_once(2 1700000100 log2)
 quit_line("${log2}" 2)
 check_board(2)
+check_discovery(2)
 check_economy(2)
 check_meta(2)
 if(NOT meta1 STREQUAL meta2)
@@ -229,6 +247,9 @@ if(NOT timer2 GREATER_EQUAL awayAndPlayed)
 endif()
 if(NOT board1 STREQUAL board2)
   message(FATAL_ERROR "the second run did not restore the board: ${board1} -> ${board2}")
+endif()
+if(NOT discovery1 STREQUAL discovery2)
+  message(FATAL_ERROR "the second run did not restore the discoveries: ${discovery1} -> ${discovery2}")
 endif()
 if(NOT session2 GREATER session1 OR NOT total2 GREATER total1 OR NOT playing2 GREATER playing1)
   message(FATAL_ERROR "the second run did not restore the first one's states: sessions "
@@ -253,9 +274,11 @@ if(NOT manifestId STREQUAL id OR NOT fileCount EQUAL stateCount)
   message(FATAL_ERROR "manifest of ${id}: ${manifest}; state files: ${states}")
 endif()
 foreach(state ChronometerState.state SaveAdapterState.state CurrencyState.state SlotsState.state
-              ItemStorageState.state EnergyState.state DayTimerState.state AvailabilityState.state
-              UpgradesState.state SubscriptionState.state PeaceEquipmentsState.state
-              BoostsState.state)
+              ItemStorageState.state OpenedItemsState.state OpenedStationChainsState.state
+              ItemsTimeState.state RadioRestorationState.state StoragesState.state
+              ChestsState.state ProgressItemsState.state EnergyState.state DayTimerState.state
+              AvailabilityState.state TutorialState.state UpgradesState.state
+              SubscriptionState.state PeaceEquipmentsState.state BoostsState.state)
   if(NOT state IN_LIST states)
     message(FATAL_ERROR "snapshot ${id} lacks ${state}: ${states}")
   endif()
