@@ -6,10 +6,13 @@
 #include <string>
 
 #include "core/coder/CoderSettings.h"
+#include "core/files/IFileWriter.h"
 #include "platform/device/IDeviceInfo.h"
 #include "platform/device/IUrlOpener.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Node.h"
+#include "platform/store/IPurchaseDialog.h"
+#include "platform/store/IStoreService.h"
 
 namespace Bunker {
 
@@ -34,6 +37,13 @@ struct CompositionSettings {
     std::shared_ptr<Platform::ComponentRegistry> components;
     // Where the screen system's object goes; empty: left for the caller to place.
     Platform::Node* screensParent = nullptr;
+    // What the files service changes the disk through; empty: the real disk.
+    std::shared_ptr<ZazeZode::Core::IFileWriter> disk;
+    // The store's billing service; empty: the desktop test store of the content's settings,
+    // with its orders in the data folder.
+    std::shared_ptr<Platform::IStoreService> store;
+    // How that test store confirms a purchase; empty: answered by its settings (headless).
+    std::shared_ptr<Platform::IPurchaseDialog> purchaseDialog;
 };
 
 }  // namespace Bunker

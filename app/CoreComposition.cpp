@@ -34,6 +34,7 @@
 #include "platform/json/JsonError.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/FilePreferences.h"
+#include "platform/store/DesktopStore.h"
 #include "services/adnetwork/MediationAdsModuleConfig.h"
 #include "services/ads/AdsModuleConfig.h"
 #include "services/analytics/AnalyticsModuleConfig.h"
@@ -44,7 +45,10 @@
 #include "services/gameserver/GameServerModuleScreenKeys.h"
 #include "services/kaldo/KALDOConnectionConfig.h"
 #include "services/promotion/TWGamesModuleConfig.h"
+#include "services/purchasing/PurchasingModuleConfig.h"
 #include "services/servertime/ServerTimeModuleConfig.h"
+#include "services/storeservices/PhoneStoreModuleConfig.h"
+#include "tutorial/module/TutorialModuleConfig.h"
 #include "ui/audio/AudioConfig.h"
 #include "ui/audio/AudioModuleConfig.h"
 #include "ui/localization/LocalizationModuleConfig.h"
@@ -272,6 +276,8 @@ std::shared_ptr<UI::ScreensModuleConfig> Screens(const CompositionSettings& sett
             UI::CoreScreenKeys::NotificationOrder::NotificationScreen, "NotificationScreen",
             UI::CoreOrderKeys::NotificationOrder,
             Platform::AssetReference{"", "prefabs/screens/NotificationScreen"}),
+        Modules::Settings::SettingsModuleConfig::SettingsScreenElement(),
+        Modules::Settings::SettingsModuleConfig::LanguageScreenElement(),
         OnlineScreen(Modules::Settings::SettingsModuleScreenKeys::AlertOrder::BonusCode,
                      "BonusCode", "BonusCodeScreen"),
         OnlineScreen(Modules::GameServer::GameServerModuleScreenKeys::AlertOrder::PlayerRegister,
@@ -303,7 +309,7 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     modules->SetDeviceModuleConfig(std::make_shared<Modules::Device::DeviceModuleConfig>(
         Modules::Device::DesktopDeviceSettings{settings.dataDir, settings.openingUrl}));
     modules->SetFilesModuleConfig(std::make_shared<Core::LocalFilesModuleConfig>(
-        Core::LocalFilesSettings::FromDataDir(settings.dataDir), settings.coder));
+        Core::LocalFilesSettings::FromDataDir(settings.dataDir), settings.coder, settings.disk));
     modules->SetKALDOConnectionConfig(KALDOConnection(settings));
     modules->SetKALDOCodesModuleConfig(
         std::make_shared<Modules::KALDOCodes::KALDOCodesModuleConfig>());
@@ -319,6 +325,12 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     modules->SetEconomyModuleConfig(std::make_shared<Modules::Economy::EconomyModuleConfig>());
     modules->SetScreensModuleConfig(Screens(settings));
     modules->SetGameServerModuleConfig(GameServer(settings));
+    modules->SetPurchasingModuleConfig(
+        std::make_shared<Modules::Purchasing::PurchasingModuleConfig>());
+    modules->SetGoogleModuleConfig(std::make_shared<Modules::StoreServices::PhoneStoreModuleConfig>(
+        settings.store ? settings.store
+                       : Platform::DesktopStore::Open(settings.contentDir, settings.dataDir,
+                                                      settings.purchaseDialog)));
     modules->SetAdsModuleConfig(std::make_shared<Modules::Ads::AdsModuleConfig>());
     modules->SetTWGamesModuleConfig(Promotion(settings));
     modules->SetSettingsModuleConfig(Settings(settings));
@@ -326,6 +338,8 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     modules->SetMediationAdsModuleConfig(MediationAds(settings));
     std::shared_ptr<UI::AudioModuleConfig> audio = Audio(settings);
     modules->SetAudioModuleConfig(audio);
+    modules->SetTutorialModuleConfig(
+        std::make_shared<Modules::Tutorial::TutorialModuleConfig>(settings.screensParent));
     modules->LoadModuleSettings(settings.contentDir / "configs");
     ChooseAudioOutput(*audio, settings);
 

@@ -11,6 +11,9 @@
 #include "core/contracts/save/ISaveSuppressor.h"
 #include "core/save/BaseSavable.h"
 #include "game/board/model/items/IItemCreator.h"
+#include "game/economy/buffs/IBuffCalculator.h"
+#include "game/economy/daytimer/IDayUpdatable.h"
+#include "services/purchasing/IPurchasingItemsProvider.h"
 
 namespace Tarnwell {
 
@@ -19,12 +22,16 @@ struct RoleList {};
 
 // A type plays a part in the game when it is one of these.
 using GameCompositionRoles = RoleList<ZazeZode::Core::IManager, ZazeZode::Core::BaseSavable,
-                                      Game::Board::IItemCreator, ZazeZode::Core::ICodesAdapter>;
+                                      Game::Board::IItemCreator, Game::Economy::IBuffCalculator,
+                                      Game::Economy::IDayUpdatable, ZazeZode::Core::ICodesAdapter,
+                                      ZazeZode::Modules::Purchasing::IPurchasingItemsProvider>;
 
 // Every interface whose registration the composition checks: the roles, then the rest.
 using GameCheckedInterfaces =
     RoleList<ZazeZode::Core::IManager, ZazeZode::Core::BaseSavable, Game::Board::IItemCreator,
-             ZazeZode::Core::ICodesAdapter, ZazeZode::Core::IReinitable, ZazeZode::Core::IPaused,
-             ZazeZode::Core::IQuited, ZazeZode::Core::ISaveSuppressor>;
+             Game::Economy::IBuffCalculator, Game::Economy::IDayUpdatable,
+             ZazeZode::Core::ICodesAdapter, ZazeZode::Modules::Purchasing::IPurchasingItemsProvider,
+             ZazeZode::Core::IReinitable, ZazeZode::Core::IPaused, ZazeZode::Core::IQuited,
+             ZazeZode::Core::ISaveSuppressor>;
 
 }  // namespace Tarnwell

@@ -50,5 +50,5 @@ std::string DescribeType() {
 //   class ChronometerState : public BaseSavable {
 //       BUNKER_TYPE("ZazeZode.Core", ChronometerState, "ZazeZode.Core")
 #define BUNKER_TYPE(NameSpace, Name, Module) \
-public:                                       \
+public:                                      \
     static constexpr ::Platform::TypeName StaticTypeName{NameSpace, #Name, Module};

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -23,15 +24,21 @@
 #include "common/device/NativeUtils.h"
 #include "core/app/AppControllerListener.h"
 #include "core/app/ManagerInitializer.h"
+#include "core/configs/IConfigsManager.h"
 #include "core/contracts/RuntimeClassName.h"
 #include "core/contracts/ads/IAdsAdapter.h"
 #include "core/contracts/ads/IAdsManager.h"
 #include "core/contracts/currency/ICurrencyManager.h"
 #include "core/contracts/device/IDeviceManager.h"
+#include "core/contracts/economy/IPriceProcessor.h"
 #include "core/contracts/localization/ILocalizationManager.h"
 #include "core/contracts/save/ISaveManager.h"
 #include "core/contracts/settings/ISettingsManager.h"
 #include "core/files/IFilesManager.h"
+#include "game/battle/model/BattleState.h"
+#include "game/battle/model/equipments/EquipmentsManager.h"
+#include "game/battle/model/hero/HeroManager.h"
+#include "game/battle/model/tool/UpgradeGenerationManager.h"
 #include "game/data/keys/CurrencyKeys.h"
 #include "game/data/keys/GameOrderKeys.h"
 #include "game/data/keys/ScreenKeys.h"
@@ -46,6 +53,11 @@
 #include "platform/net/WebClient.h"
 #include "platform/prefs/FilePreferences.h"
 #include "platform/render/IRenderBackend.h"
+#include "platform/store/DesktopStore.h"
+#include "services/purchasing/IPurchasingAdapter.h"
+#include "services/purchasing/IPurchasingItemsProvider.h"
+#include "services/purchasing/InAppPurchasingConfig.h"
+#include "tests/app/ProgramDoubles.h"
 #include "tests/app/TimeServer.h"
 #include "tests/support/Support.h"
 #include "ui/audio/AudioConfig.h"
@@ -78,11 +90,6 @@ private:
     Platform::DeviceFacts facts_;
 };
 
-class RefusingOpener final : public Platform::IUrlOpener {
-public:
-    bool OpenUrl(const std::string&) override { return false; }
-};
-
 class NullBackend final : public Platform::IRenderBackend {
 public:
     int Width() const override { return 4; }
@@ -105,6 +112,19 @@ protected:
         std::shared_ptr<Platform::Node> framework = Platform::Node::Create("[Framework]");
         framework->MoveToScene(scenes_.PersistentScene());
         settings_.screensParent = framework.get();
+    }
+
+    // Starts the managers that saved states rely on, in their start order: files, configs, save.
+    static void StartSavedData(Platform::Container& container, Platform::MainLoop& loop) {
+        for (const std::shared_ptr<Core::IManager>& manager :
+             container.Resolve<Core::ManagerInitializer>()->Managers()) {
+            const std::string name = Core::RuntimeClassNameOf(*manager);
+            if (name != "LocalFilesManager" && name != "ConfigsManager" && name != "SaveManager")
+                continue;
+            Platform::Task<Common::Utils::AsyncResult<>> init = manager->Init();
+            ASSERT_TRUE(loop.RunUntil([&] { return init.IsCompleted(); }, 0.01, 5000)) << name;
+            ASSERT_TRUE(init.Result().Success()) << name << ": " << init.Result().ToString();
+        }
     }
 
     Platform::LogCapture log_;
@@ -188,16 +208,7 @@ TEST_F(CompositionTest, CurrenciesStartFromTheDesignDataAndARestartRestoresTheir
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run == 0 ? "first run" : "second run");
         std::shared_ptr<Platform::Container> container = MakeCoreLifetimeScope(settings_)->Build();
-        // The managers the currencies rely on, in their start order: files, configs, save.
-        for (const std::shared_ptr<Core::IManager>& manager :
-             container->Resolve<Core::ManagerInitializer>()->Managers()) {
-            const std::string name = Core::RuntimeClassNameOf(*manager);
-            if (name != "LocalFilesManager" && name != "ConfigsManager" && name != "SaveManager")
-                continue;
-            Platform::Task<Common::Utils::AsyncResult<>> init = manager->Init();
-            ASSERT_TRUE(loop.RunUntil([&] { return init.IsCompleted(); }, 0.01, 5000)) << name;
-            ASSERT_TRUE(init.Result().Success()) << name << ": " << init.Result().ToString();
-        }
+        ASSERT_NO_FATAL_FAILURE(StartSavedData(*container, loop));
         const auto currencies = container->Resolve<Core::ICurrencyManager>();
         ASSERT_EQ(currencies->Currencies().size(), 9U);
         if (run == 0) {
@@ -213,6 +224,46 @@ TEST_F(CompositionTest, CurrenciesStartFromTheDesignDataAndARestartRestoresTheir
             EXPECT_EQ(currencies->GetAmount(Game::CurrencyKeys::Hard), 15.0);
         }
     }
+}
+
+TEST_F(CompositionTest, TheAdventuresStatesAreSavedAndARestartRestoresThem) {
+    using namespace Tarnwell::Game::Managers::Battle;
+    using Tarnwell::Game::Data::Equipments::EquipmentsType;
+    Platform::MainLoop loop(2);
+    Platform::MainLoop::Scope scope(loop);
+    std::string viewId;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "first run" : "second run");
+        std::shared_ptr<Platform::Container> container = MakeCoreLifetimeScope(settings_)->Build();
+        ASSERT_NO_FATAL_FAILURE(StartSavedData(*container, loop));
+        const auto equipments = container->Resolve<EquipmentsManager>();
+        const auto hero = container->Resolve<HeroManager>();
+        const auto upgrade = container->Resolve<UpgradeGenerationManager>();
+        const auto battle = container->Resolve<BattleState>();
+        if (run == 0) {
+            equipments->GenerateEquipment();
+            equipments->SetEquipment();
+            viewId = equipments->GetEquipment(EquipmentsType::Head)->ViewId;
+            equipments->GenerateEquipment();
+            hero->AddProgress(40);
+            upgrade->StartUpgrade();
+            battle->SetLevel(3);
+            Platform::Task<> saved = container->Resolve<Core::ISaveManager>()->SaveAsync();
+            ASSERT_TRUE(loop.RunUntil([&] { return saved.IsCompleted(); }, 0.01, 5000));
+        } else {
+            const std::shared_ptr<EquipmentSaveData> head =
+                equipments->GetEquipment(EquipmentsType::Head);
+            ASSERT_NE(head, nullptr);
+            EXPECT_EQ(head->ViewId, viewId);
+            EXPECT_EQ(head->Stats.size(), 2U) << "the content's damage and health";
+            ASSERT_NE(equipments->GeneratedEquipment(), nullptr);
+            EXPECT_FLOAT_EQ(hero->Progress(), 40);
+            EXPECT_TRUE(upgrade->UpgradeInProcess());
+            EXPECT_EQ(battle->Level(), 3);
+        }
+    }
+    EXPECT_TRUE(log_.Texts(Platform::LogLevel::Error).empty())
+        << ::testing::PrintToString(log_.Texts(Platform::LogLevel::Error));
 }
 
 TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThroughTheHost) {
@@ -318,6 +369,41 @@ TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThrou
     EXPECT_FALSE(host.Step());
     EXPECT_FALSE(host.IsRunning());
     quitPath_->Attach(nullptr);
+}
+
+TEST_F(CompositionTest, PurchasingStartsAfterTheChronometerOverTheDesktopStore) {
+    std::shared_ptr<Platform::Container> container = MakeCoreLifetimeScope(settings_)->Build();
+    std::vector<std::string> names;
+    for (const std::shared_ptr<Core::IManager>& manager :
+         container->Resolve<Core::ManagerInitializer>()->Managers()) {
+        names.push_back(Core::RuntimeClassNameOf(*manager));
+    }
+    const auto at = [&](const char* name) { return std::find(names.begin(), names.end(), name); };
+    ASSERT_NE(at("PurchasingManager"), names.end());
+    EXPECT_LT(at("ChronometerManager"), at("PurchasingManager"));
+    EXPECT_LT(at("PurchasingManager"), at("SettingsManager"));
+
+    const auto adapters = container->ResolveAll<Modules::Purchasing::IPurchasingAdapter>();
+    ASSERT_EQ(adapters.size(), 1u);
+    EXPECT_EQ(Core::RuntimeClassNameOf(*adapters[0]), "PhoneStorePurchasingAdapter");
+    bool realMoney = false;
+    for (const auto& processor :
+         container->ResolveAll<Adapters::Modules::Economy::IPriceProcessor>()) {
+        realMoney = realMoney || Core::RuntimeClassNameOf(*processor) == "RealCurrencyProcessor";
+    }
+    EXPECT_TRUE(realMoney);
+    EXPECT_EQ(container->ResolveAll<Modules::Purchasing::IPurchasingItemsProvider>().size(), 1u)
+        << "the game's products";
+    EXPECT_TRUE(std::dynamic_pointer_cast<Platform::DesktopStore>(
+        container->Resolve<Platform::IStoreService>()));
+
+    Platform::MainLoop loop;
+    Platform::MainLoop::Scope scope(loop);
+    Platform::Task<Common::Utils::AsyncResult<>> configs =
+        container->Resolve<Core::IConfigsManager>()->Init();
+    ASSERT_TRUE(loop.RunUntil([&] { return configs.IsCompleted(); }));
+    EXPECT_FALSE(container->Resolve<Modules::Purchasing::InAppPurchasingConfig>()->TermsUrl.empty())
+        << "read from the design data";
 }
 
 }  // namespace

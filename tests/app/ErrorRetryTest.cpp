@@ -30,6 +30,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/net/WebClient.h"
 #include "platform/render/IRenderBackend.h"
+#include "tests/app/ProgramDoubles.h"
 #include "tests/app/TimeServer.h"
 #include "tests/support/Support.h"
 #include "ui/screens/ErrorScreen.h"
@@ -42,23 +43,6 @@ namespace fs = std::filesystem;
 using namespace ZazeZode;
 
 const fs::path kContent = TestSupport::SourcePath("content");
-
-// Draws nothing, but has the program's screen size, so layout and hit tests are the real ones.
-class SizedNullBackend final : public Platform::IRenderBackend {
-public:
-    int Width() const override { return 540; }
-    int Height() const override { return 960; }
-    void BeginFrame() override {}
-    void Submit(const Platform::DrawList&) override {}
-    void Present() override {}
-    void SetFrameCapture(bool) override {}
-    std::optional<Platform::Image> ReadLastFrame() override { return std::nullopt; }
-};
-
-class RefusingOpener final : public Platform::IUrlOpener {
-public:
-    bool OpenUrl(const std::string&) override { return false; }
-};
 
 // Offline on its first Init, fine from the second on.
 class FlakyManager final : public Core::IManager {

@@ -3,11 +3,12 @@ cmake_minimum_required(VERSION 3.25)
 # the lines it printed.
 #   cmake -DBUNKER=<program> -DARGS=<words joined by |> -DEXPECT=<code> [-DPNG=<file> -DWIDTH= -DHEIGHT=]
 #         [-DSTDERR=<fragment>] [-DLINES=<fragments joined by |>] [-DFRESH_DIR=<folder>]
-#         [-DFILE=<file> -DFILE_LINES=<fragments joined by |>]
+#         [-DBLOCKING_FILE=<path>] [-DFILE=<file> -DFILE_LINES=<fragments joined by |>]
 #         [-DDEVSERVER=<program> -DDEVSERVER_DIR=<folder>]
 #         -P RunBunker.cmake
 # LINES must appear in that order in stdout followed by stderr, FILE_LINES in that order in
-# FILE once the run has ended; FRESH_DIR is removed first.
+# FILE once the run has ended; FRESH_DIR is removed first. BLOCKING_FILE is made as a plain
+# file where the program will want a folder.
 # With DEVSERVER the run gets a development backend on a free local port (--backend), so
 # start-up does not stop at the offline error alert.
 string(REPLACE "|" ";" ARGS "${ARGS}")
@@ -16,6 +17,9 @@ if(PNG)
 endif()
 if(FRESH_DIR)
   file(REMOVE_RECURSE ${FRESH_DIR})
+endif()
+if(BLOCKING_FILE)
+  file(WRITE ${BLOCKING_FILE} "in the way")
 endif()
 set(devserver_pid "")
 if(DEVSERVER)

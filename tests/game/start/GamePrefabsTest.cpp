@@ -25,6 +25,7 @@
 #include "services/promotion/TWGamesComponents.h"
 #include "tests/support/Support.h"
 #include "ui/screens/ScreensComponents.h"
+#include "ui/settings/SettingsComponents.h"
 #include "ui/widgets/WidgetsComponents.h"
 
 namespace GameStartTests {
@@ -77,6 +78,7 @@ TEST(GamePrefabsTest, EveryPrefabBuildsWithTheProgramsComponents) {
     Platform::RegisterLayoutComponents(registry);
     ZazeZode::UI::RegisterWidgetsComponents(registry);
     ZazeZode::UI::RegisterScreensComponents(registry);
+    ZazeZode::Modules::Settings::RegisterSettingsComponents(registry);
     Tarnwell::RegisterGameStartComponents(registry);
     ZazeZode::Modules::KALDOCodes::RegisterCodesComponents(registry);
     ZazeZode::Modules::GameServer::RegisterGameServerComponents(registry);

@@ -1,7 +1,6 @@
-#include "platform/types/TypeName.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/types/TypeName.h"
 #include "platform/types/TypeRegistry.h"
 
 namespace Sample {

@@ -9,6 +9,7 @@
 
 namespace Tarnwell::Game::Board {
 
+using Economy::BuffList;
 using ZazeZode::Common::Utils::AsyncResult;
 using ZazeZode::Game::MergeItemData;
 
@@ -17,8 +18,8 @@ ItemStorageService::ItemStorageService(Platform::IObjectResolver& resolver)
       state_(resolver.Resolve<ItemStorageState>()),
       featsChecker_(resolver.ResolveLazy<IFeatsMilestoneCheckerService>()),
       featsManager_(resolver.ResolveLazy<IFeatsMilestoneManager>()),
-      energyManager_(resolver.ResolveLazy<IEnergyManager>()),
-      buffsManager_(resolver.ResolveLazy<IBuffsManager>()) {}
+      energyManager_(resolver.ResolveLazy<Economy::IEnergyManager>()),
+      buffsManager_(resolver.ResolveLazy<Economy::IBuffsManager>()) {}
 
 Platform::Task<AsyncResult<>> ItemStorageService::Init() {
     tierChanged_ = featsManager_->OnTierChanged().Subscribe([this] { CheckFeats(); });

@@ -7,12 +7,12 @@
 
 #include "core/contracts/app/IManager.h"
 #include "game/board/model/items/ItemStorageState.h"
-#include "game/board/model/neighbours/IBuffsManager.h"
-#include "game/board/model/neighbours/IEnergyManager.h"
 #include "game/board/model/neighbours/IFeatsMilestoneCheckerService.h"
 #include "game/board/model/neighbours/IFeatsMilestoneManager.h"
 #include "game/data/merge/MergeConfig.h"
 #include "game/data/merge/infos/BaseItemInfo.h"
+#include "game/economy/buffs/IBuffsManager.h"
+#include "game/economy/energy/IEnergyManager.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/di/Lazy.h"
 #include "platform/reactive/Disposable.h"
@@ -54,14 +54,14 @@ public:
     void CheckFeats();
 
 private:
-    const BuffList* BuffsOf(std::string_view dataId) const;
+    const Economy::BuffList* BuffsOf(std::string_view dataId) const;
 
     std::shared_ptr<const ZazeZode::Game::MergeConfig> mergeConfig_;
     std::shared_ptr<ItemStorageState> state_;
     Platform::Lazy<IFeatsMilestoneCheckerService> featsChecker_;
     Platform::Lazy<IFeatsMilestoneManager> featsManager_;
-    Platform::Lazy<IEnergyManager> energyManager_;
-    Platform::Lazy<IBuffsManager> buffsManager_;
+    Platform::Lazy<Economy::IEnergyManager> energyManager_;
+    Platform::Lazy<Economy::IBuffsManager> buffsManager_;
     Platform::Disposable tierChanged_;
 };
 

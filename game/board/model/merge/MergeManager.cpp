@@ -27,7 +27,7 @@ MergeManager::MergeManager(Platform::IObjectResolver& resolver)
       itemsFactory_(resolver.Resolve<ItemsFactory>()),
       progressItemsManager_(resolver.ResolveLazy<IProgressItemsManager>()),
       featsChecker_(resolver.ResolveLazy<IFeatsMilestoneCheckerService>()),
-      availabilityManager_(resolver.ResolveLazy<IAvailabilityManager>()),
+      availabilityManager_(resolver.ResolveLazy<Economy::IAvailabilityManager>()),
       chronometer_(resolver.ResolveLazy<ZazeZode::Core::IChronometerManager>()) {}
 
 Platform::Task<AsyncResult<>> MergeManager::PostInit() {

@@ -5,15 +5,15 @@
 #include <string_view>
 #include <vector>
 
-#include "core/contracts/chronometer/IChronometerManager.h"
 #include "core/contracts/app/IManager.h"
+#include "core/contracts/chronometer/IChronometerManager.h"
 #include "game/board/model/items/ItemSaveData.h"
-#include "game/board/model/neighbours/IAvailabilityManager.h"
 #include "game/board/model/neighbours/IFeatsMilestoneCheckerService.h"
-#include "game/board/model/neighbours/IProgressItemsManager.h"
+#include "game/board/model/progress/IProgressItemsManager.h"
 #include "game/board/model/slots/SlotId.h"
 #include "game/data/chains/ItemChainsConfig.h"
 #include "game/data/merge/MergeConfig.h"
+#include "game/economy/availability/IAvailabilityManager.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/di/Lazy.h"
 #include "platform/reactive/Observable.h"
@@ -83,7 +83,7 @@ private:
     std::shared_ptr<ItemsFactory> itemsFactory_;
     Platform::Lazy<IProgressItemsManager> progressItemsManager_;
     Platform::Lazy<IFeatsMilestoneCheckerService> featsChecker_;
-    Platform::Lazy<IAvailabilityManager> availabilityManager_;
+    Platform::Lazy<Economy::IAvailabilityManager> availabilityManager_;
     Platform::Lazy<ZazeZode::Core::IChronometerManager> chronometer_;
     std::vector<ZazeZode::Game::MergeItemKey> availableMergeItems_;
     Platform::Subject<SlotId> onMerge_;

@@ -2,37 +2,13 @@
 
 #include <memory>
 
-#include "game/board/model/neighbours/IAvailabilityManager.h"
-#include "game/board/model/neighbours/IBuffsManager.h"
-#include "game/board/model/neighbours/IChestsManager.h"
-#include "game/board/model/neighbours/IEnergyManager.h"
 #include "game/board/model/neighbours/IFeatsMilestoneCheckerService.h"
 #include "game/board/model/neighbours/IFeatsMilestoneManager.h"
-#include "game/board/model/neighbours/IItemsTimeManager.h"
-#include "game/board/model/neighbours/IOpenedItemsManager.h"
-#include "game/board/model/neighbours/IOpenedStationChainsManager.h"
-#include "game/board/model/neighbours/IProgressItemsManager.h"
 #include "platform/reactive/Subject.h"
 
 namespace Tarnwell::Game::Board {
 
 namespace {
-
-class NoAvailability final : public IAvailabilityManager {
-public:
-    bool IsFeatureOpen(const ZazeZode::Game::OpenConditionKey&) const override { return false; }
-};
-
-class NoEnergies final : public IEnergyManager {
-public:
-    void TryOpenEnergy(const ZazeZode::Game::MergeItemKey&) override {}
-};
-
-class NoBuffs final : public IBuffsManager {
-public:
-    void AddBuffs(const BuffList&, bool) override {}
-    void RemoveBuffs(const BuffList&) override {}
-};
 
 class NoQuests final : public IFeatsMilestoneCheckerService, public IFeatsMilestoneManager {
 public:
@@ -43,38 +19,10 @@ private:
     Platform::Subject<void> tierChanged_;
 };
 
-class NoProgressItems final : public IProgressItemsManager {
-public:
-    void TrySetProgress(const ZazeZode::Game::MergeItemKey&) override {}
-};
-
-class NoItemTimers final : public IItemsTimeManager {
-public:
-    void AddItem(const std::string&, const MergeInfo*) override {}
-};
-
-class NoDiscovery final : public IOpenedItemsManager, public IOpenedStationChainsManager {
-public:
-    void OpenItem(const std::string&) override {}
-    void TryOpenChain(const ZazeZode::Game::MergeItemData&) override {}
-};
-
-class NoChests final : public IChestsManager {
-public:
-    void AddChestItem(const std::string&) override {}
-};
-
 }  // namespace
 
 void RegisterBoardStandIns(Platform::ContainerBuilder& builder) {
-    builder.Register<NoAvailability>().As<IAvailabilityManager>();
-    builder.Register<NoEnergies>().As<IEnergyManager>();
-    builder.Register<NoBuffs>().As<IBuffsManager>();
     builder.Register<NoQuests>().As<IFeatsMilestoneCheckerService, IFeatsMilestoneManager>();
-    builder.Register<NoProgressItems>().As<IProgressItemsManager>();
-    builder.Register<NoItemTimers>().As<IItemsTimeManager>();
-    builder.Register<NoDiscovery>().As<IOpenedItemsManager, IOpenedStationChainsManager>();
-    builder.Register<NoChests>().As<IChestsManager>();
 }
 
 }  // namespace Tarnwell::Game::Board
