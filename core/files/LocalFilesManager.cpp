@@ -1,5 +1,6 @@
 #include "core/files/LocalFilesManager.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -23,6 +23,7 @@
 #include "app/CoreComposition.h"
 #include "app/SceneRuntime.h"
 #include "core/app/AppControllerListener.h"
+#include "core/contracts/gameserver/IGameServerManager.h"
 #include "core/contracts/localization/ILocalizationManager.h"
 #include "core/contracts/settings/ISettingsManager.h"
 #include "game/data/keys/ScreenKeys.h"
@@ -35,8 +36,8 @@
 #include "platform/render/Png.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SoftwareSurface.h"
-#include "tests/app/TimeServer.h"
 #include "tests/support/Support.h"
+#include "tools/devserver/BackgroundDevServer.h"
 #include "ui/screens/ScreenSystem.h"
 #include "ui/settings/screens/LanguageScreen.h"
 #include "ui/settings/screens/SettingsScreen.h"
@@ -65,10 +66,19 @@ fs::path ScreenshotFolder() {
     return folder;
 }
 
+// The development backend of a run, keeping its records beside the game's data.
+DevServer::DevServerOptions Backend(const fs::path& data) {
+    DevServer::DevServerOptions options;
+    options.dataDir = data / "backend";
+    options.contentDir = kContent;
+    options.fixedTime = 1'700'000'000;
+    return options;
+}
+
 // The whole program headless, started up to its main screen.
 class HeadlessGame {
 public:
-    explicit HeadlessGame(const fs::path& data, Platform::Rect safeArea = {}) : time_(kContent) {
+    explicit HeadlessGame(const fs::path& data, Platform::Rect safeArea = {}) : server_(Backend(data)) {
         std::string failure;
         auto surface = Platform::SoftwareSurface::Create(kWidth, kHeight, failure);
         EXPECT_TRUE(surface) << failure;
@@ -80,7 +90,7 @@ public:
         CompositionSettings settings;
         settings.contentDir = kContent;
         settings.dataDir = data;
-        settings.backendUrl = time_.Url();
+        settings.backendUrl = server_.Url();
         settings.device = std::make_shared<Platform::DesktopDeviceInfo>();
         settings.urlOpener = std::make_shared<RefusingOpener>();
         settings.quitApplication = [] {};
@@ -172,7 +182,7 @@ public:
     }
 
 private:
-    TimeServer time_;
+    DevServer::BackgroundDevServer server_;
     Platform::IRenderBackend* backend_ = nullptr;
     std::shared_ptr<Platform::Input> input_;
     std::shared_ptr<Core::CoreLifetimeScope> scope_;
@@ -202,6 +212,10 @@ TEST(SettingsScreensTest, F2OpensSettingsWhoseRowsDriveTheSettingsAndTheLanguage
     const auto settings = game.Resolve<Core::ISettingsManager>();
     ASSERT_TRUE(localization && settings);
     localization->SetLanguage("en");
+    // The development backend gives the installation its profile at start.
+    const auto gameServer = game.Resolve<Core::IGameServerManager>();
+    ASSERT_TRUE(gameServer);
+    ASSERT_TRUE(game.StepUntil([&] { return gameServer->LocalPlayer() != nullptr; }));
 
     game.Key(Platform::InputKey::F2);
     ASSERT_TRUE(game.StepUntil([&] { return game.Current<SettingsScreen>() != nullptr; }));
@@ -215,8 +229,9 @@ TEST(SettingsScreensTest, F2OpensSettingsWhoseRowsDriveTheSettingsAndTheLanguage
     EXPECT_EQ(LabelText(screen, "Panel/Safe/Scroll/List/Language/Value"), "English");
     EXPECT_FALSE(Find(screen, "Panel/Safe/Scroll/List/Quality").ActiveSelf())
         << "no render pipeline to make better";
-    EXPECT_FALSE(Find(screen, "Panel/Safe/Scroll/List/Profile").ActiveSelf())
-        << "no backend player";
+    EXPECT_TRUE(Find(screen, "Panel/Safe/Scroll/List/Profile").ActiveSelf());
+    EXPECT_EQ(LabelText(screen, "Panel/Safe/Scroll/List/Profile/Id"),
+              "#" + gameServer->LocalPlayer()->PlayerId());
     const Platform::Image english = game.Shot("settings_en");
 
     // A row press asks for the other value; the frame-rate row sets the frame rate.

@@ -16,6 +16,7 @@
 #include "common/device/NativeUtils.h"
 #include "core/contracts/gameserver/IGameServerManager.h"
 #include "core/contracts/localization/ILocalizationManager.h"
+#include "platform/async/Task.h"
 #include "platform/canvas/CanvasComponents.h"
 #include "platform/device/IDeviceInfo.h"
 #include "platform/device/SdlUrlOpener.h"
@@ -28,6 +29,7 @@
 #include "platform/engine/prefab/Prefab.h"
 #include "platform/reactive/Subject.h"
 #include "platform/tween/TweenManager.h"
+#include "tests/support/ServiceDoubles.h"
 #include "tests/support/LoopFixture.h"
 #include "tests/support/SceneFrames.h"
 #include "tests/support/Support.h"
@@ -113,22 +115,26 @@ private:
     Platform::DeviceFacts facts_;
 };
 
-class Player final : public ZazeZode::Core::ILocalPlayerInfo {
-public:
-    Player(std::string nick, std::string id) : nick_(std::move(nick)), id_(std::move(id)) {}
-    std::string Nick() const override { return nick_; }
-    std::string PlayerId() const override { return id_; }
-
-private:
-    std::string nick_;
-    std::string id_;
-};
+// A backend profile with only a nick and an id.
+inline std::shared_ptr<TestSupport::LocalPlayerStub> Player(std::string nick, std::string id) {
+    auto player = std::make_shared<TestSupport::LocalPlayerStub>();
+    player->nick = std::move(nick);
+    player->playerId = std::move(id);
+    return player;
+}
 
 class FakeGameServer final : public ZazeZode::Core::IGameServerManager {
 public:
-    std::shared_ptr<const ZazeZode::Core::ILocalPlayerInfo> player;
-    std::shared_ptr<const ZazeZode::Core::ILocalPlayerInfo> LocalPlayer() const override {
+    std::shared_ptr<ZazeZode::Core::ILocalPlayerInfo> player;
+    std::shared_ptr<ZazeZode::Core::ILocalPlayerInfo> LocalPlayer() const override {
         return player;
+    }
+    Platform::Task<ZazeZode::Common::Utils::AsyncResult<>> UpdatePlayerAsync() override {
+        co_return ZazeZode::Common::Utils::AsyncResult<>();
+    }
+    Platform::Task<ZazeZode::Common::Utils::AsyncResult<Players>> GetPlayersAsync(
+        std::vector<std::string>) override {
+        co_return ZazeZode::Common::Utils::AsyncResult<Players>(Players{}, std::nullopt, "");
     }
 };
 

@@ -90,7 +90,7 @@ TEST_F(SettingsScreenTest, OnlyLinksTheOpenerAllowsAreShownAndOpened) {
 }
 
 TEST_F(SettingsScreenTest, TheMailButtonWritesToSupportWithThePlayersId) {
-    gameServer_->player = std::make_shared<Player>("", "42");
+    gameServer_->player = Player("", "42");
     SettingsScreen& screen = Open<SettingsScreen>("SettingsScreen");
     EXPECT_EQ(screen.mailText->Text(), defaults_->SupportMail);
     screen.mailButton->SimulateClick();
@@ -105,13 +105,13 @@ TEST_F(SettingsScreenTest, TheProfileLineShowsOnlyWithABackendPlayer) {
     EXPECT_FALSE(without.profileContainer->ActiveSelf());
     EXPECT_FALSE(without.profileSpaceImageContainer->ActiveSelf());
 
-    gameServer_->player = std::make_shared<Player>("", "42");
+    gameServer_->player = Player("", "42");
     SettingsScreen& unnamed = Open<SettingsScreen>("SettingsScreen");
     EXPECT_TRUE(unnamed.profileContainer->ActiveSelf());
     EXPECT_EQ(unnamed.nickNameText->Text(), "Player");
     EXPECT_EQ(unnamed.playerIdText->Text(), "#42");
 
-    gameServer_->player = std::make_shared<Player>("Vera", "7");
+    gameServer_->player = Player("Vera", "7");
     SettingsScreen& named = Open<SettingsScreen>("SettingsScreen");
     EXPECT_EQ(named.nickNameText->Text(), "Vera");
 }
