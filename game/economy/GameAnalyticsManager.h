@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/contracts/analytics/IAnalyticsManager.h"
-#include "core/contracts/chronometer/IChronometerManager.h"
 #include "core/contracts/app/IManager.h"
+#include "core/contracts/chronometer/IChronometerManager.h"
 #include "game/data/equipment/PeaceEquipmentsConfig.h"
 #include "game/data/keys/MergeItemKey.h"
 #include "game/data/merge/MergeConfig.h"
@@ -28,8 +28,8 @@ class GameAnalyticsManager final : public Core::IManager {
     BUNKER_TYPE("ZazeZode.Game", GameAnalyticsManager, "ZazeZode.Game")
 
 public:
-    // From the container, each where there is one: the analytics and chronometer managers
-    // and the merge, upgrades, store and peace-equipment configs.
+    // From the container, each where there is one: the analytics and chronometer managers,
+    // the merge, upgrades, store and peace-equipment configs and the bunker's progression.
     explicit GameAnalyticsManager(Platform::IObjectResolver& resolver);
     GameAnalyticsManager(std::shared_ptr<Core::IAnalyticsManager> analyticsManager,
                          std::shared_ptr<Core::IChronometerManager> chronometerManager,

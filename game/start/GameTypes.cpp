@@ -11,6 +11,8 @@
 #include "game/board/model/items/StationItemCreator.h"
 #include "game/board/model/items/StorageItemCreator.h"
 #include "game/board/model/merge/MergeManager.h"
+#include "game/board/model/progression/ProgressionManager.h"
+#include "game/board/model/progression/ProgressionState.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/board/model/slots/SlotsState.h"
 #include "game/data/store/PurchasingItemsProvider.h"
@@ -35,6 +37,12 @@
 #include "game/economy/daytimer/DayTimerState.h"
 #include "game/economy/energy/EnergyManager.h"
 #include "game/economy/energy/EnergyState.h"
+#include "game/economy/milestones/MilestoneManager.h"
+#include "game/economy/milestones/MilestoneState.h"
+#include "game/economy/restoration/EnergyAdsRestorationManager.h"
+#include "game/economy/restoration/EnergyAdsRestorationState.h"
+#include "game/economy/restoration/EnergyRestorationManager.h"
+#include "game/economy/restoration/EnergyRestorationState.h"
 #include "game/start/GameTypeList.h"
 
 namespace Tarnwell {
@@ -76,19 +84,27 @@ const GameTypeList& GameTypes() {
             .Add<ZazeZode::Game::GameAnalyticsManager, IManager>()
             .Add<ZazeZode::Game::PurchasingItemsProvider,
                  ZazeZode::Modules::Purchasing::IPurchasingItemsProvider>()
-            .Add<SlotsManager, IManager>()
+            .Add<SlotsManager, IManager, ISlotsManager>()
             .Add<SlotsState, BaseSavable, ISavable>()
+            .Add<MilestoneManager, IManager>()
+            .Add<MilestoneState, BaseSavable, ISavable>()
             .Add<MergeManager, IManager>()
+            .Add<ProgressionManager, IManager>()
+            .Add<ProgressionState, BaseSavable, ISavable>()
             .Add<ChestItemCreator, IItemCreator>()
             .Add<EnemyItemCreator, IItemCreator>()
             .Add<MergeItemCreator, IItemCreator>()
             .Add<StationItemCreator, IItemCreator>()
             .Add<StorageItemCreator, IItemCreator>()
             .Add<ItemsFactory, IManager>()
-            .Add<ItemStorageService, IManager>()
+            .Add<ItemStorageService, IManager, IItemStorageService>()
             .Add<ItemStorageState, BaseSavable, ISavable>()
             .Add<EnergyManager, IManager, IEnergyManager>()
             .Add<EnergyState, BaseSavable, ISavable>()
+            .Add<EnergyRestorationManager, IManager>()
+            .Add<EnergyRestorationState, BaseSavable, ISavable>()
+            .Add<EnergyAdsRestorationManager, IManager, IDayUpdatable>()
+            .Add<EnergyAdsRestorationState, BaseSavable, ISavable>()
             .Add<DayTimerManager, IManager>()
             .Add<DayTimerState, BaseSavable, ISavable>()
             .Add<DamageBuffCalculator, IBuffCalculator>()

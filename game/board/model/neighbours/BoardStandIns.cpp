@@ -6,6 +6,7 @@
 #include "game/board/model/neighbours/IFeatsMilestoneCheckerService.h"
 #include "game/board/model/neighbours/IFeatsMilestoneManager.h"
 #include "game/board/model/neighbours/IItemsTimeManager.h"
+#include "game/board/model/neighbours/IOffersManager.h"
 #include "game/board/model/neighbours/IOpenedItemsManager.h"
 #include "game/board/model/neighbours/IOpenedStationChainsManager.h"
 #include "game/board/model/neighbours/IProgressItemsManager.h"
@@ -45,6 +46,11 @@ public:
     void AddChestItem(const std::string&) override {}
 };
 
+class NoOffers final : public IOffersManager {
+public:
+    void TryActivateOffer(const OfferTriggerInfo&) override {}
+};
+
 }  // namespace
 
 void RegisterBoardStandIns(Platform::ContainerBuilder& builder) {
@@ -53,6 +59,7 @@ void RegisterBoardStandIns(Platform::ContainerBuilder& builder) {
     builder.Register<NoItemTimers>().As<IItemsTimeManager>();
     builder.Register<NoDiscovery>().As<IOpenedItemsManager, IOpenedStationChainsManager>();
     builder.Register<NoChests>().As<IChestsManager>();
+    builder.Register<NoOffers>().As<IOffersManager>();
 }
 
 }  // namespace Tarnwell::Game::Board
