@@ -126,13 +126,13 @@ void MilestoneManager::RandomAvailableMilestones() {
 
 void MilestoneManager::UpdateMilestoneItem(int index) {
     const std::vector<std::string> available = GetAvailableMilestones();
-    std::optional<std::string> id = ZazeZode::Common::RandomUtils::GetRandomItem(available);
-    if (id) {
-        GiveWish(index, std::move(*id), progressionState_->Level());
-    } else {
+    if (available.empty()) {
         state_->SetMilestoneId(index, std::nullopt);
         state_->SetMilestoneProgress(index, 0);
+        return;
     }
+    GiveWish(index, *ZazeZode::Common::RandomUtils::GetRandomItem(available),
+             progressionState_->Level());
 }
 
 bool MilestoneManager::CheckAvailableSpawn(const MergeItemKey& itemKey) const {

@@ -59,10 +59,11 @@ public:
     // The ids of the current level's wishes, in table order, whose item the player can get
     // and that no slot holds.
     std::vector<std::string> GetAvailableMilestones() const;
-    // Gives each slot that was never filled, or was filled at the current level or above, a
-    // different wish of the current level while any are left.
+    // Gives each slot without a wish, or with one of the current level or above, a different
+    // wish of the current level, counted from 0, while any are left.
     void RandomAvailableMilestones();
-    // A new wish of the current level for the slot at the list position, counted from 0.
+    // A new wish of the current level for the slot at the list position, counted from 0;
+    // none when every wish is held or out of reach.
     void UpdateMilestoneItem(int index);
     // Whether the player can get the item now: the first station whose spawns hold its
     // chain's first grade is created at start or open; true when no station yields it.
