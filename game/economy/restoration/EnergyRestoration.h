@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "game/data/energy/EnergyRestorationData.h"
 #include "game/data/keys/EnergyKey.h"
 #include "platform/json/JsonFields.h"
 #include "platform/types/TypeName.h"
@@ -25,6 +26,10 @@ public:
 
     void ChangeTime(float time) { Time = time; }
 
+    // The design row it runs on, once looked up (rows outlive every producer); not saved.
+    const ZazeZode::Game::EnergyRestorationData* Row() const { return row_; }
+    void SetRow(const ZazeZode::Game::EnergyRestorationData* row) { row_ = row; }
+
     virtual void VisitFields(Platform::JsonFields& fields) {
         fields("energy_key", Key);
         fields("time", Time);
@@ -33,6 +38,9 @@ public:
     ZazeZode::Game::EnergyKey Key;
     // Seconds left until the next production.
     float Time = 0;
+
+private:
+    const ZazeZode::Game::EnergyRestorationData* row_ = nullptr;
 };
 
 }  // namespace Tarnwell::Game::Economy

@@ -103,6 +103,14 @@ EnergyState::Amounts EnergyRestorationManager::Tick(float deltaTime) {
     const EnergyRestorationState::RestorationList restorations = state_->Restorations();
     std::vector<EnergyRestorationState::TimeChange> times;
     times.reserve(restorations.size());
+    // Pools do not change within a tick; each is computed once.
+    std::vector<std::pair<const EnergyKey*, int>> maxPools;
+    const auto maxPoolOf = [&](const EnergyKey& key) {
+        for (const auto& [known, pool] : maxPools) {
+            if (known->Equals(key)) return pool;
+        }
+        return maxPools.emplace_back(&key, energyManager_->CalculateMaxPool(key)).second;
+    };
     for (const std::shared_ptr<EnergyRestoration>& restoration : restorations) {
         const float t = restoration->Time - deltaTime;
         if (t > 0) {
@@ -114,7 +122,7 @@ EnergyState::Amounts EnergyRestorationManager::Tick(float deltaTime) {
         const std::int64_t cycles = Cycles(t, data->Time);
         const int count = Produce(*restoration, *data, cycles);
         const int amount = energyManager_->GetEnergyAmount(data->Key);
-        const int maxPool = energyManager_->CalculateMaxPool(data->Key);
+        const int maxPool = maxPoolOf(data->Key);
         std::optional<std::string> source;
         if (const std::string* itemId = restoration->ItemId()) source = *itemId;
         if (amount < maxPool) {
@@ -187,7 +195,8 @@ void EnergyRestorationManager::TryOpenBunkerRestoration(
 }
 
 const EnergyRestorationData* EnergyRestorationManager::FindData(
-    const EnergyRestoration& restoration) const {
+    EnergyRestoration& restoration) const {
+    if (const EnergyRestorationData* known = restoration.Row()) return known;
     const EnergyRestorationData* found = nullptr;
     if (const std::string* itemId = restoration.ItemId()) {
         if (const EnergyRestorationComponent* component = GetRestorationByItem(*itemId)) {
@@ -207,7 +216,9 @@ const EnergyRestorationData* EnergyRestorationManager::FindData(
             }
         }
     }
-    if (!found && reportedWithoutData_.insert(&restoration).second) {
+    if (found) {
+        restoration.SetRow(found);
+    } else if (reportedWithoutData_.insert(&restoration).second) {
         const std::string* itemId = restoration.ItemId();
         Platform::Log::Error(
             kTag + "No restoration data for the producer of " + restoration.Key.ToString() +

@@ -81,9 +81,9 @@ public:
 
 private:
     // The row a producer runs on: its item's entry of its kind, or the first bunker row of
-    // its kind. None, logged once per producer, when the design data lost it.
-    const ZazeZode::Game::EnergyRestorationData* FindData(
-        const EnergyRestoration& restoration) const;
+    // its kind; kept by the producer once found. None, logged once per producer, when the
+    // design data lost it.
+    const ZazeZode::Game::EnergyRestorationData* FindData(EnergyRestoration& restoration) const;
     // The count of `cycles` productions through the income buffs.
     int Produce(const EnergyRestoration& restoration,
                 const ZazeZode::Game::EnergyRestorationData& data, std::int64_t cycles) const;
