@@ -37,6 +37,7 @@
 #include "services/purchasing/PurchasingModuleConfig.h"
 #include "services/servertime/ServerTimeModuleConfig.h"
 #include "services/storeservices/PhoneStoreModuleConfig.h"
+#include "tutorial/module/TutorialModuleConfig.h"
 #include "ui/audio/AudioConfig.h"
 #include "ui/audio/AudioModuleConfig.h"
 #include "ui/localization/LocalizationModuleConfig.h"
@@ -185,6 +186,8 @@ std::shared_ptr<UI::ScreensModuleConfig> Screens(const CompositionSettings& sett
             UI::CoreScreenKeys::NotificationOrder::NotificationScreen, "NotificationScreen",
             UI::CoreOrderKeys::NotificationOrder,
             Platform::AssetReference{"", "prefabs/screens/NotificationScreen"}),
+        Modules::Settings::SettingsModuleConfig::SettingsScreenElement(),
+        Modules::Settings::SettingsModuleConfig::LanguageScreenElement(),
     });
 
     auto config = std::make_shared<UI::ScreensModuleConfig>();
@@ -236,6 +239,8 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     modules->SetMediationAdsModuleConfig(MediationAds(settings));
     std::shared_ptr<UI::AudioModuleConfig> audio = Audio(settings);
     modules->SetAudioModuleConfig(audio);
+    modules->SetTutorialModuleConfig(
+        std::make_shared<Modules::Tutorial::TutorialModuleConfig>(settings.screensParent));
     modules->LoadModuleSettings(settings.contentDir / "configs");
     ChooseAudioOutput(*audio, settings);
 

@@ -4,8 +4,10 @@ cmake_minimum_required(VERSION 3.25)
 # (its session count and total time grow), and "Save/current" must name a snapshot with a
 # manifest that lists one ".state" file per state, the currencies' among them. The first run starts a new game: the
 # starting field with the first station in its first slot, the first energy open and every energy
-# at its initial amount, the bunker at level 1 with its first energy producer; the second finds
-# that same board, and its day timer and the producer's countdown moved on by the time away.
+# at its initial amount, the bunker at level 1 with its first energy producer, and nothing of
+# the bunker's equipment, boosts, upgrades or subscription; the second finds that same board
+# and bunker, the same discovered item kinds and station chains, and its day timer and the
+# producer's countdown moved on by the time away.
 #   cmake -DBUNKER=<program> -DDEVSERVER=<devserver> -DWORK=<folder> [-DCONTENT=<folder>]
 #         -P SaveRestoreRuns.cmake
 
@@ -151,6 +153,22 @@ function(check_board index)
   set(board${index} "${ids}|${item}" PARENT_SCOPE)
 endfunction()
 
+# What the new game discovered: the first station's kind and the chains of its spawn pool.
+# Sets discovery<index> to "<kinds>|<chains>" to compare runs by.
+function(check_discovery index)
+  read_current_state(OpenedItemsState opened)
+  read_current_state(OpenedStationChainsState chains)
+  file(READ ${CONTENT}/configs/MergeConfig.json merge)
+  string(JSON station GET "${merge}" data 0 Id)
+  string(JSON kinds GET "${opened}" opened_items)
+  string(JSON chainCount LENGTH "${chains}" opened_chains)
+  if(NOT kinds MATCHES "\"${station}\"" OR chainCount LESS 1)
+    message(FATAL_ERROR "run ${index}: the first station was not discovered:\n${opened}\n${chains}")
+  endif()
+  string(JSON chainList GET "${chains}" opened_chains)
+  set(discovery${index} "${kinds}|${chainList}" PARENT_SCOPE)
+endfunction()
+
 # The economy of a new game: the first energy open and shown, every energy at its initial
 # amount, and the day timer counting. Sets timer<index> to the saved day timer.
 function(check_economy index)
@@ -210,16 +228,48 @@ function(check_progress index)
   set(period ${period} PARENT_SCOPE)
 endfunction()
 
+# The bunker's equipment, boosts, upgrades and subscription of a new game: nothing owned,
+# every equipment slot listed empty, no subscription without a store's. Sets meta<index> to
+# their texts to compare runs by.
+function(check_meta index)
+  read_current_state(PeaceEquipmentsState equipment)
+  read_current_state(BoostsState boosts)
+  read_current_state(UpgradesState upgrades)
+  read_current_state(SubscriptionState subscription)
+  foreach(slot Generator Drone Turret Car)
+    string(JSON stacks ERROR_VARIABLE missing LENGTH "${equipment}" equipments ${slot})
+    if(missing OR NOT stacks EQUAL 0)
+      message(FATAL_ERROR "run ${index}: the ${slot} slot is not empty:\n${equipment}")
+    endif()
+  endforeach()
+  string(JSON worn LENGTH "${equipment}" used_equipments)
+  string(JSON owned LENGTH "${boosts}" boosts)
+  string(JSON bought LENGTH "${upgrades}" upgrades)
+  string(JSON subscribed GET "${subscription}" have_sub)
+  if(NOT worn EQUAL 0 OR NOT owned EQUAL 0 OR NOT bought EQUAL 0 OR subscribed)
+    message(FATAL_ERROR "run ${index}: not the bunker of a new game:\n${equipment}\n"
+      "${boosts}\n${upgrades}\n${subscription}")
+  endif()
+  set(meta${index} "${equipment}|${boosts}|${upgrades}|${subscription}" PARENT_SCOPE)
+endfunction()
+
 run_once(1 1700000000 log1)
 quit_line("${log1}" 1)
 check_board(1)
+check_discovery(1)
 check_economy(1)
 check_progress(1)
+check_meta(1)
 run_once(2 1700000100 log2)
 quit_line("${log2}" 2)
 check_board(2)
+check_discovery(2)
 check_economy(2)
 check_progress(2)
+check_meta(2)
+if(NOT meta1 STREQUAL meta2)
+  message(FATAL_ERROR "the second run did not restore the bunker: ${meta1} -> ${meta2}")
+endif()
 # A new game's day timer counts its play only (600 frames are 10 s); the second run adds the
 # time away and its own play.
 if(NOT timer1 GREATER 0 OR NOT timer1 LESS 60 OR NOT timer2 GREATER_EQUAL timer1)
@@ -241,6 +291,9 @@ if(drift GREATER 2 OR drift LESS -2)
 endif()
 if(NOT board1 STREQUAL board2)
   message(FATAL_ERROR "the second run did not restore the board: ${board1} -> ${board2}")
+endif()
+if(NOT discovery1 STREQUAL discovery2)
+  message(FATAL_ERROR "the second run did not restore the discoveries: ${discovery1} -> ${discovery2}")
 endif()
 if(NOT session2 GREATER session1 OR NOT total2 GREATER total1 OR NOT playing2 GREATER playing1)
   message(FATAL_ERROR "the second run did not restore the first one's states: sessions "
@@ -265,7 +318,11 @@ if(NOT manifestId STREQUAL id OR NOT fileCount EQUAL stateCount)
   message(FATAL_ERROR "manifest of ${id}: ${manifest}; state files: ${states}")
 endif()
 foreach(state ChronometerState.state SaveAdapterState.state CurrencyState.state SlotsState.state
-              ItemStorageState.state EnergyState.state DayTimerState.state AvailabilityState.state
+              ItemStorageState.state OpenedItemsState.state OpenedStationChainsState.state
+              ItemsTimeState.state RadioRestorationState.state StoragesState.state
+              ChestsState.state ProgressItemsState.state EnergyState.state DayTimerState.state
+              AvailabilityState.state TutorialState.state UpgradesState.state
+              SubscriptionState.state PeaceEquipmentsState.state BoostsState.state
               ProgressionState.state MilestoneState.state EnergyRestorationState.state
               EnergyAdsRestorationState.state)
   if(NOT state IN_LIST states)

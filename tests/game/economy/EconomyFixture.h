@@ -123,6 +123,13 @@ class CountingTutorial final : public ZazeZode::Core::ITutorialManager {
 public:
     int calls = 0;
     void AddConditionParams() override { ++calls; }
+    Platform::Observable<ZazeZode::Core::TutorialKey> OnTutorialCompleted() const override {
+        return {};
+    }
+    bool IsEnabled() const override { return false; }
+    std::string TutorialInProgress() const override { return {}; }
+    bool IsFirstTutorialCompleted() const override { return true; }
+    bool IsTutorialCompleted(const ZazeZode::Core::TutorialKey&) const override { return true; }
 };
 
 // Saved texts by save key.

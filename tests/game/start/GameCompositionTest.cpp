@@ -19,6 +19,7 @@
 #include "game/data/store/IRealBuyConfig.h"
 #include "game/economy/availability/AvailabilityManager.h"
 #include "game/economy/buffs/BuffsManager.h"
+#include "game/economy/daytimer/IDayUpdatable.h"
 #include "game/economy/energy/EnergyManager.h"
 #include "game/start/GameConfigsInjectAdapter.h"
 #include "game/start/GameInjectAdapter.h"
@@ -87,6 +88,13 @@ const std::vector<std::string> kManagerOrder = {
     "AvailabilityManager",
 };
 
+// The day-updatable managers in the order the daily update calls them.
+const std::vector<std::string> kDayUpdatableOrder = {
+    "SubscriptionManager",         "StoreManager",
+    "ProgressItemsManager",        "RadioRestorationManager",
+    "EnergyAdsRestorationManager", "UpgradeGenerationManager",
+};
+
 std::string ShortName(const std::string& name) {
     const std::size_t at = name.find_last_of(".:");
     return at == std::string::npos ? name : name.substr(at + 1);
@@ -121,6 +129,27 @@ TEST(GameCompositionTest, TheGamesTypesAreServedUnderTheirInterfacesAndManagersK
         ASSERT_NE(found, kManagerOrder.end()) << name << " is out of order or not a game manager";
         next = static_cast<std::size_t>(found - kManagerOrder.begin()) + 1;
     }
+}
+
+TEST(GameCompositionTest, DayUpdatableManagersAreHandedOutInTheirOrderEachAsItsManagerObject) {
+    std::shared_ptr<Platform::Container> container = Build(GameTypes());
+    const std::vector<std::shared_ptr<IManager>> managers =
+        container->Resolve<ZazeZode::Core::ManagerInitializer>()->Managers();
+    std::size_t next = 0;
+    for (const std::shared_ptr<Tarnwell::Game::Economy::IDayUpdatable>& updatable :
+         container->ResolveAll<Tarnwell::Game::Economy::IDayUpdatable>()) {
+        const std::string name = ShortName(Platform::DescribeType(typeid(*updatable)));
+        const auto found = std::find(kDayUpdatableOrder.begin() + static_cast<long>(next),
+                                     kDayUpdatableOrder.end(), name);
+        ASSERT_NE(found, kDayUpdatableOrder.end()) << name << " is out of order";
+        next = static_cast<std::size_t>(found - kDayUpdatableOrder.begin()) + 1;
+        const auto asManager = std::ranges::count_if(managers, [&](const auto& manager) {
+            return dynamic_cast<Tarnwell::Game::Economy::IDayUpdatable*>(manager.get()) ==
+                   updatable.get();
+        });
+        EXPECT_EQ(asManager, 1) << name;
+    }
+    EXPECT_GE(next, 4U) << "the board's two are served";
 }
 
 TEST(GameCompositionTest, TheBoardGetsTheEconomysOwnServices) {

@@ -22,6 +22,7 @@
 #include "platform/json/JsonValue.h"
 #include "tests/support/Support.h"
 #include "ui/screens/ScreensComponents.h"
+#include "ui/settings/SettingsComponents.h"
 #include "ui/widgets/WidgetsComponents.h"
 
 namespace GameStartTests {
@@ -74,6 +75,7 @@ TEST(GamePrefabsTest, EveryPrefabBuildsWithTheProgramsComponents) {
     Platform::RegisterLayoutComponents(registry);
     ZazeZode::UI::RegisterWidgetsComponents(registry);
     ZazeZode::UI::RegisterScreensComponents(registry);
+    ZazeZode::Modules::Settings::RegisterSettingsComponents(registry);
     Tarnwell::RegisterGameStartComponents(registry);
     Platform::AssetCatalogue catalogue;
     ASSERT_GT(catalogue.AddFromContent(kContent), 0);
