@@ -29,8 +29,8 @@ class GameAnalyticsManager final : public Core::IManager, public IGameAnalyticsM
     BUNKER_TYPE("ZazeZode.Game", GameAnalyticsManager, "ZazeZode.Game")
 
 public:
-    // From the container, each where there is one: the analytics and chronometer managers
-    // and the merge, upgrades, store and peace-equipment configs.
+    // From the container, each where there is one: the analytics and chronometer managers,
+    // the merge, upgrades, store and peace-equipment configs and the bunker's progression.
     explicit GameAnalyticsManager(Platform::IObjectResolver& resolver);
     GameAnalyticsManager(std::shared_ptr<Core::IAnalyticsManager> analyticsManager,
                          std::shared_ptr<Core::IChronometerManager> chronometerManager,

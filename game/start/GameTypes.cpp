@@ -23,6 +23,8 @@
 #include "game/board/model/items/StationItemCreator.h"
 #include "game/board/model/items/StorageItemCreator.h"
 #include "game/board/model/merge/MergeManager.h"
+#include "game/board/model/progression/ProgressionManager.h"
+#include "game/board/model/progression/ProgressionState.h"
 #include "game/board/model/progress/ProgressItemsManager.h"
 #include "game/board/model/progress/ProgressItemsState.h"
 #include "game/board/model/slots/SlotsManager.h"
@@ -62,6 +64,12 @@
 #include "game/economy/daytimer/DayTimerState.h"
 #include "game/economy/energy/EnergyManager.h"
 #include "game/economy/energy/EnergyState.h"
+#include "game/economy/milestones/MilestoneManager.h"
+#include "game/economy/milestones/MilestoneState.h"
+#include "game/economy/restoration/EnergyAdsRestorationManager.h"
+#include "game/economy/restoration/EnergyAdsRestorationState.h"
+#include "game/economy/restoration/EnergyRestorationManager.h"
+#include "game/economy/restoration/EnergyRestorationState.h"
 #include "game/economy/peace/PeaceEquipmentsManager.h"
 #include "game/economy/peace/PeaceEquipmentsState.h"
 #include "game/economy/subscription/SubscriptionManager.h"
@@ -118,7 +126,7 @@ const GameTypeList& GameTypes() {
             .Add<StoragesState, BaseSavable, ISavable>()
             .Add<StoragesManager, IManager>()
             .Add<StationManager, IManager>()
-            .Add<SlotsManager, IManager>()
+            .Add<SlotsManager, IManager, ISlotsManager>()
             .Add<SlotsState, BaseSavable, ISavable>()
             .Add<PeaceEquipmentsManager, IManager>()
             .Add<PeaceEquipmentsState, BaseSavable, ISavable>()
@@ -126,9 +134,13 @@ const GameTypeList& GameTypes() {
             .Add<OpenedStationChainsState, BaseSavable, ISavable>()
             .Add<OpenedItemsManager, IManager, IOpenedItemsManager>()
             .Add<OpenedItemsState, BaseSavable, ISavable>()
+            .Add<MilestoneManager, IManager>()
+            .Add<MilestoneState, BaseSavable, ISavable>()
             .Add<ProgressItemsManager, IManager, IDayUpdatable, IProgressItemsManager>()
             .Add<ProgressItemsState, BaseSavable, ISavable>()
             .Add<MergeManager, IManager>()
+            .Add<ProgressionManager, IManager>()
+            .Add<ProgressionState, BaseSavable, ISavable>()
             .Add<ItemsTimeManager, IManager, IItemsTimeManager>()
             .Add<ItemsTimeState, BaseSavable, ISavable>()
             .Add<RadioRestorationManager, IManager, IDayUpdatable>()
@@ -139,10 +151,14 @@ const GameTypeList& GameTypes() {
             .Add<StationItemCreator, IItemCreator>()
             .Add<StorageItemCreator, IItemCreator>()
             .Add<ItemsFactory, IManager>()
-            .Add<ItemStorageService, IManager>()
+            .Add<ItemStorageService, IManager, IItemStorageService>()
             .Add<ItemStorageState, BaseSavable, ISavable>()
             .Add<EnergyManager, IManager, IEnergyManager>()
             .Add<EnergyState, BaseSavable, ISavable>()
+            .Add<EnergyRestorationManager, IManager>()
+            .Add<EnergyRestorationState, BaseSavable, ISavable>()
+            .Add<EnergyAdsRestorationManager, IManager, IDayUpdatable>()
+            .Add<EnergyAdsRestorationState, BaseSavable, ISavable>()
             .Add<DayTimerManager, IManager>()
             .Add<DayTimerState, BaseSavable, ISavable>()
             .Add<ChestsManager, IManager, IChestsManager>()

@@ -13,6 +13,8 @@
 #include "core/configs/IJsonConfig.h"
 #include "core/modules/BehaviourInjectAdapter.h"
 #include "core/modules/CoreLifetimeScope.h"
+#include "game/board/model/items/ItemStorageService.h"
+#include "game/board/model/slots/SlotsManager.h"
 #include "game/data/GameConfigs.h"
 #include "game/data/store/IRealBuyConfig.h"
 #include "game/economy/availability/AvailabilityManager.h"
@@ -162,6 +164,16 @@ TEST(GameCompositionTest, TheBoardGetsTheEconomysOwnServices) {
               static_cast<Game::Economy::IBuffsManager*>(
                   container->Resolve<Game::Economy::BuffsManager>().get()));
     EXPECT_EQ(container->ResolveAll<Game::Economy::IBuffCalculator>().size(), 12U);
+}
+
+TEST(GameCompositionTest, TheEconomyGetsTheBoardsOwnServices) {
+    std::shared_ptr<Platform::Container> container = Build(GameTypes());
+    EXPECT_EQ(container->Resolve<Game::Board::ISlotsManager>().get(),
+              static_cast<Game::Board::ISlotsManager*>(
+                  container->Resolve<Game::Board::SlotsManager>().get()));
+    EXPECT_EQ(container->Resolve<Game::Board::IItemStorageService>().get(),
+              static_cast<Game::Board::IItemStorageService*>(
+                  container->Resolve<Game::Board::ItemStorageService>().get()));
 }
 
 TEST(GameCompositionTest, AnInterfaceLeftOffTheListOrATypeWithoutARoleIsReported) {
