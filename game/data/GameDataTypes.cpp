@@ -2,6 +2,7 @@
 
 #include "core/configs/IBaseComponent.h"
 #include "core/keys/KeyGenerateUtils.h"
+#include "game/data/battle/BattleDataTypes.h"
 #include "game/data/buffs/AllEnergyCapacityBuffData.h"
 #include "game/data/buffs/AllEnergyIncomeBuffData.h"
 #include "game/data/buffs/BunkerEnergyIncomeBuffData.h"
@@ -182,6 +183,8 @@ void GameDataTypes::Register() {
     JsonTypes<IOfferTrigger>::Register<StorageTrigger>();
     JsonTypes<StoreShopItemData>::Register<FreeShopItemData>();
     JsonTypes<RealShopItemData>::Register<RocketShopItemData>();
+
+    Tarnwell::Game::Data::Battle::BattleDataTypes::Register();
 
     Core::KeyGenerateUtils::RegisterKeyType<MergeItemKey>();
     Core::KeyGenerateUtils::RegisterKeyType<ItemsChainKey>();

@@ -35,6 +35,10 @@
 #include "core/contracts/save/ISaveManager.h"
 #include "core/contracts/settings/ISettingsManager.h"
 #include "core/files/IFilesManager.h"
+#include "game/battle/model/BattleState.h"
+#include "game/battle/model/equipments/EquipmentsManager.h"
+#include "game/battle/model/hero/HeroManager.h"
+#include "game/battle/model/tool/UpgradeGenerationManager.h"
 #include "game/data/keys/CurrencyKeys.h"
 #include "game/data/keys/GameOrderKeys.h"
 #include "game/data/keys/ScreenKeys.h"
@@ -108,6 +112,19 @@ protected:
         std::shared_ptr<Platform::Node> framework = Platform::Node::Create("[Framework]");
         framework->MoveToScene(scenes_.PersistentScene());
         settings_.screensParent = framework.get();
+    }
+
+    // Starts the managers that saved states rely on, in their start order: files, configs, save.
+    static void StartSavedData(Platform::Container& container, Platform::MainLoop& loop) {
+        for (const std::shared_ptr<Core::IManager>& manager :
+             container.Resolve<Core::ManagerInitializer>()->Managers()) {
+            const std::string name = Core::RuntimeClassNameOf(*manager);
+            if (name != "LocalFilesManager" && name != "ConfigsManager" && name != "SaveManager")
+                continue;
+            Platform::Task<Common::Utils::AsyncResult<>> init = manager->Init();
+            ASSERT_TRUE(loop.RunUntil([&] { return init.IsCompleted(); }, 0.01, 5000)) << name;
+            ASSERT_TRUE(init.Result().Success()) << name << ": " << init.Result().ToString();
+        }
     }
 
     Platform::LogCapture log_;
@@ -191,16 +208,7 @@ TEST_F(CompositionTest, CurrenciesStartFromTheDesignDataAndARestartRestoresTheir
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run == 0 ? "first run" : "second run");
         std::shared_ptr<Platform::Container> container = MakeCoreLifetimeScope(settings_)->Build();
-        // The managers the currencies rely on, in their start order: files, configs, save.
-        for (const std::shared_ptr<Core::IManager>& manager :
-             container->Resolve<Core::ManagerInitializer>()->Managers()) {
-            const std::string name = Core::RuntimeClassNameOf(*manager);
-            if (name != "LocalFilesManager" && name != "ConfigsManager" && name != "SaveManager")
-                continue;
-            Platform::Task<Common::Utils::AsyncResult<>> init = manager->Init();
-            ASSERT_TRUE(loop.RunUntil([&] { return init.IsCompleted(); }, 0.01, 5000)) << name;
-            ASSERT_TRUE(init.Result().Success()) << name << ": " << init.Result().ToString();
-        }
+        ASSERT_NO_FATAL_FAILURE(StartSavedData(*container, loop));
         const auto currencies = container->Resolve<Core::ICurrencyManager>();
         ASSERT_EQ(currencies->Currencies().size(), 9U);
         if (run == 0) {
@@ -216,6 +224,46 @@ TEST_F(CompositionTest, CurrenciesStartFromTheDesignDataAndARestartRestoresTheir
             EXPECT_EQ(currencies->GetAmount(Game::CurrencyKeys::Hard), 15.0);
         }
     }
+}
+
+TEST_F(CompositionTest, TheAdventuresStatesAreSavedAndARestartRestoresThem) {
+    using namespace Tarnwell::Game::Managers::Battle;
+    using Tarnwell::Game::Data::Equipments::EquipmentsType;
+    Platform::MainLoop loop(2);
+    Platform::MainLoop::Scope scope(loop);
+    std::string viewId;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "first run" : "second run");
+        std::shared_ptr<Platform::Container> container = MakeCoreLifetimeScope(settings_)->Build();
+        ASSERT_NO_FATAL_FAILURE(StartSavedData(*container, loop));
+        const auto equipments = container->Resolve<EquipmentsManager>();
+        const auto hero = container->Resolve<HeroManager>();
+        const auto upgrade = container->Resolve<UpgradeGenerationManager>();
+        const auto battle = container->Resolve<BattleState>();
+        if (run == 0) {
+            equipments->GenerateEquipment();
+            equipments->SetEquipment();
+            viewId = equipments->GetEquipment(EquipmentsType::Head)->ViewId;
+            equipments->GenerateEquipment();
+            hero->AddProgress(40);
+            upgrade->StartUpgrade();
+            battle->SetLevel(3);
+            Platform::Task<> saved = container->Resolve<Core::ISaveManager>()->SaveAsync();
+            ASSERT_TRUE(loop.RunUntil([&] { return saved.IsCompleted(); }, 0.01, 5000));
+        } else {
+            const std::shared_ptr<EquipmentSaveData> head =
+                equipments->GetEquipment(EquipmentsType::Head);
+            ASSERT_NE(head, nullptr);
+            EXPECT_EQ(head->ViewId, viewId);
+            EXPECT_EQ(head->Stats.size(), 2U) << "the content's damage and health";
+            ASSERT_NE(equipments->GeneratedEquipment(), nullptr);
+            EXPECT_FLOAT_EQ(hero->Progress(), 40);
+            EXPECT_TRUE(upgrade->UpgradeInProcess());
+            EXPECT_EQ(battle->Level(), 3);
+        }
+    }
+    EXPECT_TRUE(log_.Texts(Platform::LogLevel::Error).empty())
+        << ::testing::PrintToString(log_.Texts(Platform::LogLevel::Error));
 }
 
 TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThroughTheHost) {

@@ -13,6 +13,13 @@
 #include "core/currency/CurrencyConfig.h"
 #include "core/currency/InitialAmountComponent.h"
 #include "core/keys/KeysNameCache.h"
+#include "game/data/battle/stats/IStatWithValue.h"
+#include "game/data/battle/units/ActionsComponent.h"
+#include "game/data/battle/units/DealDamagePart.h"
+#include "game/data/battle/units/GenerationInfoComponent.h"
+#include "game/data/battle/units/PlayAnimationPart.h"
+#include "game/data/battle/units/SpawnProjectilePart.h"
+#include "game/data/battle/units/ViewComponent.h"
 #include "game/data/buffs/DamageBuffData.h"
 #include "game/data/buffs/EnergyCapacityBuffData.h"
 #include "game/data/buffs/EnergyIncomeBuffData.h"
@@ -104,7 +111,7 @@ std::set<std::string> TableTexts(const Core::KeyTableGroup& group) {
 class Checker {
 public:
     Checker(const GameConfigs& configs, fs::path contentDir)
-        : c_(configs.Board), m_(configs.Meta), dir_(std::move(contentDir)) {}
+        : c_(configs.Board), m_(configs.Meta), b_(configs.Battle), dir_(std::move(contentDir)) {}
 
     std::vector<std::string> Run() {
         ReadCatalogue();
@@ -120,6 +127,7 @@ public:
         CheckGoals();
         CheckBuffSources();
         CheckStore();
+        CheckBattle();
         return std::move(problems_);
     }
 
@@ -150,17 +158,21 @@ private:
         }
     }
 
+    // The game's table and the adventure's.
     void ReadTerms() {
-        try {
-            const auto table = Platform::Json::Parse(ReadText(dir_ / "localization" / "Game.json"));
-            for (const auto& [name, texts] : table["terms"].items()) {
-                if (texts.value("en", "").empty() || texts.value("ru", "").empty()) {
-                    Fail("localization/Game.json", "the term " + name + " lacks a language");
+        for (const char* name : {"Game", "Battle"}) {
+            const std::string where = std::string("localization/") + name + ".json";
+            try {
+                const auto table = Platform::Json::Parse(ReadText(dir_ / where));
+                for (const auto& [term, texts] : table["terms"].items()) {
+                    if (texts.value("en", "").empty() || texts.value("ru", "").empty()) {
+                        Fail(where, "the term " + term + " lacks a language");
+                    }
+                    terms_[name].insert(term);
                 }
-                terms_.insert(name);
+            } catch (const std::exception& error) {
+                Fail(where, error.what());
             }
-        } catch (const std::exception& error) {
-            Fail("localization/Game.json", error.what());
         }
     }
 
@@ -182,11 +194,11 @@ private:
         }
     }
 
-    void Term(const std::string& where, const std::string& term) {
+    void Term(const std::string& where, const std::string& term, const char* table = "Game") {
         if (term.empty()) {
             Fail(where, "no term");
-        } else if (!terms_.contains(term)) {
-            Fail(where, "the term " + term + " is not in localization/Game.json");
+        } else if (!terms_[table].contains(term)) {
+            Fail(where, "the term " + term + " is not in localization/" + table + ".json");
         }
     }
 
@@ -1008,6 +1020,172 @@ private:
         }
     }
 
+    // The adventure: units with looks and attacks that hit, a campaign of known enemies and
+    // adventure chests, and for every rarity the tool's odds can draw its rules, a look of every
+    // slot type, its colours and its name.
+    void CheckBattle() {
+        using namespace Tarnwell::Game::Data::Battle;
+        using namespace Tarnwell::Game::Data::Equipments;
+        const UnitsConfig& units = *b_.Units;
+        if (!units.GetTitleDataById(units.HeroId))
+            Fail("UnitsConfig", "no hero row " + units.HeroId);
+        for (const UnitTitleData& entry : units.DataList()) {
+            const UnitData& row = *entry.EntityData();
+            const std::string where = "UnitsConfig " + row.Id();
+            std::set<std::string> animations, events;
+            if (const auto* view = row.GetComponent<ViewComponent>()) {
+                Skeleton(where + " view", view->SkeletonAsset);
+                SkeletonNames(view->SkeletonAsset, animations, events);
+                if (view->HeadAsset.IsSet()) Sprite(where + " head", view->HeadAsset);
+            } else {
+                Fail(where, "no view");
+            }
+            const auto* actions = row.GetComponent<ActionsComponent>();
+            if (!actions || actions->Actions.empty()) Fail(where, "no attack");
+            for (const ActionInfo& attack :
+                 actions ? actions->Actions : std::vector<ActionInfo>{}) {
+                Attack(where + " attack " + attack.Title, attack, animations, events);
+            }
+            if (row.Id() == units.HeroId) continue;
+            const auto* generation = row.GetComponent<GenerationInfoComponent>();
+            if (!generation) {
+                Fail(where, "an enemy without generated stats");
+                continue;
+            }
+            for (const GenerationStatData& stat : generation->Stats) {
+                if (!dynamic_cast<const IStatWithValue*>(stat.StatData.get()))
+                    Fail(where, "a main stat without a base value");
+            }
+            for (const GenerationStatData& stat : generation->AdditionalStats) {
+                if (!stat.StatData) Fail(where, "an additional stat without description");
+            }
+        }
+
+        const BattleLevelsConfig& levels = *b_.Levels;
+        if (levels.Levels.empty()) Fail("BattleLevelsConfig", "no level");
+        AdventureChest("BattleLevelsConfig ads chest", levels.AdsReward);
+        for (std::size_t i = 0; i < levels.Levels.size(); ++i) {
+            const MainLevelData& level = levels.Levels[i];
+            const std::string where = "BattleLevelsConfig level " + std::to_string(level.Level);
+            if (level.Level != static_cast<int>(i) + 1) Fail(where, "out of order");
+            if (level.UnitId == units.HeroId || !units.GetTitleDataById(level.UnitId))
+                Fail(where, "no enemy row " + level.UnitId);
+            if (level.EnemyLevel < 1) Fail(where, "an enemy level below 1");
+            AdventureChest(where + " chest", level.Reward);
+            for (const auto& energy : level.EnergyRewards) Reward(where + " energy", energy);
+            for (const auto& energy : level.AdsEnergyRewards) Reward(where + " ad energy", energy);
+        }
+
+        std::set<EquipmentsRarityType> drawn;
+        if (b_.RarityChance->LevelsRarityData.empty()) Fail("rarity_chance_config", "no level");
+        for (const RarityChanceLevelData& level : b_.RarityChance->LevelsRarityData) {
+            if (level.RarityDatas.empty()) Fail("rarity_chance_config", "a level without odds");
+            for (const RarityChanceData& odds : level.RarityDatas) {
+                if (odds.Chance > 0) drawn.insert(odds.RarityType);
+            }
+        }
+        if (b_.Hero->BaseExp <= 0 || b_.Hero->Levels.empty())
+            Fail("hero_levels_config", "no levels to gain");
+        for (const HeroLevelData& level : b_.Hero->Levels) {
+            if (level.DeltaChances.empty()) Fail("hero_levels_config", "a level without deltas");
+        }
+        const EquipmentsViewConfig& views = *b_.EquipmentsView;
+        Sprite("EquipmentsViewConfig hero score", views.HeroScoreAsset);
+        std::set<std::string> lookIds;
+        for (const EquipmentsViewData& entry : views.views) {
+            const std::string where =
+                "EquipmentsViewConfig " + std::string(EquipmentsTypeName(entry.Type));
+            Term(where, entry.LocalizeKey, "Battle");
+            for (const EquimentViewInfo& look : entry.Views) {
+                Unique(where + " look", lookIds, look.Id);
+                Sprite(where + " look " + look.Id, look.View);
+                Term(where + " look " + look.Id, look.Title, "Battle");
+            }
+        }
+        const auto& mainStats = b_.Equipments->GenerationStatsData;
+        for (EquipmentsRarityType rarity : drawn) {
+            const std::string name = EquipmentsRarityTypeName(rarity);
+            Term("Rarity " + name, RarityLocalizeKey(rarity), "Battle");
+            if (!views.RarityViewByType().contains(rarity))
+                Fail("EquipmentsViewConfig " + name, "no colours");
+            for (EquipmentsType type : AllEquipmentsTypes) {
+                const EquipmentLooks* looks = views.GetLooks(type, rarity);
+                if (!looks || looks->Looks().empty())
+                    Fail("EquipmentsViewConfig " + std::string(EquipmentsTypeName(type)),
+                         "no look for rarity " + name);
+            }
+            const RarityEquipmentData* rules = b_.Equipments->FindRarityData(rarity);
+            if (!rules) {
+                Fail("BattleEquipmentsConfig " + name, "no rarity row");
+                continue;
+            }
+            for (const GenerationStatData& stat : mainStats) {
+                const bool factor =
+                    std::ranges::any_of(rules->StatMultiplier, [&](const auto& entry) {
+                        return entry && stat.StatData && typeid(*entry) == typeid(*stat.StatData) &&
+                               dynamic_cast<const IStatWithValue*>(entry.get());
+                    });
+                if (!factor && dynamic_cast<const IStatWithValue*>(stat.StatData.get()))
+                    Fail("BattleEquipmentsConfig " + name,
+                         "no factor of " + stat.StatData->Title());
+            }
+        }
+        if (b_.AdditionalStats->AdditionalStatsData.empty())
+            Fail("AdditionalStatsConfig", "no stats to draw");
+    }
+
+    void Attack(const std::string& where, const Tarnwell::Game::Data::Battle::ActionInfo& attack,
+                const std::set<std::string>& animations, const std::set<std::string>& events) {
+        using namespace Tarnwell::Game::Data::Battle;
+        bool hits = false;
+        for (const std::shared_ptr<ActionPart>& part : attack.Actions) {
+            hits = hits || dynamic_cast<const DealDamagePart*>(part.get()) ||
+                   dynamic_cast<const SpawnProjectilePart*>(part.get());
+            if (const auto* play = dynamic_cast<const PlayAnimationPart*>(part.get())) {
+                if (!animations.contains(play->AnimationName))
+                    Fail(where, "no animation " + play->AnimationName + " in its skeleton");
+                if (!play->EventName.empty() && !events.contains(play->EventName))
+                    Fail(where, "no event " + play->EventName + " in its skeleton");
+                Key(where, play->SFX, audio_, "sound", true);
+            }
+        }
+        if (!hits) Fail(where, "an attack that never hits");
+    }
+
+    // The animations and events of a skeleton file; none when it cannot be read.
+    void SkeletonNames(const Platform::AssetReference& reference, std::set<std::string>& animations,
+                       std::set<std::string>& events) {
+        auto found = assets_.find(reference.Key());
+        if (found == assets_.end()) return;
+        try {
+            const Platform::JsonValue skeleton =
+                Platform::Json::Parse(ReadText(dir_ / found->second.path));
+            for (const auto& [name, animation] : skeleton.at("animations").items())
+                animations.insert(name);
+            const Platform::JsonValue named =
+                skeleton.value("events", Platform::JsonValue::object());
+            for (const auto& [name, event] : named.items()) events.insert(name);
+        } catch (const std::exception& error) {
+            Fail(found->second.path, error.what());
+        }
+    }
+
+    // A chest of the adventure hands out peace equipment first, as its cards show.
+    void AdventureChest(const std::string& where, const std::shared_ptr<ChestReward>& chest) {
+        if (!chest) {
+            Fail(where, "no chest");
+            return;
+        }
+        Reward(where, chest);
+        const ChestData* row = nullptr;
+        for (const ChestData& each : c_.Chests->Chests) {
+            if (each.Id == chest->ChestKey.ToString()) row = &each;
+        }
+        if (row && (row->Rewards.empty() ||
+                    !dynamic_cast<const RandomPeaceEquipmentReward*>(row->Rewards.front().get())))
+            Fail(where, "the chest " + row->Name + " is no adventure chest");
+    }
+
     struct Asset {
         std::string path;
         std::string type;
@@ -1015,11 +1193,12 @@ private:
 
     const BoardConfigs& c_;
     const MetaConfigs& m_;
+    const Tarnwell::Game::Data::Battle::BattleConfigs& b_;
     fs::path dir_;
     std::vector<std::string> problems_;
     std::unordered_map<std::string, Asset> assets_;
     std::unordered_set<std::string> checkedSprites_;
-    std::set<std::string> terms_;
+    std::map<std::string, std::set<std::string>> terms_;  // by table
     std::set<std::string> rowIds_, storageIds_, chainIds_, energies_, conditionIds_, currencies_,
         audio_, upgradeIds_, boostIds_, subscriptionIds_, equipmentIds_;
 };
