@@ -12,6 +12,9 @@ namespace Bunker {
 
 namespace {
 
+// Faster than this, a frame's scaled time outruns what timers and tweens can follow.
+constexpr double kMaxTimeScale = 100.0;
+
 struct OptionInfo {
     std::string_view name;
     std::string_view value;  // empty for flags
@@ -27,11 +30,16 @@ constexpr OptionInfo kOptions[] = {
      "~/.local/share/bunker; created when missing)"},
     {"--content", "DIR", "the design data folder (default: the built-in content)"},
     {"--seed", "N", "the random seed (a whole number >= 0)"},
-    {"--time-scale", "X", "game speed, a number >= 0 (default 1)"},
+    {"--time-scale", "X", "game speed, a number above 0 and at most 100 (default 1)"},
     {"--script", "FILE", "play scripted input (taps, drags, holds, waits) from a JSON file"},
     {"--backend", "URL",
      "one server (such as build/bin/devserver) for every backend service, e.g. "
      "http://127.0.0.1:8080"},
+    {"--open-url", "URL",
+     "start as if this link had opened the game (a bonus link: its query's code is redeemed)"},
+    {"--safe-area", "T,B,L,R",
+     "pretend the screen has unsafe edges (notch, gesture bar) of these many pixels at the "
+     "top, bottom, left and right (default none)"},
     {"--help", "", "show this help and exit"},
 };
 
@@ -64,6 +72,20 @@ std::optional<double> ParseNumber(std::string_view text) {
     return value;
 }
 
+// Four numbers >= 0 separated by commas.
+std::optional<SafeAreaInsets> ParseInsets(std::string_view text) {
+    float values[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = text.find(',');
+        if ((i < 3) == (comma == text.npos)) return std::nullopt;
+        const std::optional<double> value = ParseNumber(text.substr(0, comma));
+        if (!value || *value < 0.0) return std::nullopt;
+        values[i] = static_cast<float>(*value);
+        text = comma == text.npos ? std::string_view() : text.substr(comma + 1);
+    }
+    return SafeAreaInsets{values[0], values[1], values[2], values[3]};
+}
+
 std::string Bad(std::string_view option, std::string_view value, std::string_view expected) {
     return std::string(option) + ": '" + std::string(value) + "' is not " + std::string(expected);
 }
@@ -85,8 +107,10 @@ std::string Apply(std::string_view name, std::string_view value, AppOptions& opt
         options.seed = seed;
     } else if (name == "--time-scale") {
         const std::optional<double> scale = ParseNumber(value);
-        if (!scale || *scale < 0.0) {
-            return Bad(name, value, "a number >= 0");
+        if (!scale || *scale <= 0.0 || *scale > kMaxTimeScale) {
+            std::string error = Bad(name, value, "a number above 0 and at most 100");
+            if (scale && *scale <= 0.0) error += " (start-up needs the clock to run)";
+            return error;
         }
         options.timeScale = *scale;
     } else if (name == "--backend") {
@@ -94,6 +118,15 @@ std::string Apply(std::string_view name, std::string_view value, AppOptions& opt
             return Bad(name, value, "an http:// or https:// address");
         }
         options.backend = std::string(value);
+    } else if (name == "--open-url") {
+        // Only handed to the device module, which takes its query; never opened or run.
+        if (value.empty()) return std::string(name) + ": the link is empty";
+        options.openUrl = std::string(value);
+    } else if (name == "--safe-area") {
+        options.safeArea = ParseInsets(value);
+        if (!options.safeArea) {
+            return Bad(name, value, "four pixel counts >= 0: top,bottom,left,right");
+        }
     } else if (value.empty()) {
         return std::string(name) + ": the path is empty";
     } else if (name == "--screenshot") {
@@ -123,6 +156,12 @@ std::string DefaultDataDir(const AppEnvironment& environment, std::filesystem::p
 }
 
 }  // namespace
+
+std::optional<Platform::Rect> SafeAreaInsets::AreaOn(float width, float height) const {
+    const Platform::Rect area(left, bottom, width - left - right, height - top - bottom);
+    if (!(area.width > 0.0F) || !(area.height > 0.0F)) return std::nullopt;
+    return area;
+}
 
 AppEnvironment AppEnvironment::FromProcess(std::filesystem::path defaultContentDir) {
     AppEnvironment environment;

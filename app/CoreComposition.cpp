@@ -4,9 +4,12 @@
 #include "common/device/EmailUtils.h"
 #include "common/device/NativeUtils.h"
 #include "common/device/SoftwareKeyboardAreaUtil.h"
+#include "common/net/UrlPath.h"
 #include "core/app/CoreManagerInjectAdapter.h"
 #include "core/chronometer/ChronometerModuleConfig.h"
 #include "core/composition/RegistryInjectAdapter.h"
+#include "core/currency/CurrencyModuleConfig.h"
+#include "core/economy/EconomyModuleConfig.h"
 #include "core/exchange/SaveExchangeConfig.h"
 #include "core/files/LocalFilesSettings.h"
 #include "core/modules/BehaviourInjectAdapter.h"
@@ -17,12 +20,27 @@
 #include "core/save/SaveModuleConfig.h"
 #include "game/start/AppControllerInjectAdapter.h"
 #include "game/start/GameComposition.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/analytics/JsonLinesAnalyticsSdk.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/SdlAudioDevice.h"
+#include "platform/device/SdlClipboard.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/FilePreferences.h"
+#include "platform/store/DesktopStore.h"
+#include "services/adnetwork/MediationAdsModuleConfig.h"
+#include "services/ads/AdsModuleConfig.h"
+#include "services/analytics/AnalyticsModuleConfig.h"
+#include "services/analytics/AnalyticsSdkAdapterConfig.h"
+#include "services/codes/KALDOCodesModuleConfig.h"
 #include "services/device/DeviceModuleConfig.h"
+#include "services/gameserver/GameServerModuleConfig.h"
+#include "services/kaldo/KALDOConnectionConfig.h"
+#include "services/promotion/TWGamesModuleConfig.h"
+#include "services/purchasing/PurchasingModuleConfig.h"
 #include "services/servertime/ServerTimeModuleConfig.h"
+#include "services/storeservices/PhoneStoreModuleConfig.h"
+#include "tutorial/module/TutorialModuleConfig.h"
 #include "ui/audio/AudioModuleConfig.h"
 #include "ui/localization/LocalizationModuleConfig.h"
 #include "ui/screens/ScreensModuleConfig.h"
@@ -46,6 +64,8 @@ std::shared_ptr<Core::BehaviourInjectAdapter> PlatformAdapter(const CompositionS
     adapter->AddBehaviour(native);
     adapter->AddBehaviour(std::make_shared<Common::EmailUtils>(native));
     adapter->AddBehaviour(std::make_shared<Common::SoftwareKeyboardAreaUtil>(settings.device));
+    adapter->AddBehaviour<Platform::SdlClipboard, Platform::IClipboard>(
+        std::make_shared<Platform::SdlClipboard>());
     adapter->AddBehaviour<Platform::FilePreferences, Platform::IPreferences>(
         std::make_shared<Platform::FilePreferences>(
             Platform::FilePreferences::InDataFolder(settings.dataDir)));
@@ -76,12 +96,17 @@ void ChooseAudioOutput(UI::AudioModuleConfig& config, const CompositionSettings&
     config.Device = std::make_shared<Platform::SdlAudioDevice>(config.Mixer);
 }
 
+// A module's deployment settings; a file that does not fit is logged and the defaults serve.
+template <class Settings>
+Settings Deployment(const CompositionSettings& settings) {
+    Common::Utils::AsyncResult<Settings> loaded = Settings::Load(settings.contentDir);
+    if (!loaded.Success()) Platform::Log::Error(loaded.ErrorMessage());
+    return loaded.Result();
+}
+
 // The deployment's time service, or the same path on the --backend server.
 Services::ServerTimeSettings ServerTime(const CompositionSettings& settings) {
-    Common::Utils::AsyncResult<Services::ServerTimeSettings> loaded =
-        Services::ServerTimeSettings::Load(settings.contentDir);
-    if (!loaded.Success()) Platform::Log::Error(loaded.ErrorMessage());
-    Services::ServerTimeSettings serverTime = loaded.Result();
+    auto serverTime = Deployment<Services::ServerTimeSettings>(settings);
     if (!settings.backendUrl.empty()) {
         serverTime.Url =
             Services::ServerTimeSettings::OnBackend(serverTime.Url, settings.backendUrl);
@@ -91,14 +116,72 @@ Services::ServerTimeSettings ServerTime(const CompositionSettings& settings) {
 
 // The deployment's save server, or the same API on the --backend server.
 Core::SaveExchangeSettings SaveExchange(const CompositionSettings& settings) {
-    Common::Utils::AsyncResult<Core::SaveExchangeSettings> loaded =
-        Core::SaveExchangeSettings::Load(settings.contentDir);
-    if (!loaded.Success()) Platform::Log::Error(loaded.ErrorMessage());
-    Core::SaveExchangeSettings exchange = loaded.Result();
+    auto exchange = Deployment<Core::SaveExchangeSettings>(settings);
     if (!settings.backendUrl.empty()) {
         exchange.URl = Core::SaveExchangeSettings::OnBackend(exchange.URl, settings.backendUrl);
     }
     return exchange;
+}
+
+// The player backend of the deployment, or its path on the --backend server.
+std::shared_ptr<Modules::KALDO::KALDOConnectionConfig> KALDOConnection(
+    const CompositionSettings& settings) {
+    using Modules::KALDO::KALDOConnectionSettings;
+    auto connection = Deployment<KALDOConnectionSettings>(settings);
+    if (!settings.backendUrl.empty()) {
+        connection.ApiUrl =
+            KALDOConnectionSettings::OnBackend(connection.ApiUrl, settings.backendUrl);
+    }
+    return std::make_shared<Modules::KALDO::KALDOConnectionConfig>(std::move(connection));
+}
+
+// The game backend of the deployment, or its path on the --backend server.
+std::shared_ptr<Modules::GameServer::GameServerModuleConfig> GameServer(
+    const CompositionSettings& settings) {
+    using Modules::GameServer::GameServerSettings;
+    auto server = Deployment<GameServerSettings>(settings);
+    if (!settings.backendUrl.empty()) {
+        server.ServerUrl = GameServerSettings::OnBackend(server.ServerUrl, settings.backendUrl);
+    }
+    return std::make_shared<Modules::GameServer::GameServerModuleConfig>(std::move(server));
+}
+
+// The deployment's banner lists, or the list's path on the --backend server.
+std::shared_ptr<Modules::TWGames::TWGamesModuleConfig> Promotion(
+    const CompositionSettings& settings) {
+    using Modules::TWGames::PromotionSettings;
+    auto lists = Deployment<PromotionSettings>(settings);
+    if (!settings.backendUrl.empty()) {
+        lists.AndroidUrl = Common::Utils::BaseUrlOnServer(
+            lists.AndroidUrl, PromotionSettings::DefaultPath, settings.backendUrl);
+    }
+    return std::make_shared<Modules::TWGames::TWGamesModuleConfig>(std::move(lists));
+}
+
+// The analytics SDK of the desktop, writing its reports into the data folder, with the
+// deployment's key.
+std::shared_ptr<Modules::Analytics::AnalyticsModuleConfig> Analytics(
+    const CompositionSettings& settings) {
+    auto sdk = std::make_shared<Platform::JsonLinesAnalyticsSdk>(
+        Platform::JsonLinesAnalyticsSettings::InDataFolder(settings.dataDir));
+    auto config = std::make_shared<Modules::Analytics::AnalyticsModuleConfig>();
+    config->Adapters = {std::make_shared<Modules::Analytics::AnalyticsSdkAdapterConfig>(
+        Deployment<Modules::Analytics::AnalyticsSdkSettings>(settings), std::move(sdk))};
+    return config;
+}
+
+// The desktop's simulated ad network, its overlay beside the screen system. Headless, an ad
+// closes itself once it has paid; in a window it waits for the player's close.
+std::shared_ptr<Modules::MediationAds::MediationAdsModuleConfig> MediationAds(
+    const CompositionSettings& settings) {
+    Platform::SimulatedAdsSettings ads;
+    ads.CloseWhenFinished = settings.headless;
+    auto network = std::make_shared<Platform::SimulatedAdNetwork>(ads);
+    if (settings.screensParent != nullptr) network->AttachOverlay(*settings.screensParent);
+    auto config = std::make_shared<Modules::MediationAds::MediationAdsModuleConfig>(
+        Deployment<Modules::MediationAds::MediationAdsSettings>(settings), std::move(network));
+    config->BehaviourNode = settings.screensParent;
+    return config;
 }
 
 // The registered display layers and screens.
@@ -107,6 +190,17 @@ std::shared_ptr<UI::ScreensModuleConfig> Screens(const CompositionSettings& sett
     auto config = std::make_shared<UI::ScreensModuleConfig>();
     config->UseRegistered(registry);
     config->BehaviourNode = settings.screensParent;
+    return config;
+}
+
+// The settings module with the profile screens' flags and icons, filled from their texts by
+// the configs manager.
+std::shared_ptr<Modules::Settings::SettingsModuleConfig> Settings() {
+    auto config = std::make_shared<Modules::Settings::SettingsModuleConfig>();
+    config->countriesViewConfig =
+        std::make_shared<Modules::Settings::CountriesViewConfig>("CountriesViewConfig");
+    config->playerIconsViewConfig =
+        std::make_shared<Modules::Settings::PlayerIconsViewConfig>("PlayerIconsViewConfig");
     return config;
 }
 
@@ -145,18 +239,33 @@ Program ComposeProgram(const CompositionSettings& settings,
     auto modules = std::make_shared<Core::ZazeZodeConfig>();
     modules->Set(Localization(settings));
     modules->Set(std::make_shared<Modules::Device::DeviceModuleConfig>(
-        Modules::Device::DesktopDeviceSettings{settings.dataDir, {}}));
+        Modules::Device::DesktopDeviceSettings{settings.dataDir, settings.openingUrl}));
     modules->Set(std::make_shared<Core::LocalFilesModuleConfig>(
-        Core::LocalFilesSettings::FromDataDir(settings.dataDir), settings.coder));
+        Core::LocalFilesSettings::FromDataDir(settings.dataDir), settings.coder, settings.disk));
+    modules->Set(KALDOConnection(settings));
+    modules->Set(std::make_shared<Modules::KALDOCodes::KALDOCodesModuleConfig>());
     modules->Set(std::make_shared<Core::ConfigsModuleConfig>(settings.contentDir));
     modules->Set(std::make_shared<Services::ServerTimeModuleConfig>(ServerTime(settings)));
     modules->Set(std::make_shared<Core::SaveModuleConfig>());
     modules->Set(std::make_shared<Core::SaveExchangeConfig>(SaveExchange(settings)));
     modules->Set(std::make_shared<Core::ChronometerModuleConfig>());
+    modules->Set(std::make_shared<Modules::Currency::CurrencyModuleConfig>());
+    modules->Set(std::make_shared<Modules::Economy::EconomyModuleConfig>());
     modules->Set(Screens(settings, *registry));
-    modules->Set(std::make_shared<Modules::Settings::SettingsModuleConfig>());
+    modules->Set(GameServer(settings));
+    modules->Set(std::make_shared<Modules::Purchasing::PurchasingModuleConfig>());
+    modules->Set(std::make_shared<Modules::StoreServices::PhoneStoreModuleConfig>(
+        settings.store ? settings.store
+                       : Platform::DesktopStore::Open(settings.contentDir, settings.dataDir,
+                                                      settings.purchaseDialog)));
+    modules->Set(std::make_shared<Modules::Ads::AdsModuleConfig>());
+    modules->Set(Promotion(settings));
+    modules->Set(Settings());
+    modules->Set(Analytics(settings));
+    modules->Set(MediationAds(settings));
     std::shared_ptr<UI::AudioModuleConfig> audio = Audio(settings);
     modules->Set(audio);
+    modules->Set(std::make_shared<Modules::Tutorial::TutorialModuleConfig>(settings.screensParent));
     modules->LoadModuleSettings(settings.contentDir / "configs");
     ChooseAudioOutput(*audio, settings);
 

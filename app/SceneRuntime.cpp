@@ -60,7 +60,8 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
                               Platform::IRenderBackend& backend, bool headless,
                               const ZazeZode::Core::Registry& program,
                               std::shared_ptr<Platform::Input> input,
-                              std::optional<Platform::InputScript> script) {
+                              std::optional<Platform::InputScript> script,
+                              const std::filesystem::path& artCache, Platform::Rect safeArea) {
     // Every file of the content folder by its path, typed by its area's catalogue, in path
     // order so duplicate reports stay stable.
     Platform::AssetCatalogue catalogue;
@@ -69,7 +70,9 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
     SceneRuntime runtime;
     runtime.assets = std::make_shared<Platform::AssetManager>(std::move(catalogue));
     Platform::RegisterFileAssetLoaders(*runtime.assets);
-    Platform::RegisterSpriteLoader(*runtime.assets);
+    Platform::RegisterSpriteLoader(
+        *runtime.assets, std::make_shared<Platform::ArtFonts>(),
+        artCache.empty() ? nullptr : std::make_shared<Platform::ArtCache>(artCache));
     runtime.fonts = std::make_shared<Platform::FontLibrary>();
     runtime.registry = std::make_shared<Platform::ComponentRegistry>();
     RegisterProgramComponents(program, *runtime.registry);
@@ -89,8 +92,13 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
 
     auto renderer = std::make_unique<Platform::CanvasRenderer>(
         backend, runtime.fonts, runtime.assets, Platform::CanvasRendererSettings{headless});
-    renderer->SetScreen(Platform::ScreenMetrics{
-        {static_cast<float>(backend.Width()), static_cast<float>(backend.Height())}});
+    runtime.overlay = std::make_shared<Platform::DebugOverlay>();
+    renderer->SetDebugOverlay(runtime.overlay);
+    Platform::ScreenMetrics screen{
+        {static_cast<float>(backend.Width()), static_cast<float>(backend.Height())}};
+    screen.safeArea = safeArea;
+    runtime.screen = std::make_shared<Platform::DeviceScreen>(screen);
+    renderer->SetScreen(screen);
     runtime.presenter =
         std::make_shared<Platform::ScenePresenter>(runtime.scenes, std::move(renderer));
     runtime.input = input ? std::move(input) : std::make_shared<Platform::Input>();
@@ -123,7 +131,9 @@ std::shared_ptr<ZazeZode::Core::SceneInjectAdapter> SceneRuntime::InjectAdapter(
     adapter->AddBehaviour(tweens);
     adapter->AddBehaviour(physics);
     adapter->AddBehaviour(input);
+    adapter->AddBehaviour(screen);
     adapter->AddBehaviour(events);
+    adapter->AddBehaviour(overlay);
     return adapter;
 }
 

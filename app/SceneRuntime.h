@@ -14,6 +14,8 @@
 #include "core/composition/Registry.h"
 #include "core/modules/SceneInjectAdapter.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/canvas/DebugOverlay.h"
+#include "platform/canvas/DeviceScreen.h"
 #include "platform/canvas/ScenePresenter.h"
 #include "platform/canvas/events/EventSystem.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -36,12 +38,17 @@ struct SceneRuntime {
     std::shared_ptr<Platform::TweenManager> tweens;
     std::shared_ptr<Platform::PhysicsWorld2D> physics;
     std::shared_ptr<Platform::Input> input;
+    // The back end's size and the safe area the program was given.
+    std::shared_ptr<Platform::DeviceScreen> screen;
     // Hit-tests with the presenter's renderer: used only while the presenter lives.
     std::shared_ptr<Platform::EventSystem> events;
     // Empty without a script.
     std::shared_ptr<Platform::ScriptedInput> script;
     // The framework's own objects (the screen system) in the persistent scene.
     Platform::Node* frameworkRoot = nullptr;
+    // Collider outlines and other debug shapes over the world; off until a debug tool turns
+    // it on.
+    std::shared_ptr<Platform::DebugOverlay> overlay;
     // Draws with the back end's textures: owned by what dies before the back end.
     std::shared_ptr<Platform::ScenePresenter> presenter;
 
@@ -56,11 +63,15 @@ void RegisterProgramComponents(const ZazeZode::Core::Registry& program,
 // Every file of the content folder is an asset by its path (catalogue.json files add types,
 // aliases and GUIDs). Headless runs pre-scale images, which the
 // software renderer draws several times faster. input is the one the window's event source
-// fills (a new one when empty); a script is played into it from the first frame.
+// fills (a new one when empty); a script is played into it from the first frame. Generated art
+// drawn in full is kept in artCache, when given, and read back at later starts. The screen is
+// the back end's, safe where safeArea says (in pixels, y up; empty: all of it).
 SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
                               Platform::IRenderBackend& backend, bool headless,
                               const ZazeZode::Core::Registry& program,
                               std::shared_ptr<Platform::Input> input = nullptr,
-                              std::optional<Platform::InputScript> script = std::nullopt);
+                              std::optional<Platform::InputScript> script = std::nullopt,
+                              const std::filesystem::path& artCache = {},
+                              Platform::Rect safeArea = {});
 
 }  // namespace Bunker

@@ -16,6 +16,7 @@
 #include "app/ApplicationQuitPath.h"
 #include "app/CompositionSettings.h"
 #include "app/CoreComposition.h"
+#include "app/ExitStatus.h"
 #include "app/SceneRuntime.h"
 #include "common/random/RandomUtils.h"
 #include "core/app/AppControllerListener.h"
@@ -30,6 +31,7 @@
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SdlWindow.h"
 #include "platform/render/SoftwareSurface.h"
+#include "platform/store/PurchaseOverlay.h"
 
 namespace {
 
@@ -83,6 +85,22 @@ int main(int argc, char** argv) {
         PrintError(coder.ErrorMessage());
         return kExitFailure;
     }
+    Platform::Rect safeArea;
+    if (options.safeArea) {
+        const std::optional<Platform::Rect> area =
+            options.safeArea->AreaOn(static_cast<float>(kScreenWidth), kScreenHeight);
+        if (!area) {
+            PrintError("--safe-area: the insets leave nothing of the " +
+                       std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) +
+                       " screen");
+            return kExitUsage;
+        }
+        safeArea = *area;
+        Platform::Log::Info(kTag + "Safe area: " + std::to_string(static_cast<int>(area->x)) + "," +
+                            std::to_string(static_cast<int>(area->y)) + " " +
+                            std::to_string(static_cast<int>(area->width)) + "x" +
+                            std::to_string(static_cast<int>(area->height)));
+    }
     std::optional<Platform::InputScript> script;
     if (options.script) {
         std::string scriptError;
@@ -98,6 +116,7 @@ int main(int argc, char** argv) {
     composition.contentDir = options.contentDir;
     composition.dataDir = options.dataDir;
     composition.backendUrl = options.backend;
+    composition.openingUrl = options.openUrl;
     composition.coder = std::move(coder).Result();
     composition.device = std::make_shared<Platform::DesktopDeviceInfo>();
     composition.urlOpener = std::make_shared<Platform::SdlUrlOpener>();
@@ -143,20 +162,27 @@ int main(int argc, char** argv) {
         Platform::Vector2{static_cast<float>(kScreenWidth), static_cast<float>(kScreenHeight)});
 
     bool ok = false;
+    Bunker::ExitStatus status;
     {
         const std::shared_ptr<const ZazeZode::Core::Registry> registry =
             Bunker::MakeProgramRegistry();
         std::unique_ptr<ZazeZode::Views::App::AppControllerListener> listener;
+        std::shared_ptr<Tarnwell::AppController> controller;
         // The scenes draw with the back end's textures, so only the host's listener (which the
         // host lets go before its back end) keeps them.
         {
-            const Bunker::SceneRuntime scenes =
-                Bunker::MakeSceneRuntime(options.contentDir, *backend, options.headless, *registry,
-                                         input, std::move(script));
+            const Bunker::SceneRuntime scenes = Bunker::MakeSceneRuntime(
+                options.contentDir, *backend, options.headless, *registry, input, std::move(script),
+                options.dataDir / "cache" / "art", safeArea);
             composition.screensParent = scenes.frameworkRoot;
+            if (!options.headless) {
+                composition.purchaseDialog = std::make_shared<Platform::PurchaseOverlay>(
+                    scenes.scenes, composition.device->Facts().Locale);
+            }
             const Bunker::Program program = Bunker::ComposeProgram(composition, registry, &scenes);
+            controller = program.controller;
             listener = std::make_unique<ZazeZode::Views::App::AppControllerListener>(
-                program.controller, kBackgroundColor);
+                controller, kBackgroundColor);
             listener->SetScenePresenter(scenes.presenter);
         }
         Platform::EngineHost host(std::move(settings), std::move(backend), std::move(listener),
@@ -168,7 +194,15 @@ int main(int argc, char** argv) {
         Platform::WebClient::Scope webScope(webClient);
         ok = host.Run();
         quitPath->Attach(nullptr);
+        status = Bunker::SessionExitStatus(*controller);
+        // The host's listener must hold the last reference: the container goes before the
+        // back end whose textures it holds.
+        controller.reset();
     }
     SDL_Quit();
+    if (status.code != 0) {
+        PrintError(status.message);
+        return status.code;
+    }
     return ok ? 0 : kExitFailure;
 }

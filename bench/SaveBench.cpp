@@ -1,8 +1,15 @@
 // Saving and restoring a game's worth of states: 45 states of about 11 KB of JSON each,
-// 500 KB in all, through the real coder and files service into snapshot folders.
+// 500 KB in all, through the real coder and files service into snapshot folders. A save is
+// measured as shipped (every file and folder flushed, the files side by side on the worker
+// pool), with the files flushed one after another, and with no flush at all; the program
+// prints what durability costs as the ratio of the first to the last. The folder is below
+// $BUNKER_BENCH_DIR, else the temporary folder: on a RAM disk flushing costs nothing.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +18,7 @@
 #include "core/coder/Base64Coder.h"
 #include "core/files/IFilesModuleConfig.h"
 #include "core/files/LocalFilesManager.h"
+#include "core/files/PosixFileWriter.h"
 #include "core/save/BaseSavable.h"
 #include "core/save/LocalSaveAdapter.h"
 #include "core/save/SaveAdapterState.h"
@@ -64,15 +72,55 @@ struct Module {
     std::shared_ptr<SaveManager> manager;
 };
 
+// How a save reaches the disk.
+enum class Flush { Durable, OneByOne, None };
+
+// The real disk, flushing the way the benchmark asks.
+class BenchDisk final : public IFileWriter {
+public:
+    explicit BenchDisk(Flush flush) : flush_(flush) {}
+    Result Write(const std::string& path, std::string_view bytes, bool durable) override {
+        return real_.Write(path, bytes, durable && flush_ != Flush::None);
+    }
+    Result SyncFiles(const std::vector<std::string>& paths) override {
+        if (flush_ == Flush::Durable) return real_.SyncFiles(paths);
+        if (flush_ == Flush::OneByOne) {
+            for (const std::string& path : paths) {
+                Result synced = real_.SyncFiles({path});
+                if (!synced.Success()) return synced;
+            }
+        }
+        return {};
+    }
+    Result SyncFolder(const std::string& path) override {
+        return flush_ == Flush::None ? Result() : real_.SyncFolder(path);
+    }
+    Result Rename(const std::string& from, const std::string& to) override {
+        return real_.Rename(from, to);
+    }
+    Result CreateFolder(const std::string& path) override { return real_.CreateFolder(path); }
+    Result Remove(const std::string& path) override { return real_.Remove(path); }
+
+private:
+    Flush flush_;
+    PosixFileWriter real_;
+};
+
+std::filesystem::path BenchRoot() {
+    const char* root = std::getenv("BUNKER_BENCH_DIR");
+    return root != nullptr && *root != '\0' ? std::filesystem::path(root)
+                                            : std::filesystem::temp_directory_path();
+}
+
 class SaveFolder {
 public:
-    SaveFolder()
-        : path_(std::filesystem::temp_directory_path() / "bunker-save-bench"), scope_(loop_) {
+    explicit SaveFolder(Flush flush = Flush::Durable)
+        : path_(BenchRoot() / "bunker-save-bench"), scope_(loop_) {
         std::filesystem::remove_all(path_);
         files_ = std::make_shared<LocalFilesManager>(
             std::make_shared<Base64Coder>(std::make_shared<NoSalt>(),
                                           "3M:s=Qx!6!icOgaB=AXxXu8_+p7uP@;3"),
-            LocalFilesSettings::FromDataDir(path_));
+            LocalFilesSettings::FromDataDir(path_), std::make_shared<BenchDisk>(flush));
         Wait(files_->Init());
     }
     ~SaveFolder() { std::filesystem::remove_all(path_); }
@@ -114,8 +162,8 @@ private:
 };
 
 // Every state changed: serialised, encoded and written into a new snapshot.
-void SaveAllStates(benchmark::State& state) {
-    SaveFolder folder;
+void SaveAllStates(benchmark::State& state, Flush flush) {
+    SaveFolder folder(flush);
     Module module = folder.Start();
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -125,7 +173,9 @@ void SaveAllStates(benchmark::State& state) {
     for (const auto& [key, text] : module.manager->SerializedSavables()) bytes += text.size();
     state.counters["json_kb"] = static_cast<double>(bytes) / 1024.0;
 }
-BENCHMARK(SaveAllStates)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveAllStates, Durable, Flush::Durable)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveAllStates, FlushedOneByOne, Flush::OneByOne)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveAllStates, NoFlush, Flush::None)->Unit(benchmark::kMillisecond);
 
 // A start: the files read and decoded, the states filled on the worker pool.
 void RestoreAllStates(benchmark::State& state) {
@@ -144,4 +194,37 @@ void RestoreAllStates(benchmark::State& state) {
 }
 BENCHMARK(RestoreAllStates)->Unit(benchmark::kMillisecond);
 
+// The console's report, keeping each benchmark's time for the ratios.
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            // With repetitions the mean stands for them all.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean") continue;
+            times[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto durable = reporter.times.find("SaveAllStates/Durable");
+    const auto none = reporter.times.find("SaveAllStates/NoFlush");
+    const auto oneByOne = reporter.times.find("SaveAllStates/FlushedOneByOne");
+    if (durable != reporter.times.end() && none != reporter.times.end() && none->second > 0.0) {
+        std::printf("durable save / save without flush: %.2f\n", durable->second / none->second);
+        if (oneByOne != reporter.times.end()) {
+            std::printf("files flushed one by one / save without flush: %.2f\n",
+                        oneByOne->second / none->second);
+        }
+    }
+    return 0;
+}

@@ -26,3 +26,6 @@ find_package(CURL REQUIRED)                                   # CURL::libcurl
 
 # Generated art: vector shapes drawn once into images.
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)       # PkgConfig::CAIRO
+# Its text and emoji: cairo's FreeType faces, colour pictures decoded by FreeType, emoji
+# sequences shaped by HarfBuzz.
+pkg_check_modules(ART_FONTS REQUIRED IMPORTED_TARGET cairo-ft freetype2 harfbuzz fontconfig)

@@ -1,6 +1,7 @@
 #include "common/masked/MaskedJson.h"
 
 #include "common/masked/MaskedText.h"
+#include "platform/json/JsonText.h"
 
 namespace ZazeZode::Common::MaskedJson {
 
@@ -19,6 +20,13 @@ void RequireObject(const Json& in, std::string_view kind) {
 std::optional<double> ReadFloating(const Json& value, std::string_view kind,
                                    std::string_view member) {
     if (value.is_null()) return std::nullopt;
+    if (value.is_string()) {
+        double named = 0.0;
+        if (Platform::JsonText::NonFinite(value.get_ref<const std::string&>(), named)) {
+            return named;
+        }
+        Fail(kind, member, "is not a number");
+    }
     if (!value.is_number()) Fail(kind, member, "is not a number");
     return value.get<double>();
 }

@@ -40,7 +40,8 @@ Int ReadInteger(const Json& value, std::string_view kind, std::string_view membe
     Fail(kind, member, "is out of range");
 }
 
-// A number; none for null, the form non-finite numbers are written in.
+// A number, or one of the names non-finite numbers are written as elsewhere ("NaN",
+// "Infinity", "-Infinity"); none for null, the form our writer gives them.
 std::optional<double> ReadFloating(const Json& value, std::string_view kind,
                                    std::string_view member);
 

@@ -3,7 +3,9 @@
 // stored cell read as a float can be any float, infinities and not-a-number included. JSON
 // writes the cell twice, {"value": as float, "offset": as integer, "key"}; members are
 // applied in the order of the text, so the exact bits come from "offset" when it follows.
-// A non-finite "value" is written as null and skipped on reading.
+// A non-finite "value" is written as null, which reading skips; other writers name it
+// ("NaN", "Infinity", "-Infinity"), which reads as that value. A following "offset" gives
+// the exact bits either way.
 //
 // == holds within 0.01 and != beyond it (exactly 0.01 apart is neither); Equals is stricter
 // (0.001). Implicit from 32- and 64-bit integers, float, PInt and PLong; explicit from double

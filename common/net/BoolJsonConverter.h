@@ -1,7 +1,9 @@
 #pragma once
 // Reads truth values that servers send loosely typed: numbers (true above zero), texts
 // ("true"/"false" in any case, or a 32-bit integer), or real flags; anything else leaves the
-// existing value. Read-only. A record reads a flag through it with
+// existing value. Read-only. Settings that hold it read every flag of their pass this way
+// (an answer envelope's payload included); a record read without them can take a flag
+// through it with
 //   fields.Custom("show_rating", showRating_, BoolJsonConverter::ReadValue);
 
 #include "common/net/JsonConverter.h"

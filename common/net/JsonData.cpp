@@ -20,7 +20,7 @@ void JsonData::Deserialize(std::string_view text) {
         converter->ReadJson(value, dynamic_cast<void*>(this), settings);
         return;
     }
-    Platform::JsonReader(settings.ReadOptions).Read(*this, value);
+    settings.Read(*this, value);
 }
 
 Platform::Task<std::string> JsonData::SerializeAsync(Platform::CancellationToken token) const {

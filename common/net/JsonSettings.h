@@ -1,7 +1,8 @@
 #pragma once
 // Reading and writing settings of a JSON record. Type names follow the JSON layer's one rule:
 // a "$type" tag is written and read only where a value's class differs from the declared
-// one. The converters apply, first match wins, to the members a record reads through Read.
+// one. The converters apply, first match wins, to every value a pass through Read meets
+// whose C++ type they convert, the value handed to Read and nested ones alike.
 
 #include <memory>
 #include <typeindex>
@@ -29,15 +30,29 @@ struct JsonSettings {
         return nullptr;
     }
 
-    // Reads `token` into `target` through its converter, or by its own JSON codec.
+    // Reads `token` into `target`, each value through its converter or its own JSON codec.
     template <class U>
     void Read(U& target, const Platform::JsonValue& token) const {
-        if (const JsonConverter* converter = FindReader(std::type_index(typeid(U)))) {
-            converter->ReadJson(token, &target, *this);
-        } else {
-            Platform::JsonReader(ReadOptions).Read(target, token);
-        }
+        const ConverterHook hook(*this);
+        Platform::JsonReader(ReadOptions, &hook).Read(target, token);
     }
+
+private:
+    // Hands the values the converters read to them, with these settings.
+    class ConverterHook final : public Platform::IJsonReadHook {
+    public:
+        explicit ConverterHook(const JsonSettings& settings) : settings_(&settings) {}
+        bool TryRead(std::type_index type, void* target, const Platform::JsonValue& in,
+                     const Platform::JsonReader&) const override {
+            const JsonConverter* converter = settings_->FindReader(type);
+            if (converter == nullptr) return false;
+            converter->ReadJson(in, target, *settings_);
+            return true;
+        }
+
+    private:
+        const JsonSettings* settings_;
+    };
 };
 
 }  // namespace ZazeZode::Common::Utils

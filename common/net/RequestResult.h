@@ -61,10 +61,8 @@ public:
 
     void VisitFields(Platform::JsonFields& fields) override {
         RequestResult<void>::VisitFields(fields);
-        fields.Custom("response", answer_,
-                      [this](const Platform::JsonValue& token, std::optional<T>& answer) {
-                          Settings().Read(answer, token);
-                      });
+        // Read by RequestJsonConverter<T>, and the payload's flags by BoolJsonConverter.
+        fields("response", answer_);
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace ZazeZode::Common {
 
@@ -18,6 +19,8 @@ struct MemberInfo {
     // The field, or the storage field of an automatic property (written without running a
     // setter); empty for a property without storage.
     std::function<void(void* object, const std::any& value)> set;
+    // The attributes the member carries (marker objects, each of its own type).
+    std::vector<std::any> attributes;
 };
 
 }  // namespace ZazeZode::Common

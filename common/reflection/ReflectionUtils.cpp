@@ -1,5 +1,6 @@
 #include "common/reflection/ReflectionUtils.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/log/Log.h"
@@ -72,8 +73,41 @@ std::any ReflectionUtils::Invoke(const MethodInfo* method, void* object, std::st
 
 std::any ReflectionUtils::InvokeStaticMethod(std::type_index type, std::string_view name,
                                              const std::vector<std::any>& arguments) {
-    return Invoke(GetMethod(type, name, arguments, MemberFlags::flattenFlags), nullptr, name,
-                  arguments);
+    const MethodInfo* method = GetMethod(type, name, arguments, MemberFlags::flattenFlags);
+    if (method != nullptr && method->generic) {
+        Platform::Log::Error(kTag + "Method " + std::string(name) + " is generic");
+        return {};
+    }
+    return Invoke(method, nullptr, name, arguments);
+}
+
+std::any ReflectionUtils::InvokeStaticGenericMethod(std::type_index type, std::string_view name,
+                                                    const std::vector<std::any>& arguments) {
+    const MethodInfo* method = GetMethod(type, name, arguments, MemberFlags::flattenFlags);
+    if (method != nullptr && !method->generic) {
+        Platform::Log::Error(kTag + "Method " + std::string(name) + " is not generic");
+        return {};
+    }
+    return Invoke(method, nullptr, name, arguments);
+}
+
+std::vector<const std::vector<std::any>*> ReflectionUtils::TypeAttributes(std::type_index type,
+                                                                          bool inherit) const {
+    std::vector<const std::vector<std::any>*> lists;
+    std::vector<std::type_index> pending = {type};
+    std::vector<std::type_index> seen;
+    while (!pending.empty()) {
+        const std::type_index current = pending.front();
+        pending.erase(pending.begin());
+        if (std::find(seen.begin(), seen.end(), current) != seen.end()) continue;
+        seen.push_back(current);
+        const TypeMembers* members = Find(current);
+        if (members == nullptr) continue;
+        lists.push_back(&members->attributes);
+        if (!inherit) break;
+        pending.insert(pending.begin(), members->bases.begin(), members->bases.end());
+    }
+    return lists;
 }
 
 bool ReflectionUtils::ComparisonParameters(const std::vector<ParameterInfo>& parameters,

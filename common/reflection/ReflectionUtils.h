@@ -1,13 +1,15 @@
 #pragma once
 // Members read, written and called by name at run time: the stand-in for run-time type
 // information, which C++ lacks. A type is readable only through what was registered for it
-// (fields, properties, methods, marker types, a constructor), in registration order, which
-// is the listing order every lookup walks. Objects are found by their dynamic type, so
-// register the most derived class. Owned by whoever needs it (the debug module); there is
-// no process-wide registry. Main thread only.
+// (fields, properties, methods, attributes, its bases, a constructor), in registration
+// order, which is the listing order every lookup walks. Objects are found by their dynamic
+// type, so register the most derived class. Attributes are marker objects matched by their
+// exact type. Owned by whoever needs it (the debug module); there is no process-wide
+// registry. Main thread only.
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -27,7 +29,10 @@ namespace ZazeZode::Common {
 struct TypeMembers {
     std::vector<MemberInfo> members;
     std::vector<MethodInfo> methods;
-    std::vector<std::type_index> markers;
+    // The attributes of the type itself.
+    std::vector<std::any> attributes;
+    // Base classes whose attributes an inheriting lookup also sees, nearest first.
+    std::vector<std::type_index> bases;
     std::function<std::any(const std::vector<std::any>& arguments)> construct;
 };
 
@@ -64,6 +69,18 @@ std::vector<ParameterInfo> Parameters() {
                           AcceptsNull<std::decay_t<Args>>}...};
 }
 
+// The attributes of exactly type A in the lists, in order.
+template <class A>
+std::vector<const A*> OfType(const std::vector<const std::vector<std::any>*>& lists) {
+    std::vector<const A*> found;
+    for (const std::vector<std::any>* list : lists) {
+        for (const std::any& attribute : *list) {
+            if (const A* typed = std::any_cast<A>(&attribute)) found.push_back(typed);
+        }
+    }
+    return found;
+}
+
 template <class T>
 void* MostDerived(T& object) {
     if constexpr (std::is_polymorphic_v<T>) {
@@ -92,6 +109,7 @@ public:
             [field](void* object, const std::any& value) {
                 static_cast<T*>(object)->*field = std::any_cast<M>(value);
             }});
+        last_ = Last::Member;
         return *this;
     }
 
@@ -118,6 +136,7 @@ public:
                                                        getter(*static_cast<const T*>(object)));
                                                },
                                                {}});
+        last_ = Last::Member;
         return *this;
     }
 
@@ -140,17 +159,40 @@ public:
         return *this;
     }
 
-    // Marks the method registered last.
-    template <class Marker>
-    TypeMembersBuilder& WithMarker() {
-        members_->methods.back().markers.emplace_back(typeid(Marker));
+    // A static generic method, called with T itself as its one type argument:
+    //   .StaticGenericMethod<int>("Make", []<class U>(int count) { return U::Make(count); })
+    template <class... Args, class Generic>
+    TypeMembersBuilder& StaticGenericMethod(std::string name, Generic generic,
+                                            int flags = MemberFlags::Static | MemberFlags::Public) {
+        AddMethod<Args...>(std::move(name), flags, [generic](void*, auto&&... arguments) {
+            return generic.template operator()<T>(std::forward<decltype(arguments)>(arguments)...);
+        });
+        members_->methods.back().generic = true;
         return *this;
     }
 
-    // Marks the type itself.
+    // Gives the method or member registered last an attribute.
     template <class Marker>
-    TypeMembersBuilder& TypeMarker() {
-        members_->markers.emplace_back(typeid(Marker));
+    TypeMembersBuilder& WithMarker(Marker attribute = {}) {
+        std::vector<std::any>& attributes = last_ == Last::Member
+                                                ? members_->members.back().attributes
+                                                : members_->methods.back().attributes;
+        attributes.emplace_back(std::move(attribute));
+        return *this;
+    }
+
+    // Gives the type itself an attribute.
+    template <class Marker>
+    TypeMembersBuilder& TypeMarker(Marker attribute = {}) {
+        members_->attributes.emplace_back(std::move(attribute));
+        return *this;
+    }
+
+    // A base class (registered on its own) whose attributes inheriting lookups see.
+    template <class B>
+    TypeMembersBuilder& Base() {
+        static_assert(std::is_base_of_v<B, T>);
+        members_->bases.emplace_back(typeid(B));
         return *this;
     }
 
@@ -181,9 +223,13 @@ private:
                                                    std::index_sequence_for<Args...>());
         };
         members_->methods.push_back(std::move(info));
+        last_ = Last::Method;
     }
 
+    enum class Last { Method, Member };
+
     TypeMembers* members_;
+    Last last_ = Last::Method;
 };
 
 class ReflectionUtils {
@@ -223,22 +269,66 @@ public:
         return Invoke(GetMethod<Marker>(typeid(object), arguments, MemberFlags::instanceFlags),
                       ReflectionDetail::MostDerived(object), typeid(Marker).name(), arguments);
     }
+    // The static method found with flattenFlags; a generic one is not called (logged).
     std::any InvokeStaticMethod(std::type_index type, std::string_view name,
                                 const std::vector<std::any>& arguments);
+    // The static generic method found with flattenFlags, called with the type itself as its
+    // type argument; a method that is not generic is not called (logged).
+    std::any InvokeStaticGenericMethod(std::type_index type, std::string_view name,
+                                       const std::vector<std::any>& arguments);
 
     // True for every parameter when its argument is null and the parameter accepts null, or
     // the argument is of the parameter's type; fewer arguments than parameters is no match.
     static bool ComparisonParameters(const std::vector<ParameterInfo>& parameters,
                                      const std::vector<std::any>& arguments);
 
-    template <class Marker>
-    bool HasAttribute(std::type_index type) const {
-        const TypeMembers* members = Find(type);
-        if (members == nullptr) return false;
-        for (const std::type_index& marker : members->markers) {
-            if (marker == std::type_index(typeid(Marker))) return true;
-        }
-        return false;
+    // The first attribute of type A of a type (with inherit, then of its bases), a method,
+    // a member or an object's dynamic type; null for a null input or when there is none.
+    template <class A>
+    const A* GetAttribute(std::type_index type, bool inherit = false) const {
+        return First(GetAttributes<A>(type, inherit));
+    }
+    template <class A>
+    const A* GetAttribute(const MethodInfo* method, bool inherit = false) const {
+        return First(GetAttributes<A>(method, inherit));
+    }
+    template <class A>
+    const A* GetAttribute(const MemberInfo* member, bool inherit = false) const {
+        return First(GetAttributes<A>(member, inherit));
+    }
+    template <class A, class T>
+    const A* GetAttribute(const T* object, bool inherit = false) const {
+        return First(GetAttributes<A>(object, inherit));
+    }
+
+    // Every attribute of type A, in order; none (not an empty list) for a null input.
+    // Methods and members are listed per type, so inherit adds nothing for them.
+    template <class A>
+    std::vector<const A*> GetAttributes(std::type_index type, bool inherit = false) const {
+        return ReflectionDetail::OfType<A>(TypeAttributes(type, inherit));
+    }
+    template <class A>
+    std::optional<std::vector<const A*>> GetAttributes(const MethodInfo* method,
+                                                       bool /*inherit*/ = false) const {
+        if (method == nullptr) return std::nullopt;
+        return ReflectionDetail::OfType<A>({&method->attributes});
+    }
+    template <class A>
+    std::optional<std::vector<const A*>> GetAttributes(const MemberInfo* member,
+                                                       bool /*inherit*/ = false) const {
+        if (member == nullptr) return std::nullopt;
+        return ReflectionDetail::OfType<A>({&member->attributes});
+    }
+    template <class A, class T>
+    std::optional<std::vector<const A*>> GetAttributes(const T* object,
+                                                       bool inherit = false) const {
+        if (object == nullptr) return std::nullopt;
+        return GetAttributes<A>(std::type_index(typeid(*object)), inherit);
+    }
+
+    template <class A>
+    bool HasAttribute(std::type_index type, bool inherit = false) const {
+        return GetAttribute<A>(type, inherit) != nullptr;
     }
 
     // The empty text for std::string; otherwise the registered constructor's object (a
@@ -270,6 +360,17 @@ public:
     }
 
 private:
+    template <class A>
+    static const A* First(const std::vector<const A*>& found) {
+        return found.empty() ? nullptr : found.front();
+    }
+    template <class A>
+    static const A* First(const std::optional<std::vector<const A*>>& found) {
+        return found ? First(*found) : nullptr;
+    }
+    // The attribute lists of the type, then (with inherit) of its bases, depth first.
+    std::vector<const std::vector<std::any>*> TypeAttributes(std::type_index type,
+                                                             bool inherit) const;
     const MethodInfo* GetMarkedMethod(std::type_index type, std::type_index marker,
                                       const std::vector<std::any>& arguments, int filter) const;
     std::vector<const MethodInfo*> MarkedMethods(std::type_index type, std::type_index marker,

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "common/random/RandomUtils.h"
 #include "common/security/Base64.h"
 #include "common/security/Utf8Text.h"
 
@@ -33,6 +34,22 @@ std::string Security::ToReadable(std::span<const std::uint8_t> bytes) {
     }
     if (text.size() < MD5Length) text.insert(0, MD5Length - text.size(), '0');
     return text;
+}
+
+namespace {
+
+class SharedRandomRange final : public IRandomRange {
+public:
+    int Range(int minInclusive, int maxExclusive) override {
+        return RandomUtils::Random().Next(minInclusive, maxExclusive);
+    }
+};
+
+}  // namespace
+
+std::string Security::GetRandKey() {
+    SharedRandomRange shared;
+    return GetRandKey(shared);
 }
 
 std::string Security::GetRandKey(IRandomRange& random) {

@@ -26,7 +26,10 @@ public:
     static std::string GenerateMD5(std::span<const std::uint8_t> bytes);
     // Two lower-case hex digits per byte, left-padded with "0" to at least 32 characters.
     static std::string ToReadable(std::span<const std::uint8_t> bytes);
-    // Six characters, each drawn uniformly from KeyAlphabet with the given generator.
+    // Six characters, each drawn uniformly from KeyAlphabet with the game's shared generator
+    // (RandomUtils), so the program's seed fixes them.
+    static std::string GetRandKey();
+    // The same with the given generator.
     static std::string GetRandKey(IRandomRange& random);
 
     static std::string ToBase64(std::string_view text);

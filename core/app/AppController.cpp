@@ -114,37 +114,42 @@ Platform::Task<> AppController::InitManagersWithHandler(InitFunc initFunc) {
 }
 
 void AppController::OnFrame() {
-    if (isInit_ && chronometerManager_) {
+    if (isInit_ && !quitting_ && chronometerManager_) {
         chronometerManager_->Tick();
     }
 }
 
 void AppController::OnFixedStep() {
-    if (isInit_ && chronometerManager_) {
+    if (isInit_ && !quitting_ && chronometerManager_) {
         chronometerManager_->FixedTick();
     }
 }
 
 void AppController::OnPause(bool paused) {
-    if (isInit_) {
+    if (isInit_ && !quitting_) {
         ChangePauseState(paused);
     }
 }
 
 void AppController::OnFocus(bool focused) {
-    if (isInit_) {
+    if (isInit_ && !quitting_) {
         ChangePauseState(!focused);
     }
 }
 
 void AppController::OnQuit() {
-    if (!isInit_) {
+    if (!isInit_ || quitting_) {
         return;
     }
+    quitting_ = true;
     for (const std::shared_ptr<Core::IQuited>& quited : quiteds_) {
         quited->OnQuit();
     }
-    SaveUnlessSuppressed();
+    quitSaveResult_ = SaveUnlessSuppressed();
+    if (!quitSaveResult_.Success()) {
+        Platform::Log::Error(kTag + "The progress of this session could not be saved: " +
+                             quitSaveResult_.ErrorMessage());
+    }
 }
 
 void AppController::ChangePauseState(bool pause) {
@@ -160,15 +165,17 @@ void AppController::ChangePauseState(bool pause) {
     }
 }
 
-void AppController::SaveUnlessSuppressed() {
+AppController::Result AppController::SaveUnlessSuppressed() {
     for (const std::shared_ptr<Core::ISaveSuppressor>& suppressor : saveSuppressors_) {
         if (suppressor->IsSaveSuppressed()) {
-            return;
+            return {};
         }
     }
-    if (saveManager_) {
-        saveManager_->Save();
+    if (!saveManager_) {
+        return {};
     }
+    saveManager_->Save();
+    return saveManager_->LastSaveResult();
 }
 
 void AppController::SetSleepTimeoutState(bool neverSleepState) {

@@ -25,7 +25,7 @@ namespace ZazeZode::Views::App {
 // Starts the application and then drives its clock. On creation it builds the root container,
 // then awaits PreInit, Init, PostInit and LaunchGame in turn, reports the first frame drawn
 // and only then reacts to frames, physics steps, pause, focus and quit. The game derives its
-// own controller and supplies LaunchGame.
+// own controller and supplies LaunchGame. After the quit path the clock no longer ticks.
 //
 // A plain object driven by AppControllerListener; placing it on a scene object that survives
 // scene loads is left to the object tree (KeepAcrossSceneLoads is the seam).
@@ -71,6 +71,9 @@ public:
 
     bool IsInit() const { return isInit_; }
     bool IsPaused() const { return isPaused_; }
+    // The save of the quit path: a failure when it was refused or could not be written, and
+    // the progress since the last save is lost; success when none was asked for.
+    const Result& QuitSaveResult() const { return quitSaveResult_; }
     // The root container; null before Start or after a failed composition.
     const std::shared_ptr<Platform::Container>& Container() const { return container_; }
     // The platform that started it; set before the root container is built, null before.
@@ -92,13 +95,17 @@ protected:
 private:
     Platform::Task<> RunStartUp();
     void ChangePauseState(bool pause);
-    void SaveUnlessSuppressed();
+    // The save's outcome; success when it was suppressed or there is no save manager.
+    Result SaveUnlessSuppressed();
 
     Platform::IApplication* application_ = nullptr;
     std::shared_ptr<Platform::Container> container_;
     bool isInit_ = false;
     bool isPaused_ = false;
     bool injected_ = false;
+    // The quit path has run: the clock stops and notices are ignored while it shows its end.
+    bool quitting_ = false;
+    Result quitSaveResult_;
 };
 
 }  // namespace ZazeZode::Views::App

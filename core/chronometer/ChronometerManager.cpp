@@ -6,6 +6,7 @@
 #include "common/format/DateUtils.h"
 #include "core/chronometer/MainLoopEngineTime.h"
 #include "platform/log/Log.h"
+#include "platform/types/SaturatingCast.h"
 
 namespace ZazeZode::Core {
 
@@ -113,7 +114,7 @@ void ChronometerManager::Tick() {
     const float udt = engineTime_->UnscaledDeltaTime();
     accumulateTime_ += udt;
     if (accumulateTime_ > 1.0f) {
-        const auto seconds = static_cast<std::int64_t>(accumulateTime_);
+        const auto seconds = Platform::SaturatingCast<std::int64_t>(accumulateTime_);
         sessionTime_ = sessionTime_ + seconds;
         totalTime_ = totalTime_ + seconds;
         accumulateTime_ = 0.0f;

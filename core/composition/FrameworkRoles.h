@@ -15,11 +15,12 @@
 #include "core/modules/ConfigRegistration.h"
 #include "core/modules/RoleList.h"
 #include "core/save/BaseSavable.h"
+#include "core/save/ISavable.h"
 
 namespace ZazeZode::Core {
 
 using FrameworkRoles =
     JoinRoles<ConfigRoles, RoleList<IManager, IReinitable, IPaused, IQuited, ISaveSuppressor,
-                                    BaseSavable, ICodesAdapter, IErrorHandler>>::Type;
+                                    BaseSavable, ISavable, ICodesAdapter, IErrorHandler>>::Type;
 
 }  // namespace ZazeZode::Core

@@ -11,7 +11,6 @@
 #include "common/net/NetworkFileRequest.h"
 #include "common/net/NetworkKeys.h"
 #include "common/net/NetworkPostRequest.h"
-#include "common/random/RandomUtils.h"
 #include "common/security/Security.h"
 #include "common/utils/ErrorCodes.h"
 #include "core/exchange/ExportResult.h"
@@ -29,13 +28,6 @@ using Common::Utils::NetworkKeys;
 using Result = SaveExchangeManager::Result;
 
 const std::string Tag = Platform::LogTag("SaveExchangeManager");
-
-class SharedRandomRange final : public Common::IRandomRange {
-public:
-    int Range(int minInclusive, int maxExclusive) override {
-        return Common::RandomUtils::Random().Next(minInclusive, maxExclusive);
-    }
-};
 
 // Counts as a running exchange for as long as it lives.
 class ExchangeHold {
@@ -85,7 +77,7 @@ SaveExchangeManager::SaveExchangeManager(std::shared_ptr<ISaveManager> saveManag
       config_(std::move(config)),
       suppressor_(std::move(suppressor)),
       native_(std::move(native)),
-      random_(random ? std::move(random) : std::make_shared<SharedRandomRange>()) {}
+      random_(std::move(random)) {}
 
 SaveExchangeManager::SaveExchangeManager(Platform::IObjectResolver& resolver)
     : SaveExchangeManager(
@@ -110,7 +102,8 @@ std::string SaveExchangeManager::CommandUrl(std::string_view command) const {
 
 template <class Request>
 void SaveExchangeManager::AddSignedFields(Request& request, const std::string& keyText) const {
-    const std::string randKey = Common::Security::GetRandKey(*random_);
+    const std::string randKey =
+        random_ ? Common::Security::GetRandKey(*random_) : Common::Security::GetRandKey();
     request.AddValue(NetworkKeys::SecurityRand, randKey);
     request.AddValue(NetworkKeys::SecurityKey,
                      Common::Security::GenerateMD5(randKey + keyText + config_->SecretKey()));
@@ -182,7 +175,7 @@ Platform::Task<Result> SaveExchangeManager::Download(std::string saveName,
 Platform::Task<Result> SaveExchangeManager::Import(std::string saveName) {
     if (Result checked = CheckRequest(saveName); !checked.Success()) co_return checked;
     ExchangeHold hold(suppressor_);
-    const std::string archivePath = cachePath_ + "/" + saveName + ".zip";
+    const std::string archivePath = cachePath_ + "/" + ImportArchiveName;
     if (Result made = filesManager_->CreateDirectory(cachePath_); !made.Success()) co_return made;
     // A stale archive of an earlier import must never be mistaken for this download.
     if (Result deleted = filesManager_->DeleteFile(archivePath); !deleted.Success()) {

@@ -35,7 +35,8 @@ public:
     virtual Platform::Task<Result<Bytes>> LoadByteFileAsync(std::string path) const = 0;
     virtual Result<std::string> LoadTextFile(const std::string& path) const = 0;
     virtual Platform::Task<Result<std::string>> LoadTextFileAsync(std::string path) const = 0;
-    // Creates or truncates the file; the text is written as is (UTF-8, no byte-order mark).
+    // Creates or truncates the file; the text is written as is (UTF-8, no byte-order mark). It
+    // is not durable until FlushFiles.
     [[nodiscard]] virtual Result<> SaveTextFile(const std::string& path, std::string_view text) = 0;
     // Writes path + ".tmp" in full, flushed to the disk, then puts it in place of the file in
     // one step: the old file stays whole whatever fails.
@@ -51,12 +52,19 @@ public:
                                                   std::string_view text) = 0;
     [[nodiscard]] virtual Result<> SecureSaveEncodeFile(const std::string& path,
                                                         std::string_view text) = 0;
+    // As SecureSaveEncodeFile, the file readable and writable by its owner only (mode 0600)
+    // from its first byte on: for texts that hold secrets.
+    [[nodiscard]] virtual Result<> SecureSavePrivateEncodeFile(const std::string& path,
+                                                               std::string_view text) = 0;
+    // Makes files written before durable, their bytes and their names in their folders, so
+    // that a power cut after it keeps them whole. Flushes every file before failing.
+    [[nodiscard]] virtual Result<> FlushFiles(const std::vector<std::string>& paths) = 0;
 
     // Deleting a file that does not exist succeeds.
     [[nodiscard]] virtual Result<> DeleteFile(const std::string& path) = 0;
     virtual bool ExistsFile(const std::string& path) const = 0;
     // Puts the source in place of the destination in one step (a move where there is no
-    // destination). On failure both stay as they were.
+    // destination), durable once this returns. On failure both stay as they were.
     [[nodiscard]] virtual Result<> ReplaceFile(const std::string& sourcePath,
                                                const std::string& destinationPath) = 0;
     // An existing destination is replaced only when overwrite is true; otherwise it fails.
@@ -73,7 +81,8 @@ public:
     virtual std::vector<std::string> GetDirectories(const std::string& directoryPath,
                                                     const std::string& searchPattern,
                                                     SearchOption searchOption) const = 0;
-    // Creates missing parents too; an existing folder is a success.
+    // Creates missing parents too, each durable once this returns; an existing folder is a
+    // success.
     [[nodiscard]] virtual Result<> CreateDirectory(const std::string& path) = 0;
     virtual bool ExistsDirectory(const std::string& path) const = 0;
     // The folder and everything in it; a missing folder is a success.

@@ -1,12 +1,15 @@
 #include "core/files/LocalFilesManager.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -40,18 +43,17 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
-// A rename is durable only once its folder is flushed too.
-void SyncFolder(const fs::path& folder) {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+std::string ParentOf(const std::string& path) {
+    return fs::path(path).parent_path().generic_string();
 }
 
-void RemoveQuietly(const std::string& path) {
-    std::error_code ignored;
-    fs::remove(path, ignored);
+// Where a rename cannot reach: the file and the folder lie on different file systems.
+bool OnOtherDevices(const std::string& file, const std::string& folder) {
+    struct stat fileStatus {};
+    struct stat folderStatus {};
+    return ::stat(file.c_str(), &fileStatus) == 0 &&
+           ::stat(folder.empty() ? "." : folder.c_str(), &folderStatus) == 0 &&
+           fileStatus.st_dev != folderStatus.st_dev;
 }
 
 AsyncResult<std::vector<std::uint8_t>> ReadBytes(const std::string& path) {
@@ -149,17 +151,44 @@ LocalFilesManager::Result<> LocalFilesManager::SaveTextFile(const std::string& p
 
 LocalFilesManager::Result<> LocalFilesManager::SecureSaveTextFile(const std::string& path,
                                                                   std::string_view text) {
+    return SecureSave(path, text, false);
+}
+
+LocalFilesManager::Result<> LocalFilesManager::SecureSave(const std::string& path,
+                                                          std::string_view text, bool ownerOnly) {
     const std::string temp = path + TempSuffix;
     // A leftover from an interrupted save (or a link put in its place) is not written into.
-    ::unlink(temp.c_str());
+    (void)writer_->Remove(temp);
+    if (ownerOnly) {
+        // Made private before any byte is in it; the writer then keeps the mode.
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            return Result<>::Failure(
+                FileErrorCodes::IOError,
+                "[LocalFilesManager] Cannot create " + temp + ": " + std::strerror(errno));
+        }
+        ::close(fd);
+    }
     Result<> written = writer_->Write(temp, text, true);
     if (!written.Success()) {
-        RemoveQuietly(temp);
+        (void)writer_->Remove(temp);
         return written;
     }
     Result<> replaced = ReplaceFile(temp, path);
-    if (!replaced.Success()) RemoveQuietly(temp);
+    if (!replaced.Success()) (void)writer_->Remove(temp);
     return replaced;
+}
+
+LocalFilesManager::Result<> LocalFilesManager::FlushFiles(const std::vector<std::string>& paths) {
+    Result<> synced = writer_->SyncFiles(paths);
+    if (!synced.Success()) return synced;
+    std::set<std::string> folders;
+    for (const std::string& path : paths) folders.insert(ParentOf(path));
+    for (const std::string& folder : folders) {
+        Result<> flushed = writer_->SyncFolder(folder);
+        if (!flushed.Success()) return flushed;
+    }
+    return {};
 }
 
 LocalFilesManager::Result<std::string> LocalFilesManager::LoadEncodeFile(
@@ -184,14 +213,20 @@ LocalFilesManager::Result<> LocalFilesManager::SecureSaveEncodeFile(const std::s
     return Encoded(path, text, true);
 }
 
+LocalFilesManager::Result<> LocalFilesManager::SecureSavePrivateEncodeFile(const std::string& path,
+                                                                           std::string_view text) {
+    return Encoded(path, text, true, true);
+}
+
 LocalFilesManager::Result<> LocalFilesManager::Encoded(const std::string& path,
-                                                       std::string_view text, bool secure) {
+                                                       std::string_view text, bool secure,
+                                                       bool ownerOnly) {
     Result<std::string> encoded = coder_->Encode(text);
     if (!encoded.Success()) {
         Platform::Log::Error(encoded.ToString());
         return encoded;
     }
-    return secure ? SecureSaveTextFile(path, encoded.Result())
+    return secure ? SecureSave(path, encoded.Result(), ownerOnly)
                   : SaveTextFile(path, encoded.Result());
 }
 
@@ -202,8 +237,7 @@ LocalFilesManager::Result<> LocalFilesManager::DeleteFile(const std::string& pat
     if (fs::is_directory(status)) {
         return IOFailure("Cannot delete", path, std::make_error_code(std::errc::is_a_directory));
     }
-    if (!fs::remove(path, error) && error) return IOFailure("Cannot delete", path, error);
-    return {};
+    return writer_->Remove(path);
 }
 
 bool LocalFilesManager::ExistsFile(const std::string& path) const {
@@ -214,19 +248,15 @@ bool LocalFilesManager::ExistsFile(const std::string& path) const {
 LocalFilesManager::Result<> LocalFilesManager::ReplaceFile(const std::string& sourcePath,
                                                            const std::string& destinationPath) {
     if (!ExistsFile(sourcePath)) return Missing(sourcePath);
-    // rename replaces the destination in one step, or leaves it untouched when it fails.
-    if (::rename(sourcePath.c_str(), destinationPath.c_str()) == 0) {
-        SyncFolder(fs::path(destinationPath).parent_path());
-        return {};
-    }
-    const std::error_code error = LastError();
-    if (error != std::errc::cross_device_link) {
-        return IOFailure("Cannot replace", destinationPath, error);
-    }
+    // rename replaces the destination in one step, or leaves it untouched when it fails; it
+    // is durable only once the folder is flushed too.
+    Result<> renamed = writer_->Rename(sourcePath, destinationPath);
+    if (renamed.Success()) return writer_->SyncFolder(ParentOf(destinationPath));
+    if (!OnOtherDevices(sourcePath, ParentOf(destinationPath))) return renamed;
     // Across file systems: a complete copy beside the destination, then the one-step rename.
     Result<> copied = CopyFile(sourcePath, destinationPath, true);
     if (!copied.Success()) return copied;
-    RemoveQuietly(sourcePath);
+    (void)writer_->Remove(sourcePath);
     return {};
 }
 
@@ -242,20 +272,17 @@ LocalFilesManager::Result<> LocalFilesManager::CopyFile(const std::string& sourc
     AsyncResult<Bytes> bytes = ReadBytes(sourcePath);
     if (!bytes.Success()) return bytes;
     const std::string temp = destinationPath + ".copy" + TempSuffix;
-    ::unlink(temp.c_str());
+    (void)writer_->Remove(temp);
     const Bytes& content = bytes.Result();
     Result<> written = writer_->Write(
         temp, std::string_view(reinterpret_cast<const char*>(content.data()), content.size()),
         true);
-    if (written.Success() && ::rename(temp.c_str(), destinationPath.c_str()) != 0) {
-        written = IOFailure("Cannot copy onto", destinationPath, LastError());
-    }
+    if (written.Success()) written = writer_->Rename(temp, destinationPath);
     if (!written.Success()) {
-        RemoveQuietly(temp);
+        (void)writer_->Remove(temp);
         return written;
     }
-    SyncFolder(fs::path(destinationPath).parent_path());
-    return {};
+    return writer_->SyncFolder(ParentOf(destinationPath));
 }
 
 LocalFilesManager::Result<> LocalFilesManager::MoveFile(const std::string& sourcePath,
@@ -340,12 +367,29 @@ std::vector<std::string> LocalFilesManager::GetDirectories(const std::string& di
 }
 
 LocalFilesManager::Result<> LocalFilesManager::CreateDirectory(const std::string& path) {
+    // The missing levels, innermost first; each is made durable in its parent.
+    std::vector<fs::path> missing;
     std::error_code error;
-    fs::create_directories(path, error);
-    if (!error && !fs::is_directory(path, error)) {
-        error = std::make_error_code(std::errc::not_a_directory);
+    fs::path level = fs::path(path).lexically_normal();
+    if (level.filename().empty()) level = level.parent_path();
+    while (!level.empty() && !fs::exists(fs::symlink_status(level, error))) {
+        missing.push_back(level);
+        const fs::path parent = level.parent_path();
+        if (parent == level) break;
+        level = parent;
     }
-    if (error) return IOFailure("Cannot create the folder", path, error);
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        Result<> created = writer_->CreateFolder(it->generic_string());
+        if (!created.Success()) return created;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        Result<> flushed = writer_->SyncFolder(it->parent_path().generic_string());
+        if (!flushed.Success()) return flushed;
+    }
+    if (!fs::is_directory(path, error)) {
+        return IOFailure("Cannot create the folder", path,
+                         std::make_error_code(std::errc::not_a_directory));
+    }
     return {};
 }
 
@@ -362,8 +406,17 @@ LocalFilesManager::Result<> LocalFilesManager::DeleteDirectory(const std::string
         return IOFailure("Cannot delete the folder", path,
                          std::make_error_code(std::errc::not_a_directory));
     }
-    fs::remove_all(path, error);
+    // One name at a time, each folder after everything in it; links are removed, not followed.
+    std::vector<std::string> entries{fs::path(path).generic_string()};
+    for (auto it = fs::recursive_directory_iterator(path, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        entries.push_back(it->path().generic_string());
+    }
     if (error) return IOFailure("Cannot delete the folder", path, error);
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        Result<> removed = writer_->Remove(*it);
+        if (!removed.Success()) return removed;
+    }
     return {};
 }
 

@@ -16,13 +16,15 @@ class LocalFilesManager : public IFilesManager {
 public:
     static constexpr const char* TempSuffix = ".tmp";
 
-    // writer: where whole files go; the POSIX one unless a test stands in a failing disk.
+    // writer: every change to the disk goes through it; the POSIX one unless a test stands in
+    // a failing disk.
     LocalFilesManager(std::shared_ptr<const ICoder> coder, LocalFilesSettings settings,
                       std::shared_ptr<IFileWriter> writer = nullptr);
 
     // Sets the two roots and creates them where missing.
     Platform::Task<Result<>> Init() override;
-    // Writes are complete when they return; there is nothing to flush later.
+    // Secure saves are durable when they return, other writes once flushed with FlushFiles;
+    // nothing waits to be synced later.
     void ForceSync() {}
 
     const std::string& DataPath() const override { return dataPath_; }
@@ -40,6 +42,8 @@ public:
         std::string path, Platform::CancellationToken cancellationToken = {}) const override;
     Result<> SaveEncodeFile(const std::string& path, std::string_view text) override;
     Result<> SecureSaveEncodeFile(const std::string& path, std::string_view text) override;
+    Result<> SecureSavePrivateEncodeFile(const std::string& path, std::string_view text) override;
+    Result<> FlushFiles(const std::vector<std::string>& paths) override;
 
     Result<> DeleteFile(const std::string& path) override;
     bool ExistsFile(const std::string& path) const override;
@@ -74,7 +78,9 @@ public:
     static bool MatchesPattern(std::string_view name, std::string_view pattern);
 
 private:
-    Result<> Encoded(const std::string& path, std::string_view text, bool secure);
+    Result<> Encoded(const std::string& path, std::string_view text, bool secure,
+                     bool ownerOnly = false);
+    Result<> SecureSave(const std::string& path, std::string_view text, bool ownerOnly);
     std::vector<std::string> List(const std::string& directoryPath,
                                   const std::string& searchPattern, SearchOption searchOption,
                                   bool directories) const;

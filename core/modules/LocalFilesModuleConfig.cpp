@@ -11,10 +11,12 @@
 
 namespace ZazeZode::Core {
 
-LocalFilesModuleConfig::LocalFilesModuleConfig(LocalFilesSettings roots, const CoderSettings& coder)
+LocalFilesModuleConfig::LocalFilesModuleConfig(LocalFilesSettings roots, const CoderSettings& coder,
+                                               std::shared_ptr<IFileWriter> disk)
     : BaseFilesModuleConfig(AssetName, coder.Salt),
       roots_(std::move(roots)),
-      builtInSalt_(coder.BuiltInSalt) {}
+      builtInSalt_(coder.BuiltInSalt),
+      disk_(std::move(disk)) {}
 
 void LocalFilesModuleConfig::Register(Platform::ContainerBuilder& builder, IBehaviourRoot*) {
     RegisterConfigInstance<BaseFilesModuleConfig, BaseModuleConfig, IFilesModuleConfig>(
@@ -26,9 +28,10 @@ void LocalFilesModuleConfig::Register(Platform::ContainerBuilder& builder, IBeha
         })
         .As<ICoder>();
     builder
-        .Register<LocalFilesManager>([roots = roots_](Platform::IObjectResolver& resolver) {
-            return std::make_shared<LocalFilesManager>(resolver.Resolve<ICoder>(), roots);
-        })
+        .Register<LocalFilesManager>(
+            [roots = roots_, disk = disk_](Platform::IObjectResolver& resolver) {
+                return std::make_shared<LocalFilesManager>(resolver.Resolve<ICoder>(), roots, disk);
+            })
         .As<IFilesManager, IManager>();
 }
 

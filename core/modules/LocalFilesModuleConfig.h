@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/coder/CoderSettings.h"
+#include "core/files/IFileWriter.h"
 #include "core/files/LocalFilesSettings.h"
 #include "core/modules/BaseFilesModuleConfig.h"
 #include "platform/types/TypeName.h"
@@ -20,8 +21,10 @@ class LocalFilesModuleConfig final : public BaseFilesModuleConfig,
 public:
     static constexpr const char* AssetName = "LocalFilesModuleConfig";
 
-    // roots: the files service's two folders; coder: both parts of the coder's salt.
-    LocalFilesModuleConfig(LocalFilesSettings roots, const CoderSettings& coder);
+    // roots: the files service's two folders; coder: both parts of the coder's salt; disk:
+    // what the files service changes the disk through, the real one when null.
+    LocalFilesModuleConfig(LocalFilesSettings roots, const CoderSettings& coder,
+                           std::shared_ptr<IFileWriter> disk = nullptr);
 
     const LocalFilesSettings& Roots() const { return roots_; }
     const std::string& BuiltInSalt() const { return builtInSalt_; }
@@ -35,6 +38,7 @@ public:
 private:
     LocalFilesSettings roots_;
     std::string builtInSalt_;
+    std::shared_ptr<IFileWriter> disk_;
 };
 
 }  // namespace ZazeZode::Core

@@ -11,7 +11,6 @@
 #include "core/modules/BaseAdsModuleConfig.h"
 #include "core/modules/BaseAnalyticsModuleConfig.h"
 #include "core/modules/BaseAppleModuleConfig.h"
-#include "core/modules/BaseApplovinMaxModuleConfig.h"
 #include "core/modules/BaseAudioModuleConfig.h"
 #include "core/modules/BaseChronometerModuleConfig.h"
 #include "core/modules/BaseConfigsModuleConfig.h"
@@ -26,6 +25,7 @@
 #include "core/modules/BaseKALDOCodesModuleConfig.h"
 #include "core/modules/BaseKALDOConnectionConfig.h"
 #include "core/modules/BaseLocalizationModuleConfig.h"
+#include "core/modules/BaseMediationAdsModuleConfig.h"
 #include "core/modules/BaseModuleConfig.h"
 #include "core/modules/BasePurchasingModuleConfig.h"
 #include "core/modules/BaseSaveExchangeConfig.h"
@@ -61,7 +61,7 @@ public:
                  BaseScreensModuleConfig, BaseGameServerModuleConfig, BasePurchasingModuleConfig,
                  BaseGoogleModuleConfig, BaseAdsModuleConfig, BaseTWGamesModuleConfig,
                  BaseSettingsModuleConfig, BaseDropItemsModuleConfig, BaseAnalyticsModuleConfig,
-                 BaseDebugModuleConfig, BaseApplovinMaxModuleConfig, BaseAudioModuleConfig,
+                 BaseDebugModuleConfig, BaseMediationAdsModuleConfig, BaseAudioModuleConfig,
                  BaseTutorialModuleConfig, BaseAppleModuleConfig>;
     static constexpr std::size_t RegisteredSlotCount = 25;
 

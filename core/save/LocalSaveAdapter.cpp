@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/files/FileErrorCodes.h"
+#include "core/save/SecretMembers.h"
 #include "platform/async/WhenAll.h"
 #include "platform/log/Log.h"
 
@@ -36,8 +38,17 @@ std::int64_t LocalSaveAdapter::ServerTime() const {
 Platform::Task<LocalSaveAdapter::Result> LocalSaveAdapter::Init() {
     dataPath_ = filesManager_->GetDataPath(config_->SaveFolder());
     snapshotStore_ = std::make_unique<LocalSnapshotStore>(filesManager_, dataPath_, clock_);
-    snapshotStore_->CleanupSnapshots(SnapshotsRetain);
+    snapshotStore_->RequireStates({state_->SaveKey()});
     activeId_ = snapshotStore_->FindActiveId();
+    restoredId_ = activeId_;
+    if (!activeId_ && snapshotStore_->HasCommittedSnapshots()) {
+        // Saves were made but none can be read: not a first launch, whatever else is there,
+        // and nothing is touched.
+        co_return Result::Failure(FileErrorCodes::IOError,
+                                  Tag + "No snapshot in " + dataPath_ + " can be read");
+    }
+    // Snapshots newer than the one restored stay until a save has written a newer one.
+    snapshotStore_->CleanupSnapshots(SnapshotsRetain, restoredId_);
     const std::string path = GetStatePath(state_->SaveKey());
     isFirstLaunch_ = !activeId_ && !filesManager_->ExistsFile(path);
     if (isFirstLaunch_) {
@@ -70,7 +81,13 @@ Platform::Task<SaveTexts> LocalSaveAdapter::LoadAsync(
             continue;
         }
         std::string path = GetStatePath(key);
-        if (!filesManager_->ExistsFile(path)) continue;
+        if (!filesManager_->ExistsFile(path)) {
+            if (!isFirstLaunch_) {
+                Platform::Log::Error(Tag + "State " + key + " has no file in " +
+                                     activeId_.value_or(dataPath_) + "; it starts at its defaults");
+            }
+            continue;
+        }
         loads.push_back(filesManager_->LoadEncodeFileAsync(std::move(path), cancellationToken));
         loadedKeys.push_back(std::move(key));
     }
@@ -95,19 +112,31 @@ LocalSaveAdapter::Result LocalSaveAdapter::Save(const SaveTexts& saves) {
     Common::Utils::AsyncResult<std::string> begun = snapshotStore_->BeginSnapshot();
     if (!begun.Success()) return Result(begun);
     const std::string& id = begun.Result();
+    std::vector<std::string> written;
     for (const auto& [key, text] : saves) {
         if (!IsSafeKey(key)) return Result::Failure(-1, Tag + "Not a save key: " + key);
-        Result written =
-            filesManager_->SaveEncodeFile(snapshotStore_->GetStatePathInSnapshot(id, key), text);
-        if (!written.Success()) return written;
+        if (key == state_->SaveKey()) continue;
+        std::string path = snapshotStore_->GetStatePathInSnapshot(id, key);
+        // A state with a secret is private to the user, and whole or absent.
+        Result saved = SecretMembers::IsNamedIn(text)
+                           ? filesManager_->SecureSavePrivateEncodeFile(path, text)
+                           : filesManager_->SaveEncodeFile(path, text);
+        if (!saved.Success()) return saved;
+        written.push_back(std::move(path));
     }
     state_->LastSaveTime = ServerTime();
-    Result written = filesManager_->SaveEncodeFile(
-        snapshotStore_->GetStatePathInSnapshot(id, state_->SaveKey()), state_->Serialize());
-    if (!written.Success()) return written;
+    std::string adapterPath = snapshotStore_->GetStatePathInSnapshot(id, state_->SaveKey());
+    Result saved = filesManager_->SaveEncodeFile(adapterPath, state_->Serialize());
+    if (!saved.Success()) return saved;
+    written.push_back(std::move(adapterPath));
+    // Every state on the disk before the manifest says the snapshot is whole, so that a power
+    // cut loses at most this save.
+    Result flushed = filesManager_->FlushFiles(written);
+    if (!flushed.Success()) return flushed;
     Result committed = snapshotStore_->Commit(id);
     if (!committed.Success()) return committed;
     activeId_ = id;
+    restoredId_.reset();
     snapshotStore_->CleanupSnapshots(SnapshotsRetain);
     return {};
 }

@@ -16,9 +16,11 @@
 namespace ZazeZode::Core {
 
 // Keeps the states on the device: every save is a new, complete snapshot folder, and the
-// "current" pointer moves to it only once all of it is written, so an interrupted save never
-// damages the one before. Reads the snapshot "current" names, else the newest complete one,
-// else the older flat layout of state files directly in the save folder.
+// "current" pointer moves to it only once all of it is written and flushed, so neither an
+// interrupted save nor a power cut damages the one before. Reads the snapshot "current"
+// names, else the newest complete one, else the older flat layout of state files directly in
+// the save folder. When snapshots were saved but none can be read, Init fails rather than
+// take the folder for a first launch.
 class LocalSaveAdapter : public IPrimarySaveAdapter {
 public:
     using Result = Common::Utils::AsyncResult<>;
@@ -64,6 +66,8 @@ private:
     std::unique_ptr<LocalSnapshotStore> snapshotStore_;
     std::string dataPath_;
     std::optional<std::string> activeId_;
+    // The snapshot restored at Init, until a save of this run has written a newer one.
+    std::optional<std::string> restoredId_;
     bool isFirstLaunch_ = true;
 };
 

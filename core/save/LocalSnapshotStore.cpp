@@ -132,70 +132,119 @@ LocalSnapshotStore::Result LocalSnapshotStore::Commit(const std::string& snapsho
     Result written =
         filesManager_->SecureSaveEncodeFile(GetManifestPath(snapshotId), manifest.Serialize());
     if (!written.Success()) return written;
+    // Written here, so known whole without reading it back.
+    verdicts_[snapshotId] = std::nullopt;
     return filesManager_->SecureSaveEncodeFile(GetCurrentPointerPath(), snapshotId);
 }
 
-bool LocalSnapshotStore::IsCompleteSnapshot(const std::string& snapshotId) const {
-    if (!IsSnapshotId(snapshotId)) return false;
+std::optional<std::string> LocalSnapshotStore::Verify(const std::string& snapshotId) const {
+    if (!IsSnapshotId(snapshotId)) return "not a snapshot id";
     const std::string manifestPath = GetManifestPath(snapshotId);
-    if (!filesManager_->ExistsFile(manifestPath)) return false;
+    if (!filesManager_->ExistsFile(manifestPath)) return "no manifest";
     Common::Utils::AsyncResult<std::string> text = filesManager_->LoadEncodeFile(manifestPath);
-    if (!text.Success()) {
-        Platform::Log::Error(Tag + "Damaged manifest of " + snapshotId + ": " +
-                             text.ErrorMessage());
-        return false;
-    }
+    if (!text.Success()) return "damaged manifest: " + text.ErrorMessage();
     SnapshotManifestState manifest;
     std::string failure;
     if (!Platform::Json::TryPopulate(manifest, text.Result(), &failure)) {
-        Platform::Log::Error(Tag + "Damaged manifest of " + snapshotId + ": " + failure);
-        return false;
+        return "damaged manifest: " + failure;
     }
-    if (manifest.SnapshotId != snapshotId) {
-        Platform::Log::Error(Tag + "The manifest of " + snapshotId + " names " +
-                             manifest.SnapshotId);
-        return false;
+    if (manifest.SnapshotId != snapshotId) return "the manifest names " + manifest.SnapshotId;
+    const std::set<std::string> listed(manifest.Files.begin(), manifest.Files.end());
+    for (const std::string& key : requiredKeys_) {
+        if (!listed.contains(key + StateExtension)) return "no " + key + StateExtension;
     }
     const std::string dir = GetSnapshotDir(snapshotId);
     for (const std::string& file : manifest.Files) {
-        if (file.find('/') != std::string::npos || !filesManager_->ExistsFile(dir + "/" + file)) {
-            Platform::Log::Error(Tag + "Snapshot " + snapshotId + " lacks " + file);
-            return false;
+        if (file.empty() || file.find('/') != std::string::npos || file == "." || file == "..") {
+            return "the manifest lists " + file;
         }
+        Common::Utils::AsyncResult<std::string> state =
+            filesManager_->LoadEncodeFile(dir + "/" + file);
+        if (!state.Success()) return file + " cannot be read: " + state.ErrorMessage();
     }
-    return true;
+    return std::nullopt;
 }
 
-std::optional<std::string> LocalSnapshotStore::ReadCurrentId() const {
+std::optional<std::string> LocalSnapshotStore::FindProblem(const std::string& snapshotId) const {
+    auto found = verdicts_.find(snapshotId);
+    // A snapshot removed since it was judged has nothing left to restore.
+    if (found != verdicts_.end() &&
+        (found->second || filesManager_->ExistsFile(GetManifestPath(snapshotId)))) {
+        return found->second;
+    }
+    std::optional<std::string> problem = Verify(snapshotId);
+    if (problem && *problem != "no manifest") {
+        Platform::Log::Error(Tag + "Snapshot " + snapshotId + " is not complete: " + *problem);
+    }
+    verdicts_[snapshotId] = problem;
+    return problem;
+}
+
+bool LocalSnapshotStore::IsCompleteSnapshot(const std::string& snapshotId) const {
+    return !FindProblem(snapshotId);
+}
+
+bool LocalSnapshotStore::HasCommittedSnapshots() const {
+    for (const std::string& id : ListSnapshotIds()) {
+        if (filesManager_->ExistsFile(GetManifestPath(id))) return true;
+    }
+    return false;
+}
+
+std::optional<std::string> LocalSnapshotStore::PointedId(std::string& problem) const {
     const std::string path = GetCurrentPointerPath();
-    if (!filesManager_->ExistsFile(path)) return std::nullopt;
+    if (!filesManager_->ExistsFile(path)) {
+        problem = "there is no current pointer";
+        return std::nullopt;
+    }
     Common::Utils::AsyncResult<std::string> text = filesManager_->LoadEncodeFile(path);
     if (!text.Success()) {
-        Platform::Log::Error(Tag + "ReadCurrentId error: " + text.ErrorMessage());
+        problem = text.ErrorMessage();
         return std::nullopt;
     }
     const std::string& id = text.Result();
-    if (id.empty()) return std::nullopt;
-    if (!IsCompleteSnapshot(id)) {
-        Platform::Log::Error(Tag + "ReadCurrentId error: " + id + " is not a complete snapshot");
+    if (id.empty()) {
+        problem = "the current pointer is empty";
+        return std::nullopt;
+    }
+    if (std::optional<std::string> incomplete = FindProblem(id)) {
+        problem = id + " is not complete: " + *incomplete;
         return std::nullopt;
     }
     return id;
 }
 
-std::optional<std::string> LocalSnapshotStore::FindActiveId() const {
-    if (std::optional<std::string> current = ReadCurrentId()) return current;
+std::optional<std::string> LocalSnapshotStore::ReadCurrentId() const {
+    std::string problem;
+    std::optional<std::string> id = PointedId(problem);
+    if (!id && filesManager_->ExistsFile(GetCurrentPointerPath())) {
+        Platform::Log::Error(Tag + "ReadCurrentId error: " + problem);
+    }
+    return id;
+}
+
+std::optional<std::string> LocalSnapshotStore::NewestCompleteId() const {
     std::vector<std::string> ids = ListSnapshotIds();
     for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
-        if (IsCompleteSnapshot(*it)) {
-            Platform::Log::Warning(Tag + "No valid current snapshot, reading " + *it);
-            return *it;
-        }
+        if (IsCompleteSnapshot(*it)) return *it;
     }
     return std::nullopt;
 }
 
-void LocalSnapshotStore::CleanupSnapshots(int retain) {
+std::optional<std::string> LocalSnapshotStore::FindActiveId() const {
+    std::string problem;
+    if (std::optional<std::string> current = PointedId(problem)) return current;
+    std::optional<std::string> newest = NewestCompleteId();
+    if (newest) {
+        Platform::Log::Warning(Tag + "Restoring " + *newest +
+                               ", the newest complete snapshot: " + problem);
+    } else if (filesManager_->ExistsFile(GetCurrentPointerPath())) {
+        Platform::Log::Error(Tag + "ReadCurrentId error: " + problem);
+    }
+    return newest;
+}
+
+void LocalSnapshotStore::CleanupSnapshots(int retain, const std::optional<std::string>& keepFrom) {
     if (!filesManager_->ExistsDirectory(GetSnapshotsPath())) return;
     for (const std::string& id : ListSnapshotIds()) {
         if (!filesManager_->ExistsFile(GetManifestPath(id))) {
@@ -206,14 +255,17 @@ void LocalSnapshotStore::CleanupSnapshots(int retain) {
     std::vector<std::string> ids = ListSnapshotIds();
     if (static_cast<int>(ids.size()) <= retain) return;
     std::set<std::string> kept;
-    if (std::optional<std::string> active = FindActiveId()) kept.insert(*active);
+    std::string ignored;
+    if (std::optional<std::string> current = PointedId(ignored)) kept.insert(*current);
+    if (std::optional<std::string> newest = NewestCompleteId()) kept.insert(*newest);
     for (auto it = ids.rbegin(); it != ids.rend() && static_cast<int>(kept.size()) < retain; ++it) {
         kept.insert(*it);
     }
     for (const std::string& id : ids) {
-        if (kept.contains(id)) continue;
+        if (kept.contains(id) || (keepFrom && id >= *keepFrom)) continue;
         Result removed = filesManager_->DeleteDirectory(GetSnapshotDir(id));
         if (!removed.Success()) Platform::Log::Error(Tag + removed.ErrorMessage());
+        verdicts_.erase(id);
     }
 }
 

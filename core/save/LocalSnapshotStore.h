@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,12 +16,15 @@ namespace ZazeZode::Core {
 
 // The save folder's snapshots: "snapshots/<id>/" holds one encoded ".state" file per state
 // and a "manifest" written last; "current" names the snapshot to read. A snapshot is
-// complete when its manifest decodes, names its own folder and lists only files that exist.
+// complete when its manifest decodes, names its own folder and lists every required state,
+// and every file it lists decodes; so one damaged file sends a restore to an older snapshot
+// as a whole rather than mixing the ages of states. A snapshot's verdict is kept for the
+// store's life: a committed snapshot is never written again.
 //
 // Ids are "snapshot_yyyyMMdd_HHmmss_ffff" of the UTC time a save began, so their text order
 // is their age; a new id is always later than every existing one, even when the clock gave
 // the same tenth of a millisecond twice or went back. Cleanup never removes the snapshot the
-// states are read from.
+// states are read from nor the newest complete one.
 class LocalSnapshotStore {
 public:
     using Result = Common::Utils::AsyncResult<>;
@@ -38,18 +42,26 @@ public:
 
     // Creates the folder of a new snapshot and gives its id.
     Common::Utils::AsyncResult<std::string> BeginSnapshot();
-    // Writes the manifest, then points "current" at the snapshot; both replace atomically.
+    // Writes the manifest, then points "current" at the snapshot; both replace atomically and
+    // durably. The snapshot's state files must be durable before.
     Result Commit(const std::string& snapshotId);
-    // Removes unfinished snapshots, then all but the newest `retain` complete ones; the
-    // snapshot states are read from always stays.
-    void CleanupSnapshots(int retain);
+    // Removes unfinished snapshots (no manifest), then all but the newest `retain`; never
+    // the active snapshot, the newest complete one, nor any at or after `keepFrom`.
+    void CleanupSnapshots(int retain, const std::optional<std::string>& keepFrom = std::nullopt);
+
+    // Save keys whose files a snapshot must hold to be complete.
+    void RequireStates(std::vector<std::string> keys) { requiredKeys_ = std::move(keys); }
 
     // The snapshot "current" names, when it is complete.
     std::optional<std::string> ReadCurrentId() const;
-    // ReadCurrentId, else the newest complete snapshot (a damaged or dangling pointer is
-    // logged); none when no snapshot is complete.
+    // ReadCurrentId, else the newest complete snapshot, logging which one and why; none when
+    // no snapshot is complete.
     std::optional<std::string> FindActiveId() const;
     bool IsCompleteSnapshot(const std::string& snapshotId) const;
+    // Why the snapshot is not complete; none when it is. Each problem is logged once.
+    std::optional<std::string> FindProblem(const std::string& snapshotId) const;
+    // Whether any snapshot was ever committed (has a manifest), complete or not.
+    bool HasCommittedSnapshots() const;
     // The snapshot folders' ids, oldest first.
     std::vector<std::string> ListSnapshotIds() const;
 
@@ -76,10 +88,17 @@ public:
 
 private:
     std::chrono::system_clock::time_point Now() const;
+    std::optional<std::string> Verify(const std::string& snapshotId) const;
+    // The complete snapshot "current" names; else none, with the reason in `problem`.
+    std::optional<std::string> PointedId(std::string& problem) const;
+    std::optional<std::string> NewestCompleteId() const;
 
     std::shared_ptr<IFilesManager> filesManager_;
     std::string dataPath_;
     Clock clock_;
+    std::vector<std::string> requiredKeys_;
+    // Verdicts by id: none for a complete snapshot, else the problem.
+    mutable std::map<std::string, std::optional<std::string>> verdicts_;
 };
 
 }  // namespace ZazeZode::Core

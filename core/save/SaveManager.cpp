@@ -31,6 +31,17 @@ SaveManager::SaveManager(Platform::IObjectResolver& resolver)
                   resolver.ResolveAll<ISaveSuppressor>()) {}
 
 Platform::Task<SaveManager::Result> SaveManager::Init() {
+    Platform::Task<Result> restore = Restore();
+    Result result = co_await std::move(restore);
+    restoreResult_ = result;
+    if (!result.Success()) {
+        Platform::Log::Error(Tag + "Nothing will be saved until the saved game is restored: " +
+                             result.ErrorMessage());
+    }
+    co_return result;
+}
+
+Platform::Task<SaveManager::Result> SaveManager::Restore() {
     // Two states under one key would overwrite each other's file.
     std::map<std::string, std::size_t> keys;
     for (std::size_t i = 0; i < savables_.size(); ++i) {
@@ -45,7 +56,10 @@ Platform::Task<SaveManager::Result> SaveManager::Init() {
     std::int64_t bestTime = std::numeric_limits<std::int64_t>::min();
     for (const std::shared_ptr<ISaveAdapter>& adapter : adapters_) {
         Result result = co_await adapter->Init();
-        if (!result.Success()) co_return result;
+        if (!result.Success()) {
+            co_return Result::Failure(RestoreErrorCode,
+                                      Tag + "Restore failed: " + result.ErrorMessage());
+        }
         auto* readable = dynamic_cast<IReadableSaveAdapter*>(adapter.get());
         if (readable && readable->LastSaveTime() > bestTime) {
             chosen = readable;
@@ -98,8 +112,23 @@ void SaveManager::Keep(ISavable& savable, std::uint64_t version, std::string tex
     if (savable.ChangeVersion() == version) savable.SetChanged(false);
 }
 
+bool SaveManager::MayWrite() {
+    if (IsRestored()) return true;
+    std::string cause = "the saved game was not restored";
+    if (restoreResult_) cause += " (" + restoreResult_->ErrorMessage() + ")";
+    Fail(Result::Failure(NotRestoredErrorCode, Tag + "Save refused, nothing written: " + cause));
+    return false;
+}
+
+void SaveManager::Fail(Result result) {
+    Platform::Log::Error(result.ErrorMessage());
+    lastSaveResult_ = result;
+    onSaveFailed_.OnNext(result);
+}
+
 void SaveManager::Save() {
     if (IsSuppressed()) return;
+    if (!MayWrite()) return;
     if (saveCancellationSource_) {
         saveCancellationSource_->Cancel();
         saveCancellationSource_.reset();
@@ -115,15 +144,18 @@ void SaveManager::Save() {
                                  " failed: " + error.what());
         }
     }
-    lastSaveResult_ = Result();
+    Result outcome;
     for (const std::shared_ptr<ISaveAdapter>& adapter : adapters_) {
         if (auto* writable = dynamic_cast<IWritableSaveAdapter*>(adapter.get())) {
             Result result = writable->Save(serializedSavables_);
-            if (!result.Success()) {
-                Platform::Log::Error(Tag + "Save failed: " + result.ToString());
-                lastSaveResult_ = result;
-            }
+            if (!result.Success() && outcome.Success()) outcome = result;
         }
+    }
+    if (outcome.Success()) {
+        lastSaveResult_ = outcome;
+    } else {
+        Fail(Result::Failure(outcome.ErrorCode().value_or(NoAdapterErrorCode),
+                             Tag + "Save failed: " + outcome.ErrorMessage()));
     }
 }
 
@@ -152,6 +184,7 @@ Platform::Task<> SaveManager::SerializeChanged(std::shared_ptr<ISavable> savable
 
 Platform::Task<> SaveManager::SaveAsync() {
     if (IsSuppressed()) co_return;
+    if (!MayWrite()) co_return;
     if (saveCancellationSource_) saveCancellationSource_->Cancel();
     saveCancellationSource_.emplace();
     const Platform::CancellationToken token = saveCancellationSource_->Token();
@@ -171,13 +204,14 @@ Platform::Task<> SaveManager::SaveAsync() {
     }
     std::vector<Result> results = co_await Platform::WhenAll(std::move(writes));
     if (token.IsCancellationRequested()) co_return;
-    lastSaveResult_ = Result();
     for (const Result& result : results) {
         if (!result.Success()) {
-            Platform::Log::Error(Tag + "Save failed: " + result.ToString());
-            lastSaveResult_ = result;
+            Fail(Result::Failure(result.ErrorCode().value_or(NoAdapterErrorCode),
+                                 Tag + "Save failed: " + result.ErrorMessage()));
+            co_return;
         }
     }
+    lastSaveResult_ = Result();
 }
 
 }  // namespace ZazeZode::Core

@@ -1,6 +1,7 @@
 #include "game/data/GameDataRegistration.h"
 
 #include "core/configs/IBaseComponent.h"
+#include "core/currency/ICurrencyComponent.h"
 #include "game/data/boosts/BoostsConfig.h"
 #include "game/data/buffs/AllEnergyCapacityBuffData.h"
 #include "game/data/buffs/AllEnergyIncomeBuffData.h"
@@ -165,6 +166,7 @@ void GameDataRegistration::Register(Core::Registry& registry) {
                    TimerComponent>()
         .JsonTypes<IEnergyComponent, EnergyComponent, DescriptionComponent>()
         .JsonTypes<IPeaceEquipmentComponent, PeaceEquipmentInfo, DescriptionComponent>()
+        .JsonTypes<Modules::Currency::ICurrencyComponent, DescriptionComponent>()
         .JsonTypes<BaseItemInfo, MergeItemInfo, StationItemInfo, EnemyItemInfo, ChestItemInfo,
                    StorageItemInfo>();
 

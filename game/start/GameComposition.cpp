@@ -1,48 +1,109 @@
 #include "game/start/GameComposition.h"
 
+#include "game/battle/BattleRegistration.h"
+#include "game/board/model/chests/ChestsRegistration.h"
+#include "game/board/model/items/ItemsRegistration.h"
+#include "game/board/model/merge/MergeRegistration.h"
+#include "game/board/model/neighbours/BoardStandIns.h"
+#include "game/board/model/progress/ProgressItemsRegistration.h"
+#include "game/board/model/progression/ProgressionRegistration.h"
+#include "game/board/model/slots/SlotsRegistration.h"
+#include "game/board/model/stations/StationsRegistration.h"
+#include "game/board/model/storages/StoragesRegistration.h"
+#include "game/board/model/timers/TimersRegistration.h"
 #include "game/data/GameDataRegistration.h"
+#include "game/data/battle/BattleDataRegistration.h"
+#include "game/data/store/StoreDataRegistration.h"
+#include "game/economy/EconomyRegistration.h"
+#include "game/economy/availability/AvailabilityRegistration.h"
+#include "game/economy/boosts/BoostsRegistration.h"
+#include "game/economy/buffs/BuffsRegistration.h"
+#include "game/economy/daytimer/DayTimerRegistration.h"
+#include "game/economy/energy/EnergyRegistration.h"
+#include "game/economy/milestones/MilestonesRegistration.h"
+#include "game/economy/peace/PeaceEquipmentsRegistration.h"
+#include "game/economy/restoration/RestorationRegistration.h"
+#include "game/economy/subscription/SubscriptionRegistration.h"
+#include "game/economy/upgrades/UpgradesRegistration.h"
 #include "game/start/GameStartRegistration.h"
+#include "services/codes/CodesRegistration.h"
+#include "services/gameserver/GameServerRegistration.h"
+#include "services/promotion/TWGamesRegistration.h"
 #include "ui/audio/AudioRegistration.h"
 #include "ui/screens/ScreensRegistration.h"
+#include "ui/settings/SettingsRegistration.h"
 #include "ui/widgets/WidgetsRegistration.h"
 
 namespace Tarnwell {
 
-// Each folder's types go in at its place as the folder is built; the game's role types, in
-// the order they start and are handed out:
-//   currency codes (CurrencyCodeAdapter), analytics (GameAnalyticsManager), upgrades
+// The framework's folders first (components, configs, screens), then the design data, then
+// the game's role types in the order they start and are handed out:
+//   currency codes and analytics (CurrencyCodeAdapter, GameAnalyticsManager), upgrades
 //   (UpgradesManager, UpgradesState), subscription (SubscriptionState, SubscriptionManager),
 //   store (PurchasingItemsProvider, StoreState, StoreManager), storages (StoragesState,
 //   StoragesManager), stations (StationManager), slots (SlotsManager, SlotsState), peace
-//   equipment (PeaceEquipmentsManager, PeaceEquipmentsState), opened station chains
-//   (OpenedStationChainsManager, OpenedStationChainsState), opened items (OpenedItemsManager,
+//   equipment (PeaceEquipmentsManager, PeaceEquipmentsState), opened station chains and items
+//   (OpenedStationChainsManager, OpenedStationChainsState, OpenedItemsManager,
 //   OpenedItemsState), offers (OffersManager, BunkerLevelTriggerChecker,
 //   StorageTriggerChecker, OffersState), milestones (MilestoneManager, MilestoneState),
 //   progress items (ProgressItemsManager, ProgressItemsState), merge (MergeManager),
-//   progression (ProgressionManager, ProgressionState), items time (ItemsTimeManager,
-//   ItemsTimeState), radio restoration (RadioRestorationManager, RadioRestorationState),
-//   interactions (ItemsInteractionsManager), feats (FeatsMilestoneCheckerService,
-//   FeatsMilestoneManager, FeatsMilestoneState), item creation (ChestItemCreator,
-//   EnemyItemCreator, MergeItemCreator, StationItemCreator, StorageItemCreator, ItemsFactory),
-//   item storage (ItemStorageService, ItemStorageState), energy (EnergyManager, EnergyState),
-//   energy restoration (EnergyRestorationManager, EnergyRestorationState), energy ads
-//   (EnergyAdsRestorationManager, EnergyAdsRestorationState), day timer (DayTimerManager,
-//   DayTimerState), chests (ChestsManager, ChestsState), buffs (DamageBuffCalculator,
+//   progression (ProgressionManager, ProgressionState), timers (ItemsTimeManager,
+//   ItemsTimeState, RadioRestorationManager, RadioRestorationState), interactions
+//   (ItemsInteractionsManager), feats (FeatsMilestoneCheckerService, FeatsMilestoneManager,
+//   FeatsMilestoneState), items (ChestItemCreator, EnemyItemCreator, MergeItemCreator,
+//   StationItemCreator, StorageItemCreator, ItemsFactory, ItemStorageService,
+//   ItemStorageState), energy (EnergyManager, EnergyState), restoration
+//   (EnergyRestorationManager, EnergyRestorationState, EnergyAdsRestorationManager,
+//   EnergyAdsRestorationState), day timer (DayTimerManager, DayTimerState), chests
+//   (ChestsManager, ChestsState), buffs (DamageBuffCalculator,
 //   AllEnergyCapacityBuffCalculator, EnergyCapacityBuffCalculator,
 //   AllEnergyIncomeBuffCalculator, BunkerEnergyIncomeBuffCalculator,
 //   EnergyIncomeBuffCalculator, FeedBuffCalculator, FeedEnergyBuffCalculator,
 //   FreeSpawnBuffCalculator, IncreaseSpawnCountBuffCalculator, SpawnBuffCalculator,
 //   TimeBuffCalculator, BuffsManager), boosts (BoostsManager, BoostsState), battle
-//   (BattleManager, BattleState), equipment (EquipmentsManager, EquipmentsGenerationManager,
-//   EquipmentsState), generation tool (GenerationToolManager, GenerationToolState), upgrade
-//   generation (UpgradeGenerationState, UpgradeGenerationManager), hero (HeroManager,
-//   HeroState), availability (AvailabilityManager, AvailabilityState); then StatInfoFactory.
+//   (BattleManager, BattleState, EquipmentsManager, EquipmentsGenerationManager,
+//   EquipmentsState, GenerationToolManager, GenerationToolState, UpgradeGenerationState,
+//   UpgradeGenerationManager, HeroManager, HeroState), availability (AvailabilityManager,
+//   AvailabilityState); then StatInfoFactory. A folder whose types fall in two places of that
+//   order registers in two parts. The board's stand-ins for services not built yet go before
+//   every type, so a real one registered later takes their place.
 const std::vector<GameComposition::Folder>& GameComposition::Folders() {
+    using namespace Game::Board;
+    using namespace Game::Economy;
     static const std::vector<Folder> folders = {
         {"ui/widgets", &ZazeZode::UI::WidgetsRegistration::Register},
         {"ui/screens", &ZazeZode::UI::ScreensRegistration::Register},
+        {"ui/settings", &ZazeZode::Modules::Settings::SettingsRegistration::Register},
         {"ui/audio", &ZazeZode::UI::AudioRegistration::Register},
+        {"services/codes", &ZazeZode::Modules::KALDOCodes::CodesRegistration::Register},
+        {"services/gameserver", &ZazeZode::Modules::GameServer::GameServerRegistration::Register},
+        {"services/promotion", &ZazeZode::Modules::TWGames::TWGamesRegistration::Register},
         {"game/data", &ZazeZode::Game::GameDataRegistration::Register},
+        {"game/data/battle", &Game::Data::Battle::BattleDataRegistration::Register},
+        {"game/board/model/neighbours", &BoardStandIns::Register},
+        {"game/economy", &ZazeZode::Game::EconomyRegistration::Register},
+        {"game/economy/upgrades", &UpgradesRegistration::Register},
+        {"game/economy/subscription", &SubscriptionRegistration::Register},
+        {"game/data/store", &ZazeZode::Game::StoreDataRegistration::Register},
+        {"game/board/model/storages", &StoragesRegistration::Register},
+        {"game/board/model/stations", &StationsRegistration::Register},
+        {"game/board/model/slots", &SlotsRegistration::Register},
+        {"game/economy/peace", &PeaceEquipmentsRegistration::Register},
+        {"game/board/model/stations (opened)", &StationsRegistration::RegisterOpened},
+        {"game/economy/milestones", &MilestonesRegistration::Register},
+        {"game/board/model/progress", &ProgressItemsRegistration::Register},
+        {"game/board/model/merge", &MergeRegistration::Register},
+        {"game/board/model/progression", &ProgressionRegistration::Register},
+        {"game/board/model/timers", &TimersRegistration::Register},
+        {"game/board/model/items", &ItemsRegistration::Register},
+        {"game/economy/energy", &EnergyRegistration::Register},
+        {"game/economy/restoration", &RestorationRegistration::Register},
+        {"game/economy/daytimer", &DayTimerRegistration::Register},
+        {"game/board/model/chests", &ChestsRegistration::Register},
+        {"game/economy/buffs", &BuffsRegistration::Register},
+        {"game/economy/boosts", &BoostsRegistration::Register},
+        {"game/battle", &Game::Managers::Battle::BattleRegistration::Register},
+        {"game/economy/availability", &AvailabilityRegistration::Register},
         {"game/start", &GameStartRegistration::Register},
     };
     return folders;

@@ -6,11 +6,17 @@
 
 #include "core/composition/FrameworkRoles.h"
 #include "core/modules/RoleList.h"
+#include "game/board/model/items/IItemCreator.h"
 #include "game/data/store/IRealBuyConfig.h"
+#include "game/economy/buffs/IBuffCalculator.h"
+#include "game/economy/daytimer/IDayUpdatable.h"
+#include "services/purchasing/IPurchasingItemsProvider.h"
 
 namespace Tarnwell {
 
-using GameRoles = ZazeZode::Core::RoleList<ZazeZode::Game::IRealBuyConfig>;
+using GameRoles = ZazeZode::Core::RoleList<
+    Game::Board::IItemCreator, Game::Economy::IBuffCalculator, Game::Economy::IDayUpdatable,
+    ZazeZode::Modules::Purchasing::IPurchasingItemsProvider, ZazeZode::Game::IRealBuyConfig>;
 
 using GameCheckedRoles = ZazeZode::Core::JoinRoles<ZazeZode::Core::FrameworkRoles, GameRoles>::Type;
 

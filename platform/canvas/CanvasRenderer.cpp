@@ -67,6 +67,7 @@ void CanvasRenderer::FitToScreen(const SceneManager& scenes) {
 void CanvasRenderer::Draw(const SceneManager& scenes, DrawList& list) {
     DrawCameras(scenes, list);
     WalkCanvases(scenes, &list);
+    if (overlay_) overlay_->Clear();
     text_.EndFrame();
     if (scaled_) scaled_->EndFrame();
     if (++frames_ % kTrimEveryFrames == 0) {
@@ -117,6 +118,7 @@ void CanvasRenderer::DrawCamera(const SceneManager& scenes, Camera& camera, Draw
         item.renderer->DrawWorld(context);
     }
     sorted_.FlushInto(list);
+    if (overlay_ && overlay_->Enabled() && !target) overlay_->DrawInto(list, view);
     if (target) list.EndRenderTarget();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Turns the loaded scenes into one frame of draw commands, backend-neutral:
 //   1. every enabled camera by depth (lowest first): its clear, then the world renderers on
-//      its layers by sorting layer and order, into its target texture or the screen;
+//      its layers by sorting layer and order, into its target texture or the screen, then
+//      (screen cameras only) the debug overlay's shapes when it has one and it is on;
 //   2. every canvas by sorting order (lowest first, equal orders in scene and hierarchy
 //      order); inside a canvas, graphics in hierarchy order, with canvas groups' alpha and
 //      rect masks' clips applied to their subtrees.
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/DebugOverlay.h"
 #include "platform/canvas/GraphicDrawContext.h"
 #include "platform/canvas/RaycastTarget.h"
 #include "platform/canvas/ScaledTextureCache.h"
@@ -50,6 +52,9 @@ public:
     ~CanvasRenderer();
     CanvasRenderer(const CanvasRenderer&) = delete;
     CanvasRenderer& operator=(const CanvasRenderer&) = delete;
+
+    // Drawn over each screen camera's world, cleared after each Draw; none by default.
+    void SetDebugOverlay(std::shared_ptr<DebugOverlay> overlay) { overlay_ = std::move(overlay); }
 
     const ScreenMetrics& Screen() const { return screen_; }
     void SetScreen(const ScreenMetrics& screen) { screen_ = screen; }
@@ -104,6 +109,7 @@ private:
     TextRenderer text_;
     std::unique_ptr<ScaledTextureCache> scaled_;
     ScreenMetrics screen_;
+    std::shared_ptr<DebugOverlay> overlay_;
 
     struct Inverted {
         std::weak_ptr<const Image> source;

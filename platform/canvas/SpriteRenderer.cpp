@@ -34,7 +34,7 @@ void SpriteRenderer::DrawWorld(GraphicDrawContext& context) {
     settings.type = drawMode_ == SpriteDrawMode::Sliced  ? ImageType::Sliced
                     : drawMode_ == SpriteDrawMode::Tiled ? ImageType::Tiled
                                                          : ImageType::Simple;
-    settings.color = color_.ToColor();
+    settings.color = Tinted(color_).ToColor();
     settings.pixelsPerUnitMultiplier = pixelsPerUnit;
     BuildImageMesh(RectF{left, -(bottom + size.y), size.x, size.y}, &frame, settings, mesh_);
     const float centreX = left + size.x * 0.5f;

@@ -1,7 +1,8 @@
 #pragma once
 // A sprite in the world, drawn by cameras: its own size in world units (pixels divided by its
 // pixels per unit) around its pivot, or, sliced or tiled, the size given. Tinted by the
-// colour, mirrored by the flips, sorted by sorting layer and order.
+// colour and its property block (Renderer), mirrored by the flips, sorted by sorting layer
+// and order.
 
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "platform/engine/ColorF.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/FieldVisitor.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Vector2.h"
 #include "platform/json/JsonEnum.h"
 #include "platform/render/Mesh.h"
@@ -28,7 +30,7 @@ struct JsonEnumNames<SpriteDrawMode> {
                                                               {SpriteDrawMode::Tiled, "Tiled"}};
 };
 
-class SpriteRenderer final : public Component, public IWorldRenderer {
+class SpriteRenderer final : public Component, public IWorldRenderer, public Renderer {
     BUNKER_TYPE("Platform", SpriteRenderer, "Platform")
 
 public:

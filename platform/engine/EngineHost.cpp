@@ -80,12 +80,15 @@ bool EngineHost::Step() {
     if (stopped_) {
         return false;
     }
+    if (quitPathRan_) {
+        return StepHeld();
+    }
     if (!quitRequested_) {
         HandleEvents();
     }
     if (quitRequested_) {
         RunQuitPath();
-        return false;
+        return !stopped_;
     }
 
     const double unscaled = NextFrameSeconds();
@@ -103,10 +106,38 @@ bool EngineHost::Step() {
     }
     if (quitRequested_) {
         RunQuitPath();
-        return false;
+        return !stopped_;
     }
     Pace();
     return true;
+}
+
+bool EngineHost::StepHeld() {
+    if (events_) {
+        pending_.clear();
+        events_->Poll(pending_);
+        for (const HostEvent& event : pending_) {
+            if (event.kind == HostEventKind::Quit) quitHolds_.clear();
+        }
+    }
+    std::erase_if(quitHolds_, [](const std::function<bool()>& released) { return released(); });
+    if (quitHolds_.empty() || heldSeconds_ >= settings_.maxQuitHoldSeconds) {
+        stopped_ = true;
+        return false;
+    }
+    const double unscaled = NextFrameSeconds();
+    heldSeconds_ += unscaled;
+    loop_.SetTimeScale(timeScale_);
+    ++frames_;
+    loop_.RunFrame(unscaled);
+    listener_->OnFrame(FrameTime{unscaled * timeScale_, unscaled, frames_});
+    Draw();
+    Pace();
+    return true;
+}
+
+void EngineHost::HoldQuitUntil(std::function<bool()> released) {
+    if (released && !stopped_) quitHolds_.push_back(std::move(released));
 }
 
 void EngineHost::HandleEvents() {
@@ -173,12 +204,17 @@ void EngineHost::Draw() {
 }
 
 void EngineHost::RunQuitPath() {
-    if (stopped_) {
+    if (stopped_ || quitPathRan_) {
         return;
     }
-    stopped_ = true;
+    quitPathRan_ = true;
     Log::Info(fmt::format("{}Quit after {} frames", kTag, frames_));
     listener_->OnQuit();
+    if (quitHolds_.empty()) {
+        stopped_ = true;
+    } else {
+        Log::Info(kTag + "Quit held for a last message");
+    }
 }
 
 void EngineHost::Pace() {
@@ -195,7 +231,7 @@ void EngineHost::Pace() {
 }
 
 void EngineHost::NotifyPause(bool paused) {
-    if (stopped_ || paused == paused_) {
+    if (stopped_ || quitPathRan_ || paused == paused_) {
         return;
     }
     paused_ = paused;
@@ -206,7 +242,7 @@ void EngineHost::NotifyPause(bool paused) {
 }
 
 void EngineHost::NotifyFocus(bool focused) {
-    if (stopped_ || focused == focused_) {
+    if (stopped_ || quitPathRan_ || focused == focused_) {
         return;
     }
     focused_ = focused;

@@ -13,11 +13,13 @@
 //   5. OnFrame with the frame's times;
 //   6. OnDraw into the reset draw list, then the back end begins, replays and presents it;
 //   7. when maxFrames is reached a quit is requested; a requested quit runs the quit path
-//      (OnQuit, then the run stops).
+//      (OnQuit, then the run stops). A quit held during OnQuit runs frames without fixed
+//      steps or notices until released, quit again or past maxQuitHoldSeconds.
 // The loop runs before the listener so that its clocks already read this frame during
 // OnFixedStep and OnFrame, and a next frame awaited there really resumes in the next frame.
 // After the run the last frame is written as PNG when a screenshot path is set.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -62,6 +64,7 @@ public:
     // IApplication
     void RequestQuit() override { quitRequested_ = true; }
     bool QuitRequested() const override { return quitRequested_; }
+    void HoldQuitUntil(std::function<bool()> released) override;
     void SetTimeScale(double scale) override;
     double TimeScale() const override { return timeScale_; }
     void SetSleepTimeout(SleepTimeout timeout) override;
@@ -90,6 +93,8 @@ private:
     void RunFixedSteps(double scaledSeconds);
     void Draw();
     void RunQuitPath();
+    // One frame of a held quit; false once it ends.
+    bool StepHeld();
     void Pace();
 
     EngineHostSettings settings_;
@@ -109,6 +114,9 @@ private:
     bool started_ = false;
     bool stopped_ = false;
     bool quitRequested_ = false;
+    bool quitPathRan_ = false;
+    std::vector<std::function<bool()>> quitHolds_;
+    double heldSeconds_ = 0.0;
     bool paused_ = false;
     bool focused_ = true;
     bool multiTouch_ = false;

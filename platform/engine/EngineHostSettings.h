@@ -28,6 +28,8 @@ struct EngineHostSettings {
 
     // 0: run until a quit is requested.
     std::uint64_t maxFrames = 0;
+    // The longest a quit held by HoldQuitUntil may run on, in unscaled seconds.
+    double maxQuitHoldSeconds = 5.0;
     // Written from the last frame once the run has ended.
     std::optional<std::filesystem::path> screenshotPath;
 

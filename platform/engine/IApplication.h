@@ -5,6 +5,7 @@
 // frame-rate cap, the display's modes) has defaults for hosts without display control.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/render/DisplayMode.h"
@@ -23,6 +24,10 @@ public:
     // effect at the end of the current frame; asking again changes nothing.
     virtual void RequestQuit() = 0;
     virtual bool QuitRequested() const = 0;
+    // Asked during the quit path: frames go on after it, with nothing but the frame and the
+    // drawing reaching the listener, until `released` holds, the user quits again or the
+    // host's limit passes; so a last message can be read. Hosts without frames ignore it.
+    virtual void HoldQuitUntil(std::function<bool()> released) { (void)released; }
 
     // Scales frame time, fixed steps and the loop's scaled clock from the next frame on;
     // negative values become 0.

@@ -115,7 +115,24 @@ Scene* SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     for (const std::shared_ptr<Node>& root : roots) {
         if (!root->IsDestroyed() && scene.loaded_) NodeCloner::Wake(*root);
     }
+    if (!scene.loaded_) return nullptr;
+    // A copy: handlers may add or remove handlers, or load scenes themselves.
+    const auto handlers = sceneLoaded_->handlers;
+    for (const auto& [id, handler] : handlers) {
+        if (!scene.loaded_) break;
+        handler(scene, mode);
+    }
     return scene.loaded_ ? &scene : nullptr;
+}
+
+std::function<void()> SceneManager::AddSceneLoadedHandler(SceneLoadedHandler handler) {
+    const std::uint64_t id = sceneLoaded_->nextId++;
+    sceneLoaded_->handlers.emplace_back(id, std::move(handler));
+    return [weak = std::weak_ptr<LoadedHandlers>(sceneLoaded_), id] {
+        if (std::shared_ptr<LoadedHandlers> list = weak.lock()) {
+            std::erase_if(list->handlers, [id](const auto& entry) { return entry.first == id; });
+        }
+    };
 }
 
 Task<Scene*> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {

@@ -8,12 +8,17 @@
 // scope of the root resolver from its ISceneInstaller components, injects every component
 // of the scene from it, and only then places the roots, which wakes them.
 //
+// Once a scene from the build list is loaded and its roots woken, the scene-loaded handlers
+// run in the order they were added (one added or removed meanwhile counts from the next load).
+//
 // Tick, in order: Start of every component enabled since the last tick (hierarchy order,
 // scenes in load order); Update of every running component; LateUpdate of the same; the
 // layout pass over layout-dirty rect transforms. Components added during a tick start in the
 // next one; components disabled or destroyed during it are skipped from then on.
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +42,8 @@ struct SceneDefinition {
 
 class SceneManager {
 public:
+    using SceneLoadedHandler = std::function<void(Scene& scene, LoadSceneMode mode)>;
+
     SceneManager();
     // Unloads every scene, persistent one last, with the usual disable and destroy calls.
     ~SceneManager();
@@ -55,6 +62,9 @@ public:
     Scene* LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // Loads at the next frame of the current main loop; ends with the scene (or null).
     Task<Scene*> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    // The returned function removes the handler; it does nothing once the manager is gone.
+    std::function<void()> AddSceneLoadedHandler(SceneLoadedHandler handler);
+
     // An empty scene, added to the loaded ones.
     Scene& CreateScene(std::string name);
     // Destroys the scene's roots and disposes its scope. The persistent scene stays.
@@ -103,6 +113,11 @@ private:
     Scene* persistent_ = nullptr;
     Scene* active_ = nullptr;
     std::shared_ptr<IObjectResolver> rootResolver_;
+    struct LoadedHandlers {
+        std::uint64_t nextId = 0;
+        std::vector<std::pair<std::uint64_t, SceneLoadedHandler>> handlers;
+    };
+    std::shared_ptr<LoadedHandlers> sceneLoaded_ = std::make_shared<LoadedHandlers>();
     std::vector<std::shared_ptr<Component>> scratch_;
 };
 

@@ -7,7 +7,8 @@
 // empty); JsonValue (as it is); records with VisitFields (filled in place); types with
 // WriteJson/ReadJson members (their own form); std::shared_ptr and std::unique_ptr (tagged
 // with "$type" through JsonTypes where the object's class differs from the declared one).
-// Anything else: specialise JsonCodec<T>. Raw pointers, sets and tuples are left out.
+// Anything else: specialise JsonCodec<T>. Raw pointers, sets and tuples are left out. A
+// reader's hook (JsonReadHook.h) is asked first about every value.
 // Reading throws JsonError; writing never throws on data. No codec keeps state.
 
 #include <cmath>
@@ -409,6 +410,12 @@ void WriteValue(const T& value, JsonValue& out) {
 
 template <class T>
 void ReadValue(T& target, const JsonValue& in, const JsonReader& reader) {
+    if (const IJsonReadHook* hook = reader.Hook()) {
+        if (Guarded(
+                [&] { return hook->TryRead(std::type_index(typeid(T)), &target, in, reader); })) {
+            return;
+        }
+    }
     if constexpr (JsonCodecType<T>) {
         Guarded([&] { JsonCodec<T>::Read(target, in, reader); });
     } else if constexpr (std::same_as<T, JsonValue>) {

@@ -1,13 +1,15 @@
 #pragma once
-// The context of one reading pass: its options, handed down to every codec so that nested
-// values (and custom readers of single members) are read the way the rest of the pass is.
-// It holds no mutable state; one reader may serve several threads at once.
+// The context of one reading pass: its options and an optional hook, handed down to every
+// codec so that nested values (and custom readers of single members) are read the way the
+// rest of the pass is. It holds no mutable state; one reader may serve several threads at
+// once. The hook must outlive the reader.
 
 #include <cstddef>
 #include <string_view>
 #include <utility>
 
 #include "platform/json/JsonError.h"
+#include "platform/json/JsonReadHook.h"
 #include "platform/json/JsonReadOptions.h"
 #include "platform/json/JsonValue.h"
 
@@ -69,9 +71,12 @@ decltype(auto) AtIndex(std::size_t index, F&& read) {
 
 class JsonReader {
 public:
-    explicit JsonReader(JsonReadOptions options = {}) : options_(options) {}
+    explicit JsonReader(JsonReadOptions options = {}, const IJsonReadHook* hook = nullptr)
+        : options_(options), hook_(hook) {}
 
     const JsonReadOptions& Options() const { return options_; }
+    // Null when the pass has none.
+    const IJsonReadHook* Hook() const { return hook_; }
 
     // Reads `value` into `target` by target's codec; throws JsonError.
     template <class T>
@@ -81,6 +86,7 @@ public:
 
 private:
     JsonReadOptions options_;
+    const IJsonReadHook* hook_ = nullptr;
 };
 
 }  // namespace Platform

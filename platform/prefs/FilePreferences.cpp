@@ -1,11 +1,6 @@
 #include "platform/prefs/FilePreferences.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -14,6 +9,7 @@
 #include "platform/json/JsonError.h"
 #include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/AtomicFile.h"
 
 namespace Platform {
 
@@ -23,49 +19,6 @@ const std::string kTag = LogTag("Preferences");
 
 bool IsStoredKind(const JsonValue& value) {
     return value.is_string() || value.is_number();
-}
-
-std::string ErrnoText() {
-    return std::strerror(errno);
-}
-
-// Every byte reaches the disk before the caller renames the file into place.
-bool WriteDurably(const std::filesystem::path& path, const std::string& text, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "cannot create " + path.string() + ": " + ErrnoText();
-        return false;
-    }
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t count = ::write(fd, text.data() + written, text.size() - written);
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            error = "cannot write " + path.string() + ": " + ErrnoText();
-            ::close(fd);
-            return false;
-        }
-        written += static_cast<std::size_t>(count);
-    }
-    if (::fsync(fd) != 0) {
-        error = "cannot flush " + path.string() + ": " + ErrnoText();
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = "cannot close " + path.string() + ": " + ErrnoText();
-        return false;
-    }
-    return true;
-}
-
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 }  // namespace
@@ -184,34 +137,15 @@ bool FilePreferences::Flush() {
         dirty_ = false;
         return true;
     }
-    std::error_code fsError;
-    const std::filesystem::path folder = path_.parent_path();
-    if (!folder.empty()) std::filesystem::create_directories(folder, fsError);
-
-    std::filesystem::path temporary = path_;
-    temporary += ".tmp";
     std::string error;
-    if (!WriteDurably(temporary, JsonText::Dump(values_, 2), error)) {
+    // The damaged text may still be worth recovering by hand.
+    if (damaged_ && !AtomicFile::KeepCopy(path_, ".damaged", error)) {
+        Log::Warning(kTag + "Could not keep a copy of the damaged file: " + error);
+    }
+    if (!AtomicFile::Write(path_, JsonText::Dump(values_, 2), error)) {
         Log::Error(kTag + "Not saved: " + error);
-        std::filesystem::remove(temporary, fsError);
         return false;
     }
-    if (damaged_) {
-        // The damaged text may still be worth recovering by hand.
-        std::filesystem::path kept = path_;
-        kept += ".damaged";
-        std::filesystem::copy_file(path_, kept, std::filesystem::copy_options::overwrite_existing,
-                                   fsError);
-        if (fsError) {
-            Log::Warning(kTag + "Could not keep a copy of the damaged file: " + fsError.message());
-        }
-    }
-    if (::rename(temporary.c_str(), path_.c_str()) != 0) {
-        Log::Error(kTag + "Not saved: cannot replace " + path_.string() + ": " + ErrnoText());
-        std::filesystem::remove(temporary, fsError);
-        return false;
-    }
-    SyncFolder(folder);
     dirty_ = false;
     damaged_ = false;
     return true;

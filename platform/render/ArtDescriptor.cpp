@@ -1,16 +1,12 @@
 #include "platform/render/ArtDescriptor.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-#include <cairo.h>
-
 #include <algorithm>
-#include <cmath>
-#include <memory>
-#include <numbers>
+#include <initializer_list>
+#include <string_view>
 
 #include "platform/json/JsonError.h"
 #include "platform/json/JsonText.h"
+#include "platform/render/ArtPainter.h"
 
 namespace Platform {
 
@@ -94,11 +90,81 @@ ArtFill ReadFill(const JsonValue& value) {
     return fill;
 }
 
+bool Flag(const JsonValue& object, const char* name) {
+    const JsonValue* value = Member(object, name);
+    if (value == nullptr) return false;
+    if (!value->is_boolean()) Refuse(name, "expected true or false");
+    return value->get<bool>();
+}
+
+// Refuses every member the object's kind does not take, so a misspelt one is not ignored.
+void OnlyMembers(const JsonValue& object, std::initializer_list<std::string_view> known,
+                 std::string_view kind) {
+    for (const auto& [name, value] : object.items()) {
+        if (std::find(known.begin(), known.end(), name) == known.end()) {
+            Refuse(name, "unknown member of " + std::string(kind));
+        }
+    }
+}
+
+ArtShadow ReadShadow(const JsonValue& value) {
+    if (!value.is_object()) Refuse("shadow", "expected {\"color\", \"offset\", \"blur\"}");
+    ArtShadow shadow;
+    try {
+        OnlyMembers(value, {"color", "offset", "blur"}, "a shadow");
+        if (const JsonValue* color = Member(value, "color"))
+            shadow.color = ColorValue(*color, "color");
+        if (const std::vector<float> offset = Numbers(value, "offset", 2); !offset.empty()) {
+            shadow.offsetX = offset[0];
+            shadow.offsetY = offset[1];
+        }
+        shadow.blur = Number(value, "blur", shadow.blur);
+        if (!(shadow.blur >= 0.0f && shadow.blur <= 32.0f)) Refuse("blur", "expected 0..32");
+    } catch (JsonError& error) {
+        error.PrependMember("shadow");
+        throw;
+    }
+    return shadow;
+}
+
+constexpr std::size_t kMaxEmojiBytes = 64;
+
+ArtLayer ReadEmojiLayer(const JsonValue& value) {
+    OnlyMembers(value,
+                {"shape", "emoji", "size", "offset", "rotation", "flip", "opacity", "shadow"},
+                "an emoji layer");
+    ArtLayer layer;
+    layer.shape = ArtLayer::Shape::Emoji;
+    const JsonValue* emoji = Member(value, "emoji");
+    if (emoji == nullptr || !emoji->is_string() || emoji->get<std::string>().empty()) {
+        Refuse("emoji", "an emoji layer needs \"emoji\": its UTF-8 sequence");
+    }
+    layer.emoji = emoji->get<std::string>();
+    if (layer.emoji.size() > kMaxEmojiBytes || !JsonText::IsValidUtf8(layer.emoji)) {
+        Refuse("emoji", "expected a short UTF-8 sequence");
+    }
+    layer.textSize = Number(value, "size", 0.0f);
+    if (!(layer.textSize >= 0.0f && layer.textSize <= kMaxSide)) {
+        Refuse("size", "expected 0.." + std::to_string(kMaxSide));
+    }
+    if (const std::vector<float> offset = Numbers(value, "offset", 2); !offset.empty()) {
+        layer.offsetX = offset[0];
+        layer.offsetY = offset[1];
+    }
+    layer.rotation = Number(value, "rotation", 0.0f);
+    layer.flip = Flag(value, "flip");
+    layer.opacity = Number(value, "opacity", 1.0f);
+    if (!(layer.opacity >= 0.0f && layer.opacity <= 1.0f)) Refuse("opacity", "expected 0..1");
+    if (const JsonValue* shadow = Member(value, "shadow")) layer.shadow = ReadShadow(*shadow);
+    return layer;
+}
+
 ArtLayer ReadLayer(const JsonValue& value) {
     if (!value.is_object()) throw JsonError("a layer must be an object");
     ArtLayer layer;
     const JsonValue* shape = Member(value, "shape");
     const std::string name = shape && shape->is_string() ? shape->get<std::string>() : "";
+    if (name == "emoji") return ReadEmojiLayer(value);
     static const std::pair<const char*, ArtLayer::Shape> kShapes[] = {
         {"rect", ArtLayer::Shape::Rect},       {"roundedRect", ArtLayer::Shape::RoundedRect},
         {"circle", ArtLayer::Shape::Circle},   {"ellipse", ArtLayer::Shape::Ellipse},
@@ -144,179 +210,6 @@ ArtLayer ReadLayer(const JsonValue& value) {
     return layer;
 }
 
-void SetColor(cairo_t* cr, Color c) {
-    cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
-}
-
-void PathOf(cairo_t* cr, const ArtLayer& layer, const RectF& box) {
-    const double x = box.x, y = box.y, w = box.width, h = box.height;
-    cairo_new_path(cr);
-    switch (layer.shape) {
-        case ArtLayer::Shape::Rect:
-            cairo_rectangle(cr, x, y, w, h);
-            break;
-        case ArtLayer::Shape::RoundedRect: {
-            const double r = std::clamp<double>(layer.radius, 0.0, std::min(w, h) / 2.0);
-            const double pi = std::numbers::pi;
-            cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
-            cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
-            cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
-            cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
-            cairo_close_path(cr);
-            break;
-        }
-        case ArtLayer::Shape::Circle:
-        case ArtLayer::Shape::Ellipse: {
-            const double rx = layer.shape == ArtLayer::Shape::Circle ? std::min(w, h) / 2 : w / 2;
-            const double ry = layer.shape == ArtLayer::Shape::Circle ? rx : h / 2;
-            if (rx <= 0 || ry <= 0) break;
-            cairo_save(cr);
-            cairo_translate(cr, x + w / 2, y + h / 2);
-            cairo_scale(cr, rx, ry);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
-            cairo_restore(cr);
-            cairo_close_path(cr);
-            break;
-        }
-        case ArtLayer::Shape::Polygon:
-        case ArtLayer::Shape::Star: {
-            const bool star = layer.shape == ArtLayer::Shape::Star;
-            const int corners = star ? layer.sides * 2 : layer.sides;
-            const double rx = w / 2, ry = h / 2;
-            const double start = (layer.rotation - 90.0) * std::numbers::pi / 180.0;
-            for (int i = 0; i < corners; ++i) {
-                const double angle = start + 2 * std::numbers::pi * i / corners;
-                const double scale = star && (i % 2 == 1) ? layer.inner : 1.0;
-                cairo_line_to(cr, x + rx + std::cos(angle) * rx * scale,
-                              y + ry + std::sin(angle) * ry * scale);
-            }
-            cairo_close_path(cr);
-            break;
-        }
-        case ArtLayer::Shape::Text:
-            break;
-    }
-}
-
-// Owns a cairo pattern for the time of one fill.
-struct PatternDeleter {
-    void operator()(cairo_pattern_t* pattern) const { cairo_pattern_destroy(pattern); }
-};
-
-std::unique_ptr<cairo_pattern_t, PatternDeleter> GradientOf(const ArtFill& fill, const RectF& box) {
-    cairo_pattern_t* pattern = nullptr;
-    const double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
-    if (fill.kind == ArtFill::Kind::Linear) {
-        // Angle 0 runs left to right, 90 bottom to top; the ramp spans the box's extent.
-        const double a = fill.angle * std::numbers::pi / 180.0;
-        const double dx = std::cos(a), dy = -std::sin(a);
-        const double half = (std::abs(dx) * box.width + std::abs(dy) * box.height) / 2;
-        pattern = cairo_pattern_create_linear(cx - dx * half, cy - dy * half, cx + dx * half,
-                                              cy + dy * half);
-    } else {
-        pattern =
-            cairo_pattern_create_radial(cx, cy, 0, cx, cy, std::max(box.width, box.height) / 2);
-    }
-    for (const ArtGradientStop& stop : fill.stops) {
-        const Color c = stop.color;
-        cairo_pattern_add_color_stop_rgba(pattern, std::clamp(stop.position, 0.0f, 1.0f),
-                                          c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
-    }
-    return std::unique_ptr<cairo_pattern_t, PatternDeleter>(pattern);
-}
-
-void ApplyFill(cairo_t* cr, const ArtFill& fill, const RectF& box, bool preserve) {
-    if (fill.kind == ArtFill::Kind::None) return;
-    if (fill.kind == ArtFill::Kind::Solid) {
-        SetColor(cr, fill.color);
-        preserve ? cairo_fill_preserve(cr) : cairo_fill(cr);
-        return;
-    }
-    const auto pattern = GradientOf(fill, box);
-    cairo_set_source(cr, pattern.get());
-    preserve ? cairo_fill_preserve(cr) : cairo_fill(cr);
-}
-
-// Glyphs come from SDL_ttf (the font file, no font configuration involved) as white coverage,
-// then cairo paints the colour through them, centred on their ink.
-struct GlyphMask {
-    std::vector<std::uint8_t> alpha;  // cairo A8 rows
-    int width = 0;
-    int height = 0;
-    int stride = 0;
-    int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
-};
-
-std::optional<GlyphMask> RenderGlyphs(const std::filesystem::path& fontPath, const ArtLayer& layer,
-                                      int outline) {
-    if (TTF_Init() != 0) return std::nullopt;
-    std::optional<GlyphMask> mask;
-    TTF_Font* font = TTF_OpenFont(fontPath.c_str(), std::max(1, static_cast<int>(layer.textSize)));
-    if (font != nullptr) {
-        if (layer.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-        TTF_SetFontOutline(font, outline);
-        SDL_Surface* drawn =
-            TTF_RenderUTF8_Blended(font, layer.text.c_str(), SDL_Color{255, 255, 255, 255});
-        SDL_Surface* rgba =
-            drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-        if (rgba != nullptr) {
-            GlyphMask glyphs;
-            glyphs.width = rgba->w;
-            glyphs.height = rgba->h;
-            glyphs.stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, rgba->w);
-            glyphs.alpha.assign(static_cast<std::size_t>(glyphs.stride) * rgba->h, 0);
-            glyphs.inkLeft = rgba->w;
-            glyphs.inkTop = rgba->h;
-            for (int y = 0; y < rgba->h; ++y) {
-                const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-                for (int x = 0; x < rgba->w; ++x) {
-                    const std::uint8_t a = row[x * 4 + 3];
-                    glyphs.alpha[static_cast<std::size_t>(y) * glyphs.stride + x] = a;
-                    if (a == 0) continue;
-                    glyphs.inkLeft = std::min(glyphs.inkLeft, x);
-                    glyphs.inkTop = std::min(glyphs.inkTop, y);
-                    glyphs.inkRight = std::max(glyphs.inkRight, x + 1);
-                    glyphs.inkBottom = std::max(glyphs.inkBottom, y + 1);
-                }
-            }
-            if (glyphs.inkRight > glyphs.inkLeft) mask = std::move(glyphs);
-            SDL_FreeSurface(rgba);
-        }
-        if (drawn != nullptr) SDL_FreeSurface(drawn);
-        TTF_CloseFont(font);
-    }
-    TTF_Quit();
-    return mask;
-}
-
-void PaintThrough(cairo_t* cr, GlyphMask& glyphs, double x, double y) {
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        glyphs.alpha.data(), CAIRO_FORMAT_A8, glyphs.width, glyphs.height, glyphs.stride);
-    cairo_mask_surface(cr, surface, x, y);
-    cairo_surface_destroy(surface);
-}
-
-void DrawText(cairo_t* cr, const ArtLayer& layer, const RectF& box,
-              const std::filesystem::path& fontPath) {
-    const int outline =
-        layer.outlineColor ? std::max(1, static_cast<int>(std::lround(layer.outlineWidth))) : 0;
-    std::optional<GlyphMask> glyphs = RenderGlyphs(fontPath, layer, 0);
-    if (!glyphs) return;
-    const double x = std::round(box.x + box.width / 2 - (glyphs->inkLeft + glyphs->inkRight) / 2.0);
-    const double y =
-        std::round(box.y + box.height / 2 - (glyphs->inkTop + glyphs->inkBottom) / 2.0);
-    if (outline > 0) {
-        // The outlined rendering is the plain one grown by the outline on every side.
-        if (std::optional<GlyphMask> outer = RenderGlyphs(fontPath, layer, outline)) {
-            SetColor(cr, *layer.outlineColor);
-            PaintThrough(cr, *outer, x - outline, y - outline);
-        }
-    }
-    SetColor(
-        cr, layer.fill.kind == ArtFill::Kind::Solid ? layer.fill.color : Color{255, 255, 255, 255});
-    PaintThrough(cr, *glyphs, x, y);
-}
-
 }  // namespace
 
 ArtDescriptor ArtDescriptor::Parse(std::string_view text) {
@@ -356,56 +249,13 @@ ArtDescriptor ArtDescriptor::Parse(std::string_view text) {
     return art;
 }
 
-Image ArtDescriptor::Render(const std::filesystem::path& fontPath) const {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
-    const RectF whole{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
-    for (const ArtLayer& layer : layers) {
-        RectF box = layer.rect.value_or(whole);
-        if (layer.shape == ArtLayer::Shape::Text) {
-            DrawText(cr, layer, box, fontPath);
-            continue;
-        }
-        // The outline is drawn inside the edge: the path shrinks by half its width.
-        const float inset = layer.outlineColor ? layer.outlineWidth / 2 : 0.0f;
-        box = RectF{box.x + inset, box.y + inset, box.width - inset * 2, box.height - inset * 2};
-        ArtLayer shrunk = layer;
-        shrunk.radius = std::max(0.0f, layer.radius - inset);
-        PathOf(cr, shrunk, box);
-        ApplyFill(cr, layer.fill, box, true);
-        if (layer.outlineColor && layer.outlineWidth > 0) {
-            SetColor(cr, *layer.outlineColor);
-            cairo_set_line_width(cr, layer.outlineWidth);
-            cairo_stroke(cr);
-        }
-        cairo_new_path(cr);
-    }
-    cairo_surface_flush(surface);
+Image ArtDescriptor::Render(ArtFonts& fonts, ArtPaintReport* report) const {
+    return ArtPainter(fonts).Paint(*this, report);
+}
 
-    // Cairo keeps premultiplied native-endian ARGB words; images are straight RGBA bytes.
-    Image image(width, height);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t pixel = row[x];
-            const std::uint8_t a = pixel >> 24;
-            if (a == 0) continue;
-            const auto unpremultiply = [a](std::uint32_t channel) {
-                return static_cast<std::uint8_t>(
-                    std::min<std::uint32_t>(255, (channel * 255 + a / 2) / a));
-            };
-            image.SetPixel(
-                x, y,
-                Color{unpremultiply((pixel >> 16) & 0xFF), unpremultiply((pixel >> 8) & 0xFF),
-                      unpremultiply(pixel & 0xFF), a});
-        }
-    }
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-    return image;
+Image ArtDescriptor::Render() const {
+    ArtFonts fonts;
+    return Render(fonts);
 }
 
 }  // namespace Platform

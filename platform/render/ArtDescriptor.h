@@ -14,16 +14,23 @@
 //           0 runs left to right, 90 bottom to top), "stops": [[position, colour], ...]}
 //   "outline": {"color": "#...", "width": pixels}    drawn inside the shape's edge
 //   text only: "text" (UTF-8), "size" (pixels), "bold", "color" (default white), "outline";
-//   centred on its ink in its rect. Drawn with SDL_ttf from a font file (DejaVu Sans unless
-//   the loader is given another), so no font configuration is read.
+//   centred on its ink in its rect.
+// An emoji layer is a colour picture of the emoji font, and takes only these members:
+//   {"shape": "emoji", "emoji": "🧑‍🌾",   a short UTF-8 sequence that is one picture
+//    "size": pixels,                    the picture's height (default 3/4 of the image's)
+//    "offset": [x, y],                  of its centre from the image's centre, y down
+//    "rotation": degrees (clockwise), "flip": mirrored left to right, "opacity": 0..1,
+//    "shadow": {"color": "#...", "offset": [x, y], "blur": pixels}}   its silhouette below it
+// Fonts come from ArtSettings through ArtFonts. A layer whose font or picture is missing is
+// left out (the others still draw) and named in the paint report.
 // Bad descriptors are refused with the member path of the fault (JsonError).
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/render/ArtFonts.h"
 #include "platform/render/Color.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/Image.h"
@@ -44,8 +51,15 @@ struct ArtFill {
     std::vector<ArtGradientStop> stops;
 };
 
+struct ArtShadow {
+    Color color{0, 0, 0, 96};
+    float offsetX = 0.0f;
+    float offsetY = 3.0f;
+    float blur = 3.0f;
+};
+
 struct ArtLayer {
-    enum class Shape { Rect, RoundedRect, Circle, Ellipse, Polygon, Star, Text };
+    enum class Shape { Rect, RoundedRect, Circle, Ellipse, Polygon, Star, Text, Emoji };
     Shape shape = Shape::Rect;
     std::optional<RectF> rect;
     float radius = 0.0f;
@@ -56,8 +70,24 @@ struct ArtLayer {
     std::optional<Color> outlineColor;
     float outlineWidth = 0.0f;
     std::string text;
-    float textSize = 16.0f;
+    float textSize = 16.0f;  // also an emoji's height; 0 for its default
     bool bold = false;
+    std::string emoji;
+    float offsetX = 0.0f;
+    float offsetY = 0.0f;
+    bool flip = false;
+    float opacity = 1.0f;
+    std::optional<ArtShadow> shadow;
+};
+
+// The layers a drawing left out, each with its member path ("layers[2]") and why.
+struct ArtPaintReport {
+    struct LeftOut {
+        std::string member;
+        std::string reason;
+        bool fontMissing = false;  // logged once by the fonts, not per sprite
+    };
+    std::vector<LeftOut> leftOut;
 };
 
 struct ArtDescriptor {
@@ -70,11 +100,10 @@ struct ArtDescriptor {
 
     // Throws JsonError.
     static ArtDescriptor Parse(std::string_view text);
-    // Draws the layers; the result has straight (not premultiplied) alpha. Text layers use
-    // the font file given (its bold style for "bold").
-    Image Render(const std::filesystem::path& fontPath = kDefaultFont) const;
-
-    static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // Draws the layers; the result has straight (not premultiplied) alpha.
+    Image Render(ArtFonts& fonts, ArtPaintReport* report = nullptr) const;
+    // The same with the default fonts, opened for this drawing alone.
+    Image Render() const;
 };
 
 }  // namespace Platform

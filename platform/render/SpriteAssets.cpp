@@ -4,23 +4,59 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/render/ArtDescriptor.h"
+#include "platform/log/Log.h"
 #include "platform/render/Png.h"
 
 namespace Platform {
 
-std::shared_ptr<Sprite> LoadSpriteFile(const std::filesystem::path& path, std::string name) {
+namespace {
+
+std::shared_ptr<Sprite> SpriteOf(std::string name, ArtCache::Entry entry) {
+    std::shared_ptr<Sprite> sprite =
+        Sprite::FromImage(std::move(name), std::move(entry.image), entry.border);
+    sprite->pivotX = entry.pivotX;
+    sprite->pivotY = entry.pivotY;
+    return sprite;
+}
+
+// The coroutine keeps its own share of the fonts and the cache, whatever becomes of the loader.
+Task<std::shared_ptr<Sprite>> LoadSprite(std::shared_ptr<ArtFonts> fonts,
+                                         std::shared_ptr<ArtCache> cache, AssetEntry entry) {
+    co_return LoadSpriteFile(entry.Path, entry.Address, *fonts, nullptr, cache.get());
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> LoadSpriteFile(const std::filesystem::path& path, std::string name,
+                                       ArtFonts& fonts, ArtPaintReport* report, ArtCache* cache) {
     if (path.extension() == ".json") {
         std::ifstream in(path, std::ios::binary);
         if (!in) throw std::runtime_error("cannot open " + path.string());
-        std::ostringstream text;
-        text << in.rdbuf();
-        const ArtDescriptor art = ArtDescriptor::Parse(text.str());
-        std::shared_ptr<Sprite> sprite =
-            Sprite::FromImage(std::move(name), art.Render(), art.border);
-        sprite->pivotX = art.pivotX;
-        sprite->pivotY = art.pivotY;
-        return sprite;
+        std::ostringstream read;
+        read << in.rdbuf();
+        const std::string text = read.str();
+        const std::uint64_t key = cache != nullptr ? ArtCache::KeyOf(text, fonts) : 0;
+        if (cache != nullptr) {
+            if (std::optional<ArtCache::Entry> kept = cache->Find(key)) {
+                if (report != nullptr) *report = {};
+                return SpriteOf(std::move(name), std::move(*kept));
+            }
+        }
+        const ArtDescriptor art = ArtDescriptor::Parse(text);
+        ArtPaintReport drawn;
+        ArtCache::Entry entry{art.Render(fonts, &drawn), art.border, art.pivotX, art.pivotY};
+        // Art that fell back is drawn again next time, when its font may be there.
+        if (cache != nullptr && drawn.leftOut.empty()) cache->Store(key, entry);
+        if (report != nullptr) {
+            *report = std::move(drawn);
+        } else {
+            for (const ArtPaintReport::LeftOut& gap : drawn.leftOut) {
+                if (gap.fontMissing) continue;
+                Log::Warning(LogTag("SpriteAssets") + name + ": " + gap.member +
+                             " left out: " + gap.reason);
+            }
+        }
+        return SpriteOf(std::move(name), std::move(entry));
     }
     std::string error;
     std::optional<Image> image = ReadPng(path, &error);
@@ -28,11 +64,17 @@ std::shared_ptr<Sprite> LoadSpriteFile(const std::filesystem::path& path, std::s
     return Sprite::FromImage(std::move(name), std::move(*image));
 }
 
-void RegisterSpriteLoader(AssetManager& manager) {
-    manager.RegisterLoader<Sprite>({"Sprite"},
-                                   [](AssetEntry entry) -> Task<std::shared_ptr<Sprite>> {
-                                       co_return LoadSpriteFile(entry.Path, entry.Address);
-                                   });
+std::shared_ptr<Sprite> LoadSpriteFile(const std::filesystem::path& path, std::string name) {
+    ArtFonts fonts;
+    return LoadSpriteFile(path, std::move(name), fonts);
+}
+
+void RegisterSpriteLoader(AssetManager& manager, std::shared_ptr<ArtFonts> fonts,
+                          std::shared_ptr<ArtCache> cache) {
+    manager.RegisterLoader<Sprite>(
+        {"Sprite"}, [fonts = std::move(fonts), cache = std::move(cache)](AssetEntry entry) {
+            return LoadSprite(fonts, cache, std::move(entry));
+        });
 }
 
 }  // namespace Platform

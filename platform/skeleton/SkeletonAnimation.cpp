@@ -16,7 +16,7 @@ void SkeletonAnimation::Draw(SortedDrawList& list, const Matrix2D& worldToTarget
     if (!IsActiveAndEnabled()) return;
     Skeleton* skeleton = GetSkeleton();
     if (skeleton == nullptr) return;
-    DrawSkeleton(*skeleton, worldToTarget * SkeletonToWorld(), ColorF::White(), textures,
+    DrawSkeleton(*skeleton, worldToTarget * SkeletonToWorld(), Tinted(ColorF::White()), textures,
                  list.Begin(sortingLayer_, sortingOrder_), ScratchMesh());
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The world renderer of a skeleton: drawn in world space at its node's transform, sorted
 // with other world drawing by sorting layer and order. The camera pass hands it the map from
-// world units to target pixels; DrawAll draws every active one under a node.
+// world units to target pixels; DrawAll draws every active one under a node. Its property
+// block (Renderer) tints the whole skeleton.
 
+#include "platform/engine/Renderer.h"
 #include "platform/render/SortedDrawList.h"
 #include "platform/render/TextureCache.h"
 #include "platform/skeleton/SkeletonComponent.h"
@@ -12,7 +14,7 @@ namespace Platform {
 
 class Node;
 
-class SkeletonAnimation final : public SkeletonComponent {
+class SkeletonAnimation final : public SkeletonComponent, public Renderer {
     BUNKER_TYPE("Platform", SkeletonAnimation, "Platform")
 
 public:

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "platform/log/Log.h"
+#include "platform/types/SaturatingCast.h"
 
 namespace Platform {
 
@@ -17,6 +19,8 @@ const std::string tag = LogTag("Tween");
 constexpr double boundarySlack = 1e-9;
 // An endless loop handed a huge time step skips the loops nobody would see.
 constexpr double maxLoopCrossings = 100.0;
+// The last loop an int counts to with room for one more; an endless tween stays there.
+constexpr double lastCountedLoop = std::numeric_limits<int>::max() - 1.0;
 
 }  // namespace
 
@@ -115,7 +119,7 @@ Task<bool> Tween::AwaitEnd() {
 }
 
 void Tween::Advance(double seconds) {
-    if (phase_ != Phase::Playing) return;
+    if (phase_ != Phase::Playing || std::isnan(seconds)) return;
     if (!IsAlive()) {
         Kill();
         return;
@@ -181,12 +185,13 @@ void Tween::GoTo(double position) {
         Finish(true);
         return;
     }
-    const double passed = std::floor(position_ / duration_ + boundarySlack);
+    const double passed =
+        std::min(std::floor(position_ / duration_ + boundarySlack), lastCountedLoop);
     if (passed - loop_ > maxLoopCrossings) {
         double skipTo = passed - 1.0;
         if (loops_ > 0) skipTo = std::min(skipTo, static_cast<double>(loops_ - 1));
         if (skipTo > loop_) {
-            loop_ = static_cast<int>(skipTo);
+            loop_ = SaturatingCast<int>(skipTo);
             BeginLoop();
             if (phase_ != Phase::Playing) return;
         }

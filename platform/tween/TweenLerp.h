@@ -7,6 +7,7 @@
 #include "platform/engine/ColorF.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
+#include "platform/types/SaturatingCast.h"
 
 namespace Platform {
 
@@ -16,9 +17,10 @@ inline float TweenLerp(float from, float to, double t) {
 inline double TweenLerp(double from, double to, double t) {
     return from + (to - from) * t;
 }
-// Whole numbers round to the nearest step, so the end value is reached exactly.
+// Whole numbers round to the nearest step, so the end value is reached exactly; far beyond
+// the range (an overshooting ease on a wide one) they stop at the type's limits.
 inline int TweenLerp(int from, int to, double t) {
-    return from + static_cast<int>(std::lround((static_cast<double>(to) - from) * t));
+    return SaturatingCast<int>(from + std::round((static_cast<double>(to) - from) * t));
 }
 inline Vector2 TweenLerp(Vector2 from, Vector2 to, double t) {
     return {TweenLerp(from.x, to.x, t), TweenLerp(from.y, to.y, t)};

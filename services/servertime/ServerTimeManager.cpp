@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "common/net/NetworkPostRequest.h"
-#include "common/random/RandomUtils.h"
 #include "common/security/Security.h"
 #include "common/utils/ErrorCodes.h"
 #include "platform/log/Log.h"
@@ -16,13 +15,6 @@ namespace ZazeZode::Services {
 namespace {
 
 const std::string Tag = Platform::LogTag("ServerTimeManager");
-
-class SharedRandomRange final : public Common::IRandomRange {
-public:
-    int Range(int minInclusive, int maxExclusive) override {
-        return Common::RandomUtils::Random().Next(minInclusive, maxExclusive);
-    }
-};
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -35,8 +27,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 ServerTimeManager::ServerTimeManager(std::shared_ptr<const ServerTimeModuleConfig> config,
                                      std::shared_ptr<Common::IRandomRange> random)
-    : config_(std::move(config)),
-      random_(random ? std::move(random) : std::make_shared<SharedRandomRange>()) {}
+    : config_(std::move(config)), random_(std::move(random)) {}
 
 bool ServerTimeManager::IsSignatureValid(const TimeResult& answer, std::string_view salt,
                                          std::string_view apiKey) {
@@ -55,7 +46,8 @@ Platform::Task<ServerTimeManager::Result> ServerTimeManager::CheckServerTime() {
         co_return Result::Failure(Common::ErrorCodes::InternetProblem,
                                   Tag + "No time service is configured");
     }
-    const std::string salt = Common::Security::GetRandKey(*random_);
+    const std::string salt =
+        random_ ? Common::Security::GetRandKey(*random_) : Common::Security::GetRandKey();
     Common::Utils::NetworkPostRequest<TimeResult> request(config_->Url(), config_->ServerDelay());
     request.AddValue(config_->SaltKey(), salt);
     Common::Utils::AsyncResult<TimeResult> answer;

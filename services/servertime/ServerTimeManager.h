@@ -19,9 +19,7 @@ namespace ZazeZode::Services {
 // only when its signature, the MD5 of time + salt + api key, matches. ValidationTime is the
 // service's time plus ServerDelay, and keeps its last trusted value after a failed check.
 // A failing service never stops start-up: Init logs it and succeeds.
-class ServerTimeManager : public Core::IServerTimeManager,
-                          public Core::IManager,
-                          public Core::IReinitable {
+class ServerTimeManager : public Core::IServerTimeManager, public Core::IReinitable {
 public:
     using Result = Common::Utils::AsyncResult<>;
 
@@ -34,9 +32,8 @@ public:
     bool IsValid() const override { return isValid_; }
     Common::PLong ValidationTime() const override { return validationTime_; }
 
-    Platform::Task<Result> CheckServerTime();
-    // Drops the validity; ValidationTime keeps its value.
-    void Invalidate() { isValid_ = false; }
+    Platform::Task<Result> CheckServerTime() override;
+    void Invalidate() override { isValid_ = false; }
 
     Platform::Task<Result> Init() override;
     // No request when the time is already valid.

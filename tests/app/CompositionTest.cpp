@@ -1,5 +1,5 @@
 // The program's composition: the framework's modules start their managers in module order, the
-// settings live in the data folder's preferences, a headless run plays into the null audio
+// settings are saved with the other states, a headless run plays into the null audio
 // device and ends its start-up on the game's main screen, the screen system sits in the
 // persistent scene, and the device bridge's quit goes through the application's quit path.
 
@@ -8,8 +8,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,22 +24,40 @@
 #include "common/device/NativeUtils.h"
 #include "core/app/AppControllerListener.h"
 #include "core/app/ManagerInitializer.h"
+#include "core/configs/IConfigsManager.h"
 #include "core/contracts/RuntimeClassName.h"
+#include "core/contracts/ads/IAdsAdapter.h"
+#include "core/contracts/ads/IAdsManager.h"
+#include "core/contracts/currency/ICurrencyManager.h"
 #include "core/contracts/device/IDeviceManager.h"
+#include "core/contracts/economy/IPriceProcessor.h"
 #include "core/contracts/localization/ILocalizationManager.h"
+#include "core/contracts/save/ISaveManager.h"
 #include "core/contracts/settings/ISettingsManager.h"
 #include "core/files/IFilesManager.h"
+#include "game/battle/model/BattleState.h"
+#include "game/battle/model/equipments/EquipmentsManager.h"
+#include "game/battle/model/hero/HeroManager.h"
+#include "game/battle/model/tool/UpgradeGenerationManager.h"
+#include "game/data/keys/CurrencyKeys.h"
 #include "game/data/keys/GameOrderKeys.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/data/merge/MergeConfig.h"
 #include "game/data/store/StoreConfig.h"
 #include "game/start/AppController.h"
+#include "platform/async/MainLoop.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/engine/EngineHost.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/log/LogCapture.h"
 #include "platform/net/WebClient.h"
+#include "platform/prefs/FilePreferences.h"
 #include "platform/render/IRenderBackend.h"
+#include "platform/store/DesktopStore.h"
+#include "services/purchasing/IPurchasingAdapter.h"
+#include "services/purchasing/IPurchasingItemsProvider.h"
+#include "services/purchasing/InAppPurchasingConfig.h"
+#include "tests/app/ProgramDoubles.h"
 #include "tests/app/TimeServer.h"
 #include "tests/support/NullRenderBackend.h"
 #include "tests/support/ProgramRun.h"
@@ -72,11 +92,6 @@ private:
     Platform::DeviceFacts facts_;
 };
 
-class RefusingOpener final : public Platform::IUrlOpener {
-public:
-    bool OpenUrl(const std::string&) override { return false; }
-};
-
 class CompositionTest : public ::testing::Test {
 protected:
     CompositionTest() {
@@ -88,6 +103,19 @@ protected:
         std::shared_ptr<Platform::Node> framework = Platform::Node::Create("[Framework]");
         framework->MoveToScene(scenes_.PersistentScene());
         settings_.screensParent = framework.get();
+    }
+
+    // Starts the managers that saved states rely on, in their start order: files, configs, save.
+    static void StartSavedData(Platform::Container& container, Platform::MainLoop& loop) {
+        for (const std::shared_ptr<Core::IManager>& manager :
+             container.Resolve<Core::ManagerInitializer>()->Managers()) {
+            const std::string name = Core::RuntimeClassNameOf(*manager);
+            if (name != "LocalFilesManager" && name != "ConfigsManager" && name != "SaveManager")
+                continue;
+            Platform::Task<Common::Utils::AsyncResult<>> init = manager->Init();
+            ASSERT_TRUE(loop.RunUntil([&] { return init.IsCompleted(); }, 0.01, 5000)) << name;
+            ASSERT_TRUE(init.Result().Success()) << name << ": " << init.Result().ToString();
+        }
     }
 
     Platform::LogCapture log_;
@@ -108,19 +136,37 @@ TEST_F(CompositionTest, TheManagersResolveInModuleOrder) {
         const std::string name = Core::RuntimeClassNameOf(*manager);
         if (name == "LocalizationManager" || name == "DeviceManager" ||
             name == "LocalFilesManager" || name == "ConfigsManager" ||
-            name == "ChronometerManager" || name == "SettingsManager") {
+            name == "ChronometerManager" || name == "CurrencyManager" || name == "PricesManager" ||
+            name == "RewardsManager" || name == "AdsManager" || name == "SettingsManager" ||
+            name == "AnalyticsManager" || name == "GameAnalyticsManager") {
             ordered.push_back(name);
         }
     }
-    EXPECT_EQ(ordered, (std::vector<std::string>{"LocalizationManager", "DeviceManager",
-                                                 "LocalFilesManager", "ConfigsManager",
-                                                 "ChronometerManager", "SettingsManager"}));
+    EXPECT_EQ(ordered,
+              (std::vector<std::string>{
+                  "LocalizationManager", "DeviceManager", "LocalFilesManager", "ConfigsManager",
+                  "ChronometerManager", "CurrencyManager", "PricesManager", "RewardsManager",
+                  "AdsManager", "SettingsManager", "AnalyticsManager", "GameAnalyticsManager"}));
     // Every later manager may already ask for texts.
     EXPECT_EQ(managers->Managers().front().get(),
               static_cast<Core::IManager*>(container->Resolve<Core::ILocalizationManager>().get()));
 }
 
-TEST_F(CompositionTest, SettingsSurviveARestartOfTheComposition) {
+TEST_F(CompositionTest, SettingsSurviveARestartOfTheCompositionInTheSave) {
+    // An earlier build kept the settings in the preferences.
+    {
+        Platform::FilePreferences prefs(Platform::FilePreferences::InDataFolder(data_.Path()));
+        prefs.SetString("SettingsState",
+                        R"({"Music":true,"Sound":false,"Vibration":true,"EnhancedFPS":true,)"
+                        R"("EnhancedQuality":false})");
+        ASSERT_TRUE(prefs.Flush());
+    }
+    Platform::MainLoop loop(2);
+    Platform::MainLoop::Scope scope(loop);
+    auto await = [&loop](Platform::Task<Common::Utils::AsyncResult<>> task) {
+        EXPECT_TRUE(loop.RunUntil([&] { return task.IsCompleted(); }));
+        EXPECT_TRUE(task.Result().Success()) << task.Result().ToString();
+    };
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run == 0 ? "first run" : "second run");
         std::shared_ptr<Platform::Container> container =
@@ -128,19 +174,91 @@ TEST_F(CompositionTest, SettingsSurviveARestartOfTheComposition) {
         auto settings = container->Resolve<Modules::Settings::SettingsManager>();
         ASSERT_EQ(static_cast<Core::ISettingsManager*>(settings.get()),
                   container->Resolve<Core::ISettingsManager>().get());
-        Platform::Task<Common::Utils::AsyncResult<>> init = settings->Init();
-        ASSERT_TRUE(init.IsCompletedSuccessfully());
+        // The save module restores the states before the managers start.
+        await(container->Resolve<Core::IFilesManager>()->Init());
+        auto save = container->Resolve<Core::ISaveManager>();
+        await(save->Init());
+        await(settings->Init());
+        EXPECT_FALSE(settings->Sound().Value()) << "moved from the preferences";
         if (run == 0) {
             EXPECT_TRUE(settings->Music().Value());
             settings->Music().SetValue(false);
             settings->EnhancedQuality().SetValue(true);
+            save->Save();
         } else {
             EXPECT_FALSE(settings->Music().Value());
-            EXPECT_TRUE(settings->Sound().Value());
             EXPECT_TRUE(settings->EnhancedQuality().Value());
+            Platform::FilePreferences prefs(Platform::FilePreferences::InDataFolder(data_.Path()));
+            EXPECT_FALSE(prefs.HasKey("SettingsState")) << "the old copy is gone";
+        }
+        container->Dispose();
+    }
+}
+
+TEST_F(CompositionTest, CurrenciesStartFromTheDesignDataAndARestartRestoresTheirAmounts) {
+    Platform::MainLoop loop(2);
+    Platform::MainLoop::Scope scope(loop);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "first run" : "second run");
+        std::shared_ptr<Platform::Container> container =
+            ComposeProgram(settings_, MakeProgramRegistry()).scope->Build();
+        ASSERT_NO_FATAL_FAILURE(StartSavedData(*container, loop));
+        const auto currencies = container->Resolve<Core::ICurrencyManager>();
+        ASSERT_EQ(currencies->Currencies().size(), 9U);
+        if (run == 0) {
+            EXPECT_EQ(currencies->GetAmount(Game::CurrencyKeys::Gold), 100.0);
+            EXPECT_EQ(currencies->GetAmount(Game::CurrencyKeys::Hard), 15.0);
+            ASSERT_TRUE(currencies->SpendCurrency(Game::CurrencyKeys::Gold, 40));
+            currencies->AddCurrency(Game::CurrencyKeys::RuneBlue, 3);
+            Platform::Task<> saved = container->Resolve<Core::ISaveManager>()->SaveAsync();
+            ASSERT_TRUE(loop.RunUntil([&] { return saved.IsCompleted(); }, 0.01, 5000));
+        } else {
+            EXPECT_EQ(currencies->GetAmount(Game::CurrencyKeys::Gold), 60.0);
+            EXPECT_EQ(currencies->GetAmount(Game::CurrencyKeys::RuneBlue), 3.0);
+            EXPECT_EQ(currencies->GetAmount(Game::CurrencyKeys::Hard), 15.0);
         }
     }
-    EXPECT_TRUE(fs::is_regular_file(data_.Path() / "prefs.json"));
+}
+
+TEST_F(CompositionTest, TheAdventuresStatesAreSavedAndARestartRestoresThem) {
+    using namespace Tarnwell::Game::Managers::Battle;
+    using Tarnwell::Game::Data::Equipments::EquipmentsType;
+    Platform::MainLoop loop(2);
+    Platform::MainLoop::Scope scope(loop);
+    std::string viewId;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "first run" : "second run");
+        std::shared_ptr<Platform::Container> container =
+            ComposeProgram(settings_, MakeProgramRegistry()).scope->Build();
+        ASSERT_NO_FATAL_FAILURE(StartSavedData(*container, loop));
+        const auto equipments = container->Resolve<EquipmentsManager>();
+        const auto hero = container->Resolve<HeroManager>();
+        const auto upgrade = container->Resolve<UpgradeGenerationManager>();
+        const auto battle = container->Resolve<BattleState>();
+        if (run == 0) {
+            equipments->GenerateEquipment();
+            equipments->SetEquipment();
+            viewId = equipments->GetEquipment(EquipmentsType::Head)->ViewId;
+            equipments->GenerateEquipment();
+            hero->AddProgress(40);
+            upgrade->StartUpgrade();
+            battle->SetLevel(3);
+            Platform::Task<> saved = container->Resolve<Core::ISaveManager>()->SaveAsync();
+            ASSERT_TRUE(loop.RunUntil([&] { return saved.IsCompleted(); }, 0.01, 5000));
+        } else {
+            const std::shared_ptr<EquipmentSaveData> head =
+                equipments->GetEquipment(EquipmentsType::Head);
+            ASSERT_NE(head, nullptr);
+            EXPECT_EQ(head->ViewId, viewId);
+            EXPECT_EQ(head->Stats.size(), 2U) << "the content's damage and health";
+            ASSERT_NE(equipments->GeneratedEquipment(), nullptr);
+            EXPECT_FLOAT_EQ(hero->Progress(), 40);
+            EXPECT_TRUE(upgrade->UpgradeInProcess());
+            EXPECT_EQ(battle->Level(), 3);
+        }
+    }
+    EXPECT_TRUE(log_.Texts(Platform::LogLevel::Error).empty())
+        << ::testing::PrintToString(log_.Texts(Platform::LogLevel::Error));
 }
 
 TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThroughTheHost) {
@@ -151,12 +269,15 @@ TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThrou
     Tarnwell::AppController* controller = &run.Controller();
     Platform::EngineHost& host = run.Host();
     const std::shared_ptr<Platform::SceneManager> scenes = run.Scenes();
+    const std::shared_ptr<Platform::EventSystem> events = run.Events();
+    Platform::Node* framework = run.FrameworkRoot();
     run.StepUntil([&] { return controller->IsInit(); });
     ASSERT_TRUE(controller->IsInit());
     EXPECT_GE(time.RequestCount(), 1U);
     // The screen system made the framework's layers in the persistent scene, lowest first.
     const auto screens = controller->Container()->Resolve<UI::ScreenSystem>();
-    EXPECT_EQ(screens->GetNode().Parent(), run.FrameworkRoot());
+    EXPECT_EQ(screens->GetNode().Parent(), framework);
+    EXPECT_EQ(screens->EventSystem(), events);
     EXPECT_NE(screens->OrderCanvas(UI::CoreOrderKeys::MainOrder), nullptr);
     EXPECT_NE(screens->OrderCanvas(UI::CoreOrderKeys::NotificationOrder), nullptr);
     // The game's layers too; start-up ended on the main screen with the loader closed, in the
@@ -189,6 +310,18 @@ TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThrou
     // The game's design data was read at the configs manager's start.
     EXPECT_FALSE(controller->Container()->Resolve<Game::MergeConfig>()->GetTypedDataList().empty());
     EXPECT_FALSE(controller->Container()->Resolve<Game::StoreConfig>()->AllShopItems().empty());
+    // The ads run on the desktop's ad network, whose adapter sits beside the screen system,
+    // and the analytics SDK reports into the data folder.
+    const auto adapters = controller->Container()->ResolveAll<Core::IAdsAdapter>();
+    ASSERT_EQ(adapters.size(), 1U);
+    EXPECT_EQ(adapters[0]->Name(), "mediation");
+    EXPECT_NE(framework->Find("~~mediation"), nullptr);
+    EXPECT_NE(framework->Find("[AdOverlay]"), nullptr);
+    EXPECT_NE(controller->Container()->Resolve<Core::IAdsManager>(), nullptr);
+    std::ifstream analytics(data_.Path() / "analytics.jsonl");
+    std::string firstLine;
+    std::getline(analytics, firstLine);
+    EXPECT_NE(firstLine.find(R"("type":"activation")"), std::string::npos) << firstLine;
     const auto output = std::dynamic_pointer_cast<Platform::NullAudioDevice>(
         controller->Container()->Resolve<Platform::IAudioDevice>());
     ASSERT_NE(output, nullptr);
@@ -199,7 +332,8 @@ TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThrou
         for (const char* writer :
              {"[DeviceManager]", "[DesktopDeviceAdapter]", "[LocalFilesManager]",
               "[ConfigsManager]", "[LocalizationManager]", "[LocalizationPackageAdapter]",
-              "[Localization]", "[AudioSystem]", "[SettingsManager]", "[AssetCatalogue]"}) {
+              "[Localization]", "[AudioSystem]", "[SettingsManager]", "[AssetCatalogue]",
+              "[AdsManager]", "[MediationAdsAdapter]", "[Analytics]", "[AnalyticsSdk]"}) {
             EXPECT_EQ(line.find(writer), std::string::npos) << line;
         }
     }
@@ -215,6 +349,42 @@ TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThrou
     EXPECT_FALSE(host.Step());
     EXPECT_FALSE(host.IsRunning());
     quitPath_->Attach(nullptr);
+}
+
+TEST_F(CompositionTest, PurchasingStartsAfterTheChronometerOverTheDesktopStore) {
+    std::shared_ptr<Platform::Container> container =
+        ComposeProgram(settings_, MakeProgramRegistry()).scope->Build();
+    std::vector<std::string> names;
+    for (const std::shared_ptr<Core::IManager>& manager :
+         container->Resolve<Core::ManagerInitializer>()->Managers()) {
+        names.push_back(Core::RuntimeClassNameOf(*manager));
+    }
+    const auto at = [&](const char* name) { return std::find(names.begin(), names.end(), name); };
+    ASSERT_NE(at("PurchasingManager"), names.end());
+    EXPECT_LT(at("ChronometerManager"), at("PurchasingManager"));
+    EXPECT_LT(at("PurchasingManager"), at("SettingsManager"));
+
+    const auto adapters = container->ResolveAll<Modules::Purchasing::IPurchasingAdapter>();
+    ASSERT_EQ(adapters.size(), 1u);
+    EXPECT_EQ(Core::RuntimeClassNameOf(*adapters[0]), "PhoneStorePurchasingAdapter");
+    bool realMoney = false;
+    for (const auto& processor :
+         container->ResolveAll<Adapters::Modules::Economy::IPriceProcessor>()) {
+        realMoney = realMoney || Core::RuntimeClassNameOf(*processor) == "RealCurrencyProcessor";
+    }
+    EXPECT_TRUE(realMoney);
+    EXPECT_EQ(container->ResolveAll<Modules::Purchasing::IPurchasingItemsProvider>().size(), 1u)
+        << "the game's products";
+    EXPECT_TRUE(std::dynamic_pointer_cast<Platform::DesktopStore>(
+        container->Resolve<Platform::IStoreService>()));
+
+    Platform::MainLoop loop;
+    Platform::MainLoop::Scope scope(loop);
+    Platform::Task<Common::Utils::AsyncResult<>> configs =
+        container->Resolve<Core::IConfigsManager>()->Init();
+    ASSERT_TRUE(loop.RunUntil([&] { return configs.IsCompleted(); }));
+    EXPECT_FALSE(container->Resolve<Modules::Purchasing::InAppPurchasingConfig>()->TermsUrl.empty())
+        << "read from the design data";
 }
 
 }  // namespace

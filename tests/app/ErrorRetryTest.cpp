@@ -30,6 +30,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/net/WebClient.h"
 #include "platform/render/IRenderBackend.h"
+#include "tests/app/ProgramDoubles.h"
 #include "tests/app/TimeServer.h"
 #include "tests/support/NullRenderBackend.h"
 #include "tests/support/ProgramRun.h"
@@ -44,11 +45,6 @@ namespace fs = std::filesystem;
 using namespace ZazeZode;
 
 const fs::path kContent = TestSupport::SourcePath("content");
-
-class RefusingOpener final : public Platform::IUrlOpener {
-public:
-    bool OpenUrl(const std::string&) override { return false; }
-};
 
 // Offline on its first Init, fine from the second on.
 class FlakyManager final : public Core::IManager {

@@ -3,9 +3,12 @@ cmake_minimum_required(VERSION 3.25)
 # the lines it printed.
 #   cmake -DBUNKER=<program> -DARGS=<words joined by |> -DEXPECT=<code> [-DPNG=<file> -DWIDTH= -DHEIGHT=]
 #         [-DSTDERR=<fragment>] [-DLINES=<fragments joined by |>] [-DFRESH_DIR=<folder>]
+#         [-DBLOCKING_FILE=<path>] [-DFILE=<file> -DFILE_LINES=<fragments joined by |>]
 #         [-DDEVSERVER=<program> -DDEVSERVER_DIR=<folder>]
 #         -P RunBunker.cmake
-# LINES must appear in that order in stdout followed by stderr; FRESH_DIR is removed first.
+# LINES must appear in that order in stdout followed by stderr, FILE_LINES in that order in
+# FILE once the run has ended; FRESH_DIR is removed first. BLOCKING_FILE is made as a plain
+# file where the program will want a folder.
 # With DEVSERVER the run gets a development backend on a free local port (--backend), so
 # start-up does not stop at the offline error alert.
 string(REPLACE "|" ";" ARGS "${ARGS}")
@@ -14,6 +17,9 @@ if(PNG)
 endif()
 if(FRESH_DIR)
   file(REMOVE_RECURSE ${FRESH_DIR})
+endif()
+if(BLOCKING_FILE)
+  file(WRITE ${BLOCKING_FILE} "in the way")
 endif()
 set(devserver_pid "")
 if(DEVSERVER)
@@ -51,18 +57,29 @@ endif()
 if(STDERR AND NOT err MATCHES "${STDERR}")
   message(FATAL_ERROR "bunker ${ARGS}: stderr lacks '${STDERR}':\n${err}")
 endif()
-if(LINES)
-  string(REPLACE "|" ";" lines "${LINES}")
-  set(rest "${out}${err}")
+# Fails unless the fragments appear in text in their order.
+function(expect_in_order fragments text where)
+  string(REPLACE "|" ";" lines "${fragments}")
+  set(rest "${text}")
   foreach(line IN LISTS lines)
     string(FIND "${rest}" "${line}" at)
     if(at EQUAL -1)
-      message(FATAL_ERROR "bunker ${ARGS}: no '${line}' where expected, after the lines before it:\n${out}\n${err}")
+      message(FATAL_ERROR "bunker ${ARGS}: no '${line}' where expected in ${where}, after the lines before it:\n${text}")
     endif()
     string(LENGTH "${line}" length)
     math(EXPR at "${at} + ${length}")
     string(SUBSTRING "${rest}" ${at} -1 rest)
   endforeach()
+endfunction()
+if(LINES)
+  expect_in_order("${LINES}" "${out}${err}" "its output")
+endif()
+if(FILE_LINES)
+  if(NOT EXISTS ${FILE})
+    message(FATAL_ERROR "bunker ${ARGS}: no ${FILE}")
+  endif()
+  file(READ ${FILE} written)
+  expect_in_order("${FILE_LINES}" "${written}" "${FILE}")
 endif()
 if(PNG)
   if(NOT EXISTS ${PNG})

@@ -26,6 +26,7 @@
 #include "platform/net/WebClient.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SoftwareSurface.h"
+#include "tests/app/ProgramDoubles.h"
 #include "tests/app/TimeServer.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/Support.h"
@@ -42,11 +43,6 @@ const fs::path kContent = TestSupport::SourcePath("content");
 // The backgrounds of the loader's and the placeholder main screen's prefabs.
 constexpr std::array<int, 3> kLoaderBackground{0x10, 0x15, 0x1C};
 constexpr std::array<int, 3> kMainBackground{0x2F, 0x5D, 0x3A};
-
-class RefusingOpener final : public Platform::IUrlOpener {
-public:
-    bool OpenUrl(const std::string&) override { return false; }
-};
 
 // Near the top centre, clear of every text and bar of both screens.
 std::array<int, 3> TopPixel(Platform::IRenderBackend& backend) {

@@ -33,6 +33,7 @@ public:
             Bunker::MakeSceneRuntime(settings.contentDir, *backend, true, *registry_);
         input_ = scenes->input;
         scenes_ = scenes->scenes;
+        events_ = scenes->events;
         settings.screensParent = scenes->frameworkRoot;
         frameworkRoot_ = scenes->frameworkRoot;
         Bunker::Program program = Bunker::ComposeProgram(settings, registry_, &*scenes);
@@ -50,6 +51,7 @@ public:
     Tarnwell::AppController& Controller() { return *controller_; }
     const std::shared_ptr<Platform::Input>& Input() const { return input_; }
     const std::shared_ptr<Platform::SceneManager>& Scenes() const { return scenes_; }
+    const std::shared_ptr<Platform::EventSystem>& Events() const { return events_; }
     Platform::Node* FrameworkRoot() const { return frameworkRoot_; }
 
     // The root container's object, once start-up has built it; null before or without one.
@@ -76,6 +78,7 @@ private:
     std::shared_ptr<Tarnwell::AppController> controller_;
     std::shared_ptr<Platform::Input> input_;
     std::shared_ptr<Platform::SceneManager> scenes_;
+    std::shared_ptr<Platform::EventSystem> events_;
     Platform::Node* frameworkRoot_ = nullptr;
     std::optional<Platform::EngineHost> host_;
     // After the host's main loop and gone before it: completions are posted to that loop.

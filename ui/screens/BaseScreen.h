@@ -110,6 +110,7 @@ protected:
     void SetIsShowed(bool value) { isShowed_ = value; }
     // Null when the container has none.
     Platform::TweenManager* Tweens() const { return tweens_.get(); }
+    std::shared_ptr<Core::IScreenSystem> GetScreenSystem() const { return screenSystem_.lock(); }
 
 private:
     std::vector<Core::IScreenBehavior*> RunnableBehaviors() const;

@@ -1,34 +1,12 @@
 #include "ui/screens/InternetProblemHandler.h"
 
-#include <functional>
-#include <string>
-
-#include "platform/async/WaitUntil.h"
-#include "platform/log/Log.h"
-#include "ui/screens/CoreScreenKeys.h"
-#include "ui/screens/ErrorScreenParam.h"
-
 namespace ZazeZode::UI {
 
 Platform::Task<Core::ErrorHandleResult> InternetProblemHandler::Execute(
     Common::Utils::AsyncResult<> /*result*/) {
-    const std::string tag = Platform::LogTag("InternetProblemHandler");
-    if (!screenSystem_) {
-        Platform::Log::Error(tag + "No screen system to show the error alert; going on");
-        co_return Core::ErrorHandleResult::None;
-    }
-    auto params = std::make_shared<const ErrorScreenParam>();
-    Platform::Task<std::shared_ptr<Core::IBaseScreen>> show =
-        screenSystem_->ShowScreen(CoreScreenKeys::AlertErrorOrder::ErrorAlert, false, params);
-    std::shared_ptr<Core::IBaseScreen> screen = co_await std::move(show);
-    if (!screen) {
-        Platform::Log::Error(tag + "The error alert is not configured; going on");
-        co_return Core::ErrorHandleResult::None;
-    }
-    // A named condition: g++ 12 mishandles a capturing lambda made inside a co_await operand.
-    std::function<bool()> closed = [screen] { return !screen->IsShowed(); };
-    co_await Platform::WaitUntil(std::move(closed));
-    co_return Core::ErrorHandleResult::Retry;
+    Platform::Task<Core::ErrorHandleResult> answer =
+        ShowAndRetry(std::make_shared<const ErrorScreenParam>());
+    co_return co_await std::move(answer);
 }
 
 }  // namespace ZazeZode::UI

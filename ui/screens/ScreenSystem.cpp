@@ -12,6 +12,7 @@
 #include "platform/async/Forget.h"
 #include "platform/async/WhenAll.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/events/EventSystem.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/prefab/Prefab.h"
@@ -36,6 +37,7 @@ void LogNotFound(const Core::ScreenKey& key) {
 
 void ScreenSystem::Inject(Platform::IObjectResolver& resolver) {
     objectResolver_ = &resolver;
+    eventSystem_ = resolver.ResolveOptional<Platform::EventSystem>();
     screenModuleConfig_ = resolver.Resolve<ScreensModuleConfig>();
     assets_ = resolver.ResolveOptional<Platform::AssetManager>();
 }

@@ -20,8 +20,9 @@
 #include "ui/screens/ScreenElement.h"
 
 namespace Platform {
+class EventSystem;
 class Node;
-}
+}  // namespace Platform
 
 namespace ZazeZode::UI {
 
@@ -39,8 +40,12 @@ class ScreenSystem final : public Platform::Component, public Core::IScreenSyste
 public:
     ScreenSystem() = default;
 
-    // Needs the ScreensModuleConfig; the AssetManager and the ILowMemorySignal are optional.
+    // Needs the ScreensModuleConfig; the event system, the AssetManager and the
+    // ILowMemorySignal are optional.
     void Inject(Platform::IObjectResolver& resolver) override;
+
+    // The pointer event system of the canvases, for screens that need it; null without one.
+    std::shared_ptr<Platform::EventSystem> EventSystem() const { return eventSystem_.lock(); }
 
     Platform::Observable<std::shared_ptr<Core::IBaseScreen>> OnScreenChanged() const override {
         return onScreenChanged_.AsObservable();
@@ -127,6 +132,8 @@ private:
     bool IsAddressable(const BaseScreen& screen) const;
     void ReleaseInstance(BaseScreen& screen);
 
+    // Weak: the event system holds the scenes, whose persistent scene holds this system.
+    std::weak_ptr<Platform::EventSystem> eventSystem_;
     std::shared_ptr<ScreensModuleConfig> screenModuleConfig_;
     Platform::IObjectResolver* objectResolver_ = nullptr;
     std::shared_ptr<Platform::AssetManager> assets_;

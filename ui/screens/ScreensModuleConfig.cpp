@@ -2,10 +2,13 @@
 
 #include "core/contracts/app/IErrorHandler.h"
 #include "core/contracts/app/IErrorHandlerSelector.h"
+#include "core/contracts/app/IManager.h"
 #include "core/contracts/screens/IScreenSystem.h"
 #include "ui/screens/AddressableScreenElement.h"
 #include "ui/screens/ErrorHandlerSelector.h"
 #include "ui/screens/InternetProblemHandler.h"
+#include "ui/screens/SaveProblemHandler.h"
+#include "ui/screens/SaveProblemNotifier.h"
 #include "ui/screens/ScreenOrdersDefaultConfig.h"
 #include "ui/screens/ScreenSystem.h"
 #include "ui/screens/ScreensConfig.h"
@@ -57,6 +60,8 @@ void ScreensModuleConfig::Register(Platform::ContainerBuilder& builder,
     builder.Register<ScalePreferences>();
     builder.Register<ErrorHandlerSelector>().As<Core::IErrorHandlerSelector>();
     builder.Register<InternetProblemHandler>().As<Core::IErrorHandler>();
+    builder.Register<SaveProblemHandler>().As<Core::IErrorHandler>();
+    builder.Register<SaveProblemNotifier>().As<Core::IManager>();
 }
 
 }  // namespace ZazeZode::UI

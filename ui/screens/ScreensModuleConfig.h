@@ -36,8 +36,8 @@ public:
 
     // Registers this config; the ScreenSystem on a new "[ScreenSystem]" object (as itself
     // and IScreenSystem); the ScalerConfig; ScalePreferences, ErrorHandlerSelector (as
-    // IErrorHandlerSelector) and InternetProblemHandler (as IErrorHandler), built by the
-    // container.
+    // IErrorHandlerSelector), InternetProblemHandler and SaveProblemHandler (as
+    // IErrorHandler) and SaveProblemNotifier (as IManager), built by the container.
     void Register(Platform::ContainerBuilder& builder,
                   Core::IBehaviourRoot* behaviourRoot) override;
 

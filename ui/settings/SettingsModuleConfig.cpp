@@ -1,5 +1,8 @@
 #include "ui/settings/SettingsModuleConfig.h"
 
+#include "core/modules/ConfigRegistration.h"
+#include "core/save/BaseSavable.h"
+#include "core/save/ISavable.h"
 #include "platform/prefs/IPreferences.h"
 #include "ui/settings/SettingsManager.h"
 #include "ui/settings/SettingsState.h"
@@ -11,20 +14,20 @@ void SettingsModuleConfig::Register(Platform::ContainerBuilder& builder,
     (void)behaviourRoot;
     builder.RegisterInstance(shared_from_this())
         .As<Core::BaseSettingsModuleConfig, Core::BaseModuleConfig>();
-    builder
-        .Register<CoreDefaultsConfig>([defaults = buildDefaults](Platform::IObjectResolver&) {
-            return std::make_shared<CoreDefaultsConfig>(defaults);
-        })
-        .As<Core::IJsonConfig, Core::IConfig>();
+    Core::RegisterConfigInstance(builder, std::make_shared<CoreDefaultsConfig>(buildDefaults));
+    // Filled from their texts by the configs manager, like every other config.
     if (countriesViewConfig) {
-        builder.RegisterInstance(countriesViewConfig).As<ICountriesViewConfig, Core::IConfig>();
+        Core::RegisterConfigInstance<ICountriesViewConfig>(builder, countriesViewConfig);
     }
     if (playerIconsViewConfig) {
-        builder.RegisterInstance(playerIconsViewConfig).As<IPlayerIconsViewConfig>();
+        Core::RegisterConfigInstance<IPlayerIconsViewConfig>(builder, playerIconsViewConfig);
     }
-    builder.Register<SettingsState>([](Platform::IObjectResolver& resolver) {
-        return std::make_shared<SettingsState>(resolver.ResolveOptional<Platform::IPreferences>());
-    });
+    builder
+        .Register<SettingsState>([](Platform::IObjectResolver& resolver) {
+            return std::make_shared<SettingsState>(
+                resolver.ResolveOptional<Platform::IPreferences>());
+        })
+        .As<Core::BaseSavable, Core::ISavable>();
     builder.Register<SettingsManager>().As<Core::ISettingsManager, Core::IManager>();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/settings/SettingsState.h"
 
+#include <string>
+
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 
@@ -12,21 +14,7 @@ const std::string kTag = Platform::LogTag("SettingsState");
 }  // namespace
 
 SettingsState::SettingsState(std::shared_ptr<Platform::IPreferences> preferences)
-    : preferences_(std::move(preferences)) {
-    if (!preferences_ || !preferences_->HasKey(PreferenceKey)) return;
-    SettingsState restored;
-    std::string error;
-    if (Platform::Json::TryPopulate(restored, preferences_->GetString(PreferenceKey), &error)) {
-        music_ = restored.music_;
-        sound_ = restored.sound_;
-        vibration_ = restored.vibration_;
-        enhancedFPS_ = restored.enhancedFPS_;
-        enhancedQuality_ = restored.enhancedQuality_;
-    } else {
-        // Defaults, and the stored text stays until the next change replaces it.
-        Platform::Log::Error(kTag + "Stored settings unreadable (" + error + "); using defaults");
-    }
-}
+    : preferences_(std::move(preferences)) {}
 
 void SettingsState::SetMusic(bool value) {
     music_ = value;
@@ -53,17 +41,39 @@ void SettingsState::SetEnhancedQuality(bool value) {
     SetChanged(true);
 }
 
-void SettingsState::SetChanged(bool changed) {
-    changed_ = changed;
-    if (!changed || !preferences_) return;
-    const std::string text = Platform::Json::Serialize(*this);
-    if (preferences_->HasKey(PreferenceKey) && preferences_->GetString(PreferenceKey) == text) {
-        changed_ = false;
+void SettingsState::Deserialize(std::string_view save) {
+    restored_ = true;
+    BaseSavable::Deserialize(save);
+}
+
+Platform::Task<> SettingsState::Init() {
+    if (preferences_ && preferences_->HasKey(PreferenceKey)) {
+        if (restored_) {
+            // The snapshot has the settings: the old copy is no longer needed.
+            preferences_->DeleteKey(PreferenceKey);
+            preferences_->Flush();
+        } else {
+            MoveFromPreferences();
+        }
+    }
+    co_return;
+}
+
+void SettingsState::MoveFromPreferences() {
+    SettingsState stored;
+    std::string error;
+    if (!Platform::Json::TryPopulate(stored, preferences_->GetString(PreferenceKey), &error)) {
+        // Defaults; the stored text stays until a snapshot holds the settings.
+        Platform::Log::Error(kTag + "Stored settings unreadable (" + error + "); using defaults");
         return;
     }
-    preferences_->SetString(PreferenceKey, text);
-    // A failed write keeps the change pending in the preferences and is logged there.
-    if (preferences_->Flush()) changed_ = false;
+    music_ = stored.music_;
+    sound_ = stored.sound_;
+    vibration_ = stored.vibration_;
+    enhancedFPS_ = stored.enhancedFPS_;
+    enhancedQuality_ = stored.enhancedQuality_;
+    SetChanged(true);
+    Platform::Log::Info(kTag + "Settings moved from the preferences into the save");
 }
 
 }  // namespace ZazeZode::Modules::Settings

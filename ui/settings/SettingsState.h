@@ -1,24 +1,30 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
+#include "core/save/BaseSavable.h"
 #include "platform/json/JsonFields.h"
 #include "platform/prefs/IPreferences.h"
 #include "platform/types/TypeName.h"
 
 namespace ZazeZode::Modules::Settings {
 
-// The player's five switches. Saved under its class name with the property names as JSON
-// keys; until the save module takes it over, it is kept in the stored preferences (key
-// "SettingsState", the same JSON text), written whenever it is marked changed.
-class SettingsState {
+// The player's five switches, saved and restored by the save module under the class name
+// with the property names as JSON keys.
+//
+// Earlier builds kept the same JSON text in the stored preferences (key "SettingsState").
+// When the snapshot holds no settings, Init takes them from there once and marks the state
+// changed; the preference is deleted at the first start whose snapshot holds the settings,
+// so a run that ends before its first save loses nothing.
+class SettingsState final : public Core::BaseSavable {
     BUNKER_TYPE("ZazeZode.Modules.Settings", SettingsState, "ZazeZode.Modules")
 
 public:
     static constexpr const char* PreferenceKey = "SettingsState";
 
     SettingsState() = default;
-    // Restores the switches from the preferences, when they hold them.
+    // preferences: where earlier builds kept the switches; may be null.
     explicit SettingsState(std::shared_ptr<Platform::IPreferences> preferences);
 
     bool Music() const { return music_; }
@@ -33,12 +39,11 @@ public:
     void SetEnhancedFPS(bool value);
     void SetEnhancedQuality(bool value);
 
-    // Marks the state for the next save; with preferences, stores it at once when its text
-    // changed.
-    void SetChanged(bool changed);
-    bool IsChanged() const { return changed_; }
+    void Deserialize(std::string_view save) override;
+    // After every state is restored: the one-time move out of the preferences.
+    Platform::Task<> Init() override;
 
-    void VisitFields(Platform::JsonFields& fields) {
+    void VisitFields(Platform::JsonFields& fields) override {
         fields("Music", music_);
         fields("Sound", sound_);
         fields("Vibration", vibration_);
@@ -47,13 +52,15 @@ public:
     }
 
 private:
+    void MoveFromPreferences();
+
     std::shared_ptr<Platform::IPreferences> preferences_;
+    bool restored_ = false;
     bool music_ = true;
     bool sound_ = true;
     bool vibration_ = true;
     bool enhancedFPS_ = true;
     bool enhancedQuality_ = false;
-    bool changed_ = false;
 };
 
 }  // namespace ZazeZode::Modules::Settings

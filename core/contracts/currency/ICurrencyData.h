@@ -12,7 +12,8 @@ public:
     virtual ~ICurrencyData() = default;
 
     virtual CurrencyKey Key() const = 0;
-    virtual std::string Title() const = 0;
+    // The row's title, as the config rows keep it.
+    virtual const std::string& Title() const = 0;
 };
 
 }  // namespace ZazeZode::Core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/utils/AsyncResult.h"
 #include "core/contracts/app/IManager.h"
 #include "platform/async/Task.h"
 
@@ -14,6 +15,9 @@ public:
     virtual void Save() = 0;
     // The same, with the serialisation on worker threads.
     virtual Platform::Task<> SaveAsync() = 0;
+    // The outcome of the last save that was not suppressed: a failure when it was refused or
+    // could not be written; success before any.
+    virtual Common::Utils::AsyncResult<> LastSaveResult() const { return {}; }
 };
 
 }  // namespace ZazeZode::Core

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/data/store/PurchaseItem.h"
+#include "services/purchasing/PurchaseItem.h"
 
 namespace ZazeZode::Game {
 

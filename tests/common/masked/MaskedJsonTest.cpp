@@ -111,6 +111,25 @@ TEST(MaskedJson, NonFiniteCellsSurviveThroughOffset) {
     read.ReadJson(text);
     EXPECT_EQ(read.Value(), other);
 
+    // Other writers name non-finite values; "offset" still gives the exact bits, and without
+    // it the name itself is the cell.
+    for (const char* name : {"NaN", "Infinity", "-Infinity"}) {
+        SCOPED_TRACE(name);
+        text = {{"value", name}, {"offset", cell}, {"key", key}};
+        PFloat single;
+        single.ReadJson(text);
+        EXPECT_EQ(single.Value(), plain);
+        const std::int64_t wideKey = 1000003;
+        const std::int64_t wideCell = ~(std::bit_cast<std::int64_t>(2.5) ^ wideKey);
+        PDouble wide;
+        wide.ReadJson(Json{{"value", name}, {"offset", wideCell}, {"key", wideKey}});
+        EXPECT_EQ(wide.Value(), 2.5);
+    }
+    PDouble named;
+    named.ReadJson(Json{{"value", "-Infinity"}, {"key", 1000003}});
+    EXPECT_EQ(named.MaskedValue(),
+              std::bit_cast<std::int64_t>(-std::numeric_limits<double>::infinity()));
+
     // Plain values that are themselves not finite.
     for (double value :
          {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/net/BoolJsonConverter.h"
 #include "common/net/JsonData.h"
@@ -15,15 +16,23 @@ using Platform::JsonValue;
 
 namespace {
 
+struct Badge {
+    bool Shown = false;
+    void VisitFields(Platform::JsonFields& fields) { fields("shown", Shown); }
+};
+
+// Plain members: the envelope's settings make its flags lenient.
 struct Payload {
     std::string Name = "unset";
     int Count = -1;
     bool Flag = false;
+    std::vector<Badge> Badges;
 
     void VisitFields(Platform::JsonFields& fields) {
         fields("name", Name);
         fields("count", Count);
-        fields.Custom("flag", Flag, BoolJsonConverter::ReadValue);
+        fields("flag", Flag);
+        fields("badges", Badges);
     }
 };
 
@@ -104,6 +113,22 @@ TEST(RequestJsonConverter, ReadsOnlyObjectsIntoThePayload) {
     EXPECT_TRUE(envelope.Answer()->Flag);
 }
 
+TEST(RequestResult, ThePayloadIsReadWithTheEnvelopesOtherConverters) {
+    RequestResult<Payload> envelope;
+    envelope.Deserialize(
+        R"({"response": {"flag": 1, "badges": [{"shown": "TRUE"}, {"shown": 0}, {}]}})");
+    ASSERT_TRUE(envelope.Answer().has_value());
+    EXPECT_TRUE(envelope.Answer()->Flag);
+    ASSERT_EQ(envelope.Answer()->Badges.size(), 3u);
+    EXPECT_TRUE(envelope.Answer()->Badges[0].Shown);
+    EXPECT_FALSE(envelope.Answer()->Badges[1].Shown);
+    EXPECT_FALSE(envelope.Answer()->Badges[2].Shown);
+
+    // Outside those settings a flag stays strict.
+    Payload plain;
+    EXPECT_THROW(Platform::Json::Populate(plain, R"({"flag": 1})"), Platform::JsonError);
+}
+
 TEST(RequestResult, MergesAndReadsLooseEnvelopes) {
     RequestResult<Payload> envelope;
     envelope.Deserialize(
@@ -136,7 +161,7 @@ TEST(RequestResult, WritesItsMarkedMembers) {
         R"({"action": "a", "error_code": 0, "response": {"name": "n", "count": 1}})");
     EXPECT_EQ(envelope.Serialize(),
               R"({"action":"a","error_code":0,"error_message":"","error_msg":"",)"
-              R"("response":{"name":"n","count":1,"flag":false}})");
+              R"("response":{"name":"n","count":1,"flag":false,"badges":[]}})");
 }
 
 TEST(JsonSerializerExtensions, CopyKeepsConvertersInOrderInItsOwnList) {

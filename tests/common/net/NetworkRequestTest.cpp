@@ -34,7 +34,8 @@ struct TimeAnswer {
     bool Valid = false;
     void VisitFields(Platform::JsonFields& fields) {
         fields("time", Time);
-        fields.Custom("valid", Valid, BoolJsonConverter::ReadValue);
+        // The request's settings read loose flags inside the payload too.
+        fields("valid", Valid);
     }
 };
 

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "common/random/ScriptedRandomGenerator.h"
 #include "common/reactive/CancellationTokenHandler.h"
+#include "common/reactive/ObservableSceneEvent.h"
 #include "common/reactive/ReactiveExtensions.h"
 #include "common/reactive/SafeTask.h"
 #include "common/reactive/Subject.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/prefab/Prefab.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "tests/support/LoopFixture.h"
@@ -95,6 +100,29 @@ TEST_F(RandomDelayTest, DrawsOnceAndDelaysEveryValueBySameSpan) {
     EXPECT_EQ(seen, std::vector<int>{1});
     Frames(6);
     EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+}
+
+TEST(ObservableSceneEvent, EmitsEachLoadWithItsModeWhileSubscribed) {
+    Platform::SceneManager scenes;
+    for (const char* name : {"Start", "Game", "Battle"}) {
+        std::shared_ptr<Platform::Node> holder = Platform::Node::Create(name);
+        Platform::Node::Create(std::string(name) + "Root")->SetParent(holder.get(), false);
+        scenes.AddBuildScene({name, Platform::Prefab::FromNode(*holder, name)});
+    }
+    std::vector<std::string> seen;
+    Platform::Disposable subscription =
+        ObservableSceneEvent::SceneLoadedAsObservable(scenes).Subscribe(
+            [&](const ObservableSceneEvent::SceneLoaded& loaded) {
+                // The scene is whole when the notice comes.
+                seen.push_back(loaded.Scene->Name() + "/" + loaded.Scene->Root(0).Name() +
+                               (loaded.Mode == Platform::LoadSceneMode::Additive ? " +" : ""));
+            });
+    scenes.LoadScene(0);
+    scenes.LoadScene(2, Platform::LoadSceneMode::Additive);
+    scenes.LoadScene(7);  // not in the build list: no load, no notice
+    subscription.Dispose();
+    scenes.LoadScene(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Start/StartRoot", "Battle/BattleRoot +"}));
 }
 
 TEST(CancellationTokenHandler, CancelsOnceAndStartsFreshCycleOnNextToken) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "common/masked/PInt.h"
 #include "common/reflection/DelegateUtils.h"
@@ -86,6 +89,79 @@ TEST_F(ReflectionUtilsTest, StaticAndMarkedMethods) {
         1u);
     EXPECT_TRUE(reflection_.HasAttribute<DebugMarker>(typeid(Chronometer)));
     EXPECT_FALSE(reflection_.HasAttribute<DebugMarker>(typeid(int)));
+}
+
+struct Label {
+    std::string text;
+};
+
+class Pool {
+public:
+    virtual ~Pool() = default;
+    int size = 0;
+    template <class U>
+    static std::string Describe(int count) {
+        return std::string(typeid(U) == typeid(Pool) ? "Pool" : "other") + " x" +
+               std::to_string(count);
+    }
+};
+class CoinPool final : public Pool {};
+
+TEST(ReflectionAttributesTest, TypesMethodsMembersAndObjectsCarryAttributes) {
+    ReflectionUtils reflection;
+    reflection.Register<Pool>()
+        .Field("size", &Pool::size)
+        .WithMarker(Label{"capacity"})
+        .TypeMarker(Label{"pool"})
+        .TypeMarker<DebugMarker>();
+    reflection.Register<CoinPool>().Base<Pool>().TypeMarker(Label{"coins"});
+
+    const TypeMembers* pool = reflection.Find(typeid(Pool));
+    ASSERT_NE(pool, nullptr);
+    ASSERT_NE(reflection.GetAttribute<Label>(&pool->members[0]), nullptr);
+    EXPECT_EQ(reflection.GetAttribute<Label>(&pool->members[0])->text, "capacity");
+    EXPECT_EQ(reflection.GetAttribute<Label>(typeid(Pool))->text, "pool");
+
+    // Only an inheriting lookup reaches the base's attributes, after the type's own.
+    const CoinPool coins;
+    const Pool* asBase = &coins;
+    std::vector<const Label*> own = reflection.GetAttributes<Label>(typeid(CoinPool));
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0]->text, "coins");
+    std::optional<std::vector<const Label*>> inherited =
+        reflection.GetAttributes<Label>(asBase, true);
+    ASSERT_TRUE(inherited.has_value());
+    ASSERT_EQ(inherited->size(), 2u);
+    EXPECT_EQ((*inherited)[1]->text, "pool");
+    EXPECT_EQ(reflection.GetAttribute<DebugMarker>(asBase), nullptr);
+    EXPECT_NE(reflection.GetAttribute<DebugMarker>(asBase, true), nullptr);
+    EXPECT_TRUE(reflection.HasAttribute<DebugMarker>(typeid(CoinPool), true));
+    EXPECT_FALSE(reflection.HasAttribute<DebugMarker>(typeid(CoinPool)));
+
+    // Null inputs give null, not an empty list.
+    EXPECT_EQ(reflection.GetAttribute<Label>(static_cast<const Pool*>(nullptr)), nullptr);
+    EXPECT_FALSE(reflection.GetAttributes<Label>(static_cast<const MethodInfo*>(nullptr)));
+    EXPECT_TRUE(reflection.GetAttributes<Label>(typeid(int)).empty());
+}
+
+TEST(ReflectionGenericTest, AStaticGenericMethodRunsWithItsOwnTypeAsTheTypeArgument) {
+    ReflectionUtils reflection;
+    reflection.Register<Pool>()
+        .StaticGenericMethod<int>("Describe",
+                                  []<class U>(int count) { return Pool::Describe<U>(count); })
+        .StaticMethod(
+            "Plain", +[](int count) { return count; });
+    EXPECT_EQ(std::any_cast<std::string>(
+                  reflection.InvokeStaticGenericMethod(typeid(Pool), "Describe", {3})),
+              "Pool x3");
+
+    Platform::LogCapture log;
+    EXPECT_FALSE(reflection.InvokeStaticMethod(typeid(Pool), "Describe", {3}).has_value());
+    EXPECT_FALSE(reflection.InvokeStaticGenericMethod(typeid(Pool), "Plain", {3}).has_value());
+    EXPECT_TRUE(
+        log.Contains(Platform::LogLevel::Error, "[ReflectionUtils] Method Describe is generic"));
+    EXPECT_TRUE(
+        log.Contains(Platform::LogLevel::Error, "[ReflectionUtils] Method Plain is not generic"));
 }
 
 TEST(ComparisonParametersTest, NullsAndCounts) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/random/RandomUtils.h"
+#include "common/random/ScriptedRandomGenerator.h"
 #include "common/security/Base64.h"
 #include "common/security/Security.h"
 #include "common/security/Utf8Text.h"
@@ -74,6 +77,21 @@ TEST(Security, GetRandKeyDrawsSixDigitsFromTheGivenGenerator) {
         ASSERT_EQ(key.size(), 6u);
         EXPECT_EQ(key.find_first_not_of("0123456789abcdef"), std::string::npos) << key;
     }
+}
+
+TEST(Security, GetRandKeyWithoutAGeneratorDrawsFromTheSharedOne) {
+    auto scripted =
+        std::make_shared<ScriptedRandomGenerator>(std::vector<double>{0, 15, 9, 10, 3, 12});
+    std::shared_ptr<IRandomGenerator> before = RandomUtils::SetRandom(scripted);
+    EXPECT_EQ(Security::GetRandKey(), "0f9a3c");
+    EXPECT_EQ(scripted->Draws(), std::vector<std::string>(6, "Next(0, 16)"));
+
+    // A seed fixes the keys.
+    RandomUtils::Seed(20);
+    const std::string first = Security::GetRandKey();
+    RandomUtils::Seed(20);
+    EXPECT_EQ(Security::GetRandKey(), first);
+    RandomUtils::SetRandom(std::move(before));
 }
 
 TEST(Security, Base64RoundTripsAnyTextNonLatinIncluded) {

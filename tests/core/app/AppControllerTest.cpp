@@ -41,11 +41,13 @@ protected:
         return Add<ScriptedSelector, ZazeZode::Core::IErrorHandlerSelector>(
             std::make_shared<ScriptedSelector>(std::move(answers)));
     }
-    void AddSaving(bool suppressed = false) {
-        Add<CountingSaveManager, ISaveManager>(std::make_shared<CountingSaveManager>(journal_));
+    std::shared_ptr<CountingSaveManager> AddSaving(bool suppressed = false) {
+        auto saving =
+            Add<CountingSaveManager, ISaveManager>(std::make_shared<CountingSaveManager>(journal_));
         Add<FixedSuppressor, ISaveSuppressor>(std::make_shared<FixedSuppressor>(suppressed));
         Add<Listener, IPaused, IQuited>(std::make_shared<Listener>("first", journal_));
         Add<Listener, IPaused, IQuited>(std::make_shared<Listener>("second", journal_));
+        return saving;
     }
 
     void Start() {
@@ -227,6 +229,22 @@ TEST_F(AppControllerTest, QuitTellsListenersThenSaves) {
 
     controller_->OnQuit();
     EXPECT_THAT(*journal_, ElementsAre("OnQuit:first", "OnQuit:second", "Save"));
+}
+
+TEST_F(AppControllerTest, AFailedQuitSaveIsKeptAndNothingReachesTheListenersAfterTheQuitPath) {
+    AddSaving()->lastResult = Result::Failure(2, "[LocalFilesManager] No space left on device");
+    Start();
+    EXPECT_TRUE(controller_->QuitSaveResult().Success());
+    journal_->clear();
+
+    controller_->OnQuit();
+    controller_->OnQuit();
+    controller_->OnFocus(false);
+    EXPECT_THAT(*journal_, ElementsAre("OnQuit:first", "OnQuit:second", "Save"));
+    EXPECT_EQ(controller_->QuitSaveResult().ErrorMessage(),
+              "[LocalFilesManager] No space left on device");
+    EXPECT_TRUE(log_.Contains(Platform::LogLevel::Error,
+                              "[AppController] The progress of this session could not be saved"));
 }
 
 TEST_F(AppControllerTest, ASuppressorBlocksTheSaveButNotTheListeners) {

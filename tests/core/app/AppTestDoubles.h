@@ -107,6 +107,10 @@ public:
     bool IsFirstLaunch() const override { return false; }
     void Save() override { journal_->push_back("Save"); }
     Platform::Task<> SaveAsync() override { co_return; }
+    ZazeZode::Common::Utils::AsyncResult<> LastSaveResult() const override { return lastResult; }
+
+    // What every save ends with.
+    ZazeZode::Common::Utils::AsyncResult<> lastResult;
 
 private:
     std::shared_ptr<Journal> journal_;

@@ -74,7 +74,7 @@ std::shared_ptr<ZazeZodeConfig> FullConfig(const std::shared_ptr<Journal>& journ
     Fill<BaseSettingsModuleConfig>(c, "Settings", journal);
     Fill<BaseDropItemsModuleConfig>(c, "DropItems", journal);
     Fill<BaseAnalyticsModuleConfig>(c, "Analytics", journal);
-    Fill<BaseApplovinMaxModuleConfig>(c, "ApplovinMax", journal);
+    Fill<BaseMediationAdsModuleConfig>(c, "MediationAds", journal);
     Fill<BaseAudioModuleConfig>(c, "Audio", journal);
     Fill<BaseTutorialModuleConfig>(c, "Tutorial", journal);
     // The localisation slot's base has abstract members; its stand-in is below.
@@ -96,11 +96,11 @@ private:
 };
 
 const std::vector<std::string> kModuleOrder = {
-    "Localization", "Device",     "Files",       "KALDOConnection", "KALDOCodes",
-    "Configs",      "ServerTime", "Save",        "SaveExchange",    "Chronometer",
-    "Currency",     "Economy",    "Screens",     "GameServer",      "Purchasing",
-    "Google",       "Ads",        "TWGames",     "Settings",        "DropItems",
-    "Analytics",    "Debug",      "ApplovinMax", "Audio",           "Tutorial"};
+    "Localization", "Device",     "Files",        "KALDOConnection", "KALDOCodes",
+    "Configs",      "ServerTime", "Save",         "SaveExchange",    "Chronometer",
+    "Currency",     "Economy",    "Screens",      "GameServer",      "Purchasing",
+    "Google",       "Ads",        "TWGames",      "Settings",        "DropItems",
+    "Analytics",    "Debug",      "MediationAds", "Audio",           "Tutorial"};
 
 std::vector<std::string> Prefixed(const std::string& prefix) {
     std::vector<std::string> lines;

@@ -18,6 +18,10 @@ public:
     std::int64_t time = 1'700'000'010;
     bool IsValid() const override { return valid; }
     Common::PLong ValidationTime() const override { return time; }
+    Platform::Task<Common::Utils::AsyncResult<>> CheckServerTime() override {
+        co_return Common::Utils::AsyncResult<>();
+    }
+    void Invalidate() override { valid = false; }
 };
 
 class FakeSaveManager final : public ISaveManager {

@@ -42,3 +42,4 @@
 #include "core/contracts/screens/IScreenSystem.h"
 #include "core/contracts/servertime/IServerTimeManager.h"
 #include "core/contracts/settings/ISettingsManager.h"
+#include "core/contracts/tutorial/ITutorialManager.h"

@@ -12,7 +12,9 @@
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/OperationCanceledException.h"
 #include "platform/log/LogCapture.h"
+#include "tests/support/CrashingDisk.h"
 #include "tests/support/LoopFixture.h"
+#include "tests/support/PassThroughDisk.h"
 #include "tests/support/Support.h"
 
 using namespace ZazeZode::Core;
@@ -36,7 +38,7 @@ public:
 };
 
 // A disk that fills up: writes the first half of the bytes, then fails.
-class FailingWriter final : public IFileWriter {
+class FailingWriter final : public TestSupport::PassThroughDisk {
 public:
     AsyncResult<> Write(const std::string& path, std::string_view bytes, bool durable) override {
         ++calls;
@@ -208,6 +210,59 @@ TEST_F(LocalFilesManagerTest, SecureSaveReplacesTheFileAndLeavesNoTemporary) {
     ASSERT_TRUE(files_.SecureSaveTextFile(At("s.state"), "newer").Success());
     EXPECT_EQ(Read(At("s.state")), "newer");
     EXPECT_EQ(Names(dir_.Path()), (std::vector<std::string>{"data", "s.state"}));
+}
+
+TEST_F(LocalFilesManagerTest, WhatEachWriteLeavesAfterAPowerCut) {
+    struct Case {
+        const char* name;
+        std::function<void(LocalFilesManager&, const std::string&)> write;
+        const char* after;  // the file's text after the cut; null: no file
+    };
+    const Case cases[] = {
+        {"plain save",
+         [](LocalFilesManager& f, const std::string& p) { (void)f.SaveTextFile(p, "new"); },
+         nullptr},
+        {"plain save over a file",
+         [](LocalFilesManager& f, const std::string& p) {
+             (void)f.SaveTextFile(p, "old");
+             (void)f.FlushFiles({p});
+             (void)f.SaveTextFile(p, "new");
+         },
+         ""},
+        {"plain save, flushed",
+         [](LocalFilesManager& f, const std::string& p) {
+             (void)f.SaveTextFile(p, "new");
+             (void)f.FlushFiles({p});
+         },
+         "new"},
+        {"secure save",
+         [](LocalFilesManager& f, const std::string& p) { (void)f.SecureSaveTextFile(p, "new"); },
+         "new"},
+        {"copy",
+         [this](LocalFilesManager& f, const std::string& p) {
+             Write(At("source"), "new");
+             (void)f.CopyFile(At("source"), p, true);
+         },
+         "new"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_.Path() / "deep");
+        auto disk = std::make_shared<TestSupport::CrashingDisk>(dir_.Path());
+        LocalFilesManager files(coder_, LocalFilesSettings::FromDataDir(dir_.Path() / "data"),
+                                disk);
+        ASSERT_TRUE(files.CreateDirectory(At("deep/er")).Success());
+        const std::string path = At("deep/er/file");
+        c.write(files, path);
+        disk->CutPower();
+        EXPECT_TRUE(fs::is_directory(At("deep/er"))) << "a created folder is durable";
+        if (c.after == nullptr) {
+            EXPECT_FALSE(fs::exists(path)) << "its name was never flushed";
+        } else {
+            ASSERT_TRUE(fs::exists(path));
+            EXPECT_EQ(Read(path), c.after);
+        }
+    }
 }
 
 TEST_F(LocalFilesManagerTest, FailedSecureWriteLeavesTheOldFileWhole) {

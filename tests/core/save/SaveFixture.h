@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -17,7 +18,6 @@
 #include "core/files/FileErrorCodes.h"
 #include "core/files/ICoder.h"
 #include "core/files/LocalFilesManager.h"
-#include "core/files/PosixFileWriter.h"
 #include "core/save/BaseSavable.h"
 #include "core/save/DefaultSaveSuppressor.h"
 #include "core/save/LocalSaveAdapter.h"
@@ -25,6 +25,7 @@
 #include "core/save/SaveManager.h"
 #include "core/save/SaveModuleConfig.h"
 #include "tests/support/LoopFixture.h"
+#include "tests/support/PassThroughDisk.h"
 #include "tests/support/Support.h"
 
 namespace SaveTests {
@@ -48,21 +49,20 @@ public:
     }
 };
 
-// The disk, failing every write to a path that contains `failOn`.
-class SwitchableWriter final : public IFileWriter {
+// The disk, failing every write to a path that contains `failOn`. It never flushes: what a
+// flush keeps is the crash tests' business, and here it would only slow the runs.
+class SwitchableWriter final : public TestSupport::PassThroughDisk {
 public:
     std::string failOn;
 
-    Common::Utils::AsyncResult<> Write(const std::string& path, std::string_view bytes,
-                                       bool durable) override {
+    Result Write(const std::string& path, std::string_view bytes, bool) override {
         if (!failOn.empty() && path.find(failOn) != std::string::npos) {
-            return Common::Utils::AsyncResult<>::Failure(FileErrorCodes::IOError, "disk full");
+            return Result::Failure(FileErrorCodes::IOError, "disk full");
         }
-        return real_.Write(path, bytes, durable);
+        return PassThroughDisk::Write(path, bytes, false);
     }
-
-private:
-    PosixFileWriter real_;
+    Result SyncFiles(const std::vector<std::string>&) override { return {}; }
+    Result SyncFolder(const std::string&) override { return {}; }
 };
 
 class BoardState : public BaseSavable {
@@ -109,12 +109,14 @@ protected:
         task.Result();
     }
 
-    // A new module over the same folder; the states are restored into `states`.
-    SaveRun Start(std::vector<std::shared_ptr<ISavable>> states) {
+    // A new module over the same folder; the states are restored into `states`. files: the
+    // files service of the run, the fixture's when null.
+    SaveRun Start(std::vector<std::shared_ptr<ISavable>> states,
+                  std::shared_ptr<IFilesManager> files = nullptr) {
         SaveRun run;
-        run.adapter = std::make_shared<LocalSaveAdapter>(run.adapterState, files_, nullptr,
-                                                         std::make_shared<SaveModuleConfig>(),
-                                                         [this] { return now_; });
+        run.adapter = std::make_shared<LocalSaveAdapter>(
+            run.adapterState, files ? files : files_, nullptr, std::make_shared<SaveModuleConfig>(),
+            [this] { return now_; });
         states.push_back(run.adapterState);
         run.manager = std::make_shared<SaveManager>(
             std::move(states), std::vector<std::shared_ptr<ISaveAdapter>>{run.adapter},
@@ -145,6 +147,16 @@ protected:
     void Write(const std::filesystem::path& path, const std::string& text) const {
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
+    }
+    // Every file below the save folder with its bytes, to show that nothing was written.
+    std::map<std::string, std::string> Tree() const {
+        std::map<std::string, std::string> files;
+        if (!std::filesystem::exists(SaveDir())) return files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(SaveDir())) {
+            const std::string name = std::filesystem::relative(entry.path(), SaveDir()).string();
+            files[name] = entry.is_directory() ? "/" : Read(entry.path());
+        }
+        return files;
     }
     std::string CurrentId() const {
         const std::string text = Read(SaveDir() / "current");

@@ -23,6 +23,21 @@ protected:
             Tick();
         }
     }
+    // Saves `count` times, a second apart, board coins and energy both 100, 101 and on.
+    void SaveBoth(int count) {
+        for (int i = 0; i < count; ++i) {
+            auto energy = std::make_shared<EnergyState>();
+            auto board = std::make_shared<BoardState>();
+            SaveRun run = Start({energy, board});
+            energy->Energy = 100 + i;
+            board->Coins = 100 + i;
+            energy->SetChanged(true);
+            board->SetChanged(true);
+            run.manager->Save();
+            ASSERT_TRUE(run.manager->LastSaveResult().Success());
+            Tick();
+        }
+    }
     int RestoredEnergy() {
         auto energy = std::make_shared<EnergyState>();
         SaveRun run = Start({energy});
@@ -172,13 +187,123 @@ TEST_F(SnapshotTest, ADamagedStateFileIsReportedAndTheOtherStatesAndSnapshotsSta
     EXPECT_EQ(SnapshotNames(), before);
 }
 
-TEST_F(SnapshotTest, AnUnreadableAdapterStateFailsTheStartAndTouchesNoSnapshot) {
-    SaveTimes(2);
-    const std::vector<std::string> before = SnapshotNames();
-    Write(SnapshotsDir() / CurrentId() / "SaveAdapterState.state", "garbage");
+TEST_F(SnapshotTest, OneDamagedFileInTheNewestSnapshotRestoresThePreviousSnapshotWhole) {
+    struct Damage {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> apply;
+    };
+    const Damage damages[] = {
+        {"emptied", [this](const std::filesystem::path& file) { Write(file, ""); }},
+        {"altered", [this](const std::filesystem::path& file) { Write(file, "X" + Read(file)); }},
+        {"removed", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+    };
+    for (const char* file :
+         {"EnergyState.state", "BoardState.state", "SaveAdapterState.state", "manifest"}) {
+        for (const Damage& damage : damages) {
+            SCOPED_TRACE(std::string(file) + " " + damage.name);
+            std::filesystem::remove_all(SaveDir());
+            SaveBoth(3);
+            const std::vector<std::string> saved = SnapshotNames();
+            damage.apply(SnapshotsDir() / saved.back() / file);
+            Platform::LogCapture log;
+            auto energy = std::make_shared<EnergyState>();
+            auto board = std::make_shared<BoardState>();
+            SaveRun run = Start({energy, board});
+            ASSERT_TRUE(run.initResult.Success()) << run.initResult.ToString();
+            EXPECT_FALSE(run.manager->IsFirstLaunch());
+            EXPECT_EQ(energy->Energy, 101);
+            EXPECT_EQ(static_cast<std::int64_t>(board->Coins), 101) << "no mix of two saves";
+            EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Restoring " + saved[1]));
+        }
+    }
+}
+
+TEST_F(SnapshotTest, WhenNoSnapshotCanBeReadTheStartFailsAndNothingIsWrittenOrRemoved) {
+    for (const char* file : {"SaveAdapterState.state", "EnergyState.state", "manifest"}) {
+        SCOPED_TRACE(file);
+        std::filesystem::remove_all(SaveDir());
+        SaveBoth(3);
+        for (const std::string& id : SnapshotNames()) Write(SnapshotsDir() / id / file, "x");
+        Write(SnapshotsDir() / "snapshot_20200101_000000_0000" / "manifest", "x");
+        const std::map<std::string, std::string> before = Tree();
+        Platform::LogCapture log;
+        auto energy = std::make_shared<EnergyState>();
+        SaveRun run = Start({energy});
+        EXPECT_EQ(run.initResult.ErrorCode(), SaveManager::RestoreErrorCode);
+        std::vector<std::int64_t> failures;
+        Platform::Disposable watch = run.manager->OnSaveFailed().Subscribe(
+            [&](const Common::Utils::AsyncResult<>& r) { failures.push_back(*r.ErrorCode()); });
+        energy->SetChanged(true);
+        run.manager->Save();
+        Await(run.manager->SaveAsync());
+        EXPECT_EQ(failures, (std::vector<std::int64_t>{SaveManager::NotRestoredErrorCode,
+                                                       SaveManager::NotRestoredErrorCode}));
+        EXPECT_EQ(run.manager->LastSaveResult().ErrorCode(), SaveManager::NotRestoredErrorCode);
+        EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Save refused, nothing written"));
+        EXPECT_EQ(Tree(), before);
+    }
+}
+
+TEST_F(SnapshotTest, AnUnreadableFlatAdapterStateFailsTheStartAndEverySaveIsRefused) {
+    Write(SaveDir() / "EnergyState.state", R"(E{"Energy":55})");
+    Write(SaveDir() / "SaveAdapterState.state", "garbage");
+    const std::map<std::string, std::string> before = Tree();
+    Platform::LogCapture log;
     SaveRun run = Start({std::make_shared<EnergyState>()});
-    EXPECT_FALSE(run.initResult.Success());
-    EXPECT_EQ(SnapshotNames(), before);
+    EXPECT_EQ(run.initResult.ErrorCode(), SaveManager::RestoreErrorCode);
+    run.manager->Save();
+    EXPECT_FALSE(run.manager->LastSaveResult().Success());
+    EXPECT_EQ(Tree(), before);
+}
+
+TEST_F(SnapshotTest, SnapshotsNewerThanTheRestoredOneStayUntilASaveHasWrittenANewerOne) {
+    SaveTimes(3);
+    const std::string newest = SnapshotNames().back();
+    // Two newer snapshots, damaged like the newest: the one before it is restored.
+    std::vector<std::string> damaged = {newest};
+    for (const char* id : {"snapshot_20270101_000000_0000", "snapshot_20270102_000000_0000"}) {
+        std::filesystem::copy(SnapshotsDir() / newest, SnapshotsDir() / id);
+        Write(SnapshotsDir() / id / "manifest",
+              "E" + std::string(R"({"SnapshotId":")") + id +
+                  R"(","CreatedUtc":"","Files":["EnergyState.state","SaveAdapterState.state"]})");
+        damaged.push_back(id);
+    }
+    for (const std::string& id : damaged) Write(SnapshotsDir() / id / "EnergyState.state", "x");
+    const std::vector<std::string> all = SnapshotNames();
+    Platform::LogCapture log;
+    auto energy = std::make_shared<EnergyState>();
+    SaveRun run = Start({energy});
+    EXPECT_EQ(energy->Energy, 101);
+    EXPECT_EQ(SnapshotNames(), std::vector<std::string>(all.begin() + 1, all.end()))
+        << "only the one older than the restored snapshot goes";
+    writer_->failOn = "EnergyState.state";
+    energy->SetChanged(true);
+    run.manager->Save();
+    writer_->failOn.clear();
+    EXPECT_EQ(SnapshotNames().size(), all.size()) << "a failed save keeps them (and adds one)";
+    run.manager->Save();
+    ASSERT_TRUE(run.manager->LastSaveResult().Success());
+    const std::vector<std::string> after = SnapshotNames();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after.back(), CurrentId());
+}
+
+TEST_F(SnapshotTest, AStateWithoutAFileInTheSnapshotIsReportedAndStartsAtItsDefaults) {
+    {
+        Platform::LogCapture log;
+        SaveTimes(1);
+        EXPECT_FALSE(log.Contains(Platform::LogLevel::Error, "has no file")) << "a first launch";
+    }
+    Platform::LogCapture log;
+    auto energy = std::make_shared<EnergyState>();
+    auto board = std::make_shared<BoardState>();
+    SaveRun run = Start({energy, board});
+    ASSERT_TRUE(run.initResult.Success());
+    EXPECT_EQ(energy->Energy, 100);
+    EXPECT_EQ(board->Name, "bunker");
+    EXPECT_TRUE(board->IsChanged());
+    EXPECT_TRUE(
+        log.Contains(Platform::LogLevel::Error, "State BoardState has no file in " + CurrentId()));
 }
 
 TEST_F(SnapshotTest, AFailedWriteLeavesThePreviousSnapshotCurrent) {

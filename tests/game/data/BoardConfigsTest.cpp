@@ -207,7 +207,14 @@ TEST_F(BoardConfigsTest, NewConfigsAndRowsHaveTheirDefaults) {
                                               "SubscriptionsConfig",
                                               "StoreConfig",
                                               "OffersConfig",
-                                              "OffersViewConfig"}));
+                                              "OffersViewConfig",
+                                              "UnitsConfig",
+                                              "BattleLevelsConfig",
+                                              "BattleEquipmentsConfig",
+                                              "EquipmentsViewConfig",
+                                              "AdditionalStatsConfig",
+                                              "rarity_chance_config",
+                                              "hero_levels_config"}));
 }
 
 }  // namespace

@@ -10,7 +10,23 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/currency/CurrencyConfig.h"
+#include "core/currency/InitialAmountComponent.h"
 #include "core/keys/KeysNameCache.h"
+#include "game/data/battle/equipments/BattleEquipmentsConfig.h"
+#include "game/data/battle/equipments/EquipmentsViewConfig.h"
+#include "game/data/battle/equipments/HeroConfig.h"
+#include "game/data/battle/equipments/RarityChanceConfig.h"
+#include "game/data/battle/levels/BattleLevelsConfig.h"
+#include "game/data/battle/stats/AdditionalStatsConfig.h"
+#include "game/data/battle/stats/IStatWithValue.h"
+#include "game/data/battle/units/ActionsComponent.h"
+#include "game/data/battle/units/DealDamagePart.h"
+#include "game/data/battle/units/GenerationInfoComponent.h"
+#include "game/data/battle/units/PlayAnimationPart.h"
+#include "game/data/battle/units/SpawnProjectilePart.h"
+#include "game/data/battle/units/UnitsConfig.h"
+#include "game/data/battle/units/ViewComponent.h"
 #include "game/data/boosts/BoostsConfig.h"
 #include "game/data/buffs/DamageBuffData.h"
 #include "game/data/buffs/EnergyCapacityBuffData.h"
@@ -98,6 +114,7 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/json/Json.h"
 #include "platform/render/ArtDescriptor.h"
+#include "platform/store/DesktopStoreSettings.h"
 
 namespace ZazeZode::Game::Tests {
 
@@ -177,15 +194,34 @@ struct MetaView {
     std::shared_ptr<OffersViewConfig> OffersView;
 };
 
+struct BattleView {
+    explicit BattleView(const Core::ConfigSet& set)
+        : Units(set.Get<Tarnwell::Game::Data::Battle::UnitsConfig>()),
+          Levels(set.Get<Tarnwell::Game::Data::Battle::BattleLevelsConfig>()),
+          Equipments(set.Get<Tarnwell::Game::Data::Equipments::BattleEquipmentsConfig>()),
+          EquipmentsView(set.Get<Tarnwell::Game::Data::Equipments::EquipmentsViewConfig>()),
+          AdditionalStats(set.Get<Tarnwell::Game::Data::Battle::AdditionalStatsConfig>()),
+          RarityChance(set.Get<Tarnwell::Game::Data::Equipments::RarityChanceConfig>()),
+          Hero(set.Get<Tarnwell::Game::Data::Equipments::HeroConfig>()) {}
+    std::shared_ptr<Tarnwell::Game::Data::Battle::UnitsConfig> Units;
+    std::shared_ptr<Tarnwell::Game::Data::Battle::BattleLevelsConfig> Levels;
+    std::shared_ptr<Tarnwell::Game::Data::Equipments::BattleEquipmentsConfig> Equipments;
+    std::shared_ptr<Tarnwell::Game::Data::Equipments::EquipmentsViewConfig> EquipmentsView;
+    std::shared_ptr<Tarnwell::Game::Data::Battle::AdditionalStatsConfig> AdditionalStats;
+    std::shared_ptr<Tarnwell::Game::Data::Equipments::RarityChanceConfig> RarityChance;
+    std::shared_ptr<Tarnwell::Game::Data::Equipments::HeroConfig> Hero;
+};
+
 class Checker {
 public:
     Checker(const Core::ConfigSet& configs, fs::path contentDir)
-        : c_(configs), m_(configs), dir_(std::move(contentDir)) {}
+        : c_(configs), m_(configs), b_(configs), dir_(std::move(contentDir)) {}
 
     std::vector<std::string> Run() {
         ReadCatalogue();
         ReadTerms();
         CheckTables();
+        CheckCurrencies();
         CheckMergeRows();
         CheckChains();
         CheckOtherConfigs();
@@ -195,6 +231,7 @@ public:
         CheckGoals();
         CheckBuffSources();
         CheckStore();
+        CheckBattle();
         return std::move(problems_);
     }
 
@@ -214,17 +251,21 @@ private:
         }
     }
 
+    // The game's table and the adventure's.
     void ReadTerms() {
-        try {
-            const auto table = Platform::Json::Parse(ReadText(dir_ / "localization" / "Game.json"));
-            for (const auto& [name, texts] : table["terms"].items()) {
-                if (texts.value("en", "").empty() || texts.value("ru", "").empty()) {
-                    Fail("localization/Game.json", "the term " + name + " lacks a language");
+        for (const char* name : {"Game", "Battle"}) {
+            const std::string where = std::string("localization/") + name + ".json";
+            try {
+                const auto table = Platform::Json::Parse(ReadText(dir_ / where));
+                for (const auto& [term, texts] : table["terms"].items()) {
+                    if (texts.value("en", "").empty() || texts.value("ru", "").empty()) {
+                        Fail(where, "the term " + term + " lacks a language");
+                    }
+                    terms_[name].insert(term);
                 }
-                terms_.insert(name);
+            } catch (const std::exception& error) {
+                Fail(where, error.what());
             }
-        } catch (const std::exception& error) {
-            Fail("localization/Game.json", error.what());
         }
     }
 
@@ -246,11 +287,11 @@ private:
         }
     }
 
-    void Term(const std::string& where, const std::string& term) {
+    void Term(const std::string& where, const std::string& term, const char* table = "Game") {
         if (term.empty()) {
             Fail(where, "no term");
-        } else if (!terms_.contains(term)) {
-            Fail(where, "the term " + term + " is not in localization/Game.json");
+        } else if (!terms_[table].contains(term)) {
+            Fail(where, "the term " + term + " is not in localization/" + table + ".json");
         }
     }
 
@@ -346,6 +387,40 @@ private:
         }
         Key(where, currency->CurrencyKey, currencies_, "currency");
         if (currency->Amount <= 0) Fail(where, "a price of nothing");
+    }
+
+    // The currency module's rows, read from the same folder: one for every constant of the
+    // key table, each with its name, description and icon, none starting below zero.
+    void CheckCurrencies() {
+        const std::string file = "configs/CurrencyConfig.json";
+        Modules::Currency::CurrencyConfig config;
+        try {
+            config.LoadFromJSON(ReadText(dir_ / file));
+        } catch (const std::exception& error) {
+            Fail(file, error.what());
+            return;
+        }
+        std::set<std::string> rows;
+        for (const Modules::Currency::CurrencyTitleData& entry : config.DataList()) {
+            const Modules::Currency::CurrencyData& row = *entry.EntityData();
+            const std::string where = "CurrencyConfig " + row.Title();
+            rows.insert(row.Id());
+            const auto* initial = row.GetComponent<Modules::Currency::InitialAmountComponent>();
+            if (initial && initial->Amount < 0) Fail(where, "a negative starting amount");
+            const auto* description = row.GetComponent<DescriptionComponent>();
+            if (!description) {
+                Fail(where, "no description");
+                continue;
+            }
+            Term(where + " name", description->Name);
+            Term(where + " description", description->Description);
+            Sprite(where + " icon", description->Icon);
+        }
+        std::vector<Core::KeysNameCache::KeyNamePair> pairs;
+        Core::KeysNameCache::WalkScript(pairs, CurrencyKeys::Describe());
+        for (const auto& [key, keyName] : pairs) {
+            if (!rows.contains(key.ToString())) Fail("CurrencyKeys::" + keyName, "names no row");
+        }
     }
 
     void CheckTables() {
@@ -1014,6 +1089,194 @@ private:
                 Template(where, view->OfferController);
             }
         }
+        CheckStoreListing();
+    }
+
+    // The desktop test store sells every product of the game, as the same kind of product.
+    void CheckStoreListing() {
+        Platform::DesktopStoreSettings store;
+        std::string error;
+        if (!Platform::DesktopStoreSettings::Load(dir_ / "settings", store, error)) {
+            Fail("desktop store", error);
+            return;
+        }
+        std::vector<std::shared_ptr<Modules::Purchasing::PurchaseItem>> sold =
+            m_.Store->ShopItems();
+        sold.insert(sold.end(), m_.Offers->ValidOffers().begin(), m_.Offers->ValidOffers().end());
+        for (const auto& item : sold) {
+            const Platform::StoreListing* listing = store.FindListing(item->IapName());
+            if (!listing) {
+                Fail("desktop store", "does not sell " + item->IapName());
+            } else if (static_cast<int>(listing->Type) != static_cast<int>(item->Type())) {
+                Fail("desktop store", "sells " + item->IapName() + " as another kind of product");
+            }
+        }
+    }
+
+    // The adventure: units with looks and attacks that hit, a campaign of known enemies and
+    // adventure chests, and for every rarity the tool's odds can draw its rules, a look of every
+    // slot type, its colours and its name.
+    void CheckBattle() {
+        using namespace Tarnwell::Game::Data::Battle;
+        using namespace Tarnwell::Game::Data::Equipments;
+        const UnitsConfig& units = *b_.Units;
+        if (!units.GetTitleDataById(units.HeroId))
+            Fail("UnitsConfig", "no hero row " + units.HeroId);
+        for (const UnitTitleData& entry : units.DataList()) {
+            const UnitData& row = *entry.EntityData();
+            const std::string where = "UnitsConfig " + row.Id();
+            std::set<std::string> animations, events;
+            if (const auto* view = row.GetComponent<ViewComponent>()) {
+                Skeleton(where + " view", view->SkeletonAsset);
+                SkeletonNames(view->SkeletonAsset, animations, events);
+                if (view->HeadAsset.IsSet()) Sprite(where + " head", view->HeadAsset);
+            } else {
+                Fail(where, "no view");
+            }
+            const auto* actions = row.GetComponent<ActionsComponent>();
+            if (!actions || actions->Actions.empty()) Fail(where, "no attack");
+            for (const ActionInfo& attack :
+                 actions ? actions->Actions : std::vector<ActionInfo>{}) {
+                Attack(where + " attack " + attack.Title, attack, animations, events);
+            }
+            if (row.Id() == units.HeroId) continue;
+            const auto* generation = row.GetComponent<GenerationInfoComponent>();
+            if (!generation) {
+                Fail(where, "an enemy without generated stats");
+                continue;
+            }
+            for (const GenerationStatData& stat : generation->Stats) {
+                if (!dynamic_cast<const IStatWithValue*>(stat.StatData.get()))
+                    Fail(where, "a main stat without a base value");
+            }
+            for (const GenerationStatData& stat : generation->AdditionalStats) {
+                if (!stat.StatData) Fail(where, "an additional stat without description");
+            }
+        }
+
+        const BattleLevelsConfig& levels = *b_.Levels;
+        if (levels.Levels.empty()) Fail("BattleLevelsConfig", "no level");
+        AdventureChest("BattleLevelsConfig ads chest", levels.AdsReward);
+        for (std::size_t i = 0; i < levels.Levels.size(); ++i) {
+            const MainLevelData& level = levels.Levels[i];
+            const std::string where = "BattleLevelsConfig level " + std::to_string(level.Level);
+            if (level.Level != static_cast<int>(i) + 1) Fail(where, "out of order");
+            if (level.UnitId == units.HeroId || !units.GetTitleDataById(level.UnitId))
+                Fail(where, "no enemy row " + level.UnitId);
+            if (level.EnemyLevel < 1) Fail(where, "an enemy level below 1");
+            AdventureChest(where + " chest", level.Reward);
+            for (const auto& energy : level.EnergyRewards) Reward(where + " energy", energy);
+            for (const auto& energy : level.AdsEnergyRewards) Reward(where + " ad energy", energy);
+        }
+
+        std::set<EquipmentsRarityType> drawn;
+        if (b_.RarityChance->LevelsRarityData.empty()) Fail("rarity_chance_config", "no level");
+        for (const RarityChanceLevelData& level : b_.RarityChance->LevelsRarityData) {
+            if (level.RarityDatas.empty()) Fail("rarity_chance_config", "a level without odds");
+            for (const RarityChanceData& odds : level.RarityDatas) {
+                if (odds.Chance > 0) drawn.insert(odds.RarityType);
+            }
+        }
+        if (b_.Hero->BaseExp <= 0 || b_.Hero->Levels.empty())
+            Fail("hero_levels_config", "no levels to gain");
+        for (const HeroLevelData& level : b_.Hero->Levels) {
+            if (level.DeltaChances.empty()) Fail("hero_levels_config", "a level without deltas");
+        }
+        const EquipmentsViewConfig& views = *b_.EquipmentsView;
+        Sprite("EquipmentsViewConfig hero score", views.HeroScoreAsset);
+        std::set<std::string> lookIds;
+        for (const EquipmentsViewData& entry : views.views) {
+            const std::string where =
+                "EquipmentsViewConfig " + std::string(EquipmentsTypeName(entry.Type));
+            Term(where, entry.LocalizeKey, "Battle");
+            for (const EquimentViewInfo& look : entry.Views) {
+                Unique(where + " look", lookIds, look.Id);
+                Sprite(where + " look " + look.Id, look.View);
+                Term(where + " look " + look.Id, look.Title, "Battle");
+            }
+        }
+        const auto& mainStats = b_.Equipments->GenerationStatsData;
+        for (EquipmentsRarityType rarity : drawn) {
+            const std::string name = EquipmentsRarityTypeName(rarity);
+            Term("Rarity " + name, RarityLocalizeKey(rarity), "Battle");
+            if (!views.RarityViewByType().contains(rarity))
+                Fail("EquipmentsViewConfig " + name, "no colours");
+            for (EquipmentsType type : AllEquipmentsTypes) {
+                const EquipmentLooks* looks = views.GetLooks(type, rarity);
+                if (!looks || looks->Looks().empty())
+                    Fail("EquipmentsViewConfig " + std::string(EquipmentsTypeName(type)),
+                         "no look for rarity " + name);
+            }
+            const RarityEquipmentData* rules = b_.Equipments->FindRarityData(rarity);
+            if (!rules) {
+                Fail("BattleEquipmentsConfig " + name, "no rarity row");
+                continue;
+            }
+            for (const GenerationStatData& stat : mainStats) {
+                const bool factor =
+                    std::ranges::any_of(rules->StatMultiplier, [&](const auto& entry) {
+                        return entry && stat.StatData && typeid(*entry) == typeid(*stat.StatData) &&
+                               dynamic_cast<const IStatWithValue*>(entry.get());
+                    });
+                if (!factor && dynamic_cast<const IStatWithValue*>(stat.StatData.get()))
+                    Fail("BattleEquipmentsConfig " + name,
+                         "no factor of " + stat.StatData->Title());
+            }
+        }
+        if (b_.AdditionalStats->AdditionalStatsData.empty())
+            Fail("AdditionalStatsConfig", "no stats to draw");
+    }
+
+    void Attack(const std::string& where, const Tarnwell::Game::Data::Battle::ActionInfo& attack,
+                const std::set<std::string>& animations, const std::set<std::string>& events) {
+        using namespace Tarnwell::Game::Data::Battle;
+        bool hits = false;
+        for (const std::shared_ptr<ActionPart>& part : attack.Actions) {
+            hits = hits || dynamic_cast<const DealDamagePart*>(part.get()) ||
+                   dynamic_cast<const SpawnProjectilePart*>(part.get());
+            if (const auto* play = dynamic_cast<const PlayAnimationPart*>(part.get())) {
+                if (!animations.contains(play->AnimationName))
+                    Fail(where, "no animation " + play->AnimationName + " in its skeleton");
+                if (!play->EventName.empty() && !events.contains(play->EventName))
+                    Fail(where, "no event " + play->EventName + " in its skeleton");
+                Key(where, play->SFX, audio_, "sound", true);
+            }
+        }
+        if (!hits) Fail(where, "an attack that never hits");
+    }
+
+    // The animations and events of a skeleton file; none when it cannot be read.
+    void SkeletonNames(const Platform::AssetReference& reference, std::set<std::string>& animations,
+                       std::set<std::string>& events) {
+        auto found = assets_.find(reference.Key());
+        if (found == assets_.end()) return;
+        try {
+            const Platform::JsonValue skeleton =
+                Platform::Json::Parse(ReadText(dir_ / found->second.path));
+            for (const auto& [name, animation] : skeleton.at("animations").items())
+                animations.insert(name);
+            const Platform::JsonValue named =
+                skeleton.value("events", Platform::JsonValue::object());
+            for (const auto& [name, event] : named.items()) events.insert(name);
+        } catch (const std::exception& error) {
+            Fail(found->second.path, error.what());
+        }
+    }
+
+    // A chest of the adventure hands out peace equipment first, as its cards show.
+    void AdventureChest(const std::string& where, const std::shared_ptr<ChestReward>& chest) {
+        if (!chest) {
+            Fail(where, "no chest");
+            return;
+        }
+        Reward(where, chest);
+        const ChestData* row = nullptr;
+        for (const ChestData& each : c_.Chests->Chests) {
+            if (each.Id == chest->ChestKey.ToString()) row = &each;
+        }
+        if (row && (row->Rewards.empty() ||
+                    !dynamic_cast<const RandomPeaceEquipmentReward*>(row->Rewards.front().get())))
+            Fail(where, "the chest " + row->Name + " is no adventure chest");
     }
 
     struct Asset {
@@ -1023,11 +1286,12 @@ private:
 
     const BoardView c_;
     const MetaView m_;
+    const BattleView b_;
     fs::path dir_;
     std::vector<std::string> problems_;
     std::unordered_map<std::string, Asset> assets_;
     std::unordered_set<std::string> checkedSprites_;
-    std::set<std::string> terms_;
+    std::map<std::string, std::set<std::string>> terms_;  // by table
     std::set<std::string> rowIds_, storageIds_, chainIds_, energies_, conditionIds_, currencies_,
         audio_, upgradeIds_, boostIds_, subscriptionIds_, equipmentIds_;
 };

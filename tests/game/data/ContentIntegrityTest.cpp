@@ -85,9 +85,24 @@ TEST_F(ContentIntegrityTest, OneBrokenReferenceIsFound) {
         {"configs/ChestsConfig.json", "ZazeZode.Game.RandomPeaceEquipmentReward",
          "ZazeZode.Game.RandomReward",
          "ChestsConfig PeaceEquipmentChest_1: an equipment chest without its draw first"},
+        {"configs/CurrencyConfig.json", "\"Id\": \"adbedfd8", "\"Id\": \"0dbedfd8",
+         "CurrencyKeys::AdsSkip: names no row"},
         {"configs/MergeConfig.json", "\"Chance\": 45.0", "\"Chance\": 45.5",
          "MergeConfig Station/FirstStation_1 interaction: the weight 45.500000 is not a whole "
          "number"},
+        {"configs/BattleLevelsConfig.json", "\"UnitId\": \"Zombie_1\"", "\"UnitId\": \"Zombie_0\"",
+         "BattleLevelsConfig level 1: no enemy row Zombie_0"},
+        {"configs/UnitsConfig.json", "\"EventName\": \"attack\"", "\"EventName\": \"swing\"",
+         "UnitsConfig Hero attack Sword: no event swing in its skeleton"},
+        {"configs/EquipmentsViewConfig.json", "\"art/battle/equipment/head_common\"",
+         "\"art/battle/equipment/head_commo\"",
+         "the sprite art/battle/equipment/head_commo is not in the catalogue"},
+        {"configs/BattleEquipmentsConfig.json", "\"RarityType\": 9", "\"RarityType\": 6",
+         "BattleEquipmentsConfig Divine: no rarity row"},
+        {"localization/Battle.json", "\"Rarities/EPIC\"", "\"Rarities/EPIK\"",
+         "Rarity Epic: the term Rarities/EPIC is not in localization/Battle.json"},
+        {"settings/desktop_store.json", "\"id\": \"bunker.hard.3\"",
+         "\"id\": \"bunker.hard.three\"", "desktop store: does not sell bunker.hard.3"},
     };
     const fs::path copy =
         fs::temp_directory_path() / ("bunker_content_" + std::to_string(::getpid()));

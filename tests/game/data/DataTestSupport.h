@@ -1,11 +1,13 @@
 #pragma once
-// Runs config steps on a hand-driven loop, with the design data's registrations made.
+// Runs config steps on a hand-driven loop, with the design data's registrations made: the
+// board's and those around it, then the adventure's.
 
 #include <string>
 
 #include "common/utils/AsyncResult.h"
 #include "core/composition/Registry.h"
 #include "game/data/GameDataRegistration.h"
+#include "game/data/battle/BattleDataRegistration.h"
 #include "platform/async/Task.h"
 #include "platform/json/Json.h"
 #include "platform/log/LogCapture.h"
@@ -15,7 +17,10 @@ namespace ZazeZode::Game::Tests {
 
 class DataTest : public TestSupport::LoopTest {
 protected:
-    void SetUp() override { GameDataRegistration::Register(registry_); }
+    void SetUp() override {
+        GameDataRegistration::Register(registry_);
+        Tarnwell::Game::Data::Battle::BattleDataRegistration::Register(registry_);
+    }
 
     // A fresh object of every config of the design data.
     Core::ConfigSet MakeConfigs() const { return registry_.MakeConfigs(); }

@@ -98,9 +98,9 @@ TEST_F(StoreDataTest, PurchaseItemsWriteTheirWireNamesAndShowTheDefaultPriceFirs
     EXPECT_EQ(item.DollarEquivalent(), 4.99);
     EXPECT_EQ(item.ShopItemType(), ShopItemType::Real);
     EXPECT_EQ(item.LocalizedPrice(), "$4.99");
-    item.UpdateProductMetadata("EUR", "", "Pack");
+    item.UpdateProductMetadata({"EUR", "", "Pack"});
     EXPECT_EQ(item.LocalizedPrice(), "$4.99");  // an empty store price keeps the default
-    item.UpdateProductMetadata("EUR", "4,99 €", "Pack");
+    item.UpdateProductMetadata({"EUR", "4,99 €", "Pack"});
     EXPECT_EQ(item.LocalizedPrice(), "4,99 €");
     const Platform::JsonValue written = Platform::Json::ToValue(item);
     for (const char* name : {"id", "name", "product_type", "iap", "equivalent", "default_price"})

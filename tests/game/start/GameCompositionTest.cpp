@@ -19,10 +19,16 @@
 #include "core/configs/IJsonConfig.h"
 #include "core/modules/BehaviourInjectAdapter.h"
 #include "core/modules/CoreLifetimeScope.h"
+#include "game/board/model/items/ItemStorageService.h"
+#include "game/board/model/slots/SlotsManager.h"
 #include "game/data/merge/MergeConfig.h"
 #include "game/data/offers/OffersViewConfig.h"
 #include "game/data/store/IRealBuyConfig.h"
 #include "game/data/store/StoreConfig.h"
+#include "game/economy/availability/AvailabilityManager.h"
+#include "game/economy/buffs/BuffsManager.h"
+#include "game/economy/daytimer/IDayUpdatable.h"
+#include "game/economy/energy/EnergyManager.h"
 #include "game/start/GameComposition.h"
 #include "game/start/GameRoles.h"
 
@@ -97,6 +103,13 @@ const std::vector<std::string> kManagerOrder = {
     "AvailabilityManager",
 };
 
+// The day-updatable managers in the order the daily update calls them.
+const std::vector<std::string> kDayUpdatableOrder = {
+    "SubscriptionManager",         "StoreManager",
+    "ProgressItemsManager",        "RadioRestorationManager",
+    "EnergyAdsRestorationManager", "UpgradeGenerationManager",
+};
+
 std::string ShortName(const std::string& name) {
     const std::size_t at = name.find_last_of(".:");
     return at == std::string::npos ? name : name.substr(at + 1);
@@ -131,8 +144,8 @@ TEST(GameCompositionTest, TheProgramsClassesAreServedUnderEveryRoleAndManagersKe
     EXPECT_EQ(ServedRoles::Misses(configs, *container, GameCheckedRoles{}),
               std::vector<std::string>{});
     // Entity configs are found by what they are.
-    EXPECT_EQ(container->ResolveAll<ZazeZode::Core::IEntityConfig>().size(), 4U)
-        << "the merge, energy, peace equipment and audio configs";
+    EXPECT_EQ(container->ResolveAll<ZazeZode::Core::IEntityConfig>().size(), 5U)
+        << "the audio, merge, energy, peace equipment and units configs";
     EXPECT_EQ(container->Resolve<ZazeZode::Game::IRealBuyConfig>().get(),
               static_cast<ZazeZode::Game::IRealBuyConfig*>(
                   configs.Get<ZazeZode::Game::StoreConfig>().get()));
@@ -146,6 +159,58 @@ TEST(GameCompositionTest, TheProgramsClassesAreServedUnderEveryRoleAndManagersKe
         ASSERT_NE(found, kManagerOrder.end()) << name << " is out of order or not a game manager";
         next = static_cast<std::size_t>(found - kManagerOrder.begin()) + 1;
     }
+}
+
+// The program's registrations in a container of their own, with the manager start-up.
+std::shared_ptr<Platform::Container> BuildProgram() {
+    auto registry = std::make_shared<Registry>();
+    GameComposition::Register(*registry);
+    return Build(registry);
+}
+
+TEST(GameCompositionTest, DayUpdatableManagersAreHandedOutInTheirOrderEachAsItsManagerObject) {
+    std::shared_ptr<Platform::Container> container = BuildProgram();
+    const std::vector<std::shared_ptr<IManager>> managers =
+        container->Resolve<ZazeZode::Core::ManagerInitializer>()->Managers();
+    std::size_t next = 0;
+    for (const std::shared_ptr<Tarnwell::Game::Economy::IDayUpdatable>& updatable :
+         container->ResolveAll<Tarnwell::Game::Economy::IDayUpdatable>()) {
+        const std::string name = ShortName(Platform::DescribeType(typeid(*updatable)));
+        const auto found = std::find(kDayUpdatableOrder.begin() + static_cast<long>(next),
+                                     kDayUpdatableOrder.end(), name);
+        ASSERT_NE(found, kDayUpdatableOrder.end()) << name << " is out of order";
+        next = static_cast<std::size_t>(found - kDayUpdatableOrder.begin()) + 1;
+        const auto asManager = std::ranges::count_if(managers, [&](const auto& manager) {
+            return dynamic_cast<Tarnwell::Game::Economy::IDayUpdatable*>(manager.get()) ==
+                   updatable.get();
+        });
+        EXPECT_EQ(asManager, 1) << name;
+    }
+    EXPECT_GE(next, 4U) << "the board's two are served";
+}
+
+TEST(GameCompositionTest, TheBoardGetsTheEconomysOwnServices) {
+    std::shared_ptr<Platform::Container> container = BuildProgram();
+    EXPECT_EQ(container->Resolve<Game::Economy::IAvailabilityManager>().get(),
+              static_cast<Game::Economy::IAvailabilityManager*>(
+                  container->Resolve<Game::Economy::AvailabilityManager>().get()));
+    EXPECT_EQ(container->Resolve<Game::Economy::IEnergyManager>().get(),
+              static_cast<Game::Economy::IEnergyManager*>(
+                  container->Resolve<Game::Economy::EnergyManager>().get()));
+    EXPECT_EQ(container->Resolve<Game::Economy::IBuffsManager>().get(),
+              static_cast<Game::Economy::IBuffsManager*>(
+                  container->Resolve<Game::Economy::BuffsManager>().get()));
+    EXPECT_EQ(container->ResolveAll<Game::Economy::IBuffCalculator>().size(), 12U);
+}
+
+TEST(GameCompositionTest, TheEconomyGetsTheBoardsOwnServices) {
+    std::shared_ptr<Platform::Container> container = BuildProgram();
+    EXPECT_EQ(container->Resolve<Game::Board::ISlotsManager>().get(),
+              static_cast<Game::Board::ISlotsManager*>(
+                  container->Resolve<Game::Board::SlotsManager>().get()));
+    EXPECT_EQ(container->Resolve<Game::Board::IItemStorageService>().get(),
+              static_cast<Game::Board::IItemStorageService*>(
+                  container->Resolve<Game::Board::ItemStorageService>().get()));
 }
 
 TEST(GameCompositionTest, AFrameworkRoleIsFoundAndAGameRoleLeftOffTheLineIsReported) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/canvas/Camera.h"
+#include "platform/canvas/DebugOverlay.h"
 #include "platform/canvas/RawImage.h"
 #include "platform/canvas/SpriteRenderer.h"
 #include "tests/platform/canvas/CanvasFixtures.h"
@@ -67,6 +68,54 @@ TEST_F(WorldDrawTest, SpritesDrawBySortingOrderOverTheCamerasClear) {
     under.SetFlipX(true);
     shot = DrawFrame();
     EXPECT_EQ(shot.PixelAt(130, 160), (Color{0, 255, 0, 255})) << "reordered";
+}
+
+TEST_F(WorldDrawTest, ARenderersPropertyBlockTintsOnlyThatRenderer) {
+    Camera& camera = AddCamera("Main", 2.0f, {0, 0, -10});
+    camera.SetBackgroundColor(ColorF(0, 0, 1, 1));
+    SpriteRenderer& tinted = AddSprite("Tinted", {-0.6f, 0, 0}, Color{255, 255, 255, 255}, 0);
+    SpriteRenderer& plain = AddSprite("Plain", {0.6f, 0, 0}, Color{255, 255, 255, 255}, 0);
+    plain.SetSprite(tinted.GetSprite());  // one shared sprite
+    tinted.SetColor(ColorF(1, 1, 0, 1));
+    MaterialPropertyBlock block;
+    block.SetColor(Platform::Renderer::ColorProperty, ColorF(1, 0, 1, 1));
+    block.SetFloat(Platform::Renderer::AlphaProperty, 0.5f);
+    block.SetFloat("_Unread", 3.0f);
+    tinted.SetPropertyBlock(block);
+
+    const Image shot = DrawFrame();
+    // Yellow times magenta is red, at half alpha over the blue clear.
+    EXPECT_TRUE(Near(shot.PixelAt(72, 160), Color{128, 0, 127, 255}, 2));
+    EXPECT_EQ(shot.PixelAt(168, 160), (Color{255, 255, 255, 255}));
+    MaterialPropertyBlock back;
+    tinted.GetPropertyBlock(back);
+    EXPECT_EQ(back, block);
+}
+
+TEST_F(WorldDrawTest, TheDebugOverlayDrawsOverTheWorldForOneFrameWhenOn) {
+    Camera& camera = AddCamera("Main", 2.0f, {0, 0, -10});
+    camera.SetBackgroundColor(ColorF(0, 0, 1, 1));
+    auto overlay = std::make_shared<DebugOverlay>();
+    Renderer().SetDebugOverlay(overlay);
+    auto give = [&] {
+        overlay->SetMatrix(Matrix2D::TRS({0.5f, 0, 0}, 0, {1, 1, 1}));
+        overlay->SetColor(ColorF(1, 1, 0, 1));
+        overlay->DrawWireCube({}, {1, 1, 0});
+        overlay->SetColor(ColorF(1, 0, 0, 1));
+        overlay->DrawSphere({-1, 0, 0}, 0.25f);
+    };
+    give();  // off: nothing recorded
+    EXPECT_EQ(DrawFrame().PixelAt(120, 160), (Color{0, 0, 255, 255}));
+
+    overlay->SetEnabled(true);
+    give();
+    Image shot = DrawFrame();
+    // The cube's edge at x = 0 world (120 px), its inside left clear; the sphere at -0.5.
+    EXPECT_EQ(shot.PixelAt(120, 140), (Color{255, 255, 0, 255}));
+    EXPECT_EQ(shot.PixelAt(160, 140), (Color{0, 0, 255, 255}));
+    EXPECT_EQ(shot.PixelAt(80, 160), (Color{255, 0, 0, 255}));
+    EXPECT_TRUE(overlay->Shapes().empty()) << "drawn once, then cleared";
+    EXPECT_EQ(DrawFrame().PixelAt(80, 160), (Color{0, 0, 255, 255}));
 }
 
 TEST_F(WorldDrawTest, RawImageShowsWhatACameraDrewIntoItsTexture) {

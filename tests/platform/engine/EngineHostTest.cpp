@@ -33,6 +33,7 @@ public:
 
     std::function<void(IApplication&)> onCreate;
     std::function<void(IApplication&, const FrameTime&)> onFrame;
+    std::function<void(IApplication&)> onQuit;
     Color clearColor{0, 0, 0, 255};
 
     void OnCreate(IApplication& application) override {
@@ -60,7 +61,10 @@ public:
     void OnFocus(bool focused) override {
         record_.calls.push_back(focused ? "focus:on" : "focus:off");
     }
-    void OnQuit() override { record_.calls.push_back("quit"); }
+    void OnQuit() override {
+        record_.calls.push_back("quit");
+        if (onQuit) onQuit(*application_);
+    }
     void OnDraw(DrawList& list) override {
         EXPECT_TRUE(list.Empty()) << "the host resets the list every frame";
         record_.calls.push_back("draw");
@@ -289,6 +293,43 @@ TEST(EngineHost, RequestQuitEndsAfterTheCurrentFrame) {
     EXPECT_EQ(h.record.calls.back(), "quit");
     h.host->NotifyPause(true);
     EXPECT_EQ(h.record.calls.back(), "quit") << "notices after the quit path are dropped";
+}
+
+TEST(EngineHost, AQuitHeldInTheQuitPathDrawsFramesUntilReleasedQuitAgainOrTooLong) {
+    struct Case {
+        const char* name;
+        int releaseAfter;    // held frames before the hold is released; -1: never
+        int quitAgainAfter;  // held frames before the user quits again; -1: never
+        int heldFrames;      // frames drawn after the quit path
+    };
+    const Case cases[] = {
+        {"released", 3, -1, 3},
+        {"quit again", -1, 2, 2},
+        {"held too long", -1, -1, 6},  // the frame that passes 0.095 s is the last
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Polled once before the first frame, then once before each held one.
+        std::deque<std::vector<HostEvent>> queued(static_cast<std::size_t>(c.quitAgainAfter + 2));
+        if (c.quitAgainAfter >= 0) queued.back() = {{HostEventKind::Quit}};
+        EngineHostSettings settings = Headless(1);
+        settings.maxQuitHoldSeconds = 0.095;
+        Harness h(settings, std::make_unique<QueuedEvents>(queued));
+        int heldFrames = 0;
+        bool quit = false;
+        h.listener->onFrame = [&](IApplication&, const FrameTime&) { heldFrames += quit; };
+        h.listener->onQuit = [&](IApplication& app) {
+            quit = true;
+            app.HoldQuitUntil([&] { return c.releaseAfter >= 0 && heldFrames >= c.releaseAfter; });
+        };
+        h.host->Start();
+        while (h.host->Step()) h.host->NotifyPause(true);
+        EXPECT_EQ(heldFrames, c.heldFrames);
+        EXPECT_EQ(std::count(h.record.calls.begin(), h.record.calls.end(), "quit"), 1);
+        EXPECT_EQ(std::count(h.record.calls.begin(), h.record.calls.end(), "pause:on"), 0)
+            << "no notices after the quit path";
+        EXPECT_EQ(h.backend->presented, 1 + c.heldFrames);
+    }
 }
 
 TEST(EngineHost, QuitDuringCreateRunsNoFrame) {

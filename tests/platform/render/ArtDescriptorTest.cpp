@@ -51,6 +51,27 @@ TEST(ArtDescriptor, RefusesBadDescriptorsNamingTheMember) {
         {R"({"size": [8, 8], "border": [5, 0, 5, 0], "layers": []})", "border"},
         {R"({"size": [8, 8], "layers": [{"shape": "text"}]})", "layers[0].text"},
         {R"({"size": [8, 8], "layers": [{"shape": "star", "sides": 2}]})", "layers[0].sides"},
+        // Emoji layers take only their own members, so a misspelt one is not ignored.
+        {R"({"size": [8, 8], "layers": [{"shape": "emoji", "emoji": "🤖", "colour": "#FFFFFF"}]})",
+         "layers[0].colour"},
+        {R"({"size": [8, 8], "layers": [{"shape": "emoji", "emoji": "🤖", "rect": [0, 0, 8, 8]}]})",
+         "layers[0].rect"},
+        {R"({"size": [8, 8], "layers": [{"shape": "rect"}, {"shape": "emoji", "size": 8}]})",
+         "layers[1].emoji"},
+        {R"({"size": [8, 8], "layers": [{"shape": "emoji", "emoji": ""}]})", "layers[0].emoji"},
+        {R"({"size": [8, 8], "layers": [{"shape": "emoji", "emoji": "🤖🤖🤖🤖🤖🤖🤖🤖🤖🤖🤖🤖🤖🤖🤖🤖🤖"}]})",
+         "layers[0].emoji"},
+        {R"({"size": [8, 8], "layers": [{"shape": "emoji", "emoji": "🤖", "opacity": 2}]})",
+         "layers[0].opacity"},
+        {R"({"size": [8, 8], "layers": [{"shape": "emoji", "emoji": "🤖", "flip": "yes"}]})",
+         "layers[0].flip"},
+        {R"({"size": [8, 8], "layers": [{"shape": "emoji", "emoji": "🤖", "offset": [1]}]})",
+         "layers[0].offset"},
+        {R"({"size": [8, 8], "layers": [{"shape": "emoji", "emoji": "🤖",
+            "shadow": {"color": "#000000", "spread": 2}}]})",
+         "layers[0].shadow.spread"},
+        {R"({"size": [8, 8], "layers": [{"shape": "emoji", "emoji": "🤖", "shadow": {"blur": 99}}]})",
+         "layers[0].shadow.blur"},
     };
     for (const Case& c : cases) {
         try {

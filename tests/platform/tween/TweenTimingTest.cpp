@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <tuple>
 
 #include "platform/log/LogCapture.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/TweenLerp.h"
 #include "tests/platform/tween/TweenTestSupport.h"
 
 namespace TweenTests {
@@ -148,6 +150,30 @@ TEST_F(TweenTest, YoyoLoopsComeBackAndEndlessLoopsSurviveHugeSteps) {
     EXPECT_TRUE(endless->IsActive());
     EXPECT_FLOAT_EQ(spin, 0.5f);
     EXPECT_LT(events_.size(), 200u) << "loops nobody sees are skipped";
+}
+
+TEST_F(TweenTest, StepsBeyondWhatTheCountsHoldSaturateInsteadOfOverflowing) {
+    float spin = 0.0f;
+    auto endless = FloatTween(tweens_, spin, 1.0f, 0.5);
+    endless->SetLoops(-1);
+    Frame(1e12 / 60.0);  // a frame at a time scale of 10^12
+    Frame(1e12 / 60.0);
+    EXPECT_TRUE(endless->IsActive());
+    EXPECT_FLOAT_EQ(spin, 1.0f) << "held at the end of the last loop an int counts";
+    EXPECT_EQ(endless->CompletedLoops(), std::numeric_limits<int>::max() - 1);
+    Frame(std::nan(""));
+    EXPECT_FLOAT_EQ(spin, 1.0f);
+
+    const std::tuple<int, int, double, int> whole[] = {
+        {0, 2'000'000'000, 1.5, std::numeric_limits<int>::max()},
+        {0, -2'000'000'000, 1.5, std::numeric_limits<int>::min()},
+        {-3, -2, 0.5, -2},  // halves round away from zero on the step
+        {10, 20, 0.25, 13},
+    };
+    for (const auto& [from, to, t, expected] : whole) {
+        EXPECT_EQ(Platform::TweenLerp(from, to, t), expected)
+            << from << " to " << to << " at " << t;
+    }
 }
 
 TEST_F(TweenTest, UnscaledTweensRunWhileTimeScaleIsZero) {

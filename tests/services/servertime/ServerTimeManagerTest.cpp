@@ -4,10 +4,13 @@
 #include <string>
 
 #include "common/security/Security.h"
+#include "platform/di/Container.h"
+#include "platform/di/ContainerBuilder.h"
 #include "platform/log/LogCapture.h"
 #include "platform/net/WebClient.h"
 #include "services/servertime/ServerTimeManager.h"
 #include "services/servertime/ServerTimeSettings.h"
+#include "services/servertime/TimeServerAnswer.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/LoopFixture.h"
 #include "tests/support/LoopbackServer.h"
@@ -135,7 +138,8 @@ TEST_F(ServerTimeTest, TheRequestCarriesOnlyAFreshSalt) {
 }
 
 TEST_F(ServerTimeTest, AFailedCheckKeepsTheLastTrustedTime) {
-    std::shared_ptr<ServerTimeManager> manager = Manager(server_.Url("/api/gettime"));
+    // Through the contract, as the chronometer asks for checks and drops the validity.
+    std::shared_ptr<Core::IServerTimeManager> manager = Manager(server_.Url("/api/gettime"));
     std::string time = "1700000000";
     Serve([&](const std::string& s) {
         return Answer(time, Common::Security::GenerateMD5(time + s + ApiKey));
@@ -174,6 +178,38 @@ TEST_F(ServerTimeTest, RetryInitAfterAValidCheckSendsNoRequest) {
     ASSERT_TRUE(manager->IsValid());
     EXPECT_TRUE(Await(manager->RetryInit()).Success());
     EXPECT_EQ(server_.RequestCount(), 1u);
+}
+
+TEST(ServerTimeModuleTest, TheManagerIsRegisteredUnderItsContracts) {
+    auto module = std::make_shared<ServerTimeModuleConfig>(ServerTimeSettings{});
+    Platform::ContainerBuilder builder;
+    module->Register(builder, nullptr);
+    std::shared_ptr<Platform::Container> container = builder.Build();
+    const auto manager = container->Resolve<ServerTimeManager>();
+    EXPECT_EQ(container->Resolve<Core::IServerTimeManager>().get(), manager.get());
+    EXPECT_EQ(container->Resolve<Core::IManager>().get(),
+              static_cast<Core::IManager*>(manager.get()));
+    EXPECT_EQ(container->Resolve<Core::IReinitable>().get(),
+              static_cast<Core::IReinitable*>(manager.get()));
+    container->Dispose();
+}
+
+TEST(TimeServerAnswerTest, ReadsTheWholeAnswer) {
+    TimeServerAnswer answer;
+    answer.Deserialize(R"({"action":"gettime","error_code":"2","response":{"time":1700000000,)"
+                       R"("out_key":"ABC"}})");
+    EXPECT_EQ(answer.Action(), "gettime");
+    EXPECT_EQ(answer.ErrorCode(), 2);
+    ASSERT_TRUE(answer.Answer().has_value());
+    const TimeServerAnswer::Response& response = *answer.Answer();
+    EXPECT_TRUE(response.IsTimeValid());
+    EXPECT_EQ(response.Time(), 1'700'000'000);
+    EXPECT_EQ(response.OutKey, "ABC");
+
+    TimeServerAnswer noTime;
+    noTime.Deserialize(R"({"response":{"time":"soon"}})");
+    ASSERT_TRUE(noTime.Answer().has_value());
+    EXPECT_FALSE(noTime.Answer()->IsTimeValid());
 }
 
 TEST(ServerTimeSettingsTest, TheBackendReplacesTheServerAndKeepsThePath) {

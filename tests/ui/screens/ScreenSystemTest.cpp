@@ -23,6 +23,7 @@ TEST_F(ScreenSystemTest, InitMakesOneCanvasPerOrderRankedByPosition) {
     EXPECT_EQ(main->Parent()->Name(), "[ScreenSystem]");
     EXPECT_EQ(system_->CurrentScreen(), nullptr);
     EXPECT_TRUE(system_->GetLastOrder().Equals(kMain)) << "all empty: the first order";
+    EXPECT_EQ(system_->EventSystem(), nullptr) << "no event system registered";
 }
 
 TEST_F(ScreenSystemTest, GatedOperationsRunOneAtATimeInCallOrder) {

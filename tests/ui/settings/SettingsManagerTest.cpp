@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/save/IReadableSaveAdapter.h"
+#include "core/save/IWritableSaveAdapter.h"
+#include "core/save/SaveManager.h"
 #include "platform/async/MainLoop.h"
 #include "platform/di/Container.h"
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/FilePreferences.h"
+#include "tests/support/LoopFixture.h"
 #include "tests/support/Support.h"
 #include "ui/settings/CountriesViewConfig.h"
 #include "ui/settings/FrameRateRule.h"
@@ -53,15 +57,52 @@ private:
     Platform::MainLoop loop_{1};
 };
 
-class SettingsTest : public ::testing::Test {
+// The saved texts, kept between runs as the snapshot files would be.
+class MemorySaveAdapter final : public ZazeZode::Core::IReadableSaveAdapter,
+                                public ZazeZode::Core::IWritableSaveAdapter {
+public:
+    explicit MemorySaveAdapter(std::shared_ptr<ZazeZode::Core::SaveTexts> store)
+        : store_(std::move(store)) {}
+
+    Platform::Task<ZazeZode::Common::Utils::AsyncResult<>> Init() override { co_return {}; }
+    bool IsFirstLaunch() const override { return store_->empty(); }
+    std::int64_t LastSaveTime() const override { return 0; }
+    Platform::Task<ZazeZode::Core::SaveTexts> LoadAsync(std::vector<std::string>,
+                                                        Platform::CancellationToken) override {
+        co_return *store_;
+    }
+    ZazeZode::Common::Utils::AsyncResult<> Save(const ZazeZode::Core::SaveTexts& saves) override {
+        *store_ = saves;
+        return {};
+    }
+    Platform::Task<ZazeZode::Common::Utils::AsyncResult<>> SaveAsync(
+        ZazeZode::Core::SaveTexts saves, Platform::CancellationToken) override {
+        *store_ = std::move(saves);
+        co_return {};
+    }
+
+private:
+    std::shared_ptr<ZazeZode::Core::SaveTexts> store_;
+};
+
+class SettingsTest : public TestSupport::LoopTest {
 protected:
     std::shared_ptr<Platform::FilePreferences> OpenPrefs() {
         return std::make_shared<Platform::FilePreferences>(
             Platform::FilePreferences::InDataFolder(dir_.Path()));
     }
 
+    // One run of the game: the save module restores the state, then the manager starts.
     std::shared_ptr<SettingsManager> Start(std::shared_ptr<Platform::IPreferences> prefs) {
         state_ = std::make_shared<SettingsState>(std::move(prefs));
+        save_ = std::make_shared<ZazeZode::Core::SaveManager>(
+            std::vector<std::shared_ptr<ZazeZode::Core::ISavable>>{state_},
+            std::vector<std::shared_ptr<ZazeZode::Core::ISaveAdapter>>{
+                std::make_shared<MemorySaveAdapter>(saved_)},
+            std::vector<std::shared_ptr<ZazeZode::Core::ISaveSuppressor>>{});
+        auto restore = save_->Init();
+        EXPECT_TRUE(RunUntil([&] { return restore.IsCompleted(); }));
+        EXPECT_TRUE(restore.Result().Success());
         auto manager = std::make_shared<SettingsManager>(state_, app_);
         auto init = manager->Init();
         EXPECT_TRUE(init.IsCompletedSuccessfully());
@@ -70,7 +111,10 @@ protected:
 
     TestSupport::TempDir dir_;
     std::shared_ptr<FakeDisplayApplication> app_ = std::make_shared<FakeDisplayApplication>();
+    std::shared_ptr<ZazeZode::Core::SaveTexts> saved_ =
+        std::make_shared<ZazeZode::Core::SaveTexts>();
     std::shared_ptr<SettingsState> state_;
+    std::shared_ptr<ZazeZode::Core::SaveManager> save_;
 };
 
 TEST_F(SettingsTest, AFreshInstallStartsWithTheDefaultSwitches) {
@@ -84,42 +128,77 @@ TEST_F(SettingsTest, AFreshInstallStartsWithTheDefaultSwitches) {
     EXPECT_EQ(app_->target, 61);
 }
 
-TEST_F(SettingsTest, SettingsSurviveARestart) {
+TEST_F(SettingsTest, SettingsSurviveARestartThroughTheSave) {
     {
         auto manager = Start(OpenPrefs());
         manager->Music().SetValue(false);
         manager->EnhancedQuality().SetValue(true);
         manager->EnhancedFPS().SetValue(false);
+        save_->Save();
     }
+    EXPECT_EQ(saved_->at("SettingsState"),
+              R"({"Music":false,"Sound":true,"Vibration":true,"EnhancedFPS":false,)"
+              R"("EnhancedQuality":true})");
     auto manager = Start(OpenPrefs());
     EXPECT_FALSE(manager->Music().Value());
     EXPECT_TRUE(manager->Sound().Value());
     EXPECT_TRUE(manager->EnhancedQuality().Value());
     EXPECT_FALSE(manager->EnhancedFPS().Value());
     EXPECT_EQ(app_->target, 31);
-    EXPECT_EQ(OpenPrefs()->GetString(SettingsState::PreferenceKey),
-              R"({"Music":false,"Sound":true,"Vibration":true,"EnhancedFPS":false,)"
-              R"("EnhancedQuality":true})");
+    EXPECT_FALSE(OpenPrefs()->HasKey(SettingsState::PreferenceKey)) << "not kept in preferences";
+}
+
+TEST_F(SettingsTest, APreferenceOfAnEarlierBuildMovesIntoTheSaveOnce) {
+    const std::string earlier = R"({"Music":false,"Sound":false,"Vibration":true,)"
+                                R"("EnhancedFPS":true,"EnhancedQuality":true})";
+    {
+        auto prefs = OpenPrefs();
+        prefs->SetString(SettingsState::PreferenceKey, earlier);
+        ASSERT_TRUE(prefs->Flush());
+    }
+    // A run that ends before its first save keeps the old copy.
+    for (int run = 0; run < 2; ++run) {
+        auto manager = Start(OpenPrefs());
+        EXPECT_FALSE(manager->Music().Value());
+        EXPECT_FALSE(manager->Sound().Value());
+        EXPECT_TRUE(manager->EnhancedQuality().Value());
+        EXPECT_TRUE(state_->IsChanged());
+        EXPECT_TRUE(OpenPrefs()->HasKey(SettingsState::PreferenceKey));
+    }
+    save_->Save();
+    EXPECT_EQ(saved_->at("SettingsState"), earlier);
+
+    // From the save on, the old copy is dropped and never read again.
+    auto manager = Start(OpenPrefs());
+    EXPECT_FALSE(OpenPrefs()->HasKey(SettingsState::PreferenceKey));
+    manager->Sound().SetValue(true);
+    save_->Save();
+    manager = Start(OpenPrefs());
+    EXPECT_TRUE(manager->Sound().Value());
+    EXPECT_FALSE(manager->Music().Value());
 }
 
 TEST_F(SettingsTest, TheSameValueCallsNoHandler) {
-    auto prefs = OpenPrefs();
-    auto manager = Start(prefs);
+    auto manager = Start(OpenPrefs());
+    save_->Save();
     Platform::LogCapture log;
     manager->EnhancedFPS().SetValue(true);
     manager->Music().SetValue(true);
     EXPECT_FALSE(log.Contains("[SettingsManager] Frame rate"));
-    EXPECT_FALSE(prefs->HasPendingChanges());
     EXPECT_FALSE(state_->IsChanged());
     manager->EnhancedFPS().SetValue(false);
+    EXPECT_TRUE(state_->IsChanged());
     EXPECT_TRUE(log.Contains("[SettingsManager] Frame rate 30 (display 60 Hz, enhanced off)"));
 }
 
 TEST_F(SettingsTest, UnreadableStoredSettingsGiveTheDefaults) {
-    auto prefs = OpenPrefs();
-    prefs->SetString(SettingsState::PreferenceKey, R"({"Music": "loud"})");
+    {
+        auto prefs = OpenPrefs();
+        prefs->SetString(SettingsState::PreferenceKey, R"({"Music": "loud"})");
+        ASSERT_TRUE(prefs->Flush());
+    }
     Platform::LogCapture log;
-    auto manager = Start(prefs);
+    auto manager = Start(OpenPrefs());
     EXPECT_TRUE(manager->Music().Value());
     EXPECT_TRUE(
         log.Contains(Platform::LogLevel::Error, "[SettingsState] Stored settings unreadable"));
@@ -163,6 +242,12 @@ TEST_F(SettingsTest, RegisterComposesTheModule) {
     EXPECT_EQ(container->Resolve<ZazeZode::Core::BaseSettingsModuleConfig>(), config);
     EXPECT_FALSE(container->IsRegistered<IPlayerIconsViewConfig>());
     EXPECT_TRUE(container->IsRegistered<ICountriesViewConfig>());
+    // The state is one of the save module's states.
+    const auto savables = container->ResolveAll<ZazeZode::Core::ISavable>();
+    ASSERT_EQ(savables.size(), 1u);
+    EXPECT_EQ(savables[0].get(),
+              static_cast<ZazeZode::Core::ISavable*>(container->Resolve<SettingsState>().get()));
+    EXPECT_EQ(savables[0]->SaveKey(), "SettingsState");
     auto manager = container->Resolve<ZazeZode::Core::ISettingsManager>();
     auto managers = container->ResolveAll<ZazeZode::Core::IManager>();
     ASSERT_EQ(managers.size(), 1u);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/configs/BaseComponent.h"
+#include "core/currency/ICurrencyComponent.h"
 #include "game/data/energy/IEnergyComponent.h"
 #include "game/data/equipment/IPeaceEquipmentComponent.h"
 #include "game/data/merge/IMergeItemComponent.h"
@@ -16,7 +17,8 @@ namespace ZazeZode::Game {
 class DescriptionComponent : public Core::BaseComponent,
                              public IMergeItemComponent,
                              public IEnergyComponent,
-                             public IPeaceEquipmentComponent {
+                             public IPeaceEquipmentComponent,
+                             public Modules::Currency::ICurrencyComponent {
     BUNKER_TYPE("ZazeZode.Game", DescriptionComponent, "ZazeZode.Game")
 
 public:

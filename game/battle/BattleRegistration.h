@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/composition/Registry.h"
+
+namespace Tarnwell::Game::Managers::Battle {
+
+// The adventure: the campaign's progress, the hero's equipment and its generation, the generation
+// tool and its timed upgrade, the hero's level, each manager with its saved state.
+class BattleRegistration {
+public:
+    static void Register(ZazeZode::Core::Registry& registry);
+};
+
+}  // namespace Tarnwell::Game::Managers::Battle

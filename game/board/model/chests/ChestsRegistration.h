@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/composition/Registry.h"
+
+namespace Tarnwell::Game::Board {
+
+// The board's chests: the manager and their saved state.
+class ChestsRegistration {
+public:
+    static void Register(ZazeZode::Core::Registry& registry);
+};
+
+}  // namespace Tarnwell::Game::Board

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "game/data/battle/equipments/EquimentViewInfo.h"
+
+namespace Tarnwell::Game::Data::Equipments {
+
+// The looks of one slot type and rarity by id, in the order they were added (the order a
+// uniform pick indexes). The looks belong to the view config.
+class EquipmentLooks {
+public:
+    // False, adding nothing, when a look of the same id is there: the first one wins.
+    bool Add(const EquimentViewInfo& look) {
+        if (Find(look.Id)) return false;
+        looks_.push_back(&look);
+        return true;
+    }
+    const EquimentViewInfo* Find(std::string_view id) const {
+        for (const EquimentViewInfo* look : looks_) {
+            if (look->Id == id) return look;
+        }
+        return nullptr;
+    }
+    const std::vector<const EquimentViewInfo*>& Looks() const { return looks_; }
+
+private:
+    std::vector<const EquimentViewInfo*> looks_;
+};
+
+}  // namespace Tarnwell::Game::Data::Equipments

@@ -1,0 +1,141 @@
+// A save killed before each of its changes to the disk, with and without a power cut that
+// drops what was not flushed, restarts into one whole save: the last one that completed, or
+// the one that was being written.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "platform/log/LogCapture.h"
+#include "tests/core/save/SaveFixture.h"
+#include "tests/support/CrashingDisk.h"
+
+namespace SaveTests {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveCrashTest : public SaveTest {
+protected:
+    // Coins and energy both `value` in every state file of the save.
+    void SaveValue(int value, std::shared_ptr<IFilesManager> files) {
+        auto board = std::make_shared<BoardState>();
+        auto energy = std::make_shared<EnergyState>();
+        SaveRun run = Start({board, energy}, files);
+        ASSERT_TRUE(run.initResult.Success()) << run.initResult.ToString();
+        board->Coins = value;
+        energy->Energy = value;
+        board->SetChanged(true);
+        energy->SetChanged(true);
+        run.manager->Save();
+        Tick();
+    }
+
+    // The coins and energy a start restores; none when the start failed.
+    std::optional<std::pair<int, int>> Restored() {
+        auto board = std::make_shared<BoardState>();
+        auto energy = std::make_shared<EnergyState>();
+        SaveRun run = Start({board, energy});
+        if (!run.initResult.Success() || run.manager->IsFirstLaunch()) return std::nullopt;
+        return std::pair{static_cast<int>(static_cast<std::int64_t>(board->Coins)), energy->Energy};
+    }
+
+    // The files service of one run over the crashing disk.
+    std::shared_ptr<LocalFilesManager> FilesOn(std::shared_ptr<TestSupport::CrashingDisk> disk) {
+        auto files = std::make_shared<LocalFilesManager>(
+            std::make_shared<MarkCoder>(), LocalFilesSettings::FromDataDir(dir_.Path()), disk);
+        Await(files->Init());
+        return files;
+    }
+
+    // The save of value 4 over the three saves of the baseline, dying before its change
+    // `dieAt` (none: it completes); gives the number of changes it asked for.
+    std::size_t CrashingSave(std::optional<std::size_t> dieAt, bool cutPower) {
+        fs::remove_all(SaveDir());
+        fs::copy(baseline_.Path(), SaveDir(), fs::copy_options::recursive);
+        auto disk = std::make_shared<TestSupport::CrashingDisk>(dir_.Path());
+        std::shared_ptr<LocalFilesManager> files = FilesOn(disk);
+        auto board = std::make_shared<BoardState>();
+        auto energy = std::make_shared<EnergyState>();
+        SaveRun run = Start({board, energy}, files);
+        EXPECT_TRUE(run.initResult.Success());
+        board->Coins = 4;
+        energy->Energy = 4;
+        board->SetChanged(true);
+        energy->SetChanged(true);
+        const std::size_t before = disk->Changes();
+        if (dieAt) disk->DieBefore(before + *dieAt);
+        run.manager->Save();
+        if (!dieAt) {
+            EXPECT_TRUE(run.manager->LastSaveResult().Success());
+        }
+        const std::size_t changes = disk->Changes() - before;
+        if (cutPower) disk->CutPower();
+        Tick();
+        return changes;
+    }
+
+    void SetUp() override {
+        for (int value = 1; value <= 3; ++value) SaveValue(value, files_);
+        fs::copy(SaveDir(), baseline_.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+
+    TestSupport::TempDir baseline_;
+};
+
+TEST_F(SaveCrashTest, DeathBeforeAnyChangeOfASaveRestartsIntoOneWholeSave) {
+    const std::size_t changes = CrashingSave(std::nullopt, false);
+    ASSERT_GE(changes, 15u) << "every file, flush, rename and removal of a save";
+    for (const bool cutPower : {false, true}) {
+        for (std::size_t dieAt = 0; dieAt <= changes; ++dieAt) {
+            SCOPED_TRACE((cutPower ? "power cut before change " : "kill before change ") +
+                         std::to_string(dieAt));
+            Platform::LogCapture log;
+            const bool completes = dieAt == changes;
+            CrashingSave(completes ? std::nullopt : std::optional(dieAt), cutPower);
+            std::optional<std::pair<int, int>> restored = Restored();
+            ASSERT_TRUE(restored) << "a start over the saves of the baseline";
+            EXPECT_EQ(restored->first, restored->second) << "states of two saves mixed";
+            if (completes) {
+                EXPECT_EQ(restored->second, 4) << "a completed save survives";
+            } else {
+                EXPECT_TRUE(restored->second == 3 || restored->second == 4) << restored->second;
+            }
+            // What the death left does not stand in the way of the next save.
+            auto disk = std::make_shared<TestSupport::CrashingDisk>(dir_.Path());
+            SaveValue(5, FilesOn(disk));
+            disk->CutPower();
+            EXPECT_EQ(Restored(), (std::pair{5, 5}));
+        }
+    }
+}
+
+TEST(CrashingDiskTest, APowerCutKeepsOnlyWhatWasFlushed) {
+    TestSupport::TempDir dir;
+    const std::string root = dir.Path().generic_string();
+    auto read = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::ofstream(dir.Path() / "old") << "old";
+    TestSupport::CrashingDisk disk(dir.Path());
+    ASSERT_TRUE(disk.CreateFolder(root + "/a").Success());
+    ASSERT_TRUE(disk.Write(root + "/a/flushed", "kept", false).Success());
+    ASSERT_TRUE(disk.SyncFiles({root + "/a/flushed"}).Success());
+    ASSERT_TRUE(disk.Write(root + "/a/unflushed", "lost", false).Success());
+    ASSERT_TRUE(disk.SyncFolder(root + "/a").Success());
+    ASSERT_TRUE(disk.SyncFolder(root).Success());
+    ASSERT_TRUE(disk.Write(root + "/old.tmp", "new", true).Success());
+    ASSERT_TRUE(disk.Rename(root + "/old.tmp", root + "/old").Success());
+    disk.DieBefore(disk.Changes());
+    EXPECT_FALSE(disk.Remove(root + "/a/flushed").Success());
+    EXPECT_TRUE(fs::exists(dir.Path() / "a/flushed")) << "a dead disk changes nothing";
+    disk.CutPower();
+    EXPECT_EQ(read(dir.Path() / "a/flushed"), "kept");
+    EXPECT_EQ(read(dir.Path() / "a/unflushed"), "") << "named but never flushed";
+    EXPECT_EQ(read(dir.Path() / "old"), "old") << "a rename in a folder not flushed after";
+    EXPECT_FALSE(fs::exists(dir.Path() / "old.tmp"));
+}
+
+}  // namespace
+}  // namespace SaveTests
