@@ -3,6 +3,7 @@
 #include "platform/canvas/CanvasImage.h"
 #include "platform/engine/ColorF.h"
 #include "platform/engine/FieldVisitor.h"
+#include "platform/json/JsonEnum.h"
 #include "platform/types/TypeName.h"
 
 namespace ZazeZode::UI {
@@ -49,3 +50,13 @@ private:
 };
 
 }  // namespace ZazeZode::UI
+
+template <>
+struct Platform::JsonEnumNames<ZazeZode::UI::GradientImage::Mode> {
+    using Mode = ZazeZode::UI::GradientImage::Mode;
+    static constexpr JsonEnumName<Mode> Values[] = {{Mode::Vertical, "Vertical"},
+                                                    {Mode::Horizontal, "Horizontal"},
+                                                    {Mode::DiagonalLTR, "DiagonalLTR"},
+                                                    {Mode::DiagonalRTL, "DiagonalRTL"},
+                                                    {Mode::Bilinear, "Bilinear"}};
+};

@@ -252,6 +252,26 @@ void WritePlacement(const Node& node, JsonValue& out) {
     if (!placement.empty()) out["transform"] = std::move(placement);
 }
 
+// Copies into out each member of value that differs from fresh's; a nested object that
+// differs is written the same way, with only its own changed members (a member left out of
+// a nested object keeps the value a fresh object has).
+void WriteChangedMembers(JsonValue& out, const JsonValue& value, const JsonValue& fresh) {
+    for (auto member = value.begin(); member != value.end(); ++member) {
+        auto found = fresh.find(member.key());
+        if (found == fresh.end()) {
+            out[member.key()] = member.value();
+        } else if (*found != member.value()) {
+            if (member.value().is_object() && found->is_object()) {
+                JsonValue changed = JsonValue::object();
+                WriteChangedMembers(changed, member.value(), *found);
+                out[member.key()] = std::move(changed);
+            } else {
+                out[member.key()] = member.value();
+            }
+        }
+    }
+}
+
 JsonValue WriteNode(const Node& node, const Node& root) {
     JsonValue out = JsonValue::object();
     out["name"] = node.Name();
@@ -274,12 +294,7 @@ JsonValue WriteNode(const Node& node, const Node& root) {
             const std::shared_ptr<Component> fresh = component.Type().create();
             writer.Write(*fresh, defaults);
         }
-        for (auto member = fields.begin(); member != fields.end(); ++member) {
-            auto fresh = defaults.find(member.key());
-            if (fresh == defaults.end() || *fresh != member.value()) {
-                item[member.key()] = member.value();
-            }
-        }
+        WriteChangedMembers(item, fields, defaults);
         components.push_back(std::move(item));
     }
     if (!components.empty()) out["components"] = std::move(components);

@@ -15,8 +15,9 @@
 //   }
 //
 // Every member is optional and a prefab states only what differs from the defaults: a node
-// without "rect" has a plain transform, a field left out keeps its class's value, "active"
-// and "enabled" default to true; enumerations are written by name. Component fields are read
+// without "rect" has a plain transform, a field left out keeps its class's value (so does a
+// member left out of a nested object), "active" and "enabled" default to true; enumerations
+// are written by name. Component fields are read
 // through the class's VisitFields; a reference is the path of its target below the prefab's
 // root ("Panel/Icon", "." for the root, null for none), resolved once the whole tree is built.
 // Bad data is reported and answered with defaults: an unknown type leaves the component out;
@@ -69,8 +70,8 @@ private:
 };
 
 // Writes a live subtree in the prefab form, leaving out what equals the defaults (a member of
-// a fresh component of the same class, a fresh node's placement); references outside the
-// subtree are written as null.
+// a fresh component of the same class, down into nested objects, a fresh node's placement);
+// references outside the subtree are written as null.
 JsonValue WritePrefabJson(const Node& root);
 
 }  // namespace Platform

@@ -59,7 +59,7 @@ public:
         fields("icon", icon)("kind", kind);
         fields("body", body)("iconMarker", iconMarker)("anyMarker", anyMarker);
         fields("bodyRect", bodyRect).Required("self", self)("none", none);
-        fields("markers", markers)("slots", slots);
+        fields("markers", markers)("slots", slots)("lead", lead);
     }
 
     std::string title;
@@ -77,6 +77,7 @@ public:
     NodeRef none;
     std::vector<ComponentRef<Marker>> markers;
     std::vector<Slot> slots;
+    Slot lead{"lead", {}};
 };
 
 Platform::JsonValue ReadData(const std::string& name) {
@@ -199,6 +200,21 @@ TEST_F(PrefabTest, WrittenFormReadsBackTheSame) {
     EXPECT_TRUE(Prefab::Validate(written, registry_).empty());
     std::shared_ptr<Prefab> again = Prefab::Load(written, registry_, "again");
     EXPECT_EQ(again->ToJson(), written);
+}
+
+// A nested object is written with its changed members only, and one read back keeps the
+// defaults of the members left out.
+TEST_F(PrefabTest, ANestedObjectStatesOnlyWhatDiffers) {
+    Platform::JsonValue json = ReadData("card.json");
+    json["components"][0]["lead"] = {{"marker", "Body/Icon"}};
+    std::shared_ptr<Prefab> prefab = Prefab::Load(json, registry_, "card");
+    const Platform::JsonValue written = prefab->ToJson();
+    EXPECT_EQ(written["components"][0]["lead"], (Platform::JsonValue{{"marker", "Body/Icon"}}));
+    const Card* card = prefab->Root().GetComponent<Card>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->lead.id, "lead");
+    EXPECT_EQ(card->lead.marker.Get(), prefab->Root().Find("Body/Icon")->GetComponent<Marker>());
+    EXPECT_EQ(Prefab::Load(written, registry_, "again")->ToJson(), written);
 }
 
 TEST_F(PrefabTest, ValidationNamesEveryFault) {
