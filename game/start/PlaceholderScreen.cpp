@@ -45,12 +45,7 @@ Platform::Task<> PlaceholderScreen::Show(bool fast) {
     Localize();
     // Followed while shown: the settings screen above may switch the language.
     if (localization_) {
-        std::weak_ptr<ZazeZode::UI::BaseScreen> weak = SharedScreen();
-        PostDisp().Add(localization_->OnChangeLanguage().Subscribe([weak](const std::string&) {
-            if (std::shared_ptr<ZazeZode::UI::BaseScreen> screen = weak.lock()) {
-                static_cast<PlaceholderScreen&>(*screen).Localize();
-            }
-        }));
+        SubscribeWhileAlive(localization_->OnChangeLanguage(), &PlaceholderScreen::Localize);
     }
     Platform::Task<> show = BaseScreen::Show(fast);
     co_await std::move(show);

@@ -66,31 +66,32 @@ void BonusCodeScreen::OnBeforeShow() {
 
 void BonusCodeScreen::OnAfterShow() {
     UI::BottomMoveScreen::OnAfterShow();
-    std::weak_ptr<UI::BaseScreen> weak = SharedScreen();
     if (UI::UIButton* button = pasteButton.Get()) {
-        Disp().Add(button->OnClick().Subscribe([weak] {
-            std::shared_ptr<UI::BaseScreen> screen = weak.lock();
-            if (screen && !Self(screen).loaderActive_) Self(screen).Paste(false);
-        }));
+        SubscribeWhileAlive(button->OnClick(), &BonusCodeScreen::OnPasteClick);
     }
     if (UI::IKeyboardHeightSource* keyboard = keyboardWatcher.Get()) {
-        Disp().Add(keyboard->OnKeyboardHeightRatioChanged().Subscribe([weak](float ratio) {
-            if (std::shared_ptr<UI::BaseScreen> screen = weak.lock()) {
-                Self(screen).OnKeyboardHeight(ratio);
-            }
-        }));
+        SubscribeWhileAlive(keyboard->OnKeyboardHeightRatioChanged(),
+                            &BonusCodeScreen::OnKeyboardHeightChanged);
     }
     if (UI::ITextEntry* field = inputField.Get()) {
         field->Activate();
-        Disp().Add(field->OnTextChanged().Subscribe([weak](const std::string&) {
-            std::shared_ptr<UI::BaseScreen> screen = weak.lock();
-            if (!screen) return;
-            if (UI::IInputErrorView* error = Self(screen).errorView.Get()) error->SetIsError(false);
-        }));
+        SubscribeWhileAlive(field->OnTextChanged(), &BonusCodeScreen::OnTextChanged);
     }
     if (UI::UIButtonLoading* button = applyButton.Get()) {
-        Disp().Add(button->OnClick().Subscribe([weak] { Platform::Forget(ApplyLater(weak)); }));
+        SubscribeWhileAlive(button->OnClick(), &BonusCodeScreen::Apply);
     }
+}
+
+void BonusCodeScreen::OnPasteClick() {
+    if (!loaderActive_) Paste(false);
+}
+
+void BonusCodeScreen::OnKeyboardHeightChanged(float ratio) {
+    OnKeyboardHeight(ratio);
+}
+
+void BonusCodeScreen::OnTextChanged() {
+    if (UI::IInputErrorView* error = errorView.Get()) error->SetIsError(false);
 }
 
 void BonusCodeScreen::OnBeforeHide() {
@@ -118,13 +119,6 @@ void BonusCodeScreen::Paste(bool startMode) {
     } else {
         Fail(-1);
     }
-}
-
-Platform::Task<> BonusCodeScreen::ApplyLater(std::weak_ptr<UI::BaseScreen> weak) {
-    std::shared_ptr<UI::BaseScreen> screen = weak.lock();
-    if (!screen) co_return;
-    Platform::Task<> applying = Self(screen).Apply();
-    co_await std::move(applying);
 }
 
 Platform::Task<> BonusCodeScreen::Apply() {

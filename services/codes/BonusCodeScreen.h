@@ -73,7 +73,9 @@ public:
     bool IsLoaderActive() const { return loaderActive_; }
 
 private:
-    static Platform::Task<> ApplyLater(std::weak_ptr<BaseScreen> weak);
+    void OnPasteClick();
+    void OnKeyboardHeightChanged(float ratio);
+    void OnTextChanged();
     static Platform::Task<> ReturnToIdle(std::weak_ptr<BaseScreen> weak, float delay);
     std::string Text(const std::string& term, const std::string& parameter = {}) const;
 

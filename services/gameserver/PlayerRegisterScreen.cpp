@@ -12,14 +12,6 @@
 
 namespace ZazeZode::Modules::GameServer {
 
-namespace {
-
-PlayerRegisterScreen& Self(const std::shared_ptr<UI::BaseScreen>& screen) {
-    return static_cast<PlayerRegisterScreen&>(*screen);
-}
-
-}  // namespace
-
 void PlayerRegisterScreen::VisitFields(Platform::FieldVisitor& fields) {
     UI::BottomMoveScreen::VisitFields(fields);
     fields("keyboardWatcher", keyboardWatcher)("applyButton", applyButton);
@@ -84,27 +76,22 @@ void PlayerRegisterScreen::OnBeforeShow() {
 
 void PlayerRegisterScreen::OnAfterShow() {
     UI::BottomMoveScreen::OnAfterShow();
-    std::weak_ptr<UI::BaseScreen> weak = SharedScreen();
     if (UI::IKeyboardHeightSource* keyboard = keyboardWatcher.Get()) {
-        Disp().Add(keyboard->OnKeyboardHeightRatioChanged().Subscribe([weak](float ratio) {
-            if (std::shared_ptr<UI::BaseScreen> screen = weak.lock()) {
-                Self(screen).OnMoveRootSettingsContainer(ratio);
-            }
-        }));
+        SubscribeWhileAlive(keyboard->OnKeyboardHeightRatioChanged(),
+                            &PlayerRegisterScreen::OnKeyboardHeightChanged);
     }
     if (UI::ITextEntry* field = nickField.Get()) {
         field->Activate();
-        Disp().Add(field->OnTextChanged().Subscribe([weak](const std::string& text) {
-            if (std::shared_ptr<UI::BaseScreen> screen = weak.lock())
-                Self(screen).LengthCheck(text);
-        }));
-        Disp().Add(field->OnEndEdit().Subscribe([weak](const std::string& text) {
-            if (std::shared_ptr<UI::BaseScreen> screen = weak.lock()) Self(screen).NickCheck(text);
-        }));
+        SubscribeWhileAlive(field->OnTextChanged(), &PlayerRegisterScreen::LengthCheck);
+        SubscribeWhileAlive(field->OnEndEdit(), &PlayerRegisterScreen::NickCheck);
     }
     if (UI::UIButtonLoading* button = applyButton.Get()) {
-        Disp().Add(button->OnClick().Subscribe([weak] { Platform::Forget(ApplyLater(weak)); }));
+        SubscribeWhileAlive(button->OnClick(), &PlayerRegisterScreen::Apply);
     }
+}
+
+void PlayerRegisterScreen::OnKeyboardHeightChanged(float ratio) {
+    OnMoveRootSettingsContainer(ratio);
 }
 
 void PlayerRegisterScreen::OnBeforeHide() {
@@ -213,13 +200,6 @@ void PlayerRegisterScreen::SetPickers(bool unfold, bool atOnce) {
         if (CountrySelectorContainer* selector = countrySelector.Get())
             selector->UpdateCountryName();
     }
-}
-
-Platform::Task<> PlayerRegisterScreen::ApplyLater(std::weak_ptr<UI::BaseScreen> weak) {
-    std::shared_ptr<UI::BaseScreen> screen = weak.lock();
-    if (!screen) co_return;
-    Platform::Task<> applying = Self(screen).Apply();
-    co_await std::move(applying);
 }
 
 Platform::Task<> PlayerRegisterScreen::Apply() {

@@ -78,7 +78,7 @@ public:
     bool PickersUnfolded() const { return pickersUnfolded_; }
 
 private:
-    static Platform::Task<> ApplyLater(std::weak_ptr<BaseScreen> weak);
+    void OnKeyboardHeightChanged(float ratio);
 
     std::shared_ptr<Core::ILocalizationManager> localization_;
     std::shared_ptr<Core::IGameServerManager> gameServer_;

@@ -163,6 +163,11 @@ ScreenLifetimeScope* BaseScreen::LifetimeScope() {
     return lifetimeScope_.Get();
 }
 
+Platform::Task<> BaseScreen::KeepWhile(std::shared_ptr<BaseScreen> screen, Platform::Task<> task) {
+    co_await std::move(task);
+    screen.reset();
+}
+
 std::shared_ptr<BaseScreen> BaseScreen::SharedScreen() {
     return std::static_pointer_cast<BaseScreen>(shared_from_this());
 }

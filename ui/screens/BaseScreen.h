@@ -85,23 +85,31 @@ public:
 
 protected:
     // The one way a screen listens while it is shown: each event of source calls method on
-    // this screen (with the event's value, when it has one), until hiding starts (the
-    // subscription is held in Disp). The screen is held weakly, so an event after its view is
-    // gone does nothing; a method that returns a task is started and not awaited.
+    // this screen (with the event's value, when the method takes one), until hiding starts
+    // (the subscription is held in Disp). The screen is held weakly, so an event after its view
+    // is gone does nothing; a method that returns a task is started and not awaited, and the
+    // screen is kept until that task ends.
     //   SubscribeWhileAlive(button->OnClick(), &ErrorScreen::OnAcceptButtonClick);
     //   SubscribeWhileAlive(controller->CurrentLoadingStep(), &GameLoaderScreen::OnStep);
     template <class Source, class Screen, class Result, class... Args>
     void SubscribeWhileAlive(Source&& source, Result (Screen::*method)(Args...)) {
         static_assert(std::is_base_of_v<BaseScreen, Screen>, "a method of the screen");
+        static_assert(sizeof...(Args) <= 1, "a method takes the event's value or nothing");
         std::weak_ptr<BaseScreen> weak = SharedScreen();
-        Disp().Add(source.Subscribe([weak, method](const std::remove_cvref_t<Args>&... args) {
-            const std::shared_ptr<BaseScreen> screen = weak.lock();
+        Disp().Add(source.Subscribe([weak, method](const auto&... values) {
+            std::shared_ptr<BaseScreen> screen = weak.lock();
             if (!screen) return;
             Screen& self = static_cast<Screen&>(*screen);
             if constexpr (std::is_same_v<Result, Platform::Task<>>) {
-                Platform::Forget((self.*method)(args...));
+                if constexpr (sizeof...(Args) == 0) {
+                    Platform::Forget(KeepWhile(std::move(screen), (self.*method)()));
+                } else {
+                    Platform::Forget(KeepWhile(std::move(screen), (self.*method)(values...)));
+                }
+            } else if constexpr (sizeof...(Args) == 0) {
+                (self.*method)();
             } else {
-                (self.*method)(args...);
+                (self.*method)(values...);
             }
         }));
     }
@@ -113,6 +121,8 @@ protected:
     std::shared_ptr<Core::IScreenSystem> GetScreenSystem() const { return screenSystem_.lock(); }
 
 private:
+    // Holds the screen until the task it started ends.
+    static Platform::Task<> KeepWhile(std::shared_ptr<BaseScreen> screen, Platform::Task<> task);
     std::vector<Core::IScreenBehavior*> RunnableBehaviors() const;
     Platform::Task<> Fade(float alpha);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/contracts/screens/IScreenCalculator.h"
+#include "platform/async/CompletionSource.h"
 #include "platform/canvas/controls/Button.h"
 #include "platform/canvas/events/PointerEventData.h"
 #include "platform/engine/RectTransform.h"
@@ -36,6 +37,42 @@ public:
     std::shared_ptr<ScreenDisposables> disposables;
     std::shared_ptr<Core::IScreenCalculator> calculator;
     std::shared_ptr<Core::IBaseScreen> screen;
+};
+
+// Listens, while shown, to the sources of one test: a value it takes, a value it ignores,
+// and clicks that start a task which outlives the click.
+struct ListenedSources {
+    Platform::Subject<int> values;
+    Platform::Subject<void> clicks;
+    Platform::CompletionSource<void> gate;
+};
+
+class ListeningScreen final : public BaseScreen {
+public:
+    void Inject(Platform::IObjectResolver& resolver) override {
+        BaseScreen::Inject(resolver);
+        sources_ = resolver.Resolve<ListenedSources>();
+    }
+    Platform::Task<> Show(bool fast) override {
+        SubscribeWhileAlive(sources_->values.AsObservable(), &ListeningScreen::OnValue);
+        SubscribeWhileAlive(sources_->values.AsObservable(), &ListeningScreen::OnAnyValue);
+        SubscribeWhileAlive(sources_->clicks.AsObservable(), &ListeningScreen::OnClick);
+        co_await BaseScreen::Show(fast);
+    }
+
+    std::vector<int> values;
+    int anyValues = 0;
+    int clicksDone = 0;
+
+private:
+    void OnValue(int value) { values.push_back(value); }
+    void OnAnyValue() { ++anyValues; }
+    Platform::Task<> OnClick() {
+        co_await sources_->gate.GetTask();
+        ++clicksDone;
+    }
+
+    std::shared_ptr<ListenedSources> sources_;
 };
 
 class BaseScreenTest : public ScreenWorld {
@@ -111,6 +148,37 @@ TEST_F(BaseScreenTest, DispEndsWhenHidingStartsAndPostDispWhenItEnds) {
     Platform::Destroy(screen->GetNode());
     EXPECT_TRUE(late);
     EXPECT_TRUE(screen->Disposed());
+}
+
+TEST_F(BaseScreenTest, AScreenListensWhileShownWithOrWithoutTheEventsValue) {
+    std::shared_ptr<Platform::Node> view =
+        Platform::Node::Create("Listening", Platform::TransformKind::Rect);
+    view->AddComponent<Platform::CanvasGroup>();
+    view->AddComponent<ListeningScreen>();
+    auto element = std::make_shared<ReferenceScreenElement>(
+        Core::ScreenKey("20000000-0000-4000-8000-000000000002"), "Listening", kMain,
+        Platform::Prefab::FromNode(*view, "Listening"));
+    screens_->SetScreens({element});
+    auto sources = std::make_shared<ListenedSources>();
+    Start([&](Platform::ContainerBuilder& builder) { builder.RegisterInstance(sources); });
+    std::shared_ptr<ListeningScreen> screen =
+        std::dynamic_pointer_cast<ListeningScreen>(Await(system_->ShowScreen(element->Key)));
+    ASSERT_NE(screen, nullptr);
+
+    sources->values.OnNext(3);
+    sources->values.OnNext(5);
+    EXPECT_EQ(screen->values, (std::vector<int>{3, 5}));
+    EXPECT_EQ(screen->anyValues, 2);
+
+    // A click's task runs on after hiding; events after hiding started do nothing.
+    sources->clicks.OnNext();
+    Await(system_->CloseScreen(element->Key, true));
+    sources->values.OnNext(7);
+    sources->clicks.OnNext();
+    EXPECT_EQ(screen->values, (std::vector<int>{3, 5}));
+    EXPECT_EQ(screen->clicksDone, 0);
+    sources->gate.TrySetResult();
+    EXPECT_EQ(screen->clicksDone, 1);
 }
 
 TEST_F(BaseScreenTest, FastShowAndHideTakeNoTime) {

@@ -38,26 +38,20 @@ void LanguageScreen::OnBeforeShow() {
 
 void LanguageScreen::OnAfterShow() {
     UI::DragRightMoveScreen::OnAfterShow();
-    std::weak_ptr<UI::BaseScreen> weak = SharedScreen();
-    const auto self = [weak]() -> LanguageScreen* {
-        std::shared_ptr<UI::BaseScreen> screen = weak.lock();
-        return screen ? static_cast<LanguageScreen*>(screen.get()) : nullptr;
-    };
     if (LanguagesContainer* list = container.Get()) {
-        Disp().Add(list->OnClick().Subscribe([self](const LanguagesContainer::Click& click) {
-            if (LanguageScreen* screen = self()) screen->OnClickItem(click.first, click.second);
-        }));
+        SubscribeWhileAlive(list->OnClick(), &LanguageScreen::OnClickListItem);
     }
     if (UI::UIButton* button = unselectAllButton.Get()) {
-        Disp().Add(button->OnClick().Subscribe([self] {
-            if (LanguageScreen* screen = self()) screen->OnClickUnselectAllButton();
-        }));
+        SubscribeWhileAlive(button->OnClick(), &LanguageScreen::OnClickUnselectAllButton);
     }
     if (localizationManager_) {
-        Disp().Add(localizationManager_->OnChangeLanguage().Subscribe([self](const std::string&) {
-            if (LanguageScreen* screen = self()) screen->UpdateCurrentLanguageText();
-        }));
+        SubscribeWhileAlive(localizationManager_->OnChangeLanguage(),
+                            &LanguageScreen::UpdateCurrentLanguageText);
     }
+}
+
+void LanguageScreen::OnClickListItem(const LanguagesContainer::Click& click) {
+    OnClickItem(click.first, click.second);
 }
 
 void LanguageScreen::OnBeforeHide() {

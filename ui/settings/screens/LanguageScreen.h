@@ -35,6 +35,7 @@ public:
 
     void UpdateCurrentLanguageText();
     void OnClickItem(const std::string& code, LanguageItem* item);
+    void OnClickListItem(const LanguagesContainer::Click& click);
     void OnClickUnselectAllButton();
     // The given row (by code) looks chosen, every other one not.
     void UpdateStateItems(const std::optional<std::string>& code);

@@ -124,14 +124,6 @@ void SettingsScreen::OnBeforeShow() {
 
 void SettingsScreen::OnAfterShow() {
     Base::OnAfterShow();
-    std::weak_ptr<UI::BaseScreen> weak = Weak();
-    const auto on = [weak](void (SettingsScreen::*handler)()) {
-        return [weak, handler] {
-            if (std::shared_ptr<UI::BaseScreen> screen = weak.lock()) {
-                (static_cast<SettingsScreen&>(*screen).*handler)();
-            }
-        };
-    };
     const std::shared_ptr<const SettingsScreenParam>& params = Params();
     SetShown(actionButtonContainer,
              params && params->IsActiveActionButton && params->IsActiveActionButton());
@@ -149,35 +141,35 @@ void SettingsScreen::OnAfterShow() {
             toggle->OnChange().Subscribe([&property](bool value) { property.SetValue(value); }));
         Disp().Add(property.Subscribe([toggle](bool) { toggle->UpdateViewState(true); }));
     };
-    const auto click = [this](UI::UIButton* button, std::function<void()> handler) {
-        if (button != nullptr) Disp().Add(button->OnClick().Subscribe(std::move(handler)));
+    const auto click = [this](UI::UIButton* button, void (SettingsScreen::*handler)()) {
+        if (button != nullptr) SubscribeWhileAlive(button->OnClick(), handler);
     };
     bind(soundToggle.Get(), &Core::ISettingsManager::Sound);
     bind(musicToggle.Get(), &Core::ISettingsManager::Music);
     bind(vibrationToggle.Get(), &Core::ISettingsManager::Vibration);
-    click(languageButton.Get(), on(&SettingsScreen::OnLanguageButtonCliked));
+    click(languageButton.Get(), &SettingsScreen::OnLanguageButtonCliked);
     bind(enhancedFpsToggle.Get(), &Core::ISettingsManager::EnhancedFPS);
     bind(enhancedQualityToggle.Get(), &Core::ISettingsManager::EnhancedQuality);
 
-    const auto link = [weak](std::string CoreDefaultsConfig::*member) {
-        return [weak, member] {
-            std::shared_ptr<UI::BaseScreen> screen = weak.lock();
-            if (!screen) return;
-            auto& self = static_cast<SettingsScreen&>(*screen);
-            if (self.coreDefaultsConfig_) self.OpenLink((*self.coreDefaultsConfig_).*member);
-        };
-    };
-    click(vkButton.Get(), link(&CoreDefaultsConfig::VKSupportLink));
-    click(discordButton.Get(), link(&CoreDefaultsConfig::DiscordLink));
-    click(mailButton.Get(), on(&SettingsScreen::OnMailButtonClicked));
-    click(gameCenterButton.Get(), on(&SettingsScreen::OnGameCenterButtonClicked));
-    click(bonusCodeButton.Get(), on(&SettingsScreen::OnBonusCodeButtonClicked));
-    click(profileEditButton.Get(), on(&SettingsScreen::OnProfileEditButtonClicked));
+    click(vkButton.Get(), &SettingsScreen::OnVkButtonClicked);
+    click(discordButton.Get(), &SettingsScreen::OnDiscordButtonClicked);
+    click(mailButton.Get(), &SettingsScreen::OnMailButtonClicked);
+    click(gameCenterButton.Get(), &SettingsScreen::OnGameCenterButtonClicked);
+    click(bonusCodeButton.Get(), &SettingsScreen::OnBonusCodeButtonClicked);
+    click(profileEditButton.Get(), &SettingsScreen::OnProfileEditButtonClicked);
 }
 
 void SettingsScreen::OnBeforeHide() {
     Base::OnBeforeHide();
     if (UI::BaseContainer* block = twGames_.Get()) block->OnHide();
+}
+
+void SettingsScreen::OnVkButtonClicked() {
+    if (coreDefaultsConfig_) OpenLink(coreDefaultsConfig_->VKSupportLink);
+}
+
+void SettingsScreen::OnDiscordButtonClicked() {
+    if (coreDefaultsConfig_) OpenLink(coreDefaultsConfig_->DiscordLink);
 }
 
 void SettingsScreen::UpdateLocalization() {

@@ -82,6 +82,8 @@ public:
     void OnBonusCodeButtonClicked();
     void OnGameCenterButtonClicked() {}
     void OnProfileEditButtonClicked();
+    void OnVkButtonClicked();
+    void OnDiscordButtonClicked();
     // Opens the link on the device; an empty link, or one whose scheme the URL opener does
     // not allow, opens nothing.
     void OpenLink(const std::string& link);
