@@ -20,9 +20,7 @@
 #include "app/ApplicationQuitPath.h"
 #include "app/CompositionSettings.h"
 #include "app/CoreComposition.h"
-#include "app/SceneRuntime.h"
 #include "common/device/NativeUtils.h"
-#include "core/app/AppControllerListener.h"
 #include "core/app/ManagerInitializer.h"
 #include "core/configs/IConfigsManager.h"
 #include "core/contracts/RuntimeClassName.h"
@@ -50,17 +48,16 @@
 #include "platform/engine/EngineHost.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/log/LogCapture.h"
-#include "platform/net/WebClient.h"
 #include "platform/prefs/FilePreferences.h"
 #include "platform/render/IRenderBackend.h"
 #include "platform/store/DesktopStore.h"
 #include "services/purchasing/IPurchasingAdapter.h"
 #include "services/purchasing/IPurchasingItemsProvider.h"
 #include "services/purchasing/InAppPurchasingConfig.h"
-#include "tests/app/ProgramDoubles.h"
 #include "tests/app/TimeServer.h"
 #include "tests/support/NullRenderBackend.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/RefusingOpener.h"
 #include "tests/support/Support.h"
 #include "ui/audio/AudioConfig.h"
 #include "ui/audio/AudioSystem.h"
@@ -98,7 +95,7 @@ protected:
         settings_.contentDir = kContent;
         settings_.dataDir = data_.Path();
         settings_.device = std::make_shared<FixedDeviceInfo>();
-        settings_.urlOpener = std::make_shared<RefusingOpener>();
+        settings_.urlOpener = std::make_shared<TestSupport::RefusingOpener>();
         settings_.quitApplication = [quitPath = quitPath_] { quitPath->Quit(); };
         std::shared_ptr<Platform::Node> framework = Platform::Node::Create("[Framework]");
         framework->MoveToScene(scenes_.PersistentScene());

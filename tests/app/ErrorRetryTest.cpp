@@ -30,10 +30,10 @@
 #include "platform/log/LogCapture.h"
 #include "platform/net/WebClient.h"
 #include "platform/render/IRenderBackend.h"
-#include "tests/app/ProgramDoubles.h"
 #include "tests/app/TimeServer.h"
 #include "tests/support/NullRenderBackend.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/RefusingOpener.h"
 #include "tests/support/Support.h"
 #include "ui/screens/ErrorScreen.h"
 #include "ui/screens/ScreenSystem.h"
@@ -80,7 +80,7 @@ TEST(ErrorRetryTest, ARetryTapOnTheErrorAlertRunsTheFailedManagerAgainAndStartUp
     settings.dataDir = data.Path();
     settings.backendUrl = time.Url();
     settings.device = std::make_shared<Platform::DesktopDeviceInfo>();
-    settings.urlOpener = std::make_shared<RefusingOpener>();
+    settings.urlOpener = std::make_shared<TestSupport::RefusingOpener>();
     settings.quitApplication = [] {};
     auto flaky = std::make_shared<FlakyManager>();
     auto extra = std::make_shared<Core::BehaviourInjectAdapter>();

@@ -18,9 +18,7 @@
 
 #include "app/CompositionSettings.h"
 #include "app/CoreComposition.h"
-#include "app/SceneRuntime.h"
 #include "common/random/ScriptedRandomGenerator.h"
-#include "core/app/AppControllerListener.h"
 #include "core/contracts/currency/ICurrencyManager.h"
 #include "core/contracts/gameserver/IGameServerManager.h"
 #include "core/contracts/localization/ILocalizationManager.h"
@@ -28,12 +26,10 @@
 #include "game/start/AppController.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/device/DesktopDeviceInfo.h"
-#include "platform/device/IUrlOpener.h"
 #include "platform/engine/EngineHost.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/prefab/Prefab.h"
-#include "platform/net/WebClient.h"
 #include "platform/render/Png.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SoftwareSurface.h"
@@ -41,6 +37,8 @@
 #include "services/gameserver/GameServerModuleScreenKeys.h"
 #include "services/gameserver/PlayerRegisterScreen.h"
 #include "services/promotion/TWGamesContainer.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/RefusingOpener.h"
 #include "tests/support/Support.h"
 #include "tools/devserver/BackgroundDevServer.h"
 #include "ui/screens/NotificationScreen.h"
@@ -59,11 +57,6 @@ using Modules::Settings::SettingsModuleScreenKeys;
 
 const fs::path kContent = TestSupport::SourcePath("content");
 
-class RefusingOpener final : public Platform::IUrlOpener {
-public:
-    bool OpenUrl(const std::string&) override { return false; }
-};
-
 DevServer::DevServerOptions BackendOptions(const fs::path& dataDir) {
     DevServer::DevServerOptions options;
     options.dataDir = dataDir;
@@ -81,42 +74,33 @@ public:
         EXPECT_TRUE(surface) << failure;
         auto render = std::make_unique<Platform::SdlRenderBackend>(std::move(surface));
         drawn_ = render.get();
-        const std::shared_ptr<const Core::Registry> registry = MakeProgramRegistry();
-        std::optional<SceneRuntime> runtime = MakeSceneRuntime(kContent, *render, true, *registry);
         CompositionSettings settings;
         settings.contentDir = kContent;
         settings.dataDir = data_.Path() / "game";
         settings.backendUrl = backend_.Url();
         settings.device = std::make_shared<Platform::DesktopDeviceInfo>();
-        settings.urlOpener = std::make_shared<RefusingOpener>();
+        settings.urlOpener = std::make_shared<TestSupport::RefusingOpener>();
         settings.quitApplication = [] {};
-        settings.screensParent = runtime->frameworkRoot;
-        const auto program = ComposeProgram(settings, registry, &*runtime);
-        scope_ = program.scope;
-        controller_ = program.controller;
-        auto listener = std::make_unique<Views::App::AppControllerListener>(controller_);
-        listener->SetScenePresenter(runtime->presenter);
-        runtime.reset();
-        host_.emplace(Platform::EngineHostSettings{}, std::move(render), std::move(listener));
+        run_.emplace(settings, std::move(render));
         drawn_->SetFrameCapture(true);
     }
 
     bool StepUntil(const std::function<bool()>& done) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!done() && std::chrono::steady_clock::now() < until) {
-            if (!host_->Step()) return false;
+            if (!run_->Host().Step()) return false;
         }
         return done();
     }
     void Steps(int frames) {
-        for (int i = 0; i < frames; ++i) ASSERT_TRUE(host_->Step());
+        for (int i = 0; i < frames; ++i) ASSERT_TRUE(run_->Host().Step());
     }
     bool Started() {
-        return StepUntil([this] { return controller_->IsInit(); });
+        return StepUntil([this] { return run_->Controller().IsInit(); });
     }
     template <class T>
     std::shared_ptr<T> Resolve() {
-        return controller_->Container()->ResolveOptional<T>();
+        return run_->Find<T>();
     }
     std::shared_ptr<Core::IBaseScreen> Current() {
         return Resolve<UI::ScreenSystem>()->CurrentScreen();
@@ -154,11 +138,7 @@ private:
     TestSupport::TempDir data_;
     DevServer::BackgroundDevServer backend_;
     Platform::IRenderBackend* drawn_ = nullptr;
-    std::shared_ptr<Core::CoreLifetimeScope> scope_;
-    std::shared_ptr<Tarnwell::AppController> controller_;
-    std::optional<Platform::EngineHost> host_;
-    Platform::WebClient webClient_;
-    Platform::WebClient::Scope webScope_{webClient_};
+    std::optional<TestSupport::ProgramRun> run_;
 };
 
 class OnlineScreensTest : public ::testing::Test {

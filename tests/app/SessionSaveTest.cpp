@@ -19,21 +19,18 @@
 #include <string>
 
 #include "app/CompositionSettings.h"
-#include "app/CoreComposition.h"
 #include "app/ExitStatus.h"
-#include "app/SceneRuntime.h"
-#include "core/app/AppControllerListener.h"
 #include "core/files/FileErrorCodes.h"
 #include "game/start/AppController.h"
 #include "platform/device/DesktopDeviceInfo.h"
-#include "platform/device/IUrlOpener.h"
 #include "platform/engine/EngineHost.h"
 #include "platform/log/LogCapture.h"
-#include "platform/net/WebClient.h"
 #include "platform/render/IRenderBackend.h"
-#include "tests/app/ProgramDoubles.h"
 #include "tests/app/TimeServer.h"
+#include "tests/support/NullRenderBackend.h"
 #include "tests/support/PassThroughDisk.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/RefusingOpener.h"
 #include "tests/support/Support.h"
 #include "ui/screens/CoreScreenKeys.h"
 #include "ui/screens/ErrorScreen.h"
@@ -82,69 +79,43 @@ class Session {
 public:
     Session(const fs::path& dataDir, const TimeServer& time,
             std::shared_ptr<Core::IFileWriter> disk) {
-        auto backend = std::make_unique<SizedNullBackend>();
-        // The presenter draws with the back end's textures: only the host's listener keeps it.
-        const std::shared_ptr<const Core::Registry> registry = MakeProgramRegistry();
-        std::optional<SceneRuntime> runtime = MakeSceneRuntime(kContent, *backend, true, *registry);
         CompositionSettings settings;
         settings.contentDir = kContent;
         settings.dataDir = dataDir;
         settings.backendUrl = time.Url();
         settings.device = std::make_shared<Platform::DesktopDeviceInfo>();
-        settings.urlOpener = std::make_shared<RefusingOpener>();
+        settings.urlOpener = std::make_shared<TestSupport::RefusingOpener>();
         settings.quitApplication = [] {};
-        settings.screensParent = runtime->frameworkRoot;
         settings.disk = std::move(disk);
-        controller_ = ComposeProgram(settings, registry, &*runtime).controller;
-        auto listener = std::make_unique<Views::App::AppControllerListener>(controller_);
-        listener->SetScenePresenter(runtime->presenter);
-        runtime.reset();
-        host_ = std::make_unique<Platform::EngineHost>(Platform::EngineHostSettings{},
-                                                       std::move(backend), std::move(listener));
-        // After the host's main loop and gone before it: completions are posted to that loop.
-        webClient_ = std::make_unique<Platform::WebClient>();
-        webScope_ = std::make_unique<Platform::WebClient::Scope>(*webClient_);
-    }
-    ~Session() {
-        webScope_.reset();
-        webClient_.reset();
-        controller_.reset();
-        host_.reset();
+        run_.emplace(settings, std::make_unique<TestSupport::NullRenderBackend>(540, 960));
     }
 
     // Steps until done() holds; requests to the local server take wall-clock time.
     bool StepUntil(const std::function<bool()>& done) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done() && std::chrono::steady_clock::now() < until) {
-            if (!host_->Step()) break;
+            if (!run_->Host().Step()) break;
         }
         return done();
     }
     void Steps(int count) {
-        for (int i = 0; i < count && host_->Step(); ++i) {
+        for (int i = 0; i < count && run_->Host().Step(); ++i) {
         }
     }
     // Quits and runs frames until the host has stopped; the frames run after the quit path.
     int Quit() {
-        host_->RequestQuit();
+        run_->Host().RequestQuit();
         int held = -1;
-        while (host_->Step()) ++held;
+        while (run_->Host().Step()) ++held;
         return held + 1;
     }
-    ExitStatus Status() const { return SessionExitStatus(*controller_); }
+    ExitStatus Status() const { return SessionExitStatus(run_->Controller()); }
 
-    Tarnwell::AppController& Controller() { return *controller_; }
-    std::shared_ptr<UI::ScreenSystem> Screens() const {
-        return controller_->Container()
-                   ? controller_->Container()->ResolveOptional<UI::ScreenSystem>()
-                   : nullptr;
-    }
+    Tarnwell::AppController& Controller() { return run_->Controller(); }
+    std::shared_ptr<UI::ScreenSystem> Screens() const { return run_->Find<UI::ScreenSystem>(); }
 
 private:
-    std::shared_ptr<Tarnwell::AppController> controller_;
-    std::unique_ptr<Platform::EngineHost> host_;
-    std::unique_ptr<Platform::WebClient> webClient_;
-    std::unique_ptr<Platform::WebClient::Scope> webScope_;
+    std::optional<TestSupport::ProgramRun> run_;
 };
 
 class SessionSaveTest : public ::testing::Test {

@@ -20,22 +20,19 @@
 #include <vector>
 
 #include "app/CompositionSettings.h"
-#include "app/CoreComposition.h"
-#include "app/SceneRuntime.h"
-#include "core/app/AppControllerListener.h"
 #include "core/contracts/gameserver/IGameServerManager.h"
 #include "core/contracts/localization/ILocalizationManager.h"
 #include "core/contracts/settings/ISettingsManager.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/start/AppController.h"
 #include "platform/device/DesktopDeviceInfo.h"
-#include "platform/device/IUrlOpener.h"
 #include "platform/engine/EngineHost.h"
 #include "platform/log/LogCapture.h"
-#include "platform/net/WebClient.h"
 #include "platform/render/Png.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SoftwareSurface.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/RefusingOpener.h"
 #include "tests/support/Support.h"
 #include "tools/devserver/BackgroundDevServer.h"
 #include "ui/screens/ScreenSystem.h"
@@ -53,11 +50,6 @@ using Modules::Settings::SettingsScreen;
 const fs::path kContent = TestSupport::SourcePath("content");
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-
-class RefusingOpener final : public Platform::IUrlOpener {
-public:
-    bool OpenUrl(const std::string&) override { return false; }
-};
 
 fs::path ScreenshotFolder() {
     const char* chosen = std::getenv("BUNKER_SCREENSHOTS");
@@ -85,42 +77,32 @@ public:
         EXPECT_TRUE(surface) << failure;
         auto backend = std::make_unique<Platform::SdlRenderBackend>(std::move(surface));
         backend_ = backend.get();
-        const std::shared_ptr<const Core::Registry> registry = MakeProgramRegistry();
-        std::optional<SceneRuntime> runtime = MakeSceneRuntime(kContent, *backend, true, *registry,
-                                                               nullptr, std::nullopt, {}, safeArea);
-        input_ = runtime->input;
         CompositionSettings settings;
         settings.contentDir = kContent;
         settings.dataDir = data;
         settings.backendUrl = server_.Url();
         settings.device = std::make_shared<Platform::DesktopDeviceInfo>();
-        settings.urlOpener = std::make_shared<RefusingOpener>();
+        settings.urlOpener = std::make_shared<TestSupport::RefusingOpener>();
         settings.quitApplication = [] {};
-        settings.screensParent = runtime->frameworkRoot;
-        const auto program = ComposeProgram(settings, registry, &*runtime);
-        scope_ = program.scope;
-        controller_ = program.controller;
-        auto listener = std::make_unique<Views::App::AppControllerListener>(controller_);
-        listener->SetScenePresenter(runtime->presenter);
-        runtime.reset();
-        host_ = std::make_unique<Platform::EngineHost>(Platform::EngineHostSettings{},
-                                                       std::move(backend), std::move(listener));
+        run_.emplace(settings, std::move(backend),
+                     std::vector<std::shared_ptr<Core::SceneInjectAdapter>>{}, safeArea);
+        input_ = run_->Input();
         backend_->SetFrameCapture(true);
     }
 
     bool StepUntil(const std::function<bool()>& done) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done() && std::chrono::steady_clock::now() < until) {
-            if (!host_->Step()) return false;
+            if (!run_->Host().Step()) return false;
         }
         return done();
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) ASSERT_TRUE(host_->Step());
+        for (int i = 0; i < count; ++i) ASSERT_TRUE(run_->Host().Step());
     }
     template <class T>
     std::shared_ptr<T> Resolve() const {
-        return controller_->Container() ? controller_->Container()->ResolveOptional<T>() : nullptr;
+        return run_->Find<T>();
     }
     template <class T>
     T* Current() const {
@@ -129,7 +111,7 @@ public:
         return dynamic_cast<T*>(screens->CurrentScreen().get());
     }
     bool Started() {
-        return StepUntil([&] { return controller_->IsInit() && Current<UI::BaseScreen>(); });
+        return StepUntil([&] { return run_->Controller().IsInit() && Current<UI::BaseScreen>(); });
     }
     void Key(Platform::InputKey key) {
         Platform::InputEvent event;
@@ -173,11 +155,11 @@ public:
         EXPECT_GT(colors.size(), 400U) << name << ": " << colors.size() << " colours";
         return *frame;
     }
-    Platform::EngineHost& Host() { return *host_; }
+    Platform::EngineHost& Host() { return run_->Host(); }
     // Through the program's quit path, which saves as a phone would.
     void Quit() {
-        host_->RequestQuit();
-        while (host_->Step()) {
+        run_->Host().RequestQuit();
+        while (run_->Host().Step()) {
         }
     }
 
@@ -185,11 +167,7 @@ private:
     DevServer::BackgroundDevServer server_;
     Platform::IRenderBackend* backend_ = nullptr;
     std::shared_ptr<Platform::Input> input_;
-    std::shared_ptr<Core::CoreLifetimeScope> scope_;
-    std::shared_ptr<Tarnwell::AppController> controller_;
-    std::unique_ptr<Platform::EngineHost> host_;
-    Platform::WebClient webClient_;
-    Platform::WebClient::Scope webScope_{webClient_};
+    std::optional<TestSupport::ProgramRun> run_;
 };
 
 Platform::Node& Find(UI::BaseScreen& screen, const std::string& path) {

@@ -26,9 +26,9 @@
 #include "platform/net/WebClient.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SoftwareSurface.h"
-#include "tests/app/ProgramDoubles.h"
 #include "tests/app/TimeServer.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/RefusingOpener.h"
 #include "tests/support/Support.h"
 #include "ui/screens/ScreenSystem.h"
 
@@ -73,7 +73,7 @@ TEST(StartUpScreensTest, TheLoaderShowsWhileStartingAndTheMainScreenAfter) {
     settings.dataDir = data.Path();
     settings.backendUrl = time.Url();
     settings.device = std::make_shared<Platform::DesktopDeviceInfo>();
-    settings.urlOpener = std::make_shared<RefusingOpener>();
+    settings.urlOpener = std::make_shared<TestSupport::RefusingOpener>();
     settings.quitApplication = [] {};
     TestSupport::ProgramRun run(settings, std::move(backend));
     Tarnwell::AppController* controller = &run.Controller();

@@ -20,6 +20,7 @@
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/device/IUrlOpener.h"
 #include "tests/support/NullRenderBackend.h"
+#include "tests/support/RefusingOpener.h"
 #include "tests/support/Support.h"
 
 namespace Bunker {
@@ -51,11 +52,6 @@ std::map<std::string, std::vector<std::string>> NumberedLists(const std::string&
     return lists;
 }
 
-class RefusingOpener final : public Platform::IUrlOpener {
-public:
-    bool OpenUrl(const std::string&) override { return false; }
-};
-
 class StartupDocTest : public ::testing::Test {
 protected:
     std::string doc_ = ReadText(TestSupport::SourcePath("docs/startup.md"));
@@ -73,7 +69,7 @@ TEST_F(StartupDocTest, TheStatedOrdersAreTheCodes) {
     settings.contentDir = TestSupport::SourcePath("content");
     settings.dataDir = data.Path();
     settings.device = std::make_shared<Platform::DesktopDeviceInfo>();
-    settings.urlOpener = std::make_shared<RefusingOpener>();
+    settings.urlOpener = std::make_shared<TestSupport::RefusingOpener>();
     settings.quitApplication = [] {};
     const Program program = ComposeProgram(settings, registry, &scenes);
     std::vector<std::string> adapters;

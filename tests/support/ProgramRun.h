@@ -24,13 +24,15 @@ namespace TestSupport {
 class ProgramRun {
 public:
     // settings: the run's folders and platform objects; its screensParent is the scene
-    // runtime's. extra adapters join the root list after the program's own.
+    // runtime's. extra adapters join the root list after the program's own. The screen is
+    // safe where safeArea says (in pixels, y up; empty: all of it).
     ProgramRun(Bunker::CompositionSettings settings,
                std::unique_ptr<Platform::IRenderBackend> backend,
-               std::vector<std::shared_ptr<ZazeZode::Core::SceneInjectAdapter>> extra = {})
+               std::vector<std::shared_ptr<ZazeZode::Core::SceneInjectAdapter>> extra = {},
+               Platform::Rect safeArea = {})
         : registry_(Bunker::MakeProgramRegistry()) {
-        std::optional<Bunker::SceneRuntime> scenes =
-            Bunker::MakeSceneRuntime(settings.contentDir, *backend, true, *registry_);
+        std::optional<Bunker::SceneRuntime> scenes = Bunker::MakeSceneRuntime(
+            settings.contentDir, *backend, true, *registry_, nullptr, std::nullopt, {}, safeArea);
         input_ = scenes->input;
         scenes_ = scenes->scenes;
         events_ = scenes->events;
@@ -44,11 +46,22 @@ public:
         // The presenter draws with the back end's textures: only the host's listener keeps it.
         scenes.reset();
         host_.emplace(Platform::EngineHostSettings{}, std::move(backend), std::move(listener));
-        webScope_.emplace(webClient_);
+        webClient_.emplace();
+        webScope_.emplace(*webClient_);
     }
+    // The web client before the loop it posts to; the container before the back end whose
+    // textures it holds (the host's listener keeps the controller last).
+    ~ProgramRun() {
+        webScope_.reset();
+        webClient_.reset();
+        controller_.reset();
+        host_.reset();
+    }
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
 
     Platform::EngineHost& Host() { return *host_; }
-    Tarnwell::AppController& Controller() { return *controller_; }
+    Tarnwell::AppController& Controller() const { return *controller_; }
     const std::shared_ptr<Platform::Input>& Input() const { return input_; }
     const std::shared_ptr<Platform::SceneManager>& Scenes() const { return scenes_; }
     const std::shared_ptr<Platform::EventSystem>& Events() const { return events_; }
@@ -56,7 +69,7 @@ public:
 
     // The root container's object, once start-up has built it; null before or without one.
     template <class T>
-    std::shared_ptr<T> Find() {
+    std::shared_ptr<T> Find() const {
         const auto& container = controller_->Container();
         return container ? container->ResolveOptional<T>() : nullptr;
     }
@@ -82,7 +95,7 @@ private:
     Platform::Node* frameworkRoot_ = nullptr;
     std::optional<Platform::EngineHost> host_;
     // After the host's main loop and gone before it: completions are posted to that loop.
-    Platform::WebClient webClient_;
+    std::optional<Platform::WebClient> webClient_;
     std::optional<Platform::WebClient::Scope> webScope_;
 };
 
