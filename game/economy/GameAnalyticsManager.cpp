@@ -122,12 +122,7 @@ void GameAnalyticsManager::SendBuyStation(const std::string& stationId) {
 void GameAnalyticsManager::SendBuyUpgrade(const std::string& upgradeId, int level) {
     std::shared_ptr<UpgradeData> upgrade =
         upgradesConfig_ ? upgradesConfig_->GetUpgrade(upgradeId) : nullptr;
-    const bool storage =
-        upgradesConfig_ && std::any_of(upgradesConfig_->StorageUpgrades.begin(),
-                                       upgradesConfig_->StorageUpgrades.end(),
-                                       [&](const std::shared_ptr<StorageUpgradeData>& row) {
-                                           return row && row->Id == upgradeId;
-                                       });
+    const bool storage = upgradesConfig_ && upgradesConfig_->IsStorageUpgrade(upgradeId);
     Send(storage ? "buy_storage" : "buy_upgrade", "name",
          OrId(upgrade ? &upgrade->KeyName : nullptr, upgradeId, "upgrade"),
          BuyUpgradeAnalyticsInfo(level, GenerateBaseInfo()));

@@ -35,6 +35,11 @@ public:
     std::shared_ptr<UpgradeData> Find(std::string_view id) const { return allUpgrades_.Find(id); }
     std::shared_ptr<UpgradeData> Get(std::string_view id) const { return allUpgrades_.Get(id); }
     std::shared_ptr<UpgradeData> GetUpgrade(std::string_view id) const { return Get(id); }
+    // Whether the id is a storage upgrade's, or a tier's upgrade's; quiet.
+    bool IsStorageUpgrade(std::string_view id) const {
+        return dynamic_cast<const StorageUpgradeData*>(Find(id).get()) != nullptr;
+    }
+    bool IsTierUpgrade(std::string_view id) const { return Find(id) && !IsStorageUpgrade(id); }
     // Grade `level` (from 0) of the upgrade; none, logged, past its grades.
     const GradeInfo* GetGrade(const UpgradeData& upgrade, int level) const;
     // The first tier with that Level; none, logged, when no tier has it.

@@ -75,12 +75,7 @@ bool UpgradesManager::CheckAvailableTier(int level) const {
 int UpgradesManager::CountBoughtUpgrades() const {
     int count = 0;
     for (const auto& [id, grade] : state_->Upgrades()) {
-        const bool inTier = std::ranges::any_of(config_->UpgradesTiers, [&](const auto& tier) {
-            return std::ranges::any_of(tier.Upgrades, [&](const std::shared_ptr<UpgradeData>& row) {
-                return row && row->Id == id;
-            });
-        });
-        if (inTier) count += grade + 1;
+        if (config_->IsTierUpgrade(id)) count += grade + 1;
     }
     return count;
 }

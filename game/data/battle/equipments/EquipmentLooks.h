@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/configs/RowIndex.h"
 #include "game/data/battle/equipments/EquimentViewInfo.h"
 
 namespace Tarnwell::Game::Data::Equipments {
@@ -13,19 +14,16 @@ class EquipmentLooks {
 public:
     // False, adding nothing, when a look of the same id is there: the first one wins.
     bool Add(const EquimentViewInfo& look) {
-        if (Find(look.Id)) return false;
+        if (!byId_.TryAdd(look.Id, &look)) return false;
         looks_.push_back(&look);
         return true;
     }
-    const EquimentViewInfo* Find(std::string_view id) const {
-        for (const EquimentViewInfo* look : looks_) {
-            if (look->Id == id) return look;
-        }
-        return nullptr;
-    }
+    // The look of the id, or none; logs nothing.
+    const EquimentViewInfo* Find(std::string_view id) const { return byId_.Find(id); }
     const std::vector<const EquimentViewInfo*>& Looks() const { return looks_; }
 
 private:
+    ZazeZode::Core::RowIndex<const EquimentViewInfo, const EquimentViewInfo*> byId_;
     std::vector<const EquimentViewInfo*> looks_;
 };
 
