@@ -3,10 +3,11 @@
 //   row_key_tables <source root> <content folder> <manifest to write>
 // Every config of the game's design data that owns a key family (it offers UpdateScriptFiles)
 // is read from configs/<Key>.json and describes its table, so a row's id is written once, in
-// its config. A config without a text gives an empty table. A table may name rows through the
-// names of a table made before it (the progress items name theirs by their merge items').
-// A text that cannot be read or does not fit, or a name given twice, is reported and the run
-// fails.
+// its config; so are the framework's configs whose rows the game names (currencies, tutorials
+// and their characters). Every table is the game's: in ZazeZode::Game, under game/data/keys. A
+// config without a text gives an empty table. A table may name rows through the names of a table
+// made before it (the progress items name theirs by their merge items'). A text that cannot be read
+// or does not fit, or a name given twice, is reported and the run fails.
 
 #include <deque>
 #include <exception>
@@ -19,10 +20,13 @@
 
 #include "core/composition/Registry.h"
 #include "core/configs/IJsonLoader.h"
+#include "core/currency/CurrencyConfig.h"
 #include "core/keys/KeyGenerateUtils.h"
 #include "core/keys/KeysNameCache.h"
 #include "game/data/GameDataRegistration.h"
 #include "platform/json/JsonValue.h"
+#include "tutorial/engine/TutorialPersonsConfig.h"
+#include "tutorial/engine/TutorialsConfig.h"
 
 namespace {
 
@@ -69,7 +73,7 @@ Platform::JsonValue Describe(const Core::KeyGenerateData& request, const fs::pat
     const Platform::TypeName& kind = request.KeyTypeName();
     Platform::JsonValue table = Platform::JsonValue::object();
     table["className"] = request.ClassName();
-    table["namespace"] = CppName(request.NamespaceValue());
+    table["namespace"] = "ZazeZode::Game";
     table["kind"] = CppName(kind.nameSpace) + "::" + std::string(kind.name);
     table["kindHeader"] = KindHeader(source, kind.name);
     table["header"] = "game/data/keys/" + request.ClassName() + ".h";
@@ -93,6 +97,10 @@ Platform::JsonValue Describe(const Core::KeyGenerateData& request, const fs::pat
 int Run(const fs::path& source, const fs::path& content, const fs::path& out) {
     Core::Registry registry;
     Game::GameDataRegistration::Register(registry);
+    // Registered by their modules in the program; here only for their tables.
+    registry.Config<Modules::Currency::CurrencyConfig>()
+        .Config<Modules::Tutorial::TutorialsConfig>()
+        .Config<Modules::Tutorial::TutorialPersonsConfig>();
     const Core::ConfigSet configs = registry.MakeConfigs();
 
     std::vector<Core::KeyGenerateData> requests;
