@@ -8,6 +8,7 @@
 #include "core/currency/CurrencyConfig.h"
 #include "core/currency/CurrencyManager.h"
 #include "core/currency/CurrencyState.h"
+#include "core/modules/ConfigRegistration.h"
 #include "core/save/ISavable.h"
 
 namespace ZazeZode::Modules::Currency {
@@ -16,8 +17,7 @@ void CurrencyModuleConfig::Register(Platform::ContainerBuilder& builder,
                                     Core::IBehaviourRoot* /*behaviourRoot*/) {
     builder.RegisterInstance(shared_from_this())
         .As<Core::BaseCurrencyModuleConfig, Core::BaseModuleConfig>();
-    builder.Register<CurrencyConfig>()
-        .As<Core::ICurrencyConfig, Core::IJsonConfig, Core::IConfig>();
+    Core::RegisterConfigClass<CurrencyConfig>(builder);
     builder.Register<CurrencyState>().As<Core::BaseSavable, Core::ISavable>();
     builder.Register<CurrencyManager>().As<Core::ICurrencyManager, Core::IManager>();
 }

@@ -18,12 +18,21 @@ namespace ZazeZode::Core {
 using ConfigRoles =
     RoleList<BaseConfig, IConfig, IJsonConfig, IJsonLoader, IEntityConfig, ICurrencyConfig>;
 
-// Registers an existing config object under its class, each config role it plays and the
-// interfaces named; the one way a config enters a container.
+// Registers an existing config object (or, below, a config class the container builds) under
+// its class, each config role it plays and the interfaces named; the one way a config enters
+// a container.
 template <class... Interfaces, class T>
 Platform::RegistrationBuilder<T> RegisterConfigInstance(Platform::ContainerBuilder& builder,
                                                         std::shared_ptr<T> config) {
     Platform::RegistrationBuilder<T> registration = builder.RegisterInstance(std::move(config));
+    ServeRoles<T>(registration, ConfigRoles{});
+    registration.template As<Interfaces...>();
+    return registration;
+}
+
+template <class T, class... Interfaces>
+Platform::RegistrationBuilder<T> RegisterConfigClass(Platform::ContainerBuilder& builder) {
+    Platform::RegistrationBuilder<T> registration = builder.Register<T>();
     ServeRoles<T>(registration, ConfigRoles{});
     registration.template As<Interfaces...>();
     return registration;

@@ -28,8 +28,7 @@ public:
         configClasses_.push_back(ConfigClass{Platform::DescribeType<T>(), std::is_abstract_v<T>,
                                              [](Platform::ContainerBuilder& builder) {
                                                  if constexpr (!std::is_abstract_v<T>) {
-                                                     ServeAs<T, Interfaces...>(
-                                                         builder.Register<T>());
+                                                     RegisterConfigClass<T, Interfaces...>(builder);
                                                  }
                                              }});
     }
@@ -37,7 +36,7 @@ public:
     template <class T, class... Interfaces>
     void AddConfig(std::shared_ptr<T> config) {
         configList_.push_back([config = std::move(config)](Platform::ContainerBuilder& builder) {
-            ServeAs<T, Interfaces...>(builder.RegisterInstance(config));
+            RegisterConfigInstance<Interfaces...>(builder, config);
         });
     }
 
@@ -52,12 +51,6 @@ private:
         bool isAbstract;
         std::function<void(Platform::ContainerBuilder&)> registerClass;
     };
-
-    template <class T, class... Interfaces>
-    static void ServeAs(Platform::RegistrationBuilder<T> registration) {
-        ServeRoles<T>(registration, ConfigRoles{});
-        registration.template As<Interfaces...>();
-    }
 
     std::vector<ConfigClass> configClasses_;
     std::vector<std::function<void(Platform::ContainerBuilder&)>> configList_;

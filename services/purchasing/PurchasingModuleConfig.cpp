@@ -7,6 +7,7 @@
 #include "core/contracts/app/IManager.h"
 #include "core/contracts/economy/IEconomyProcessor.h"
 #include "core/contracts/economy/IPriceProcessor.h"
+#include "core/modules/ConfigRegistration.h"
 #include "platform/json/JsonTypes.h"
 #include "services/purchasing/InAppPurchasingConfig.h"
 #include "services/purchasing/PurchasingManager.h"
@@ -29,7 +30,7 @@ void PurchasingModuleConfig::Register(Platform::ContainerBuilder& builder,
     RegisterTypes();
     builder.RegisterInstance(shared_from_this())
         .As<Core::BasePurchasingModuleConfig, Core::BaseModuleConfig>();
-    builder.Register<InAppPurchasingConfig>().As<Core::IJsonConfig, Core::IConfig>();
+    Core::RegisterConfigClass<InAppPurchasingConfig>(builder);
     builder
         .Register<PurchasingManager>(
             [reachability = reachability_](Platform::IObjectResolver& resolver) {

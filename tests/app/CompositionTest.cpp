@@ -22,16 +22,22 @@
 #include "app/CoreComposition.h"
 #include "common/device/NativeUtils.h"
 #include "core/app/ManagerInitializer.h"
+#include "core/configs/BaseConfig.h"
 #include "core/configs/IConfigsManager.h"
+#include "core/configs/IEntityConfig.h"
+#include "core/configs/IJsonConfig.h"
+#include "core/configs/IJsonLoader.h"
 #include "core/contracts/RuntimeClassName.h"
 #include "core/contracts/ads/IAdsAdapter.h"
 #include "core/contracts/ads/IAdsManager.h"
+#include "core/contracts/currency/ICurrencyConfig.h"
 #include "core/contracts/currency/ICurrencyManager.h"
 #include "core/contracts/device/IDeviceManager.h"
 #include "core/contracts/economy/IPriceProcessor.h"
 #include "core/contracts/localization/ILocalizationManager.h"
 #include "core/contracts/save/ISaveManager.h"
 #include "core/contracts/settings/ISettingsManager.h"
+#include "core/currency/CurrencyConfig.h"
 #include "core/files/IFilesManager.h"
 #include "game/battle/model/BattleState.h"
 #include "game/battle/model/equipments/EquipmentsManager.h"
@@ -41,6 +47,7 @@
 #include "game/data/keys/GameOrderKeys.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/data/merge/MergeConfig.h"
+#include "game/data/store/IRealBuyConfig.h"
 #include "game/data/store/StoreConfig.h"
 #include "game/start/AppController.h"
 #include "platform/async/MainLoop.h"
@@ -346,6 +353,48 @@ TEST_F(CompositionTest, AHeadlessRunStartsTheModulesAndTheDeviceBridgeQuitsThrou
     EXPECT_FALSE(host.Step());
     EXPECT_FALSE(host.IsRunning());
     quitPath_->Attach(nullptr);
+}
+
+// Whether each config of the container is handed out under R when it is an R.
+template <class R>
+void ExpectServedAs(Platform::Container& container,
+                    const std::vector<std::shared_ptr<Core::IConfig>>& configs, const char* role,
+                    std::vector<std::string>& misses) {
+    const std::vector<std::shared_ptr<R>> served = container.ResolveAll<R>();
+    for (const std::shared_ptr<Core::IConfig>& config : configs) {
+        const R* asRole = dynamic_cast<const R*>(config.get());
+        if (asRole == nullptr) continue;
+        const bool found = std::ranges::any_of(
+            served, [asRole](const std::shared_ptr<R>& each) { return each.get() == asRole; });
+        if (!found) misses.push_back(Core::RuntimeClassNameOf(*config) + ": not served as " + role);
+    }
+}
+
+TEST_F(CompositionTest, EveryConfigOfTheProgramIsServedUnderEachConfigRoleItPlays) {
+    std::shared_ptr<Platform::Container> container =
+        ComposeProgram(settings_, MakeProgramRegistry()).scope->Build();
+    std::vector<std::shared_ptr<Core::IConfig>> configs = container->ResolveAll<Core::IConfig>();
+    for (const std::shared_ptr<Core::IJsonConfig>& json :
+         container->ResolveAll<Core::IJsonConfig>()) {
+        if (std::ranges::none_of(configs, [&](const auto& each) { return each == json; })) {
+            configs.push_back(json);
+        }
+    }
+    ASSERT_GT(configs.size(), 40U) << "the modules' configs and the design data";
+    std::vector<std::string> misses;
+    ExpectServedAs<Core::IJsonConfig>(*container, configs, "IJsonConfig", misses);
+    ExpectServedAs<Core::IJsonLoader>(*container, configs, "IJsonLoader", misses);
+    ExpectServedAs<Core::BaseConfig>(*container, configs, "BaseConfig", misses);
+    ExpectServedAs<Core::IEntityConfig>(*container, configs, "IEntityConfig", misses);
+    ExpectServedAs<Core::ICurrencyConfig>(*container, configs, "ICurrencyConfig", misses);
+    ExpectServedAs<Game::IRealBuyConfig>(*container, configs, "IRealBuyConfig", misses);
+    EXPECT_EQ(misses, std::vector<std::string>{});
+    // The framework's entity configs are found by what they are, as the game's are.
+    const auto currencies = container->Resolve<Modules::Currency::CurrencyConfig>();
+    const auto entities = container->ResolveAll<Core::IEntityConfig>();
+    EXPECT_TRUE(std::ranges::any_of(entities, [&](const auto& entity) {
+        return entity.get() == static_cast<Core::IEntityConfig*>(currencies.get());
+    }));
 }
 
 TEST_F(CompositionTest, PurchasingStartsAfterTheChronometerOverTheDesktopStore) {

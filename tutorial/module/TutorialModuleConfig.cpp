@@ -24,8 +24,8 @@ void TutorialModuleConfig::Register(Platform::ContainerBuilder& builder,
                                     Core::IBehaviourRoot* /*behaviourRoot*/) {
     Core::RegisterConfigInstance<Core::BaseTutorialModuleConfig, Core::BaseModuleConfig>(
         builder, shared_from_this());
-    builder.Register<TutorialsConfig>().As<Core::IJsonConfig, Core::IConfig>();
-    builder.Register<TutorialPersonsConfig>().As<Core::IJsonConfig, Core::IConfig>();
+    Core::RegisterConfigClass<TutorialsConfig>(builder);
+    Core::RegisterConfigClass<TutorialPersonsConfig>(builder);
     builder.Register<TutorialState>().As<Core::BaseSavable, Core::ISavable>();
     builder.Register<TutorialManager>().As<Core::ITutorialManager, Core::IManager>();
     builder.RegisterInstance(taskFactory_);

@@ -1,5 +1,6 @@
 #include "ui/localization/LocalizationModuleConfig.h"
 
+#include "core/modules/ConfigRegistration.h"
 #include "ui/localization/LocalizationData.h"
 #include "ui/localization/LocalizationManager.h"
 
@@ -19,7 +20,7 @@ void LocalizationModuleConfig::Register(Platform::ContainerBuilder& builder,
     (void)behaviourRoot;  // the tables need no scene object
     builder.RegisterInstance(shared_from_this())
         .As<Core::BaseLocalizationModuleConfig, Core::BaseModuleConfig>();
-    builder.Register<LocalizationData>().As<Core::IJsonConfig, Core::IConfig>();
+    Core::RegisterConfigClass<LocalizationData>(builder);
     builder.Register<LocalizationManager>().As<Core::ILocalizationManager, Core::IManager>();
 }
 
