@@ -120,10 +120,22 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
             std::move(*script), runtime.input->SharedQueue(),
             std::make_shared<Platform::CanvasPointLocator>(runtime.scenes));
     }
-    runtime.presenter->SetBeforeTick(
-        [events = runtime.events, driver = runtime.script](const Platform::FrameTime& time) {
-            if (driver) driver->Update(time.unscaledDeltaTime);
-            events->Process();
+    runtime.imgui = std::make_shared<Platform::ImGuiOverlay>(
+        backend,
+        Platform::Vector2{static_cast<float>(backend.Width()),
+                          static_cast<float>(backend.Height())},
+        runtime.input);
+    runtime.presenter->SetBeforeTick([events = runtime.events, driver = runtime.script,
+                                      imgui = runtime.imgui,
+                                      input = runtime.input](const Platform::FrameTime& time) {
+        if (driver) driver->Update(time.unscaledDeltaTime);
+        imgui->TakeInput(input->Queue());
+        imgui->Tick(time.unscaledDeltaTime);
+        events->Process();
+    });
+    runtime.presenter->SetAfterDraw(
+        [imgui = std::weak_ptr<Platform::ImGuiOverlay>(runtime.imgui)](Platform::DrawList& list) {
+            if (std::shared_ptr<Platform::ImGuiOverlay> overlay = imgui.lock()) overlay->Draw(list);
         });
     // The physics world refers to the scene manager, which the presenter keeps alive.
     runtime.presenter->SetAfterTick(
@@ -145,6 +157,7 @@ std::shared_ptr<ZazeZode::Core::SceneInjectAdapter> SceneRuntime::InjectAdapter(
     adapter->AddBehaviour(screen);
     adapter->AddBehaviour(events);
     adapter->AddBehaviour(overlay);
+    adapter->AddBehaviour(imgui);
     return adapter;
 }
 
