@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "debug/module/DebugLifetimeScope.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Node.h"
@@ -18,13 +19,9 @@ const std::string kTag = Platform::LogTag("DEBUG");
 }  // namespace
 
 void DebugController::Inject(Platform::IObjectResolver& resolver) {
-    Inject(resolver.Resolve<Core::IDebugManager>(), resolver.Resolve<DebugModuleConfig>());
-}
-
-void DebugController::Inject(std::shared_ptr<Core::IDebugManager> debugManager,
-                             std::shared_ptr<const DebugModuleConfig> config) {
-    debugManager_ = std::move(debugManager);
-    config_ = std::move(config);
+    debugManager_ = resolver.Resolve<Core::IDebugManager>();
+    config_ = resolver.Resolve<DebugModuleConfig>();
+    root_ = resolver.weak_from_this();
     UpdateState();
     disp_.Clear();
     debugManager_->OnStateChanged().Subscribe([this](bool) { UpdateState(); }).AddTo(disp_);
@@ -55,11 +52,13 @@ void DebugController::CreateDebug() {
         Platform::Log::Error(kTag + "The debug menu needs the controller in a scene");
         return;
     }
-    Platform::InstantiateParams params;
-    params.scene = &scene->Manager().PersistentScene();
-    Platform::Node& menu = Platform::Instantiate(config_->DebugMenuTemplate()->Root(), params);
-    menu.SetName(MenuName);
-    debugBehaviour_ = Platform::NodeRef(menu);
+    // Its scope learns its parent before the copy wakes and builds it.
+    std::shared_ptr<Platform::Node> menu =
+        Platform::CloneDetached(config_->DebugMenuTemplate()->Root());
+    menu->SetName(MenuName);
+    if (auto* scope = menu->GetComponent<DebugLifetimeScope>()) scope->SetParent(root_.lock());
+    menu->MoveToScene(scene->Manager().PersistentScene());
+    debugBehaviour_ = Platform::NodeRef(*menu);
     Platform::Log::Info(kTag + "Debug module state is <b>enabled</b>");
 }
 

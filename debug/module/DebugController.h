@@ -21,9 +21,8 @@ class DebugController final : public Platform::Component {
 public:
     static constexpr const char* MenuName = "[DEBUG]";
 
+    // From the root container, whose child the menu's scope becomes.
     void Inject(Platform::IObjectResolver& resolver) override;
-    void Inject(std::shared_ptr<Core::IDebugManager> debugManager,
-                std::shared_ptr<const DebugModuleConfig> config);
 
     // Turns the switch over; nothing in the game calls it.
     void ToggleDebug();
@@ -41,6 +40,7 @@ private:
     Platform::CompositeDisposable disp_;
     std::shared_ptr<Core::IDebugManager> debugManager_;
     std::shared_ptr<const DebugModuleConfig> config_;
+    std::weak_ptr<Platform::IObjectResolver> root_;
     Platform::NodeRef debugBehaviour_;
 };
 

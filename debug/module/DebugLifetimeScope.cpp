@@ -29,8 +29,10 @@ void DebugLifetimeScope::Awake() {
 }
 
 void DebugLifetimeScope::Build() {
+    const std::shared_ptr<Platform::IObjectResolver> given = parent_.lock();
     Platform::Scene* scene = GetNode().GetScene();
-    Platform::IObjectResolver* parent = scene != nullptr ? scene->Resolver() : nullptr;
+    Platform::IObjectResolver* parent =
+        given ? given.get() : (scene != nullptr ? scene->Resolver() : nullptr);
     if (parent == nullptr) {
         Platform::Log::Error(kTag + "No resolver to build the debug menu's scope from");
         return;

@@ -15,14 +15,6 @@ namespace {
 
 const std::string kTag = Platform::LogTag("DebugPage");
 
-Platform::Task<> Logged(Platform::Task<> task, std::string what) {
-    try {
-        co_await std::move(task);
-    } catch (const std::exception& error) {
-        Platform::Log::Error(kTag + what + " failed: " + error.what());
-    }
-}
-
 }  // namespace
 
 void BaseDebugPage::Inject(Platform::IObjectResolver& resolver) {
@@ -35,8 +27,8 @@ void BaseDebugPage::Cleanup() {
     DebugSheetPage::Cleanup();
 }
 
-void BaseDebugPage::RunDetached(Platform::Task<> task, std::string what) const {
-    Platform::Forget(Logged(std::move(task), Title() + ": " + what));
+void BaseDebugPage::LogFailure(const std::string& what, const std::string& error) {
+    Platform::Log::Error(kTag + what + " failed: " + error);
 }
 
 void BaseDebugPage::OnClick(int cellId, Action action) {
@@ -126,10 +118,13 @@ Platform::Task<std::shared_ptr<const Platform::Sprite>> BaseDebugPage::GetEntity
     co_return nullptr;
 }
 
-Platform::Task<int> BaseDebugPage::AddEntriesPicker(
-    std::vector<const Core::IConfigData*> entries, int active, std::string text,
-    std::function<void(int)> activeChanged, Platform::DebugCellLook look,
-    std::optional<Platform::Color> optionIconColor) {
+Platform::Task<int> BaseDebugPage::AddConfigPicker(const Core::IEntityConfig& config, int active,
+                                                   std::string text,
+                                                   std::function<void(int)> activeChanged,
+                                                   Platform::DebugCellLook look,
+                                                   std::optional<Platform::Color> optionIconColor) {
+    // Before the first wait: the config is the caller's.
+    const std::vector<Core::IConfigData*> entries = config.GetDataList();
     std::vector<Platform::Task<std::shared_ptr<const Platform::Sprite>>> icons;
     icons.reserve(entries.size());
     for (const Core::IConfigData* entry : entries) icons.push_back(GetEntityIcon(*entry));

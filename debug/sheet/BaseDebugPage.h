@@ -8,6 +8,7 @@
 // and their failures are logged.
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,8 +19,10 @@
 
 #include "common/extensions/EnumEntry.h"
 #include "core/configs/IConfigData.h"
+#include "core/configs/IEntityConfig.h"
 #include "debug/sheet/AddressableAssetsContainer.h"
 #include "debug/sheet/DebugPageLinks.h"
+#include "platform/async/Forget.h"
 #include "platform/async/Task.h"
 #include "platform/async/WhenAll.h"
 #include "platform/debugsheet/DebugSheetPage.h"
@@ -55,27 +58,19 @@ public:
     Platform::Task<std::shared_ptr<const Platform::Sprite>> GetEntityIcon(
         const Core::IConfigData& entry);
 
-    // A picker over every entry of an entity config, in list order: prefix and title, with
+    // A picker over every entry of an entity config, in its order: prefix and title, with
     // the entry's icon (all loads run together). A failure of one option adds no picker.
-    template <class TConfig>
-    Platform::Task<int> AddConfigPicker(const TConfig& config, int active, std::string text,
-                                        std::function<void(int)> activeChanged,
+    Platform::Task<int> AddConfigPicker(const Core::IEntityConfig& config, int active,
+                                        std::string text, std::function<void(int)> activeChanged,
                                         Platform::DebugCellLook look = {},
-                                        std::optional<Platform::Color> optionIconColor = {}) {
-        std::vector<const Core::IConfigData*> entries;
-        for (const auto& row : config.DataList()) {
-            if (row.EntityData()) entries.push_back(row.EntityData().get());
-        }
-        // Named: g++ 12 mishandles temporaries in a co_await operand.
-        Platform::Task<int> picker =
-            AddEntriesPicker(std::move(entries), active, std::move(text), std::move(activeChanged),
-                             std::move(look), optionIconColor);
-        co_return co_await std::move(picker);
-    }
+                                        std::optional<Platform::Color> optionIconColor = {});
 
 protected:
-    // Fire and forget, with the failure logged under the page's title.
-    void RunDetached(Platform::Task<> task, std::string what) const;
+    // Fire and forget, with the failure logged under the page's title; a result is dropped.
+    template <class T>
+    void RunDetached(Platform::Task<T> task, std::string what) const {
+        Platform::Forget(Logged(std::move(task), Title() + ": " + what));
+    }
     // A handler of this page's disp for the button; the action's failure is logged.
     void OnClick(int cellId, Action action);
 
@@ -111,10 +106,15 @@ protected:
     AddressableAssetsContainer<Platform::Sprite> spritesLoader;
 
 private:
-    Platform::Task<int> AddEntriesPicker(std::vector<const Core::IConfigData*> entries, int active,
-                                         std::string text, std::function<void(int)> activeChanged,
-                                         Platform::DebugCellLook look,
-                                         std::optional<Platform::Color> optionIconColor);
+    template <class T>
+    static Platform::Task<> Logged(Platform::Task<T> task, std::string what) {
+        try {
+            co_await std::move(task);
+        } catch (const std::exception& error) {
+            LogFailure(what, error.what());
+        }
+    }
+    static void LogFailure(const std::string& what, const std::string& error);
     template <class T>
     int BindNumber(std::string label, T& field, std::string subText);
 };

@@ -156,7 +156,7 @@ void DebugSheetView::Draw(DebugSheet& sheet, ImGuiOverlay& overlay, float width,
     covered_.push_back(RectF{0.0f, top, width, height - top});
     ImGui::SetNextWindowPos(ImVec2(0.0f, top));
     ImGui::SetNextWindowSize(ImVec2(width, height - top));
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, IM_COL32(24, 27, 34, 245));
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, IM_COL32(24, 27, 34, 255));
     ImGui::Begin("##debug-sheet", nullptr,
                  kFixedWindow | ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
     ImGui::PopStyleColor();

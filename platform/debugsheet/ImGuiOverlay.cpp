@@ -50,16 +50,25 @@ Vertex ToVertex(const ImDrawVert& source) {
 
 ImGuiOverlay::ImGuiOverlay(ITextureStore& textures, Vector2 screenSize,
                            std::shared_ptr<Input> input, ImGuiOverlaySettings settings)
-    : textures_(textures),
+    : textures_(&textures),
       screenSize_(screenSize),
       input_(std::move(input)),
       settings_(std::move(settings)),
-      icons_(textures) {}
+      icons_(std::make_unique<TextureCache>(textures)) {}
 
 ImGuiOverlay::~ImGuiOverlay() {
     HoldTextInput(false);
-    if (fontTexture_.IsValid()) textures_.DestroyTexture(fontTexture_);
+    ReleaseTextures();
     if (context_ != nullptr) ImGui::DestroyContext(context_);
+}
+
+void ImGuiOverlay::ReleaseTextures() {
+    if (textures_ == nullptr) return;
+    if (fontTexture_.IsValid()) textures_->DestroyTexture(fontTexture_);
+    fontTexture_ = {};
+    icons_.reset();
+    textures_ = nullptr;
+    drawn_ = false;
 }
 
 void ImGuiOverlay::AddClient(IImGuiClient& client) {
@@ -127,7 +136,7 @@ void ImGuiOverlay::EnsureContext() {
         width, height,
         std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(width) *
                                                        static_cast<std::size_t>(height) * 4));
-    fontTexture_ = textures_.CreateTexture(atlas);
+    fontTexture_ = textures_ != nullptr ? textures_->CreateTexture(atlas) : TextureId{};
     io.Fonts->SetTexID(
         reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(fontTexture_.value)));
     io.Fonts->ClearInputData();
@@ -266,7 +275,7 @@ void ImGuiOverlay::HoldTextInput(bool wanted) {
 }
 
 void ImGuiOverlay::Draw(DrawList& list) {
-    if (!drawn_ || context_ == nullptr || clients_.empty()) return;
+    if (!drawn_ || context_ == nullptr || clients_.empty() || textures_ == nullptr) return;
     ImGui::SetCurrentContext(context_);
     const ImDrawData* data = ImGui::GetDrawData();
     if (data == nullptr || !data->Valid) return;
@@ -306,7 +315,7 @@ void ImGuiOverlay::Draw(DrawList& list) {
 }
 
 TextureId ImGuiOverlay::TextureOf(const Sprite& sprite) {
-    return icons_.Get(sprite.image);
+    return icons_ ? icons_->Get(sprite.image) : TextureId{};
 }
 
 }  // namespace Platform

@@ -40,7 +40,8 @@ struct ImGuiOverlaySettings {
 
 class ImGuiOverlay {
 public:
-    // textures: where the font and icons go; the overlay must go before it. screenSize in
+    // textures: where the font and icons go; the overlay must go before it, or release them
+    // first (ReleaseTextures). screenSize in
     // pixels; input: the game's, whose text-input switch the overlay holds while ImGui types.
     ImGuiOverlay(ITextureStore& textures, Vector2 screenSize, std::shared_ptr<Input> input,
                  ImGuiOverlaySettings settings = {});
@@ -62,6 +63,9 @@ public:
 
     // For the clients: a texture of a sprite's image, made on first use; invalid without one.
     TextureId TextureOf(const Sprite& sprite);
+    // Gives the textures back to the store and forgets it, for when the store goes first:
+    // nothing is drawn from then on.
+    void ReleaseTextures();
     // A press of pointer 0 on a client's window is held.
     bool HoldsPointer() const { return pointer_.has_value(); }
     bool WantsText() const { return wantsText_; }
@@ -76,13 +80,13 @@ private:
     bool Route(const InputEvent& event, std::vector<InputEvent>& forGame);
     void HoldTextInput(bool wanted);
 
-    ITextureStore& textures_;
+    ITextureStore* textures_;
     Vector2 screenSize_;
     std::shared_ptr<Input> input_;
     ImGuiOverlaySettings settings_;
     ImGuiContext* context_ = nullptr;
     TextureId fontTexture_;
-    TextureCache icons_;
+    std::unique_ptr<TextureCache> icons_;
     std::vector<IImGuiClient*> clients_;
     bool drawn_ = false;
 

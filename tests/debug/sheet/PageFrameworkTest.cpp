@@ -176,6 +176,7 @@ TEST_F(PageFrameworkTest, AConfigPickerShowsEachEntrysPrefixTitleAndIcon) {
     auto heldIcon = std::make_shared<HeldIcon>();
     held.AddComponent(heldIcon);
     config.AddRow("", "Plain");
+    ASSERT_TRUE(Await(config.Init()).Success());
     IconPage page;
     page.Inject(*container_);
 
@@ -191,8 +192,11 @@ TEST_F(PageFrameworkTest, AConfigPickerShowsEachEntrysPrefixTitleAndIcon) {
     page.Choose(id, 1);
     EXPECT_EQ(chosen, 1);
 
-    config.AddRow("", "Broken").AddComponent(std::make_shared<AddressedIcon>("bad"));
-    Platform::Task<int> failing = page.AddConfigPicker(config, 0, "Row", nullptr);
+    RowsConfig broken;
+    broken.AddRow("", "Plain");
+    broken.AddRow("", "Broken").AddComponent(std::make_shared<AddressedIcon>("bad"));
+    ASSERT_TRUE(Await(broken.Init()).Success());
+    Platform::Task<int> failing = page.AddConfigPicker(broken, 0, "Row", nullptr);
     ASSERT_TRUE(RunUntil([&] { return failing.IsCompleted(); }));
     EXPECT_TRUE(failing.IsFaulted());
     EXPECT_EQ(page.Cells().size(), 1U) << "no picker when one option fails";
