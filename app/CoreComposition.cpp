@@ -21,6 +21,8 @@
 #include "core/modules/LocalFilesModuleConfig.h"
 #include "core/modules/ZazeZodeConfig.h"
 #include "core/save/SaveModuleConfig.h"
+#include "debug/module/DebugMenuSettings.h"
+#include "debug/module/DebugModuleConfig.h"
 #include "game/data/GameConfigs.h"
 #include "game/start/GameConfigsInjectAdapter.h"
 #include "game/start/GameInjectAdapter.h"
@@ -291,6 +293,25 @@ std::shared_ptr<UI::ScreensModuleConfig> Screens(const CompositionSettings& sett
     return config;
 }
 
+// The debug menu with its template, unless the deployment leaves it out.
+std::shared_ptr<Modules::Debug::DebugModuleConfig> DebugMenu(const CompositionSettings& settings) {
+    if (!Deployment<Modules::Debug::DebugMenuSettings>(settings).Included) {
+        Platform::Log::Info("[CoreComposition] This deployment has no debug menu");
+        return nullptr;
+    }
+    std::shared_ptr<Platform::ComponentRegistry> registry = settings.components;
+    if (!registry) {
+        registry = std::make_shared<Platform::ComponentRegistry>();
+        RegisterProgramComponents(*registry);
+    }
+    auto config = std::make_shared<Modules::Debug::DebugModuleConfig>();
+    config->BehaviourNode = settings.screensParent;
+    // A missing or broken template is logged by the loader; the menu then stays away.
+    config->debugController = Platform::Prefab::LoadFile(
+        settings.contentDir / "prefabs" / "debug" / "DebugMenu.json", *registry);
+    return config;
+}
+
 // The config classes of the modules that bring no registration of their own.
 std::shared_ptr<Core::ConfigsInjectAdapter> Configs() {
     auto configs = std::make_shared<Core::ConfigsInjectAdapter>();
@@ -335,6 +356,7 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     modules->SetTWGamesModuleConfig(Promotion(settings));
     modules->SetSettingsModuleConfig(Settings(settings));
     modules->SetAnalyticsModuleConfig(Analytics(settings));
+    modules->SetDebugModuleConfig(DebugMenu(settings));
     modules->SetMediationAdsModuleConfig(MediationAds(settings));
     std::shared_ptr<UI::AudioModuleConfig> audio = Audio(settings);
     modules->SetAudioModuleConfig(audio);

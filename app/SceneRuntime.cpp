@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/modules/BehaviourInjectAdapter.h"
+#include "debug/sheet/DebugComponents.h"
+#include "game/debug/GameDebugComponents.h"
 #include "game/start/GameStartComponents.h"
 #include "platform/assets/FileAssets.h"
 #include "platform/canvas/CanvasComponents.h"
@@ -66,6 +68,8 @@ void RegisterProgramComponents(Platform::ComponentRegistry& registry) {
     ZazeZode::Modules::KALDOCodes::RegisterCodesComponents(registry);
     ZazeZode::Modules::GameServer::RegisterGameServerComponents(registry);
     ZazeZode::Modules::TWGames::RegisterTWGamesComponents(registry);
+    ZazeZode::Modules::Debug::RegisterDebugComponents(registry);
+    Tarnwell::Debug::RegisterGameDebugComponents(registry);
 }
 
 SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
@@ -133,9 +137,19 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
         imgui->Tick(time.unscaledDeltaTime);
         events->Process();
     });
+    // The presenter goes before the back end; the overlay's textures go with it, whoever else
+    // still holds the overlay.
+    struct TexturesGoFirst {
+        explicit TexturesGoFirst(std::shared_ptr<Platform::ImGuiOverlay> drawing)
+            : overlay(std::move(drawing)) {}
+        ~TexturesGoFirst() { overlay->ReleaseTextures(); }
+        TexturesGoFirst(const TexturesGoFirst&) = delete;
+        TexturesGoFirst& operator=(const TexturesGoFirst&) = delete;
+        std::shared_ptr<Platform::ImGuiOverlay> overlay;
+    };
     runtime.presenter->SetAfterDraw(
-        [imgui = std::weak_ptr<Platform::ImGuiOverlay>(runtime.imgui)](Platform::DrawList& list) {
-            if (std::shared_ptr<Platform::ImGuiOverlay> overlay = imgui.lock()) overlay->Draw(list);
+        [textures = std::make_shared<TexturesGoFirst>(runtime.imgui)](Platform::DrawList& list) {
+            textures->overlay->Draw(list);
         });
     // The physics world refers to the scene manager, which the presenter keeps alive.
     runtime.presenter->SetAfterTick(

@@ -29,6 +29,7 @@
 #include "core/contracts/ads/IAdsAdapter.h"
 #include "core/contracts/ads/IAdsManager.h"
 #include "core/contracts/currency/ICurrencyManager.h"
+#include "core/contracts/debug/IDebugManager.h"
 #include "core/contracts/device/IDeviceManager.h"
 #include "core/contracts/economy/IPriceProcessor.h"
 #include "core/contracts/localization/ILocalizationManager.h"
@@ -146,18 +147,32 @@ TEST_F(CompositionTest, TheManagersResolveInModuleOrder) {
             name == "LocalFilesManager" || name == "ConfigsManager" ||
             name == "ChronometerManager" || name == "CurrencyManager" || name == "PricesManager" ||
             name == "RewardsManager" || name == "AdsManager" || name == "SettingsManager" ||
-            name == "AnalyticsManager" || name == "GameAnalyticsManager") {
+            name == "AnalyticsManager" || name == "DebugManager" ||
+            name == "GameAnalyticsManager") {
             ordered.push_back(name);
         }
     }
-    EXPECT_EQ(ordered,
-              (std::vector<std::string>{
-                  "LocalizationManager", "DeviceManager", "LocalFilesManager", "ConfigsManager",
-                  "ChronometerManager", "CurrencyManager", "PricesManager", "RewardsManager",
-                  "AdsManager", "SettingsManager", "AnalyticsManager", "GameAnalyticsManager"}));
+    EXPECT_EQ(ordered, (std::vector<std::string>{
+                           "LocalizationManager", "DeviceManager", "LocalFilesManager",
+                           "ConfigsManager", "ChronometerManager", "CurrencyManager",
+                           "PricesManager", "RewardsManager", "AdsManager", "SettingsManager",
+                           "AnalyticsManager", "DebugManager", "GameAnalyticsManager"}));
     // Every later manager may already ask for texts.
     EXPECT_EQ(managers->Managers().front().get(),
               static_cast<Core::IManager*>(container->Resolve<Core::ILocalizationManager>().get()));
+}
+
+TEST_F(CompositionTest, ADeploymentWithoutTheDebugMenuHasNoDebugModule) {
+    EXPECT_TRUE(MakeCoreLifetimeScope(settings_)->Build()->IsRegistered<Core::IDebugManager>());
+    TestSupport::TempDir content;
+    std::filesystem::create_directories(content.Path() / "settings");
+    std::ofstream(content.Path() / "settings" / "deployment.json")
+        << R"({"debug_menu": {"included": false}})";
+    settings_.contentDir = content.Path();
+    std::shared_ptr<Platform::Container> container = MakeCoreLifetimeScope(settings_)->Build();
+    EXPECT_FALSE(container->IsRegistered<Core::IDebugManager>());
+    EXPECT_TRUE(log_.Contains("[CoreComposition] This deployment has no debug menu"));
+    container->Dispose();
 }
 
 TEST_F(CompositionTest, SettingsSurviveARestartOfTheCompositionInTheSave) {

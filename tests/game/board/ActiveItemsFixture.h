@@ -267,6 +267,11 @@ public:
         }
     }
     Platform::Observable<void> OnTierChanged() const override { return tierChanged; }
+    int NumberTier() const override { return 1; }
+    std::shared_ptr<ZazeZode::Adapters::Modules::Economy::IReward> TierReward() const override {
+        return nullptr;
+    }
+    void SetTier(int) override {}
 
 private:
     static std::string Describe(const Game::Economy::IBuffAdditionalInfo* filter) {

@@ -222,6 +222,11 @@ public:
         }
     }
     Platform::Observable<void> OnTierChanged() const override { return tierChanged; }
+    int NumberTier() const override { return 1; }
+    std::shared_ptr<ZazeZode::Adapters::Modules::Economy::IReward> TierReward() const override {
+        return nullptr;
+    }
+    void SetTier(int) override {}
     void TrySetProgress(const ZazeZode::Game::MergeItemKey& key) override {
         journal_.push_back("progress " + key.ToString());
     }

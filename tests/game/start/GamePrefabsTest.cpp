@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "debug/sheet/DebugComponents.h"
+#include "game/debug/GameDebugComponents.h"
 #include "game/start/GameLoaderScreen.h"
 #include "game/start/GameStartComponents.h"
 #include "game/start/PlaceholderScreen.h"
@@ -83,6 +85,8 @@ TEST(GamePrefabsTest, EveryPrefabBuildsWithTheProgramsComponents) {
     ZazeZode::Modules::KALDOCodes::RegisterCodesComponents(registry);
     ZazeZode::Modules::GameServer::RegisterGameServerComponents(registry);
     ZazeZode::Modules::TWGames::RegisterTWGamesComponents(registry);
+    ZazeZode::Modules::Debug::RegisterDebugComponents(registry);
+    Tarnwell::Debug::RegisterGameDebugComponents(registry);
     Platform::AssetCatalogue catalogue;
     ASSERT_GT(catalogue.AddFromContent(kContent), 0);
     const Platform::JsonValue terms = ReadJson(kContent / "localization" / "Game.json")["terms"];

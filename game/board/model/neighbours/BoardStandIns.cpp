@@ -11,13 +11,23 @@ namespace Tarnwell::Game::Board {
 
 namespace {
 
+// Only the tier number moves: no quests, no rewards.
 class NoQuests final : public IFeatsMilestoneCheckerService, public IFeatsMilestoneManager {
 public:
     void CheckFeat(std::shared_ptr<IFeatChecker>) override {}
     Platform::Observable<void> OnTierChanged() const override { return tierChanged_; }
+    int NumberTier() const override { return tier_; }
+    std::shared_ptr<ZazeZode::Adapters::Modules::Economy::IReward> TierReward() const override {
+        return nullptr;
+    }
+    void SetTier(int tier) override {
+        tier_ = tier;
+        tierChanged_.OnNext();
+    }
 
 private:
     Platform::Subject<void> tierChanged_;
+    int tier_ = 1;
 };
 
 class NoOffers final : public IOffersManager {
