@@ -71,7 +71,11 @@ DebugSheetPage* DebugSheet::OpenPage(const DebugPageLinkTarget& target) {
     try {
         onPageLoaded_.OnNext(PageLoaded{target.pageId, page.get()});
     } catch (const std::exception& error) {
+        // A page without its services is not shown at all.
         Log::Error(kTag + "Loading the page " + page->Title() + " failed: " + error.what());
+        pages_.pop_back();
+        page->sheet_ = nullptr;
+        return nullptr;
     }
     Forget(LoadPage(page, target.onLoaded));
     return page.get();

@@ -48,7 +48,7 @@ public:
 
     // Makes the target's page and puts it on top, reports it on OnPageLoaded, then starts its
     // Initialize and, once that ends, the target's callback. Null when the target makes no
-    // page.
+    // page, or when a handler of OnPageLoaded fails on it (then it is taken off, unbuilt).
     DebugSheetPage* OpenPage(const DebugPageLinkTarget& target);
     // Closes the top page (its Cleanup runs) unless it is the first one.
     void Back();

@@ -1,10 +1,12 @@
 #include "platform/debugsheet/ImGuiOverlay.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cfloat>
 #include <cstdint>
+#include <exception>
 #include <system_error>
 #include <utility>
 
@@ -249,7 +251,13 @@ void ImGuiOverlay::Tick(double unscaledSeconds) {
     for (IImGuiClient* client : std::vector<IImGuiClient*>(clients_)) {
         // A client's action may remove clients (the menu turned off from its own page).
         if (std::find(clients_.begin(), clients_.end(), client) == clients_.end()) continue;
-        client->DrawImGui(*this, screenSize_.x, screenSize_.y);
+        try {
+            client->DrawImGui(*this, screenSize_.x, screenSize_.y);
+        } catch (const std::exception& error) {
+            // Close what the client left open, so the frame still ends whole.
+            Log::Error(kTag + "A client's frame failed: " + error.what());
+            ImGui::ErrorCheckEndFrameRecover(nullptr);
+        }
     }
     ImGui::Render();
     drawn_ = !clients_.empty();

@@ -148,4 +148,14 @@ TEST_F(DebugSheetTest, ALinkedPageIsReportedThenBuiltThenCalledBackAndClosesWith
     EXPECT_EQ(loaded, (std::vector<std::string>{"id-Items", "id-Deeper"}));
 }
 
+TEST_F(DebugSheetTest, APageWhoseLoadFailsIsTakenOffUnbuilt) {
+    Platform::Disposable failing = Sheet().OnPageLoaded().Subscribe(
+        [](const DebugSheet::PageLoaded&) { throw std::runtime_error("no such service"); });
+    EXPECT_EQ(Sheet().OpenPage(Link("Items")), nullptr);
+    EXPECT_EQ(Sheet().Depth(), 1U);
+    EXPECT_TRUE(events_.empty()) << "neither built nor called back";
+    EXPECT_TRUE(
+        log_.Contains(Platform::LogLevel::Error, "Loading the page Items failed: no such service"));
+}
+
 }  // namespace

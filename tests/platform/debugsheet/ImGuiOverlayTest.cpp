@@ -3,8 +3,10 @@
 // scene. Checks what reaches ImGui and what the game still gets, and what is drawn.
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "platform/di/ContainerBuilder.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/log/LogCapture.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SoftwareSurface.h"
 #include "tests/support/LoopFixture.h"
@@ -173,6 +176,30 @@ TEST_F(ImGuiOverlayTest, AFocusedFieldTakesTypedTextAndEditingKeysAndHoldsTextIn
     Frame();
     Frame();
     EXPECT_FALSE(input_->TextInputActive()) << "given back once nothing types";
+}
+
+// A client that fails halfway through its window.
+class FailingClient final : public Platform::IImGuiClient {
+public:
+    void DrawImGui(Platform::ImGuiOverlay&, float, float) override {
+        ImGui::Begin("half");
+        ImGui::TextUnformatted("drawn so far");
+        throw std::runtime_error("broken page");
+    }
+    bool Covers(float, float) const override { return false; }
+};
+
+TEST_F(ImGuiOverlayTest, AClientThatFailsMidFrameIsLoggedAndTheFramesGoOn) {
+    Platform::LogCapture log;
+    FailingClient failing;
+    overlay_->AddClient(failing);
+    sheet_->SetOpen(true);
+    Frame();
+    Frame();
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "A client's frame failed: broken page"));
+    const Platform::Color panel = PixelAt(kWidth / 2, kHeight - 20);
+    EXPECT_LT(panel.r, 60) << "the sheet after it still draws, got " << panel.ToHex();
+    overlay_->RemoveClient(failing);
 }
 
 }  // namespace
