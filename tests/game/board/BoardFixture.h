@@ -236,6 +236,12 @@ public:
     void AddChestItem(const std::string& itemId) override {
         journal_.push_back("chest counter " + itemId);
     }
+    Platform::Task<std::optional<
+        std::vector<std::shared_ptr<ZazeZode::Adapters::Modules::Economy::ITakeResult>>>>
+    OpenChest(std::string chestId) override {
+        journal_.push_back("chest opened " + chestId);
+        co_return std::nullopt;
+    }
 
 private:
     Journal& journal_;

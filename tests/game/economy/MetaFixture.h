@@ -273,8 +273,10 @@ protected:
         }
     }
 
-    // As Start, with these states and managers started among the fixture's.
-    void StartMeta(const SavedStates& saved = {}, bool postInit = true) {
+    // As Start, with these states and managers started among the fixture's. more registers
+    // further services after them, so a service it registers again is the one resolved.
+    void StartMeta(const SavedStates& saved = {}, bool postInit = true,
+                   const std::function<void(Platform::ContainerBuilder&)>& more = {}) {
         rewards = std::make_shared<RecordingRewards>();
         reports = std::make_shared<Reports>();
         Start(saved, false, [&](Platform::ContainerBuilder& builder) {
@@ -294,6 +296,7 @@ protected:
             builder.Register<PeaceEquipmentsState>();
             builder.Register<BoostsManager>();
             builder.Register<BoostsState>();
+            if (more) more(builder);
         });
         upgradesState = Resolve<UpgradesState>();
         subscriptionState = Resolve<SubscriptionState>();
