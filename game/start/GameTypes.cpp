@@ -23,10 +23,10 @@
 #include "game/board/model/items/StationItemCreator.h"
 #include "game/board/model/items/StorageItemCreator.h"
 #include "game/board/model/merge/MergeManager.h"
-#include "game/board/model/progression/ProgressionManager.h"
-#include "game/board/model/progression/ProgressionState.h"
 #include "game/board/model/progress/ProgressItemsManager.h"
 #include "game/board/model/progress/ProgressItemsState.h"
+#include "game/board/model/progression/ProgressionManager.h"
+#include "game/board/model/progression/ProgressionState.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/board/model/slots/SlotsState.h"
 #include "game/board/model/stations/OpenedItemsManager.h"
@@ -66,12 +66,16 @@
 #include "game/economy/energy/EnergyState.h"
 #include "game/economy/milestones/MilestoneManager.h"
 #include "game/economy/milestones/MilestoneState.h"
+#include "game/economy/offers/BunkerLevelTriggerChecker.h"
+#include "game/economy/offers/OffersManager.h"
+#include "game/economy/offers/OffersState.h"
+#include "game/economy/offers/StorageTriggerChecker.h"
+#include "game/economy/peace/PeaceEquipmentsManager.h"
+#include "game/economy/peace/PeaceEquipmentsState.h"
 #include "game/economy/restoration/EnergyAdsRestorationManager.h"
 #include "game/economy/restoration/EnergyAdsRestorationState.h"
 #include "game/economy/restoration/EnergyRestorationManager.h"
 #include "game/economy/restoration/EnergyRestorationState.h"
-#include "game/economy/peace/PeaceEquipmentsManager.h"
-#include "game/economy/peace/PeaceEquipmentsState.h"
 #include "game/economy/subscription/SubscriptionManager.h"
 #include "game/economy/subscription/SubscriptionState.h"
 #include "game/economy/upgrades/UpgradesManager.h"
@@ -134,6 +138,10 @@ const GameTypeList& GameTypes() {
             .Add<OpenedStationChainsState, BaseSavable, ISavable>()
             .Add<OpenedItemsManager, IManager, IOpenedItemsManager>()
             .Add<OpenedItemsState, BaseSavable, ISavable>()
+            .Add<OffersManager, IManager, IOffersManager>()
+            .Add<BunkerLevelTriggerChecker, IOfferTriggerChecker>()
+            .Add<StorageTriggerChecker, IOfferTriggerChecker>()
+            .Add<OffersState, BaseSavable, ISavable>()
             .Add<MilestoneManager, IManager>()
             .Add<MilestoneState, BaseSavable, ISavable>()
             .Add<ProgressItemsManager, IManager, IDayUpdatable, IProgressItemsManager>()

@@ -4,7 +4,6 @@
 
 #include "game/board/model/neighbours/IFeatsMilestoneCheckerService.h"
 #include "game/board/model/neighbours/IFeatsMilestoneManager.h"
-#include "game/board/model/neighbours/IOffersManager.h"
 #include "platform/reactive/Subject.h"
 
 namespace Tarnwell::Game::Board {
@@ -20,16 +19,10 @@ private:
     Platform::Subject<void> tierChanged_;
 };
 
-class NoOffers final : public IOffersManager {
-public:
-    void TryActivateOffer(const OfferTriggerInfo&) override {}
-};
-
 }  // namespace
 
 void RegisterBoardStandIns(Platform::ContainerBuilder& builder) {
     builder.Register<NoQuests>().As<IFeatsMilestoneCheckerService, IFeatsMilestoneManager>();
-    builder.Register<NoOffers>().As<IOffersManager>();
 }
 
 }  // namespace Tarnwell::Game::Board

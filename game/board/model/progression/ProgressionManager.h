@@ -7,13 +7,13 @@
 #include "core/contracts/economy/IRewardsManager.h"
 #include "core/contracts/screens/IScreenSystem.h"
 #include "game/board/model/neighbours/IFeatsMilestoneCheckerService.h"
-#include "game/board/model/neighbours/IOffersManager.h"
 #include "game/board/model/progression/IProgressionManager.h"
 #include "game/board/model/progression/ProgressionState.h"
 #include "game/data/progression/ProgressionConfig.h"
 #include "game/economy/GameAnalyticsManager.h"
 #include "game/economy/availability/AvailabilityManager.h"
 #include "game/economy/milestones/MilestoneManager.h"
+#include "game/economy/offers/IOffersManager.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/di/Lazy.h"
 #include "platform/reactive/Observable.h"
@@ -78,7 +78,7 @@ private:
     Platform::Lazy<IFeatsMilestoneCheckerService> featsChecker_;
     Platform::Lazy<ZazeZode::Core::IScreenSystem> screenSystem_;
     std::shared_ptr<ZazeZode::Game::GameAnalyticsManager> analyticsManager_;
-    Platform::Lazy<IOffersManager> offersManager_;
+    Platform::Lazy<Economy::IOffersManager> offersManager_;
     std::shared_ptr<Economy::AvailabilityManager> availabilityManager_;
     Platform::Subject<void> onScoreChanged_;
     Platform::Subject<void> onLevelChanged_;
