@@ -76,6 +76,8 @@
 #include "game/economy/restoration/EnergyAdsRestorationState.h"
 #include "game/economy/restoration/EnergyRestorationManager.h"
 #include "game/economy/restoration/EnergyRestorationState.h"
+#include "game/economy/store/StoreManager.h"
+#include "game/economy/store/StoreState.h"
 #include "game/economy/subscription/SubscriptionManager.h"
 #include "game/economy/subscription/SubscriptionState.h"
 #include "game/economy/upgrades/UpgradesManager.h"
@@ -127,6 +129,8 @@ const GameTypeList& GameTypes() {
             .Add<SubscriptionManager, IManager, IDayUpdatable>()
             .Add<ZazeZode::Game::PurchasingItemsProvider,
                  ZazeZode::Modules::Purchasing::IPurchasingItemsProvider>()
+            .Add<StoreState, BaseSavable, ISavable>()
+            .Add<StoreManager, IManager, IDayUpdatable>()
             .Add<StoragesState, BaseSavable, ISavable>()
             .Add<StoragesManager, IManager, IStoragesManager>()
             .Add<StationManager, IManager>()

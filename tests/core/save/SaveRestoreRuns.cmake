@@ -324,7 +324,7 @@ foreach(state ChronometerState.state SaveAdapterState.state CurrencyState.state 
               AvailabilityState.state TutorialState.state UpgradesState.state
               SubscriptionState.state PeaceEquipmentsState.state BoostsState.state
               ProgressionState.state MilestoneState.state EnergyRestorationState.state
-              EnergyAdsRestorationState.state OffersState.state)
+              EnergyAdsRestorationState.state OffersState.state StoreState.state)
   if(NOT state IN_LIST states)
     message(FATAL_ERROR "snapshot ${id} lacks ${state}: ${states}")
   endif()
