@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/NoQuests.h"
 #include "common/random/RandomUtils.h"
 #include "core/configs/ConfigsFolder.h"
 #include "core/configs/ConfigsManager.h"
@@ -66,6 +67,7 @@ public:
         Platform::ContainerBuilder builder;
         configs_.ForEach([&builder](const auto& config) { builder.RegisterInstance(config); });
         Tarnwell::Game::Board::RegisterBoardStandIns(builder);
+        BenchSupport::RegisterNoQuests(builder);
         RegisterBattleStandIns(builder);
         builder.Register<BattleState>();
         builder.Register<EquipmentsManager>();

@@ -30,7 +30,8 @@ class GameAnalyticsManager final : public Core::IManager, public IGameAnalyticsM
 
 public:
     // From the container, each where there is one: the analytics and chronometer managers,
-    // the merge, upgrades, store and peace-equipment configs and the bunker's progression.
+    // the merge, upgrades, store and peace-equipment configs, the bunker's progression and the
+    // quests' tier.
     explicit GameAnalyticsManager(Platform::IObjectResolver& resolver);
     GameAnalyticsManager(std::shared_ptr<Core::IAnalyticsManager> analyticsManager,
                          std::shared_ptr<Core::IChronometerManager> chronometerManager,

@@ -23,10 +23,10 @@
 #include "game/board/model/items/StationItemCreator.h"
 #include "game/board/model/items/StorageItemCreator.h"
 #include "game/board/model/merge/MergeManager.h"
-#include "game/board/model/progression/ProgressionManager.h"
-#include "game/board/model/progression/ProgressionState.h"
 #include "game/board/model/progress/ProgressItemsManager.h"
 #include "game/board/model/progress/ProgressItemsState.h"
+#include "game/board/model/progression/ProgressionManager.h"
+#include "game/board/model/progression/ProgressionState.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/board/model/slots/SlotsState.h"
 #include "game/board/model/stations/OpenedItemsManager.h"
@@ -64,14 +64,17 @@
 #include "game/economy/daytimer/DayTimerState.h"
 #include "game/economy/energy/EnergyManager.h"
 #include "game/economy/energy/EnergyState.h"
+#include "game/economy/feats/FeatsMilestoneCheckerService.h"
+#include "game/economy/feats/FeatsMilestoneManager.h"
+#include "game/economy/feats/FeatsMilestoneState.h"
 #include "game/economy/milestones/MilestoneManager.h"
 #include "game/economy/milestones/MilestoneState.h"
+#include "game/economy/peace/PeaceEquipmentsManager.h"
+#include "game/economy/peace/PeaceEquipmentsState.h"
 #include "game/economy/restoration/EnergyAdsRestorationManager.h"
 #include "game/economy/restoration/EnergyAdsRestorationState.h"
 #include "game/economy/restoration/EnergyRestorationManager.h"
 #include "game/economy/restoration/EnergyRestorationState.h"
-#include "game/economy/peace/PeaceEquipmentsManager.h"
-#include "game/economy/peace/PeaceEquipmentsState.h"
 #include "game/economy/subscription/SubscriptionManager.h"
 #include "game/economy/subscription/SubscriptionState.h"
 #include "game/economy/upgrades/UpgradesManager.h"
@@ -145,6 +148,9 @@ const GameTypeList& GameTypes() {
             .Add<ItemsTimeState, BaseSavable, ISavable>()
             .Add<RadioRestorationManager, IManager, IDayUpdatable>()
             .Add<RadioRestorationState, BaseSavable, ISavable>()
+            .Add<FeatsMilestoneCheckerService, IManager, IFeatsMilestoneCheckerService>()
+            .Add<FeatsMilestoneManager, IManager, IFeatsMilestoneManager>()
+            .Add<FeatsMilestoneState, BaseSavable, ISavable>()
             .Add<ChestItemCreator, IItemCreator>()
             .Add<EnemyItemCreator, IItemCreator>()
             .Add<MergeItemCreator, IItemCreator>()

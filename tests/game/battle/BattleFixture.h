@@ -25,7 +25,6 @@
 #include "game/battle/model/generation/EquipmentsGenerationManager.h"
 #include "game/battle/model/hero/HeroManager.h"
 #include "game/battle/model/hero/HeroState.h"
-#include "game/battle/model/neighbours/GachaFeatChecker.h"
 #include "game/battle/model/tool/GenerationToolManager.h"
 #include "game/battle/model/tool/GenerationToolState.h"
 #include "game/battle/model/tool/UpgradeGenerationManager.h"
@@ -36,6 +35,7 @@
 #include "game/data/keys/ScreenKeys.h"
 #include "game/economy/IGameAnalyticsManager.h"
 #include "game/economy/daytimer/IDayUpdatable.h"
+#include "game/economy/feats/checkers/GachaFeatChecker.h"
 #include "platform/di/Container.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/log/LogCapture.h"
@@ -119,9 +119,9 @@ public:
     }
     void SendBuyUpgrade(const std::string&, int) override {}
     void SendUpgradeModule(int, const std::string&) override {}
-    void CheckFeat(std::shared_ptr<Board::IFeatChecker> checker) override {
-        journal_.push_back(dynamic_cast<GachaFeatChecker*>(checker.get()) ? "feat gacha"
-                                                                          : "feat other");
+    void CheckFeat(std::shared_ptr<Economy::IFeatChecker> checker) override {
+        journal_.push_back(dynamic_cast<Economy::GachaFeatChecker*>(checker.get()) ? "feat gacha"
+                                                                                   : "feat other");
     }
 
 private:

@@ -21,10 +21,6 @@
 #include "core/contracts/screens/IScreenSystem.h"
 #include "game/board/model/chests/ChestsManager.h"
 #include "game/board/model/chests/ChestsState.h"
-#include "game/board/model/neighbours/OpenChestFeatChecker.h"
-#include "game/board/model/neighbours/SendFightFeatChecker.h"
-#include "game/board/model/neighbours/SummonZombieFeatChecker.h"
-#include "game/board/model/neighbours/WinEnemyFeatChecker.h"
 #include "game/board/model/progress/ProgressItemsManager.h"
 #include "game/board/model/progress/ProgressItemsState.h"
 #include "game/board/model/stations/OpenedItemsManager.h"
@@ -56,6 +52,10 @@
 #include "game/economy/buffs/infos/IncreaseSpawnCountAdditionalInfo.h"
 #include "game/economy/buffs/infos/SpawnBuffAdditionalInfo.h"
 #include "game/economy/buffs/infos/TimeBuffAdditionalInfo.h"
+#include "game/economy/feats/checkers/OpenChestFeatChecker.h"
+#include "game/economy/feats/checkers/SendFightFeatChecker.h"
+#include "game/economy/feats/checkers/SummonZombieFeatChecker.h"
+#include "game/economy/feats/checkers/WinEnemyFeatChecker.h"
 #include "platform/reactive/MessageBus.h"
 #include "tests/game/board/BoardFixture.h"
 #include "tests/support/ServiceDoubles.h"
@@ -254,14 +254,14 @@ public:
         auto found = percentBuffs.find(type);
         return found == percentBuffs.end() ? value : value * (1 + found->second);
     }
-    void CheckFeat(std::shared_ptr<IFeatChecker> checker) override {
-        if (auto* chest = dynamic_cast<OpenChestFeatChecker*>(checker.get())) {
+    void CheckFeat(std::shared_ptr<Economy::IFeatChecker> checker) override {
+        if (auto* chest = dynamic_cast<Economy::OpenChestFeatChecker*>(checker.get())) {
             journal_.push_back("feat open chest " + chest->ItemId);
-        } else if (auto* fight = dynamic_cast<SendFightFeatChecker*>(checker.get())) {
+        } else if (auto* fight = dynamic_cast<Economy::SendFightFeatChecker*>(checker.get())) {
             journal_.push_back("feat fight " + fight->ItemId);
-        } else if (auto* win = dynamic_cast<WinEnemyFeatChecker*>(checker.get())) {
+        } else if (auto* win = dynamic_cast<Economy::WinEnemyFeatChecker*>(checker.get())) {
             journal_.push_back("feat win " + win->ItemId);
-        } else if (auto* summon = dynamic_cast<SummonZombieFeatChecker*>(checker.get())) {
+        } else if (auto* summon = dynamic_cast<Economy::SummonZombieFeatChecker*>(checker.get())) {
             journal_.push_back("feat summon " + summon->ItemKey + " " +
                                std::to_string(static_cast<int>(summon->PercentProgress)));
         }
