@@ -13,6 +13,7 @@
 #include "game/battle/model/tool/UpgradeGenerationState.h"
 #include "game/board/model/chests/ChestsManager.h"
 #include "game/board/model/chests/ChestsState.h"
+#include "game/board/model/interactions/ItemsInteractionsManager.h"
 #include "game/board/model/items/ChestItemCreator.h"
 #include "game/board/model/items/EnemyItemCreator.h"
 #include "game/board/model/items/IItemCreator.h"
@@ -148,6 +149,7 @@ const GameTypeList& GameTypes() {
             .Add<ItemsTimeState, BaseSavable, ISavable>()
             .Add<RadioRestorationManager, IManager, IDayUpdatable>()
             .Add<RadioRestorationState, BaseSavable, ISavable>()
+            .Add<ItemsInteractionsManager, IManager>()
             .Add<FeatsMilestoneCheckerService, IManager, IFeatsMilestoneCheckerService>()
             .Add<FeatsMilestoneManager, IManager, IFeatsMilestoneManager>()
             .Add<FeatsMilestoneState, BaseSavable, ISavable>()
