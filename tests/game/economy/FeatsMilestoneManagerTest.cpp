@@ -96,6 +96,9 @@ TEST_F(FeatsTest, TheLastFeatRewardPaysTheTierAndTheNextTierBegins) {
     EXPECT_FALSE(screens->shown[0].fast);
     EXPECT_EQ(screens->shown[0].params, nullptr);
     EXPECT_EQ(QuestEvents(), (Lines{"1:0", "1:1", "1:"})) << "the tier's reward has no index";
+    Resolve<ZazeZode::Game::GameAnalyticsManager>()->SendAdventure(1);
+    EXPECT_EQ(analytics->events.back().parameters.at("level").at("1").at("quest_tier"), 2)
+        << "the events name the current tier";
 }
 
 TEST_F(FeatsTest, TheLastTiersRewardIsPaidOnceAndTheTierStays) {
