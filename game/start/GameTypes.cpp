@@ -1,6 +1,7 @@
 #include "core/contracts/app/IManager.h"
 #include "core/save/BaseSavable.h"
 #include "core/save/ISavable.h"
+#include "game/battle/model/BattleManager.h"
 #include "game/battle/model/BattleState.h"
 #include "game/battle/model/equipments/EquipmentsManager.h"
 #include "game/battle/model/equipments/EquipmentsState.h"
@@ -116,6 +117,7 @@ const GameTypeList& GameTypes() {
             .Add<SpawnBuffCalculator, IBuffCalculator>()
             .Add<TimeBuffCalculator, IBuffCalculator>()
             .Add<BuffsManager, IManager, IBuffsManager>()
+            .Add<BattleManager, IManager>()
             .Add<BattleState, BaseSavable, ISavable>()
             .Add<EquipmentsManager, IManager>()
             .Add<EquipmentsGenerationManager, IManager>()

@@ -8,6 +8,7 @@ namespace {
 
 class NoAnalytics final : public ZazeZode::Game::IGameAnalyticsManager {
 public:
+    void SendAdventure(int) override {}
     void SendHeroLevelup(int) override {}
 };
 
