@@ -1,7 +1,7 @@
 #pragma once
 // Battles of hand-made fighters in the headless harness: the additional-stats config holds a
 // crit factor of 1.5, a combo reduction of 0.5 and a poison of 3 ticks of 10 %; the pause
-// before a turn is 0.5 s; the shared generator is seeded, or scripted per test.
+// before a turn is 0.5 s; the shared generator is seeded, or its rolls listed per test.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "common/random/IRandomGenerator.h"
 #include "common/random/RandomGenerator.h"
 #include "common/random/RandomUtils.h"
-#include "common/random/ScriptedRandomGenerator.h"
+#include "game/data/battle/stats/AntiCritInfo.h"
 #include "game/data/battle/stats/AntiLifeStealInfo.h"
 #include "game/data/battle/stats/AntiRegenInfo.h"
 #include "game/data/battle/stats/ComboData.h"
@@ -56,6 +57,24 @@ inline std::shared_ptr<Data::Battle::AdditionalStatsConfig> EffectsConfig() {
     return config;
 }
 
+// Rolls come from the list in order, the last one repeated; attack picks take the first attack.
+class ListedRolls final : public ZazeZode::Common::IRandomGenerator {
+public:
+    explicit ListedRolls(std::vector<double> rolls) : rolls_(std::move(rolls)) {}
+
+    double NextDouble() override {
+        const double roll = rolls_.at(next_);
+        if (next_ + 1 < rolls_.size()) ++next_;
+        return roll;
+    }
+    std::int32_t Next(std::int32_t minimum, std::int32_t /*maximum*/) override { return minimum; }
+    std::int32_t Next() override { return 0; }
+
+private:
+    std::vector<double> rolls_;
+    std::size_t next_ = 0;
+};
+
 class WorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -69,11 +88,9 @@ protected:
         ZazeZode::Common::RandomUtils::SetRandom(previousRandom_);
     }
 
-    // The shared generator hands out these numbers from here on.
-    ZazeZode::Common::ScriptedRandomGenerator& Script(std::vector<double> values) {
-        scripted_ = std::make_shared<ZazeZode::Common::ScriptedRandomGenerator>(std::move(values));
-        ZazeZode::Common::RandomUtils::SetRandom(scripted_);
-        return *scripted_;
+    // Every roll from here on: 0 makes each chance above 0 succeed, 0.99 each below it fail.
+    void Rolls(std::vector<double> rolls) {
+        ZazeZode::Common::RandomUtils::SetRandom(std::make_shared<ListedRolls>(std::move(rolls)));
     }
 
     void Start(UnitInfo ally, UnitInfo enemy) {
@@ -90,6 +107,26 @@ protected:
         }
         return false;
     }
+    // Steps until `turns` more turns have started; who took each, in order ("ally", "enemy").
+    std::vector<std::string> TurnOrder(int turns, int maxSteps = 2000) {
+        std::vector<std::string> order;
+        auto active = [](Platform::Entity unit) {
+            return unit.Has<ActiveTag>() || unit.Has<StartTurn>();
+        };
+        bool allyActive = active(battle->Ally());
+        bool enemyActive = active(battle->Enemy());
+        auto note = [&](Platform::Entity unit, bool& was, const char* name) {
+            const bool now = active(unit);
+            if (now && !was) order.emplace_back(name);
+            was = now;
+        };
+        for (int i = 0; i < maxSteps && static_cast<int>(order.size()) < turns; ++i) {
+            battle->Step();
+            note(battle->Ally(), allyActive, "ally");
+            note(battle->Enemy(), enemyActive, "enemy");
+        }
+        return order;
+    }
     int Count(const std::string& line) const {
         return static_cast<int>(std::count(battle->journal.begin(), battle->journal.end(), line));
     }
@@ -105,7 +142,6 @@ protected:
 
 private:
     std::shared_ptr<ZazeZode::Common::IRandomGenerator> previousRandom_;
-    std::shared_ptr<ZazeZode::Common::ScriptedRandomGenerator> scripted_;
 };
 
 }  // namespace Tarnwell::Game::Battle::Tests
