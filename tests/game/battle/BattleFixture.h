@@ -193,6 +193,7 @@ protected:
         builder.Register<UpgradeGenerationManager>().As<Tarnwell::Game::Economy::IDayUpdatable>();
         builder.Register<HeroManager>();
         builder.Register<HeroState>();
+        RegisterMore(builder);
         container_ = builder.Build();
 
         battleState = container_->Resolve<BattleState>();
@@ -223,6 +224,10 @@ protected:
         Follow();
         journal.clear();
     }
+
+    // A suite's own registrations beside the adventure's.
+    virtual void RegisterMore(Platform::ContainerBuilder& /*builder*/) {}
+    Platform::Container& Container() { return *container_; }
 
     std::vector<ZazeZode::Core::BaseSavable*> States() const {
         return {battleState.get(), equipmentsState.get(), toolState.get(), upgradeState.get(),
