@@ -266,11 +266,13 @@ public:
     const std::string name;
     // Where hits land, from where the view stands; none makes the view pointless to aim at.
     std::optional<Platform::Vector3> hitOffset = Platform::Vector3(0.0f, 1.0f, 0.0f);
+    // The animations played, while recording.
     std::vector<std::string> played;
+    bool recording = true;
     bool released = false;
 
     void PlayAnimation(const std::string& animation, bool loop, bool isNextIdle) override {
-        played.push_back(animation);
+        if (recording) played.push_back(animation);
         animator_.PlayAnimation(animation, loop, isNextIdle);
     }
     Platform::Vector3 Position() const override { return position_; }
@@ -310,7 +312,9 @@ public:
     std::vector<TimedClip> allyClips = FastClips();
     std::vector<TimedClip> enemyClips = FastClips();
     bool projectileViewsFail = false;
-    // The views made so far, released or not, in making order.
+    // Whether new views keep the animations they play.
+    bool recordPlays = true;
+    // The views of the battle, released or not, in making order.
     std::vector<std::shared_ptr<FakeUnitView>> views;
 
     void Inject(Platform::IObjectResolver& resolver) override {
@@ -356,6 +360,7 @@ private:
     void Link(Platform::Entity entity, std::shared_ptr<FakeUnitView> view) {
         view->PlayAnimation("idle", true, true);
         view->played.clear();
+        view->recording = recordPlays;
         views.push_back(view);
         std::weak_ptr<FakeUnitView> weak = view;
         entity.Set<Tarnwell::Game::Battle::Components::UnitController>(
@@ -401,10 +406,10 @@ public:
     using Registrations = std::function<void(Platform::ContainerBuilder&)>;
 
     // The configs the systems read; extra registrations go into the root container (the
-    // battle manager and what it needs, say).
+    // battle manager and what it needs, say). Without alerts the systems show none.
     HeadlessBattle(std::shared_ptr<Tarnwell::Game::Data::Battle::UnitsConfig> units,
                    std::shared_ptr<Tarnwell::Game::Data::Battle::AdditionalStatsConfig> stats,
-                   const Registrations& extra = {})
+                   const Registrations& extra = {}, bool alerts = true)
         : clock_(std::make_shared<BattleClock>()),
           screens_(std::make_shared<RecordingScreens>(journal)),
           audio_(std::make_shared<RecordingAudio>(journal)),
@@ -430,6 +435,7 @@ public:
         scope_ = root_->CreateScope([&](Platform::ContainerBuilder& scope) {
             Share(scope, *controller_);
             Share<Tarnwell::Game::Battle::SpawnController>(scope, *spawn_);
+            if (!alerts) return;
             AddAlert<Tarnwell::Game::Battle::ChangeHealthAlertController>(scope, "health", unitOf);
             AddAlert<Tarnwell::Game::Battle::DodgeAlertController>(scope, "dodge", unitOf);
             AddAlert<Tarnwell::Game::Battle::StunAlertController>(scope, "stun", unitOf);
@@ -462,6 +468,7 @@ public:
     // Starts a battle with these fighters, the ally first. False when the start failed.
     bool Start(std::vector<UnitInfo> units) {
         screens_->lastResult.reset();
+        spawn_->views.clear();
         turns_ = 0;
         Platform::Task<> start = controller_->StartBattle(std::move(units));
         if (!start.IsCompleted() || start.Status() != Platform::TaskStatus::Succeeded) {
