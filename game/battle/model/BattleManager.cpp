@@ -201,7 +201,9 @@ Platform::Task<> BattleManager::EndBattle(BattleResult result) {
     if (result == BattleResult::Win) {
         analytics_->SendAdventure(state_->Level());
         state_->SetLevel(state_->Level() + 1);
-        featsChecker_->CheckFeat(std::make_shared<CompleteBattleLevelFeatChecker>());
+        const Data::Battle::MainLevelData* next = LevelData();
+        featsChecker_->CheckFeat(
+            std::make_shared<CompleteBattleLevelFeatChecker>(next != nullptr ? next->Level : 0));
     }
     co_return;
 }

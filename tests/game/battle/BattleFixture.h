@@ -25,6 +25,7 @@
 #include "game/battle/model/generation/EquipmentsGenerationManager.h"
 #include "game/battle/model/hero/HeroManager.h"
 #include "game/battle/model/hero/HeroState.h"
+#include "game/battle/model/neighbours/CompleteBattleLevelFeatChecker.h"
 #include "game/battle/model/neighbours/GachaFeatChecker.h"
 #include "game/battle/model/tool/GenerationToolManager.h"
 #include "game/battle/model/tool/GenerationToolState.h"
@@ -122,6 +123,10 @@ public:
         journal_.push_back("analytics hero_levelup " + std::to_string(level));
     }
     void CheckFeat(std::shared_ptr<Board::IFeatChecker> checker) override {
+        if (const auto* won = dynamic_cast<CompleteBattleLevelFeatChecker*>(checker.get())) {
+            journal_.push_back("feat level " + std::to_string(won->Level()));
+            return;
+        }
         journal_.push_back(dynamic_cast<GachaFeatChecker*>(checker.get()) ? "feat gacha"
                                                                           : "feat other");
     }

@@ -114,7 +114,7 @@ TEST_F(ManagerTest, AWholeCycleGoesIntoTheBattleSceneFightsAndComesBack) {
     EXPECT_FLOAT_EQ(chronometer->TimeScale(), 1.0f);
     EXPECT_EQ(battleState->Level(), 1);
     ASSERT_TRUE(Await(manager->ShowMainScene(ScreenKeys::MainOrder::Equipments, nullptr)));
-    EXPECT_EQ(journal, (Journal{"analytics adventure 0", "feat other", "show Loading fast",
+    EXPECT_EQ(journal, (Journal{"analytics adventure 0", "feat level 2", "show Loading fast",
                                 "close all 1 orders", "show Equipments fast", "close Loading fast",
                                 "loop main music 2"}));
     EXPECT_EQ(scenes->FindSceneByBuildIndex(2), nullptr);
@@ -153,8 +153,9 @@ TEST_F(ManagerTest, OnlyAWinRaisesTheLevelEvenPastTheLastRow) {
         int after;
     };
     const Case cases[] = {
-        {BattleResult::Win, 0, {"analytics adventure 0", "feat other"}, 1},
-        {BattleResult::Win, 10, {"analytics adventure 10", "feat other"}, 11},
+        // The feats see the number of the level fought next: the last row's past the end.
+        {BattleResult::Win, 0, {"analytics adventure 0", "feat level 2"}, 1},
+        {BattleResult::Win, 10, {"analytics adventure 10", "feat level 6"}, 11},
         {BattleResult::Lose, 2, {}, 2},
         {BattleResult::Leave, 2, {}, 2},
     };
