@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
+#include "platform/reactive/CompositeDisposable.h"
 #include "tests/game/battle/WorldFixture.h"
 
 namespace Tarnwell::Game::Battle::Tests {
@@ -72,8 +74,19 @@ TEST_F(BattleWorldTest, BothSidesGoneInTheSameUpdateIsALoss) {
 }
 
 TEST_F(BattleWorldTest, TicksAfterTheEndDoNothingAndTheNextBattleGetsAFreshWorld) {
+    int ends = 0;
+    Platform::CompositeDisposable subscription;
+    subscription.Add(battle->Controller().OnBattleEnd().Subscribe([&] {
+        ++ends;
+        // The winner's view goes in the last update, after the end.
+        const auto& views = battle->Spawn().views;
+        EXPECT_EQ(std::count_if(views.begin(), views.end(),
+                                [](const auto& view) { return !view->released; }),
+                  1);
+    }));
     Start(Fighter(true, 100, 100), Fighter(false, 10, 1));
     ASSERT_TRUE(StepUntil([&] { return !battle->Controller().IsRunning(); }));
+    EXPECT_EQ(ends, 1);
     Platform::World* first = battle->World();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->IsDisposed());
@@ -91,6 +104,7 @@ TEST_F(BattleWorldTest, TicksAfterTheEndDoNothingAndTheNextBattleGetsAFreshWorld
     EXPECT_EQ(battleEntity.Get<Components::Battle>().EnemyCount, 1);
     ASSERT_TRUE(StepUntil([&] { return !battle->Controller().IsRunning(); }));
     EXPECT_EQ(battle->Result(), BattleResult::Lose);
+    EXPECT_EQ(ends, 2) << "once per battle";
 }
 
 TEST_F(BattleWorldTest, AProjectileThatHitsGoesWithItsViewInTheUpdateOfTheHit) {
