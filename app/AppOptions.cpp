@@ -35,6 +35,11 @@ constexpr OptionInfo kOptions[] = {
     {"--backend", "URL",
      "one server (such as build/bin/devserver) for every backend service, e.g. "
      "http://127.0.0.1:8080"},
+    {"--open-url", "URL",
+     "start as if this link had opened the game (a bonus link: its query's code is redeemed)"},
+    {"--safe-area", "T,B,L,R",
+     "pretend the screen has unsafe edges (notch, gesture bar) of these many pixels at the "
+     "top, bottom, left and right (default none)"},
     {"--help", "", "show this help and exit"},
 };
 
@@ -65,6 +70,20 @@ std::optional<double> ParseNumber(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+// Four numbers >= 0 separated by commas.
+std::optional<SafeAreaInsets> ParseInsets(std::string_view text) {
+    float values[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = text.find(',');
+        if ((i < 3) == (comma == text.npos)) return std::nullopt;
+        const std::optional<double> value = ParseNumber(text.substr(0, comma));
+        if (!value || *value < 0.0) return std::nullopt;
+        values[i] = static_cast<float>(*value);
+        text = comma == text.npos ? std::string_view() : text.substr(comma + 1);
+    }
+    return SafeAreaInsets{values[0], values[1], values[2], values[3]};
 }
 
 std::string Bad(std::string_view option, std::string_view value, std::string_view expected) {
@@ -99,6 +118,15 @@ std::string Apply(std::string_view name, std::string_view value, AppOptions& opt
             return Bad(name, value, "an http:// or https:// address");
         }
         options.backend = std::string(value);
+    } else if (name == "--open-url") {
+        // Only handed to the device module, which takes its query; never opened or run.
+        if (value.empty()) return std::string(name) + ": the link is empty";
+        options.openUrl = std::string(value);
+    } else if (name == "--safe-area") {
+        options.safeArea = ParseInsets(value);
+        if (!options.safeArea) {
+            return Bad(name, value, "four pixel counts >= 0: top,bottom,left,right");
+        }
     } else if (value.empty()) {
         return std::string(name) + ": the path is empty";
     } else if (name == "--screenshot") {
@@ -128,6 +156,12 @@ std::string DefaultDataDir(const AppEnvironment& environment, std::filesystem::p
 }
 
 }  // namespace
+
+std::optional<Platform::Rect> SafeAreaInsets::AreaOn(float width, float height) const {
+    const Platform::Rect area(left, bottom, width - left - right, height - top - bottom);
+    if (!(area.width > 0.0F) || !(area.height > 0.0F)) return std::nullopt;
+    return area;
+}
 
 AppEnvironment AppEnvironment::FromProcess(std::filesystem::path defaultContentDir) {
     AppEnvironment environment;

@@ -8,7 +8,23 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/Rect.h"
+
 namespace Bunker {
+
+// The screen's unsafe edges in pixels, as a phone with a notch or a gesture bar reports them.
+struct SafeAreaInsets {
+    float top = 0.0F;
+    float bottom = 0.0F;
+    float left = 0.0F;
+    float right = 0.0F;
+
+    // What they leave of a screen of that size (from its lower-left corner, y up); none when
+    // they leave nothing.
+    std::optional<Platform::Rect> AreaOn(float width, float height) const;
+
+    bool operator==(const SafeAreaInsets&) const = default;
+};
 
 struct AppOptions {
     bool help = false;
@@ -23,6 +39,10 @@ struct AppOptions {
     std::optional<std::filesystem::path> script;
     // One server for every backend service, each on its own path; empty: the deployment's.
     std::string backend;
+    // The link the program was opened with, as a phone passes one; empty: none.
+    std::string openUrl;
+    // None: the whole window is safe.
+    std::optional<SafeAreaInsets> safeArea;
 };
 
 // What the defaults depend on, read from the process by FromProcess and made up by tests.

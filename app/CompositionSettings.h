@@ -26,6 +26,8 @@ struct CompositionSettings {
     std::shared_ptr<Platform::IUrlOpener> urlOpener;
     // One server for every backend service (--backend); empty: the deployment's servers.
     std::string backendUrl;
+    // The link the program was opened with (--open-url); empty: none.
+    std::string openingUrl;
     // The application's quit path, for the device bridge's QuitApplication.
     std::function<void()> quitApplication;
     // Without a window no sound device is opened: the audio module mixes into its null device.

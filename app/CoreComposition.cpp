@@ -1,9 +1,13 @@
 #include "app/CoreComposition.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "app/SceneRuntime.h"
 #include "common/device/EmailUtils.h"
 #include "common/device/NativeUtils.h"
 #include "common/device/SoftwareKeyboardAreaUtil.h"
+#include "common/net/UrlPath.h"
 #include "core/app/CoreManagerInjectAdapter.h"
 #include "core/chronometer/ChronometerModuleConfig.h"
 #include "core/currency/CurrencyModuleConfig.h"
@@ -25,7 +29,9 @@
 #include "platform/analytics/JsonLinesAnalyticsSdk.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/SdlAudioDevice.h"
+#include "platform/device/SdlClipboard.h"
 #include "platform/engine/prefab/Prefab.h"
+#include "platform/json/JsonError.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/FilePreferences.h"
 #include "platform/store/DesktopStore.h"
@@ -33,10 +39,16 @@
 #include "services/ads/AdsModuleConfig.h"
 #include "services/analytics/AnalyticsModuleConfig.h"
 #include "services/analytics/AnalyticsSdkAdapterConfig.h"
+#include "services/codes/KALDOCodesModuleConfig.h"
 #include "services/device/DeviceModuleConfig.h"
+#include "services/gameserver/GameServerModuleConfig.h"
+#include "services/gameserver/GameServerModuleScreenKeys.h"
+#include "services/kaldo/KALDOConnectionConfig.h"
+#include "services/promotion/TWGamesModuleConfig.h"
 #include "services/purchasing/PurchasingModuleConfig.h"
 #include "services/servertime/ServerTimeModuleConfig.h"
 #include "services/storeservices/PhoneStoreModuleConfig.h"
+#include "tutorial/module/TutorialModuleConfig.h"
 #include "ui/audio/AudioConfig.h"
 #include "ui/audio/AudioModuleConfig.h"
 #include "ui/localization/LocalizationModuleConfig.h"
@@ -47,6 +59,7 @@
 #include "ui/screens/ScreensConfig.h"
 #include "ui/screens/ScreensModuleConfig.h"
 #include "ui/settings/SettingsModuleConfig.h"
+#include "ui/settings/SettingsModuleScreenKeys.h"
 
 namespace Bunker {
 
@@ -66,6 +79,8 @@ std::shared_ptr<Core::BehaviourInjectAdapter> PlatformAdapter(const CompositionS
     adapter->AddBehaviour(native);
     adapter->AddBehaviour(std::make_shared<Common::EmailUtils>(native));
     adapter->AddBehaviour(std::make_shared<Common::SoftwareKeyboardAreaUtil>(settings.device));
+    adapter->AddBehaviour<Platform::SdlClipboard, Platform::IClipboard>(
+        std::make_shared<Platform::SdlClipboard>());
     adapter->AddBehaviour<Platform::FilePreferences, Platform::IPreferences>(
         std::make_shared<Platform::FilePreferences>(
             Platform::FilePreferences::InDataFolder(settings.dataDir)));
@@ -121,6 +136,49 @@ Core::SaveExchangeSettings SaveExchange(const CompositionSettings& settings) {
     return exchange;
 }
 
+// A module's deployment settings; a file that does not fit is logged and the defaults serve.
+template <class Settings>
+Settings Deployment(const CompositionSettings& settings) {
+    Common::Utils::AsyncResult<Settings> loaded = Settings::Load(settings.contentDir);
+    if (!loaded.Success()) Platform::Log::Error(loaded.ErrorMessage());
+    return loaded.Result();
+}
+
+// The player backend of the deployment, or its path on the --backend server.
+std::shared_ptr<Modules::KALDO::KALDOConnectionConfig> KALDOConnection(
+    const CompositionSettings& settings) {
+    using Modules::KALDO::KALDOConnectionSettings;
+    auto connection = Deployment<KALDOConnectionSettings>(settings);
+    if (!settings.backendUrl.empty()) {
+        connection.ApiUrl =
+            KALDOConnectionSettings::OnBackend(connection.ApiUrl, settings.backendUrl);
+    }
+    return std::make_shared<Modules::KALDO::KALDOConnectionConfig>(std::move(connection));
+}
+
+// The game backend of the deployment, or its path on the --backend server.
+std::shared_ptr<Modules::GameServer::GameServerModuleConfig> GameServer(
+    const CompositionSettings& settings) {
+    using Modules::GameServer::GameServerSettings;
+    auto server = Deployment<GameServerSettings>(settings);
+    if (!settings.backendUrl.empty()) {
+        server.ServerUrl = GameServerSettings::OnBackend(server.ServerUrl, settings.backendUrl);
+    }
+    return std::make_shared<Modules::GameServer::GameServerModuleConfig>(std::move(server));
+}
+
+// The deployment's banner lists, or the list's path on the --backend server.
+std::shared_ptr<Modules::TWGames::TWGamesModuleConfig> Promotion(
+    const CompositionSettings& settings) {
+    using Modules::TWGames::PromotionSettings;
+    auto lists = Deployment<PromotionSettings>(settings);
+    if (!settings.backendUrl.empty()) {
+        lists.AndroidUrl = Common::Utils::BaseUrlOnServer(
+            lists.AndroidUrl, PromotionSettings::DefaultPath, settings.backendUrl);
+    }
+    return std::make_shared<Modules::TWGames::TWGamesModuleConfig>(std::move(lists));
+}
+
 // The analytics SDK of the desktop, writing its reports into the data folder, with the
 // deployment's key.
 std::shared_ptr<Modules::Analytics::AnalyticsModuleConfig> Analytics(
@@ -150,6 +208,39 @@ std::shared_ptr<Modules::MediationAds::MediationAdsModuleConfig> MediationAds(
     auto config = std::make_shared<Modules::MediationAds::MediationAdsModuleConfig>(
         loaded.Result(), std::move(network));
     config->BehaviourNode = settings.screensParent;
+    return config;
+}
+
+// A screen of the online modules, shown in the alert layer and loaded by address.
+std::shared_ptr<UI::AddressableScreenElement> OnlineScreen(const Core::ScreenKey& key,
+                                                           std::string title,
+                                                           const std::string& prefab) {
+    return std::make_shared<UI::AddressableScreenElement>(
+        key, std::move(title), UI::CoreOrderKeys::AlertOrder,
+        Platform::AssetReference{"", "prefabs/online/" + prefab});
+}
+
+// The settings module with the profile screens' flags and icons read from their configs.
+std::shared_ptr<Modules::Settings::SettingsModuleConfig> Settings(
+    const CompositionSettings& settings) {
+    auto config = std::make_shared<Modules::Settings::SettingsModuleConfig>();
+    config->countriesViewConfig =
+        std::make_shared<Modules::Settings::CountriesViewConfig>("CountriesViewConfig");
+    config->playerIconsViewConfig =
+        std::make_shared<Modules::Settings::PlayerIconsViewConfig>("PlayerIconsViewConfig");
+    for (Core::BaseConfig* view :
+         {static_cast<Core::BaseConfig*>(config->countriesViewConfig.get()),
+          static_cast<Core::BaseConfig*>(config->playerIconsViewConfig.get())}) {
+        const std::filesystem::path path =
+            settings.contentDir / "configs" / (view->Key() + ".json");
+        std::ifstream file(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), {});
+        try {
+            if (file) view->LoadFromJSON(text);
+        } catch (const Platform::JsonError& failure) {
+            Platform::Log::Error("[CoreComposition] " + path.string() + ": " + failure.what());
+        }
+    }
     return config;
 }
 
@@ -185,6 +276,12 @@ std::shared_ptr<UI::ScreensModuleConfig> Screens(const CompositionSettings& sett
             UI::CoreScreenKeys::NotificationOrder::NotificationScreen, "NotificationScreen",
             UI::CoreOrderKeys::NotificationOrder,
             Platform::AssetReference{"", "prefabs/screens/NotificationScreen"}),
+        Modules::Settings::SettingsModuleConfig::SettingsScreenElement(),
+        Modules::Settings::SettingsModuleConfig::LanguageScreenElement(),
+        OnlineScreen(Modules::Settings::SettingsModuleScreenKeys::AlertOrder::BonusCode,
+                     "BonusCode", "BonusCodeScreen"),
+        OnlineScreen(Modules::GameServer::GameServerModuleScreenKeys::AlertOrder::PlayerRegister,
+                     "PlayerRegister", "PlayerRegisterScreen"),
     });
 
     auto config = std::make_shared<UI::ScreensModuleConfig>();
@@ -210,9 +307,12 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     auto modules = std::make_shared<Core::ZazeZodeConfig>();
     modules->SetLocalizationModuleConfig(Localization(settings));
     modules->SetDeviceModuleConfig(std::make_shared<Modules::Device::DeviceModuleConfig>(
-        Modules::Device::DesktopDeviceSettings{settings.dataDir, {}}));
+        Modules::Device::DesktopDeviceSettings{settings.dataDir, settings.openingUrl}));
     modules->SetFilesModuleConfig(std::make_shared<Core::LocalFilesModuleConfig>(
         Core::LocalFilesSettings::FromDataDir(settings.dataDir), settings.coder, settings.disk));
+    modules->SetKALDOConnectionConfig(KALDOConnection(settings));
+    modules->SetKALDOCodesModuleConfig(
+        std::make_shared<Modules::KALDOCodes::KALDOCodesModuleConfig>());
     modules->SetConfigsModuleConfig(
         std::make_shared<Core::ConfigsModuleConfig>(settings.contentDir));
     modules->SetServerTimeModuleConfig(
@@ -224,6 +324,7 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     modules->SetCurrencyModuleConfig(std::make_shared<Modules::Currency::CurrencyModuleConfig>());
     modules->SetEconomyModuleConfig(std::make_shared<Modules::Economy::EconomyModuleConfig>());
     modules->SetScreensModuleConfig(Screens(settings));
+    modules->SetGameServerModuleConfig(GameServer(settings));
     modules->SetPurchasingModuleConfig(
         std::make_shared<Modules::Purchasing::PurchasingModuleConfig>());
     modules->SetGoogleModuleConfig(std::make_shared<Modules::StoreServices::PhoneStoreModuleConfig>(
@@ -231,11 +332,14 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
                        : Platform::DesktopStore::Open(settings.contentDir, settings.dataDir,
                                                       settings.purchaseDialog)));
     modules->SetAdsModuleConfig(std::make_shared<Modules::Ads::AdsModuleConfig>());
-    modules->SetSettingsModuleConfig(std::make_shared<Modules::Settings::SettingsModuleConfig>());
+    modules->SetTWGamesModuleConfig(Promotion(settings));
+    modules->SetSettingsModuleConfig(Settings(settings));
     modules->SetAnalyticsModuleConfig(Analytics(settings));
     modules->SetMediationAdsModuleConfig(MediationAds(settings));
     std::shared_ptr<UI::AudioModuleConfig> audio = Audio(settings);
     modules->SetAudioModuleConfig(audio);
+    modules->SetTutorialModuleConfig(
+        std::make_shared<Modules::Tutorial::TutorialModuleConfig>(settings.screensParent));
     modules->LoadModuleSettings(settings.contentDir / "configs");
     ChooseAudioOutput(*audio, settings);
 

@@ -13,7 +13,11 @@
 #include "platform/log/Log.h"
 #include "platform/physics2d/Physics2DComponents.h"
 #include "platform/render/SpriteAssets.h"
+#include "services/codes/CodesComponents.h"
+#include "services/gameserver/GameServerComponents.h"
+#include "services/promotion/TWGamesComponents.h"
 #include "ui/screens/ScreensComponents.h"
+#include "ui/settings/SettingsComponents.h"
 #include "ui/widgets/WidgetsComponents.h"
 
 namespace Bunker {
@@ -58,14 +62,18 @@ void RegisterProgramComponents(Platform::ComponentRegistry& registry) {
     Platform::RegisterPhysics2DComponents(registry);
     ZazeZode::UI::RegisterWidgetsComponents(registry);
     ZazeZode::UI::RegisterScreensComponents(registry);
+    ZazeZode::Modules::Settings::RegisterSettingsComponents(registry);
     Tarnwell::RegisterGameStartComponents(registry);
+    ZazeZode::Modules::KALDOCodes::RegisterCodesComponents(registry);
+    ZazeZode::Modules::GameServer::RegisterGameServerComponents(registry);
+    ZazeZode::Modules::TWGames::RegisterTWGamesComponents(registry);
 }
 
 SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
                               Platform::IRenderBackend& backend, bool headless,
                               std::shared_ptr<Platform::Input> input,
                               std::optional<Platform::InputScript> script,
-                              const std::filesystem::path& artCache) {
+                              const std::filesystem::path& artCache, Platform::Rect safeArea) {
     // Every catalogue below the content folder, nested areas (prefabs/screens) included, in
     // path order so duplicate reports stay stable.
     Platform::AssetCatalogue catalogue;
@@ -98,8 +106,11 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
         backend, runtime.fonts, runtime.assets, Platform::CanvasRendererSettings{headless});
     runtime.overlay = std::make_shared<Platform::DebugOverlay>();
     renderer->SetDebugOverlay(runtime.overlay);
-    renderer->SetScreen(Platform::ScreenMetrics{
-        {static_cast<float>(backend.Width()), static_cast<float>(backend.Height())}});
+    Platform::ScreenMetrics screen{
+        {static_cast<float>(backend.Width()), static_cast<float>(backend.Height())}};
+    screen.safeArea = safeArea;
+    runtime.screen = std::make_shared<Platform::DeviceScreen>(screen);
+    renderer->SetScreen(screen);
     runtime.presenter =
         std::make_shared<Platform::ScenePresenter>(runtime.scenes, std::move(renderer));
     runtime.input = input ? std::move(input) : std::make_shared<Platform::Input>();
@@ -132,6 +143,7 @@ std::shared_ptr<ZazeZode::Core::SceneInjectAdapter> SceneRuntime::InjectAdapter(
     adapter->AddBehaviour(tweens);
     adapter->AddBehaviour(physics);
     adapter->AddBehaviour(input);
+    adapter->AddBehaviour(screen);
     adapter->AddBehaviour(events);
     adapter->AddBehaviour(overlay);
     return adapter;

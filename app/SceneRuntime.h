@@ -14,6 +14,7 @@
 #include "core/modules/SceneInjectAdapter.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/canvas/DebugOverlay.h"
+#include "platform/canvas/DeviceScreen.h"
 #include "platform/canvas/ScenePresenter.h"
 #include "platform/canvas/events/EventSystem.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -36,6 +37,8 @@ struct SceneRuntime {
     std::shared_ptr<Platform::TweenManager> tweens;
     std::shared_ptr<Platform::PhysicsWorld2D> physics;
     std::shared_ptr<Platform::Input> input;
+    // The back end's size and the safe area the program was given.
+    std::shared_ptr<Platform::DeviceScreen> screen;
     // Hit-tests with the presenter's renderer: used only while the presenter lives.
     std::shared_ptr<Platform::EventSystem> events;
     // Empty without a script.
@@ -57,11 +60,13 @@ void RegisterProgramComponents(Platform::ComponentRegistry& registry);
 // Reads every catalogue.json below the content folder. Headless runs pre-scale images, which the
 // software renderer draws several times faster. input is the one the window's event source
 // fills (a new one when empty); a script is played into it from the first frame. Generated art
-// drawn in full is kept in artCache, when given, and read back at later starts.
+// drawn in full is kept in artCache, when given, and read back at later starts. The screen is
+// the back end's, safe where safeArea says (in pixels, y up; empty: all of it).
 SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
                               Platform::IRenderBackend& backend, bool headless,
                               std::shared_ptr<Platform::Input> input = nullptr,
                               std::optional<Platform::InputScript> script = std::nullopt,
-                              const std::filesystem::path& artCache = {});
+                              const std::filesystem::path& artCache = {},
+                              Platform::Rect safeArea = {});
 
 }  // namespace Bunker

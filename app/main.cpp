@@ -86,6 +86,22 @@ int main(int argc, char** argv) {
         PrintError(coder.ErrorMessage());
         return kExitFailure;
     }
+    Platform::Rect safeArea;
+    if (options.safeArea) {
+        const std::optional<Platform::Rect> area =
+            options.safeArea->AreaOn(static_cast<float>(kScreenWidth), kScreenHeight);
+        if (!area) {
+            PrintError("--safe-area: the insets leave nothing of the " +
+                       std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) +
+                       " screen");
+            return kExitUsage;
+        }
+        safeArea = *area;
+        Platform::Log::Info(kTag + "Safe area: " + std::to_string(static_cast<int>(area->x)) + "," +
+                            std::to_string(static_cast<int>(area->y)) + " " +
+                            std::to_string(static_cast<int>(area->width)) + "x" +
+                            std::to_string(static_cast<int>(area->height)));
+    }
     std::optional<Platform::InputScript> script;
     if (options.script) {
         std::string scriptError;
@@ -101,6 +117,7 @@ int main(int argc, char** argv) {
     composition.contentDir = options.contentDir;
     composition.dataDir = options.dataDir;
     composition.backendUrl = options.backend;
+    composition.openingUrl = options.openUrl;
     composition.coder = std::move(coder).Result();
     composition.device = std::make_shared<Platform::DesktopDeviceInfo>();
     composition.urlOpener = std::make_shared<Platform::SdlUrlOpener>();
@@ -154,9 +171,9 @@ int main(int argc, char** argv) {
         // The scenes draw with the back end's textures, so only the host's listener (which the
         // host lets go before its back end) keeps them.
         {
-            const Bunker::SceneRuntime scenes =
-                Bunker::MakeSceneRuntime(options.contentDir, *backend, options.headless, input,
-                                         std::move(script), options.dataDir / "cache" / "art");
+            const Bunker::SceneRuntime scenes = Bunker::MakeSceneRuntime(
+                options.contentDir, *backend, options.headless, input, std::move(script),
+                options.dataDir / "cache" / "art", safeArea);
             composition.components = scenes.registry;
             composition.screensParent = scenes.frameworkRoot;
             if (!options.headless) {

@@ -1,6 +1,7 @@
 // The board model on the built-in design data: one merge end to end (both items leave the
-// board, the next grade is made and placed, every follow-up step runs), and saving and
-// restoring the board's states of a full 5x7 board.
+// board, the next grade is made and placed, every follow-up step runs), saving and restoring
+// the board's states of a full 5x7 board, and the charge timers of the timed generators: one
+// frame's tick, and a month away applied as one step.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,6 +12,8 @@
 #include "bench/EconomyServices.h"
 #include "core/configs/ConfigsFolder.h"
 #include "core/configs/ConfigsManager.h"
+#include "game/board/model/chests/ChestsManager.h"
+#include "game/board/model/chests/ChestsState.h"
 #include "game/board/model/items/ChestItemCreator.h"
 #include "game/board/model/items/EnemyItemCreator.h"
 #include "game/board/model/items/ItemStorageService.h"
@@ -21,11 +24,20 @@
 #include "game/board/model/items/StorageItemCreator.h"
 #include "game/board/model/merge/MergeManager.h"
 #include "game/board/model/neighbours/BoardStandIns.h"
+#include "game/board/model/progress/ProgressItemsManager.h"
+#include "game/board/model/progress/ProgressItemsState.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/board/model/slots/SlotsState.h"
+#include "game/board/model/stations/OpenedItemsManager.h"
+#include "game/board/model/stations/OpenedItemsState.h"
+#include "game/board/model/stations/OpenedStationChainsManager.h"
+#include "game/board/model/stations/OpenedStationChainsState.h"
+#include "game/board/model/timers/ItemsTimeManager.h"
+#include "game/board/model/timers/ItemsTimeState.h"
 #include "game/data/GameConfigs.h"
 #include "game/data/GameDataTypes.h"
 #include "game/data/keys/FieldKeys.h"
+#include "game/data/merge/components/TimerComponent.h"
 #include "platform/async/MainLoop.h"
 #include "platform/di/Container.h"
 #include "platform/di/ContainerBuilder.h"
@@ -53,11 +65,21 @@ public:
         builder.RegisterInstance(configs_.Fields);
         builder.RegisterInstance(configs_.Energy);
         builder.RegisterInstance(configs_.OpenConditions);
+        builder.RegisterInstance(configs_.Chests);
+        builder.RegisterInstance(configs_.ProgressItems);
         RegisterBoardStandIns(builder);
         BenchSupport::RegisterEconomyServices(builder);
+        builder.Register<OpenedStationChainsManager>().As<IOpenedStationChainsManager>();
+        builder.Register<OpenedStationChainsState>();
+        builder.Register<OpenedItemsManager>().As<IOpenedItemsManager>();
+        builder.Register<OpenedItemsState>();
+        builder.Register<ProgressItemsManager>().As<IProgressItemsManager>();
+        builder.Register<ProgressItemsState>();
         builder.Register<SlotsManager>();
         builder.Register<SlotsState>();
         builder.Register<MergeManager>();
+        builder.Register<ItemsTimeManager>().As<IItemsTimeManager>();
+        builder.Register<ItemsTimeState>();
         builder.Register<ChestItemCreator>().As<IItemCreator>();
         builder.Register<EnemyItemCreator>().As<IItemCreator>();
         builder.Register<MergeItemCreator>().As<IItemCreator>();
@@ -66,6 +88,8 @@ public:
         builder.Register<ItemsFactory>();
         builder.Register<ItemStorageService>();
         builder.Register<ItemStorageState>();
+        builder.Register<ChestsManager>().As<IChestsManager>();
+        builder.Register<ChestsState>();
         container_ = builder.Build();
         Platform::Task<> start = container_->Resolve<SlotsState>()->Init();
         slotsState = container_->Resolve<SlotsState>();
@@ -74,6 +98,9 @@ public:
         slots = container_->Resolve<SlotsManager>();
         factory = container_->Resolve<ItemsFactory>();
         merge = container_->Resolve<MergeManager>();
+        storage = container_->Resolve<ItemStorageService>();
+        timers = container_->Resolve<ItemsTimeManager>();
+        timersState = container_->Resolve<ItemsTimeState>();
         loaded = loaded && start.IsCompleted() &&
                  slots->SetNewField(Game::FieldKeys::Field_5x7.ToString());
     }
@@ -81,6 +108,14 @@ public:
     // The first chain's first grade: its items merge.
     std::string FirstGrade() const { return configs_.Chains->ItemChains.at(0).Keys.at(0); }
     SlotId Slot(int index) const { return slots->FieldSlots().at(index).SlotId(); }
+    // The first timed generator kind of the merge config.
+    std::string GeneratorKind() const {
+        for (const Game::MergeItemTitleData& entry : configs_.Merge->DataList()) {
+            const Game::MergeItemData* row = entry.EntityData().get();
+            if (row && row->HasComponent<Game::TimerComponent>()) return row->Id();
+        }
+        return {};
+    }
 
     bool loaded = false;
     std::shared_ptr<Game::FieldsConfig> fieldsConfig;
@@ -89,6 +124,9 @@ public:
     std::shared_ptr<SlotsManager> slots;
     std::shared_ptr<ItemsFactory> factory;
     std::shared_ptr<MergeManager> merge;
+    std::shared_ptr<ItemStorageService> storage;
+    std::shared_ptr<ItemsTimeManager> timers;
+    std::shared_ptr<ItemsTimeState> timersState;
 
 private:
     Platform::MainLoop loop_{2};
@@ -166,5 +204,53 @@ void BM_RestoreFullBoard(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RestoreFullBoard)->Unit(benchmark::kMicrosecond);
+
+// Generators registered with their timers, off the board (a board has at most 35 slots).
+std::vector<std::string> AddGenerators(Board& board, int count) {
+    std::vector<std::string> ids;
+    const std::string kind = board.GeneratorKind();
+    for (int i = 0; i < count; ++i) {
+        ids.push_back(board.storage->AddItem(kind).Id);
+        board.timers->AddItem(ids.back(), nullptr);
+    }
+    return ids;
+}
+
+// One frame of 40 generators counting down to their next charge: the steady state of play.
+void BM_TickFortyGenerators(benchmark::State& state) {
+    Board board;
+    const std::vector<std::string> ids = AddGenerators(board, 40);
+    if (!board.loaded || board.timersState->Items().size() != 40) {
+        state.SkipWithError("the generators did not start");
+        return;
+    }
+    for (const std::string& id : ids) board.timersState->SetTime(id, 1e9f);
+    for (auto _ : state) board.timers->OnTick(1.0f / 60);
+}
+BENCHMARK(BM_TickFortyGenerators)->Unit(benchmark::kMicrosecond);
+
+// Thirty days away applied at start as one step; linear in the number of generators.
+void BM_ThirtyDaysOffline(benchmark::State& state) {
+    Board board;
+    const std::vector<std::string> ids = AddGenerators(board, static_cast<int>(state.range(0)));
+    if (!board.loaded) {
+        state.SkipWithError("the content did not load");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const std::string& id : ids) {
+            board.timersState->SetCount(id, 0);
+            board.timersState->SetTime(id, 10);
+        }
+        state.ResumeTiming();
+        board.timers->OnTick(30.0f * 86400);
+    }
+    if (board.timers->GetItemsCount(ids.front()) != board.timers->GetMaxItemsCount(ids.front())) {
+        state.SkipWithError("a month away did not fill the generators");
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ThirtyDaysOffline)->RangeMultiplier(4)->Range(10, 640)->Complexity(benchmark::oN);
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "app/CompositionSettings.h"
 #include "app/CoreComposition.h"
@@ -26,7 +25,7 @@
 #include "platform/net/WebClient.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SoftwareSurface.h"
-#include "tools/devserver/DevServer.h"
+#include "tools/devserver/BackgroundDevServer.h"
 
 namespace {
 
@@ -39,36 +38,15 @@ public:
     bool OpenUrl(const std::string&) override { return false; }
 };
 
-// The development backend on its own thread for the whole run.
-class Backend {
-public:
-    explicit Backend(const fs::path& dataDir) {
-        DevServer::DevServerOptions options;
-        options.dataDir = dataDir;
-        options.contentDir = kContent;
-        std::string error;
-        if (!server_.Configure(options, error)) throw std::runtime_error(error);
-        port_ = server_.Bind(0);
-        if (port_ < 0) throw std::runtime_error("the backend cannot listen");
-        thread_ = std::thread([this] { server_.Serve(); });
-    }
-    ~Backend() {
-        server_.Stop();
-        thread_.join();
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-private:
-    DevServer::DevServer server_;
-    int port_ = -1;
-    std::thread thread_;
-};
-
 void BM_ColdStartToEnd(benchmark::State& state) {
     Platform::Log::SetMinimumLevel(Platform::LogLevel::Error);
-    const fs::path work = fs::temp_directory_path() / ("bunker-startup-bench-" +
-                                                       std::to_string(::getpid()));
-    Backend backend(work / "backend");
+    const fs::path work =
+        fs::temp_directory_path() / ("bunker-startup-bench-" + std::to_string(::getpid()));
+    // The development backend on its own thread for the whole run.
+    DevServer::DevServerOptions backendOptions;
+    backendOptions.dataDir = work / "backend";
+    backendOptions.contentDir = kContent;
+    DevServer::BackgroundDevServer backend(backendOptions);
     ZazeZode::Common::Utils::AsyncResult<ZazeZode::Core::CoderSettings> coder =
         ZazeZode::Core::CoderSettings::Load(kContent);
     if (!coder.Success()) {

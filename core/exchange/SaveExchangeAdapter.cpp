@@ -15,27 +15,6 @@ using Common::Utils::AsyncResult;
 
 const std::string Tag = Platform::LogTag("SaveExchangeAdapter");
 
-// True when anything was removed.
-bool RemoveMembers(Platform::JsonValue& value, const std::set<std::string>& names) {
-    bool removed = false;
-    if (value.is_object()) {
-        for (auto it = value.begin(); it != value.end();) {
-            if (names.contains(it.key())) {
-                it = value.erase(it);
-                removed = true;
-            } else {
-                removed = RemoveMembers(it.value(), names) || removed;
-                ++it;
-            }
-        }
-    } else if (value.is_array()) {
-        for (Platform::JsonValue& element : value) {
-            removed = RemoveMembers(element, names) || removed;
-        }
-    }
-    return removed;
-}
-
 }  // namespace
 
 SaveExchangeAdapter::SaveExchangeAdapter(std::shared_ptr<const ICoder> coder,
@@ -68,10 +47,7 @@ void SaveExchangeAdapter::BeginCapture() {
 }
 
 std::string SaveExchangeAdapter::WithoutSecrets(const std::string& text) const {
-    Platform::JsonValue document = Platform::Json::Parse(text);
-    // An untouched text goes out byte for byte.
-    if (!RemoveMembers(document, secretMembers_)) return text;
-    return Platform::Json::Serialize(document);
+    return SecretMembers::WithoutSecrets(text, secretMembers_);
 }
 
 AsyncResult<SaveExchangeAdapter::Bytes> SaveExchangeAdapter::PackCapturedSave() {

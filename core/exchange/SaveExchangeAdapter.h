@@ -10,6 +10,7 @@
 #include "common/utils/AsyncResult.h"
 #include "core/files/ICoder.h"
 #include "core/save/IWritableSaveAdapter.h"
+#include "core/save/SecretMembers.h"
 #include "platform/di/IObjectResolver.h"
 
 namespace ZazeZode::Core {
@@ -28,7 +29,7 @@ public:
     static constexpr const char* StateExtension = ".state";
 
     // The JSON member names left out of an export.
-    static std::set<std::string> DefaultSecretMembers() { return {"privk"}; }
+    static std::set<std::string> DefaultSecretMembers() { return SecretMembers::Names(); }
 
     explicit SaveExchangeAdapter(std::shared_ptr<const ICoder> coder,
                                  std::set<std::string> secretMembers = DefaultSecretMembers());

@@ -175,7 +175,7 @@ Platform::Task<Result> SaveExchangeManager::Download(std::string saveName,
 Platform::Task<Result> SaveExchangeManager::Import(std::string saveName) {
     if (Result checked = CheckRequest(saveName); !checked.Success()) co_return checked;
     ExchangeHold hold(suppressor_);
-    const std::string archivePath = cachePath_ + "/" + saveName + ".zip";
+    const std::string archivePath = cachePath_ + "/" + ImportArchiveName;
     if (Result made = filesManager_->CreateDirectory(cachePath_); !made.Success()) co_return made;
     // A stale archive of an earlier import must never be mistaken for this download.
     if (Result deleted = filesManager_->DeleteFile(archivePath); !deleted.Success()) {

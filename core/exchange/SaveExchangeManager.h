@@ -33,6 +33,9 @@ public:
     static constexpr const char* CacheFolderName = "SaveCache";
     static constexpr const char* ArchiveMimeType = "archive/zip";
     static constexpr const char* StagingSuffix = ".import";
+    // The downloaded archive's file in the cache: never named after the save, whose name may
+    // come from a bonus code and is only ever sent as a form value.
+    static constexpr const char* ImportArchiveName = "import.zip";
     static constexpr const char* PreviousSuffix = ".previous";
     static constexpr std::int64_t ErrorCode = 1;
 

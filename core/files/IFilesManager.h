@@ -52,6 +52,10 @@ public:
                                                   std::string_view text) = 0;
     [[nodiscard]] virtual Result<> SecureSaveEncodeFile(const std::string& path,
                                                         std::string_view text) = 0;
+    // As SecureSaveEncodeFile, the file readable and writable by its owner only (mode 0600)
+    // from its first byte on: for texts that hold secrets.
+    [[nodiscard]] virtual Result<> SecureSavePrivateEncodeFile(const std::string& path,
+                                                               std::string_view text) = 0;
     // Makes files written before durable, their bytes and their names in their folders, so
     // that a power cut after it keeps them whole. Flushes every file before failing.
     [[nodiscard]] virtual Result<> FlushFiles(const std::vector<std::string>& paths) = 0;

@@ -1,10 +1,12 @@
 #include "core/files/LocalFilesManager.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -149,9 +151,24 @@ LocalFilesManager::Result<> LocalFilesManager::SaveTextFile(const std::string& p
 
 LocalFilesManager::Result<> LocalFilesManager::SecureSaveTextFile(const std::string& path,
                                                                   std::string_view text) {
+    return SecureSave(path, text, false);
+}
+
+LocalFilesManager::Result<> LocalFilesManager::SecureSave(const std::string& path,
+                                                          std::string_view text, bool ownerOnly) {
     const std::string temp = path + TempSuffix;
     // A leftover from an interrupted save (or a link put in its place) is not written into.
     (void)writer_->Remove(temp);
+    if (ownerOnly) {
+        // Made private before any byte is in it; the writer then keeps the mode.
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            return Result<>::Failure(
+                FileErrorCodes::IOError,
+                "[LocalFilesManager] Cannot create " + temp + ": " + std::strerror(errno));
+        }
+        ::close(fd);
+    }
     Result<> written = writer_->Write(temp, text, true);
     if (!written.Success()) {
         (void)writer_->Remove(temp);
@@ -196,14 +213,20 @@ LocalFilesManager::Result<> LocalFilesManager::SecureSaveEncodeFile(const std::s
     return Encoded(path, text, true);
 }
 
+LocalFilesManager::Result<> LocalFilesManager::SecureSavePrivateEncodeFile(const std::string& path,
+                                                                           std::string_view text) {
+    return Encoded(path, text, true, true);
+}
+
 LocalFilesManager::Result<> LocalFilesManager::Encoded(const std::string& path,
-                                                       std::string_view text, bool secure) {
+                                                       std::string_view text, bool secure,
+                                                       bool ownerOnly) {
     Result<std::string> encoded = coder_->Encode(text);
     if (!encoded.Success()) {
         Platform::Log::Error(encoded.ToString());
         return encoded;
     }
-    return secure ? SecureSaveTextFile(path, encoded.Result())
+    return secure ? SecureSave(path, encoded.Result(), ownerOnly)
                   : SaveTextFile(path, encoded.Result());
 }
 

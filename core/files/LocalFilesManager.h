@@ -42,6 +42,7 @@ public:
         std::string path, Platform::CancellationToken cancellationToken = {}) const override;
     Result<> SaveEncodeFile(const std::string& path, std::string_view text) override;
     Result<> SecureSaveEncodeFile(const std::string& path, std::string_view text) override;
+    Result<> SecureSavePrivateEncodeFile(const std::string& path, std::string_view text) override;
     Result<> FlushFiles(const std::vector<std::string>& paths) override;
 
     Result<> DeleteFile(const std::string& path) override;
@@ -77,7 +78,9 @@ public:
     static bool MatchesPattern(std::string_view name, std::string_view pattern);
 
 private:
-    Result<> Encoded(const std::string& path, std::string_view text, bool secure);
+    Result<> Encoded(const std::string& path, std::string_view text, bool secure,
+                     bool ownerOnly = false);
+    Result<> SecureSave(const std::string& path, std::string_view text, bool ownerOnly);
     std::vector<std::string> List(const std::string& directoryPath,
                                   const std::string& searchPattern, SearchOption searchOption,
                                   bool directories) const;

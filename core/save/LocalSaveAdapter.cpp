@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/save/SecretMembers.h"
 #include "core/files/FileErrorCodes.h"
 #include "platform/async/WhenAll.h"
 #include "platform/log/Log.h"
@@ -116,7 +117,10 @@ LocalSaveAdapter::Result LocalSaveAdapter::Save(const SaveTexts& saves) {
         if (!IsSafeKey(key)) return Result::Failure(-1, Tag + "Not a save key: " + key);
         if (key == state_->SaveKey()) continue;
         std::string path = snapshotStore_->GetStatePathInSnapshot(id, key);
-        Result saved = filesManager_->SaveEncodeFile(path, text);
+        // A state with a secret is private to the user, and whole or absent.
+        Result saved = SecretMembers::IsNamedIn(text)
+                           ? filesManager_->SecureSavePrivateEncodeFile(path, text)
+                           : filesManager_->SaveEncodeFile(path, text);
         if (!saved.Success()) return saved;
         written.push_back(std::move(path));
     }

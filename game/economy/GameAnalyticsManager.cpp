@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/board/model/progression/ProgressionState.h"
 #include "game/economy/analytics/AdventureAnalyticsInfo.h"
 #include "game/economy/analytics/BuyUpgradeAnalyticsInfo.h"
 #include "game/economy/analytics/KillEnemyAnalyticsInfo.h"
@@ -18,6 +19,13 @@ namespace {
 
 const std::string kTag = Platform::LogTag("GameAnalyticsManager");
 
+// The bunker level of the saved progression, where there is one.
+GameAnalyticsProgress ProgressOf(std::shared_ptr<Tarnwell::Game::Board::ProgressionState> state) {
+    GameAnalyticsProgress progress;
+    if (state) progress.BunkerLevel = [state = std::move(state)] { return state->Level(); };
+    return progress;
+}
+
 // The id itself names a subject whose row is missing.
 std::string OrId(const std::string* name, const std::string& id, const char* config) {
     if (name != nullptr) return *name;
@@ -28,12 +36,13 @@ std::string OrId(const std::string* name, const std::string& id, const char* con
 }  // namespace
 
 GameAnalyticsManager::GameAnalyticsManager(Platform::IObjectResolver& resolver)
-    : GameAnalyticsManager(resolver.ResolveOptional<Core::IAnalyticsManager>(),
-                           resolver.ResolveOptional<Core::IChronometerManager>(),
-                           resolver.ResolveOptional<MergeConfig>(),
-                           resolver.ResolveOptional<UpgradesConfig>(),
-                           resolver.ResolveOptional<StoreConfig>(),
-                           resolver.ResolveOptional<PeaceEquipmentsConfig>()) {}
+    : GameAnalyticsManager(
+          resolver.ResolveOptional<Core::IAnalyticsManager>(),
+          resolver.ResolveOptional<Core::IChronometerManager>(),
+          resolver.ResolveOptional<MergeConfig>(), resolver.ResolveOptional<UpgradesConfig>(),
+          resolver.ResolveOptional<StoreConfig>(),
+          resolver.ResolveOptional<PeaceEquipmentsConfig>(),
+          ProgressOf(resolver.ResolveOptional<Tarnwell::Game::Board::ProgressionState>())) {}
 
 GameAnalyticsManager::GameAnalyticsManager(
     std::shared_ptr<Core::IAnalyticsManager> analyticsManager,

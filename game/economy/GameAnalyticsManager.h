@@ -29,8 +29,8 @@ class GameAnalyticsManager final : public Core::IManager, public IGameAnalyticsM
     BUNKER_TYPE("ZazeZode.Game", GameAnalyticsManager, "ZazeZode.Game")
 
 public:
-    // From the container, each where there is one: the analytics and chronometer managers
-    // and the merge, upgrades, store and peace-equipment configs.
+    // From the container, each where there is one: the analytics and chronometer managers,
+    // the merge, upgrades, store and peace-equipment configs and the bunker's progression.
     explicit GameAnalyticsManager(Platform::IObjectResolver& resolver);
     GameAnalyticsManager(std::shared_ptr<Core::IAnalyticsManager> analyticsManager,
                          std::shared_ptr<Core::IChronometerManager> chronometerManager,
@@ -59,9 +59,9 @@ public:
     void SendBuyStation(const std::string& stationId);
     // "buy_storage" for a storage upgrade, else "buy_upgrade";
     // {"name": {<KeyName>: BuyUpgradeAnalyticsInfo}}
-    void SendBuyUpgrade(const std::string& upgradeId, int level);
+    void SendBuyUpgrade(const std::string& upgradeId, int level) override;
     // "upgrade_module" {"name": {<kind title>: UpgradeModuleAnalyticsInfo}}
-    void SendUpgradeModule(int level, const std::string& dataId);
+    void SendUpgradeModule(int level, const std::string& dataId) override;
     // "free_slot" {"name": {<shop item name>: BaseInfo}}
     void SendGetFreeSlot(const std::string& shopItemId);
 

@@ -5,8 +5,8 @@
 namespace ZazeZode::Game {
 
 // What the game analytics records read of the player's progress: the bunker's level and the
-// current quest tier, as the progression and feats states hold them; 1 and 1 (their starting
-// values) until those states are part of the game.
+// current quest tier, as the progression and feats states hold them; each 1 (its starting
+// value) where there is no such state (the quest tier until the feats state is built).
 struct GameAnalyticsProgress {
     std::function<int()> BunkerLevel = [] { return 1; };
     std::function<int()> QuestTier = [] { return 1; };

@@ -12,6 +12,8 @@
 #include "game/battle/model/tool/GenerationToolState.h"
 #include "game/battle/model/tool/UpgradeGenerationManager.h"
 #include "game/battle/model/tool/UpgradeGenerationState.h"
+#include "game/board/model/chests/ChestsManager.h"
+#include "game/board/model/chests/ChestsState.h"
 #include "game/board/model/items/ChestItemCreator.h"
 #include "game/board/model/items/EnemyItemCreator.h"
 #include "game/board/model/items/IItemCreator.h"
@@ -22,13 +24,30 @@
 #include "game/board/model/items/StationItemCreator.h"
 #include "game/board/model/items/StorageItemCreator.h"
 #include "game/board/model/merge/MergeManager.h"
+#include "game/board/model/progression/ProgressionManager.h"
+#include "game/board/model/progression/ProgressionState.h"
+#include "game/board/model/progress/ProgressItemsManager.h"
+#include "game/board/model/progress/ProgressItemsState.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/board/model/slots/SlotsState.h"
+#include "game/board/model/stations/OpenedItemsManager.h"
+#include "game/board/model/stations/OpenedItemsState.h"
+#include "game/board/model/stations/OpenedStationChainsManager.h"
+#include "game/board/model/stations/OpenedStationChainsState.h"
+#include "game/board/model/stations/StationManager.h"
+#include "game/board/model/storages/StoragesManager.h"
+#include "game/board/model/storages/StoragesState.h"
+#include "game/board/model/timers/ItemsTimeManager.h"
+#include "game/board/model/timers/ItemsTimeState.h"
+#include "game/board/model/timers/RadioRestorationManager.h"
+#include "game/board/model/timers/RadioRestorationState.h"
 #include "game/data/store/PurchasingItemsProvider.h"
 #include "game/economy/CurrencyCodeAdapter.h"
 #include "game/economy/GameAnalyticsManager.h"
 #include "game/economy/availability/AvailabilityManager.h"
 #include "game/economy/availability/AvailabilityState.h"
+#include "game/economy/boosts/BoostsManager.h"
+#include "game/economy/boosts/BoostsState.h"
 #include "game/economy/buffs/BuffsManager.h"
 #include "game/economy/buffs/calculators/AllEnergyCapacityBuffCalculator.h"
 #include "game/economy/buffs/calculators/AllEnergyIncomeBuffCalculator.h"
@@ -46,6 +65,18 @@
 #include "game/economy/daytimer/DayTimerState.h"
 #include "game/economy/energy/EnergyManager.h"
 #include "game/economy/energy/EnergyState.h"
+#include "game/economy/milestones/MilestoneManager.h"
+#include "game/economy/milestones/MilestoneState.h"
+#include "game/economy/restoration/EnergyAdsRestorationManager.h"
+#include "game/economy/restoration/EnergyAdsRestorationState.h"
+#include "game/economy/restoration/EnergyRestorationManager.h"
+#include "game/economy/restoration/EnergyRestorationState.h"
+#include "game/economy/peace/PeaceEquipmentsManager.h"
+#include "game/economy/peace/PeaceEquipmentsState.h"
+#include "game/economy/subscription/SubscriptionManager.h"
+#include "game/economy/subscription/SubscriptionState.h"
+#include "game/economy/upgrades/UpgradesManager.h"
+#include "game/economy/upgrades/UpgradesState.h"
 #include "game/start/GameTypeList.h"
 
 namespace Tarnwell {
@@ -87,23 +118,52 @@ const GameTypeList& GameTypes() {
             .Add<ZazeZode::Game::CurrencyCodeAdapter, ZazeZode::Core::ICodesAdapter>()
             .Add<ZazeZode::Game::GameAnalyticsManager, IManager,
                  ZazeZode::Game::IGameAnalyticsManager>()
+            .Add<UpgradesManager, IManager>()
+            .Add<UpgradesState, BaseSavable, ISavable>()
+            .Add<SubscriptionState, BaseSavable, ISavable>()
+            .Add<SubscriptionManager, IManager, IDayUpdatable>()
             .Add<ZazeZode::Game::PurchasingItemsProvider,
                  ZazeZode::Modules::Purchasing::IPurchasingItemsProvider>()
-            .Add<SlotsManager, IManager>()
+            .Add<StoragesState, BaseSavable, ISavable>()
+            .Add<StoragesManager, IManager>()
+            .Add<StationManager, IManager>()
+            .Add<SlotsManager, IManager, ISlotsManager>()
             .Add<SlotsState, BaseSavable, ISavable>()
+            .Add<PeaceEquipmentsManager, IManager>()
+            .Add<PeaceEquipmentsState, BaseSavable, ISavable>()
+            .Add<OpenedStationChainsManager, IManager, IOpenedStationChainsManager>()
+            .Add<OpenedStationChainsState, BaseSavable, ISavable>()
+            .Add<OpenedItemsManager, IManager, IOpenedItemsManager>()
+            .Add<OpenedItemsState, BaseSavable, ISavable>()
+            .Add<MilestoneManager, IManager>()
+            .Add<MilestoneState, BaseSavable, ISavable>()
+            .Add<ProgressItemsManager, IManager, IDayUpdatable, IProgressItemsManager>()
+            .Add<ProgressItemsState, BaseSavable, ISavable>()
             .Add<MergeManager, IManager>()
+            .Add<ProgressionManager, IManager>()
+            .Add<ProgressionState, BaseSavable, ISavable>()
+            .Add<ItemsTimeManager, IManager, IItemsTimeManager>()
+            .Add<ItemsTimeState, BaseSavable, ISavable>()
+            .Add<RadioRestorationManager, IManager, IDayUpdatable>()
+            .Add<RadioRestorationState, BaseSavable, ISavable>()
             .Add<ChestItemCreator, IItemCreator>()
             .Add<EnemyItemCreator, IItemCreator>()
             .Add<MergeItemCreator, IItemCreator>()
             .Add<StationItemCreator, IItemCreator>()
             .Add<StorageItemCreator, IItemCreator>()
             .Add<ItemsFactory, IManager>()
-            .Add<ItemStorageService, IManager>()
+            .Add<ItemStorageService, IManager, IItemStorageService>()
             .Add<ItemStorageState, BaseSavable, ISavable>()
             .Add<EnergyManager, IManager, IEnergyManager>()
             .Add<EnergyState, BaseSavable, ISavable>()
+            .Add<EnergyRestorationManager, IManager>()
+            .Add<EnergyRestorationState, BaseSavable, ISavable>()
+            .Add<EnergyAdsRestorationManager, IManager, IDayUpdatable>()
+            .Add<EnergyAdsRestorationState, BaseSavable, ISavable>()
             .Add<DayTimerManager, IManager>()
             .Add<DayTimerState, BaseSavable, ISavable>()
+            .Add<ChestsManager, IManager, IChestsManager>()
+            .Add<ChestsState, BaseSavable, ISavable>()
             .Add<DamageBuffCalculator, IBuffCalculator>()
             .Add<AllEnergyCapacityBuffCalculator, IBuffCalculator>()
             .Add<EnergyCapacityBuffCalculator, IBuffCalculator>()
@@ -117,6 +177,8 @@ const GameTypeList& GameTypes() {
             .Add<SpawnBuffCalculator, IBuffCalculator>()
             .Add<TimeBuffCalculator, IBuffCalculator>()
             .Add<BuffsManager, IManager, IBuffsManager>()
+            .Add<BoostsManager, IManager>()
+            .Add<BoostsState, BaseSavable, ISavable>()
             .Add<BattleManager, IManager>()
             .Add<BattleState, BaseSavable, ISavable>()
             .Add<EquipmentsManager, IManager>()

@@ -11,6 +11,9 @@ struct DisplayFrame {
     int VisibleHeight = 0;
     // The keyboard's own text-input dialog, when one is shown.
     std::optional<int> InputDialogHeight;
+    // Whether the on-screen keyboard is shown; the frame may be short of the screen without
+    // it (system bars).
+    bool KeyboardVisible = false;
 };
 
 }  // namespace Platform

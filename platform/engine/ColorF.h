@@ -27,6 +27,13 @@ struct ColorF {
         return {r * other.r, g * other.g, b * other.b, a * other.a};
     }
 
+    // All four channels from a to b; t is clamped to 0..1.
+    static constexpr ColorF Lerp(ColorF a, ColorF b, float t) {
+        t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+        return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+                a.a + (b.a - a.a) * t};
+    }
+
     Color ToColor() const { return Color::FromFloats(r, g, b, a); }
 
     constexpr bool operator==(const ColorF&) const = default;

@@ -1,7 +1,8 @@
 #pragma once
 // One raw input notice in our own form, as the window code or the script driver queues it:
-// pointer presses, moves and releases in screen points (y up), typed text and the few
-// editing keys text entry needs.
+// pointer presses, moves and releases in screen points (y up), typed text, the few editing
+// keys text entry needs, and the desktop's shortcut keys (F2: the settings screen, while the
+// game has no settings button of its own).
 
 #include <string>
 
@@ -15,10 +16,15 @@ enum class InputEventKind {
     PointerUp,
     PointerCancel,
     Text,  // text: UTF-8 typed by the user
-    Key,   // key: an editing key went down
+    Key,   // key: an editing or shortcut key went down
 };
 
-enum class InputKey { None, Backspace, Delete, Return, Escape, Left, Right, Home, End };
+enum class InputKey { None, Backspace, Delete, Return, Escape, Left, Right, Home, End, F2 };
+
+// Editing keys reach the game only while text entry is on; shortcut keys always.
+constexpr bool IsShortcutKey(InputKey key) {
+    return key == InputKey::F2;
+}
 
 struct InputEvent {
     InputEventKind kind = InputEventKind::PointerMove;

@@ -27,6 +27,8 @@ InputKey KeyOf(SDL_Keycode key) {
             return InputKey::Home;
         case SDLK_END:
             return InputKey::End;
+        case SDLK_F2:
+            return InputKey::F2;
         default:
             return InputKey::None;
     }
@@ -102,7 +104,8 @@ bool SdlInputSource::TranslateInput(const SDL_Event& event) {
         }
         case SDL_KEYDOWN: {
             const InputKey key = KeyOf(event.key.keysym.sym);
-            if (key == InputKey::None || !input_->TextInputActive()) return true;
+            if (key == InputKey::None) return true;
+            if (!IsShortcutKey(key) && !input_->TextInputActive()) return true;
             InputEvent pressed;
             pressed.kind = InputEventKind::Key;
             pressed.key = key;

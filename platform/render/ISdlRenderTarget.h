@@ -15,6 +15,8 @@ public:
     virtual ~ISdlRenderTarget() = default;
 
     virtual SDL_Renderer* Renderer() const = 0;
+    // Before each frame is drawn, after the frame's events were read.
+    virtual void BeginFrame() {}
     virtual int Width() const = 0;
     virtual int Height() const = 0;
     // True when the pixels can still be read after presenting (a surface, not a window).

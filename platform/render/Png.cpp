@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/render/SurfaceImage.h"
+
 namespace Platform {
 
 namespace {
@@ -69,6 +71,8 @@ std::string ErrnoText(const std::string& what, const std::filesystem::path& path
     return what + " " + path.string() + ": " + std::strerror(error);
 }
 
+}  // namespace
+
 bool EncodePng(const Image& image, std::vector<std::uint8_t>& out, std::string& error) {
     // SDL only reads from the pixels here; the cast is for its C signature.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -102,6 +106,8 @@ bool EncodePng(const Image& image, std::vector<std::uint8_t>& out, std::string& 
     out = std::move(sink.bytes);
     return true;
 }
+
+namespace {
 
 bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
     std::size_t written = 0;
@@ -169,12 +175,14 @@ std::optional<Image> ReadPng(const std::filesystem::path& path, std::string* err
         }
         return std::nullopt;
     }
+    return TakeSurfaceImage(loaded, error);
+}
+
+std::optional<Image> TakeSurfaceImage(SDL_Surface* loaded, std::string* error) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (rgba == nullptr) {
-        if (error != nullptr) {
-            *error = "cannot convert " + path.string() + ": " + SDL_GetError();
-        }
+        if (error != nullptr) *error = std::string("cannot convert the picture: ") + SDL_GetError();
         return std::nullopt;
     }
     Image image(rgba->w, rgba->h);

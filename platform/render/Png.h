@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/render/Image.h"
 
@@ -20,6 +21,9 @@ struct PngWriteResult {
 
 // Never throws; a bad path, a missing folder or an empty image come back as an error text.
 PngWriteResult WritePng(const Image& image, const std::filesystem::path& path);
+
+// The image as PNG bytes; false with the reason in error.
+bool EncodePng(const Image& image, std::vector<std::uint8_t>& out, std::string& error);
 
 // Any format SDL_image reads, converted to RGBA8; empty (with the reason in error) on failure.
 std::optional<Image> ReadPng(const std::filesystem::path& path, std::string* error = nullptr);

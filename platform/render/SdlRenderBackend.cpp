@@ -125,6 +125,7 @@ SdlRenderBackend::~SdlRenderBackend() {
 }
 
 void SdlRenderBackend::BeginFrame() {
+    target_->BeginFrame();
     SDL_Renderer* renderer = target_->Renderer();
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);

@@ -51,16 +51,40 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowSettings& settings, st
     int width = settings.width;
     int height = settings.height;
     SDL_GetRendererOutputSize(renderer, &width, &height);
-    return std::make_unique<SdlWindow>(Passkey{}, window, renderer, width, height);
+    return std::make_unique<SdlWindow>(Passkey{}, window, renderer, width, height, settings.width,
+                                       settings.height);
 }
 
-SdlWindow::SdlWindow(Passkey, SDL_Window* window, SDL_Renderer* renderer, int width, int height)
-    : window_(window), renderer_(renderer), width_(width), height_(height) {}
+SdlWindow::SdlWindow(Passkey, SDL_Window* window, SDL_Renderer* renderer, int width, int height,
+                     int windowWidth, int windowHeight)
+    : window_(window),
+      renderer_(renderer),
+      width_(width),
+      height_(height),
+      windowWidth_(windowWidth),
+      windowHeight_(windowHeight) {}
 
 SdlWindow::~SdlWindow() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::BeginFrame() {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (width == windowWidth_ && height == windowHeight_) {
+        answeredWidth_ = answeredHeight_ = 0;
+        return;
+    }
+    if (width == answeredWidth_ && height == answeredHeight_) return;
+    answeredWidth_ = width;
+    answeredHeight_ = height;
+    // Frames, layout and the mouse share one pixel grid, so the window keeps its size.
+    Log::Info(fmt::format("{}Window resized to {}x{}; back to {}x{}", LogTag("SdlWindow"), width,
+                          height, windowWidth_, windowHeight_));
+    SDL_SetWindowSize(window_, windowWidth_, windowHeight_);
 }
 
 bool SdlWindow::VsyncActive() const {

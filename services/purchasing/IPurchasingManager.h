@@ -21,6 +21,9 @@ public:
     virtual Platform::Observable<std::shared_ptr<IPurchaseItem>> OnPurchaseSucceeded() const = 0;
     virtual Platform::Observable<void> OnActiveSubscriptionsChanged() const = 0;
     virtual const std::vector<std::string>& ActiveSubscriptions() const = 0;
+    // Whether ActiveSubscriptions is the store's answer of this run: false until a check has
+    // succeeded (no network, no adapter up, or every check failed).
+    virtual bool ActiveSubscriptionsChecked() const = 0;
     virtual Platform::Task<Common::Utils::AsyncResult<>> UpdateProductsMetadata() = 0;
     virtual Platform::Task<Common::Utils::AsyncResult<>> PurchaseItem(
         std::shared_ptr<IPurchaseItem> purchaseItem) = 0;

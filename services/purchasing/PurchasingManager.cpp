@@ -255,6 +255,7 @@ Platform::Task<Result<void>> PurchasingManager::CheckForActiveSubscriptions() {
         }
         Platform::Log::Info(kTag + ("Active subscriptions: " + ids));
         activeSubscriptions_ = check.Result();
+        activeSubscriptionsChecked_ = true;
         onActiveSubscriptionsChanged_.OnNext();
     } else {
         Platform::Log::Error(

@@ -65,6 +65,7 @@ public:
     const std::vector<std::string>& ActiveSubscriptions() const override {
         return activeSubscriptions_;
     }
+    bool ActiveSubscriptionsChecked() const override { return activeSubscriptionsChecked_; }
     std::int32_t SelectedAdapter() const { return selectedAdapter_; }
     void SetReachability(std::shared_ptr<Platform::INetworkReachability> reachability) {
         reachability_ = std::move(reachability);
@@ -99,6 +100,7 @@ private:
     std::vector<std::shared_ptr<IPurchasingAdapter>> activeAdapters_;
     std::int32_t selectedAdapter_ = 0;
     std::vector<std::string> activeSubscriptions_;
+    bool activeSubscriptionsChecked_ = false;
     Platform::Subject<std::shared_ptr<IPurchaseItem>> onPurchaseSucceeded_;
     Common::Utils::Subject onActiveSubscriptionsChanged_;
     Platform::CompositeDisposable adapterSubscriptions_;

@@ -4,8 +4,8 @@
 
 #include "core/configs/IConfig.h"
 #include "core/configs/IJsonConfig.h"
-#include "core/contracts/economy/IEconomyProcessor.h"
 #include "core/contracts/app/IManager.h"
+#include "core/contracts/economy/IEconomyProcessor.h"
 #include "core/contracts/economy/IPriceProcessor.h"
 #include "platform/json/JsonTypes.h"
 #include "services/purchasing/InAppPurchasingConfig.h"

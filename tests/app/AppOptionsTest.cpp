@@ -59,7 +59,8 @@ TEST_F(AppOptionsTest, EveryOptionTakesItsValue) {
     const AppOptionsResult result =
         Parse({"--headless", "--frames", "60", "--screenshot", "out/shot.png", "--data-dir=/tmp/d",
                "--content", content, "--seed", "18446744073709551615", "--time-scale", "2.5",
-               "--script", "play/tap.json"});
+               "--script", "play/tap.json", "--open-url", "tw-fernhollow://bonus?code=A B",
+               "--safe-area", "88,34.5,0,12"});
     ASSERT_TRUE(result.Ok()) << result.error;
     const AppOptions& options = result.options;
     EXPECT_TRUE(options.headless);
@@ -70,11 +71,22 @@ TEST_F(AppOptionsTest, EveryOptionTakesItsValue) {
     EXPECT_EQ(options.seed, 18446744073709551615u);
     EXPECT_EQ(options.timeScale, 2.5);
     EXPECT_EQ(options.script, std::filesystem::path("play/tap.json"));
+    EXPECT_EQ(options.openUrl, "tw-fernhollow://bonus?code=A B");
+    EXPECT_FALSE(Parse({"--open-url="}).Ok());
+    EXPECT_EQ(options.safeArea, (SafeAreaInsets{88.0F, 34.5F, 0.0F, 12.0F}));
+    EXPECT_FALSE(Parse({}).options.safeArea.has_value()) << "the whole screen unless given";
 
     EXPECT_EQ(Parse({"--time-scale", "100"}).options.timeScale, 100.0);
     EXPECT_EQ(Parse({"--time-scale", "1e-3"}).options.timeScale, 0.001);
     EXPECT_EQ(Parse({"--frames", "5", "--frames=7"}).options.frames, 7u) << "the last one wins";
     EXPECT_EQ(Parse({"--seed", "0"}).options.seed, 0u);
+}
+
+TEST(SafeAreaInsetsTest, TheInsetsLeaveARectangleFromTheLowerLeftCornerOrNothing) {
+    EXPECT_EQ(SafeAreaInsets({88, 34, 10, 20}).AreaOn(540, 960),
+              (Platform::Rect{10, 34, 510, 838}));
+    EXPECT_FALSE(SafeAreaInsets({500, 460, 0, 0}).AreaOn(540, 960).has_value());
+    EXPECT_FALSE(SafeAreaInsets({0, 0, 300, 300}).AreaOn(540, 960).has_value());
 }
 
 TEST_F(AppOptionsTest, HelpNeedsNothingElse) {
@@ -87,7 +99,7 @@ TEST_F(AppOptionsTest, HelpNeedsNothingElse) {
     const std::string usage = AppUsage();
     for (const char* option :
          {"--headless", "--frames N", "--screenshot FILE", "--data-dir DIR", "--content DIR",
-          "--seed N", "--time-scale X", "--script FILE", "--help"}) {
+          "--seed N", "--time-scale X", "--script FILE", "--safe-area T,B,L,R", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
@@ -123,6 +135,11 @@ TEST_F(AppOptionsTest, BadCommandLinesNameTheProblem) {
         {{"--script", ""}, "--script: the path is empty"},
         {{"--data-dir", ""}, "--data-dir: the path is empty"},
         {{"--content", "/no/such/folder"}, "'/no/such/folder' does not exist"},
+        {{"--safe-area", "10,20,30"}, "--safe-area: '10,20,30' is not four pixel counts"},
+        {{"--safe-area", "10,20,30,40,50"}, "--safe-area: '10,20,30,40,50'"},
+        {{"--safe-area", "10,-2,30,40"}, "--safe-area: '10,-2,30,40'"},
+        {{"--safe-area", "10,,30,40"}, "--safe-area: '10,,30,40'"},
+        {{"--safe-area", "top"}, "--safe-area: 'top'"},
     };
     for (const Case& c : cases) {
         const AppOptionsResult result = Parse(c.args);

@@ -4,6 +4,7 @@
 // framework's contracts itself.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@
 #include "core/contracts/analytics/IAnalyticsManager.h"
 #include "core/contracts/chronometer/IChronometerManager.h"
 #include "core/contracts/device/IDeviceManager.h"
+#include "core/contracts/gameserver/IGameServerManager.h"
+#include "core/contracts/gameserver/ILocalPlayerInfo.h"
 #include "platform/reactive/Subject.h"
 
 namespace TestSupport {
@@ -57,10 +60,11 @@ private:
     Platform::Subject<float> floats_;
 };
 
-// Device facts with a settable country.
+// Device facts with a settable country and pending query.
 class FakeDeviceManager final : public ZazeZode::Core::IDeviceManager {
 public:
     std::string locale = "us";
+    std::optional<std::string> pendingQuery;
 
     std::string SessionId() const override { return "0123456789abcdef0123456789abcdef"; }
     std::string AppVersion() const override { return "1.0.0"; }
@@ -70,7 +74,7 @@ public:
     std::string DeviceOS() const override { return "android"; }
     std::string DeviceId() const override { return "device"; }
     std::string DeviceOSVersion() const override { return "13"; }
-    std::optional<std::string> PendingQuery() const override { return std::nullopt; }
+    std::optional<std::string> PendingQuery() const override { return pendingQuery; }
     std::string CurrentLocale() const override { return locale; }
     ZazeZode::Common::PLong SystemTime() const override { return {}; }
     bool AdvertisingTrackingEnabled() const override { return false; }
@@ -124,6 +128,69 @@ public:
         std::shared_ptr<const ZazeZode::Core::ILocalPlayerInfo> playerInfo) override {
         profiles.push_back(std::move(playerInfo));
         journal.push_back("user_profile");
+    }
+};
+
+// A local player whose members the test sets; the setters write them.
+class LocalPlayerStub : public ZazeZode::Core::ILocalPlayerInfo {
+public:
+    struct Icon final : ZazeZode::Core::IIconPlayerServerData {
+        std::int32_t type = 0;
+        std::int32_t id = -1;
+        std::int32_t Type() const override { return type; }
+        std::int32_t Id() const override { return id; }
+    };
+
+    std::string playerId;
+    std::string nick = "Player";
+    std::string country = "unk";
+    Icon icon;
+    double gearScore = 0.0;
+    std::int64_t timeUpdate = 0;
+    std::int64_t registrationTime = 0;
+    std::int64_t currentTime = 0;
+    std::map<std::string, std::string> customData;
+    std::string privateKey;
+    double hard = 0.0;
+
+    std::string PlayerId() const override { return playerId; }
+    std::string Nick() const override { return nick; }
+    std::string Country() const override { return country; }
+    const ZazeZode::Core::IIconPlayerServerData& Icon() const override { return icon; }
+    double GearScore() const override { return gearScore; }
+    std::int64_t TimeUpdate() const override { return timeUpdate; }
+    std::int64_t CurrentTime() const override { return currentTime; }
+    const std::map<std::string, std::string>& CustomData() const override { return customData; }
+    std::string PrivateKey() const override { return privateKey; }
+    double Hard() const override { return hard; }
+    void SetCustomData(const std::string& key, std::string value) override {
+        customData[key] = std::move(value);
+    }
+    void SetNick(std::string value) override { nick = std::move(value); }
+    void SetIcon(std::int32_t type, std::int32_t id) override { icon.type = type, icon.id = id; }
+    void SetCountry(std::string value) override { country = std::move(value); }
+    void SetGearScore(double value) override { gearScore = value; }
+    void SetTimeUpdate(std::int64_t value) override { timeUpdate = value; }
+    void SetRegistrationTime(std::int64_t value) override { registrationTime = value; }
+    void SetCurrentTime(std::int64_t value) override { currentTime = value; }
+};
+
+// A game backend that only holds a local player; updates succeed without a request.
+class GameServerStub : public ZazeZode::Core::IGameServerManager {
+public:
+    std::shared_ptr<ZazeZode::Core::ILocalPlayerInfo> player;
+    int updates = 0;
+
+    std::shared_ptr<ZazeZode::Core::ILocalPlayerInfo> LocalPlayer() const override {
+        return player;
+    }
+    Platform::Task<ZazeZode::Common::Utils::AsyncResult<>> UpdatePlayerAsync() override {
+        ++updates;
+        co_return ZazeZode::Common::Utils::AsyncResult<>();
+    }
+    Platform::Task<ZazeZode::Common::Utils::AsyncResult<Players>> GetPlayersAsync(
+        std::vector<std::string>) override {
+        co_return ZazeZode::Common::Utils::AsyncResult<Players>(Players{});
     }
 };
 

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "tools/devserver/GameServerService.h"
+#include "tools/devserver/KaldoService.h"
+#include "tools/devserver/PromotionService.h"
 #include "tools/devserver/SaveService.h"
 #include "tools/devserver/TimeService.h"
 
@@ -33,10 +36,21 @@ bool DevServer::Configure(const DevServerOptions& options, std::string& error) {
             .count();
     };
     if (options.fixedTime) clock = [time = *options.fixedTime] { return time; };
-    TimeService(std::move(timeSettings), std::move(clock)).Register(*server_);
+    TimeService(std::move(timeSettings), clock).Register(*server_);
     SaveServiceSettings saveSettings;
     if (!SaveServiceSettings::Load(options.contentDir, saveSettings, error)) return false;
     SaveService(std::move(saveSettings), options.dataDir).Register(*server_);
+    KaldoServiceSettings kaldoSettings;
+    if (!KaldoServiceSettings::Load(options.contentDir, kaldoSettings, error)) return false;
+    KaldoService(std::move(kaldoSettings), options.dataDir).Register(*server_);
+    GameServerServiceSettings gameServerSettings;
+    if (!GameServerServiceSettings::Load(options.contentDir, gameServerSettings, error)) {
+        return false;
+    }
+    GameServerService(std::move(gameServerSettings), options.dataDir, clock).Register(*server_);
+    PromotionServiceSettings promotionSettings;
+    if (!PromotionServiceSettings::Load(options.contentDir, promotionSettings, error)) return false;
+    PromotionService(std::move(promotionSettings), options.dataDir).Register(*server_);
     return true;
 }
 

@@ -10,8 +10,8 @@
 #include <thread>
 #include <utility>
 
-#include "common/net/UrlPath.h"
 #include "core/exchange/SaveName.h"
+#include "tools/devserver/ServiceForm.h"
 #include "tools/devserver/TimeService.h"
 
 namespace DevServer {
@@ -22,21 +22,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* ExportCommand = "state/save";
 constexpr const char* ImportCommand = "state/get-by-name";
-
-std::string Field(const httplib::Request& request, const std::string& name) {
-    if (request.has_param(name)) return request.get_param_value(name);
-    if (request.has_file(name)) return request.get_file_value(name).content;
-    return {};
-}
-
-void Answer(httplib::Response& reply, int status, const std::string& action, int errorCode,
-            const std::string& message, nlohmann::json response = nullptr) {
-    nlohmann::json answer = {
-        {"action", action}, {"error_code", errorCode}, {"error_message", message}};
-    if (!response.is_null()) answer["response"] = std::move(response);
-    reply.status = status;
-    reply.set_content(answer.dump(), "application/json");
-}
 
 struct Checked {
     std::string name;
@@ -50,18 +35,18 @@ Checked Check(const httplib::Request& request, httplib::Response& reply,
     const std::string name = Field(request, "state_meta[name]");
     const std::string package = Field(request, "state_meta[package_name]");
     if (!ZazeZode::Core::SaveName::IsValid(name)) {
-        Answer(reply, 400, action, 1, "bad state_meta[name]");
+        Reply(reply, 400, action, 1, "bad state_meta[name]");
         return checked;
     }
     if (package != settings.packageName) {
-        Answer(reply, 403, action, 2, "unknown package");
+        Reply(reply, 403, action, 2, "unknown package");
         return checked;
     }
     const std::string keyText = packageFirst ? package + name : name + package;
     const std::string randKey = Field(request, "rand_key");
     if (randKey.empty() ||
         Field(request, "key") != TimeService::Md5(randKey + keyText + settings.secretKey)) {
-        Answer(reply, 403, action, 3, "bad signature");
+        Reply(reply, 403, action, 3, "bad signature");
         return checked;
     }
     checked.name = name;
@@ -73,26 +58,15 @@ Checked Check(const httplib::Request& request, httplib::Response& reply,
 
 bool SaveServiceSettings::Load(const fs::path& contentDir, SaveServiceSettings& settings,
                                std::string& error) {
-    const fs::path path = contentDir / "settings" / "deployment.json";
-    std::error_code missing;
-    if (!fs::exists(path, missing)) return true;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    std::optional<nlohmann::json> section;
+    if (!ReadDeploymentSection(contentDir, "save_exchange", section, error)) return false;
+    if (!section) return true;
     try {
-        const nlohmann::json document = nlohmann::json::parse(text.str());
-        if (!document.contains("save_exchange")) return true;
-        const nlohmann::json& section = document.at("save_exchange");
-        const std::string url = section.value("url", std::string());
-        settings.apiPath =
-            url.empty() ? std::string() : std::string(ZazeZode::Common::Utils::UrlPath(url));
-        while (!settings.apiPath.empty() && settings.apiPath.back() == '/') {
-            settings.apiPath.pop_back();
-        }
-        settings.secretKey = section.value("secret_key", std::string());
-        settings.packageName = section.value("package_name", std::string());
+        settings.apiPath = ServicePath(section->value("url", std::string()), "");
+        settings.secretKey = section->value("secret_key", std::string());
+        settings.packageName = section->value("package_name", std::string());
     } catch (const nlohmann::json::exception& failure) {
-        error = path.string() + ": " + failure.what();
+        error = "save_exchange: " + std::string(failure.what());
         return false;
     }
     return true;
@@ -109,11 +83,11 @@ void SaveService::Register(httplib::Server& server) const {
         if (!checked.ok) return;
         const std::string archive = Field(request, "state_file");
         if (archive.size() < 4 || archive.compare(0, 2, "PK") != 0) {
-            Answer(reply, 400, ExportCommand, 4, "state_file is not a zip");
+            Reply(reply, 400, ExportCommand, 4, "state_file is not a zip");
             return;
         }
         if (archive.size() > settings.maxArchiveBytes) {
-            Answer(reply, 413, ExportCommand, 5, "state_file is too large");
+            Reply(reply, 413, ExportCommand, 5, "state_file is too large");
             return;
         }
         // Written beside and renamed, so a reader never sees half an archive.
@@ -133,10 +107,10 @@ void SaveService::Register(httplib::Server& server) const {
         if (!error) fs::rename(temporary, target, error);
         if (error) {
             fs::remove(temporary, error);
-            Answer(reply, 500, ExportCommand, 6, "cannot store the save");
+            Reply(reply, 500, ExportCommand, 6, "cannot store the save");
             return;
         }
-        Answer(reply, 200, ExportCommand, 0, "", {{"Test", "saved " + checked.name}});
+        Reply(reply, 200, ExportCommand, 0, "", {{"Test", "saved " + checked.name}});
     });
     server.Post(settings_.apiPath + "/" + ImportCommand,
                 [settings = settings_, dir = savesDir_](const httplib::Request& request,
@@ -145,7 +119,7 @@ void SaveService::Register(httplib::Server& server) const {
                     if (!checked.ok) return;
                     std::ifstream in(dir / (checked.name + ".zip"), std::ios::binary);
                     if (!in) {
-                        Answer(reply, 404, ImportCommand, 7, "no such save");
+                        Reply(reply, 404, ImportCommand, 7, "no such save");
                         return;
                     }
                     std::stringstream archive;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "core/contracts/localization/ILocalizationManager.h"
 #include "core/contracts/app/IManager.h"
+#include "core/contracts/localization/ILocalizationManager.h"
 #include "core/contracts/screens/IScreenSystem.h"
 #include "core/save/SaveManager.h"
 #include "platform/di/IObjectResolver.h"

@@ -3,7 +3,10 @@
 #include "core/save/BaseSavable.h"
 #include "core/save/ISavable.h"
 #include "platform/prefs/IPreferences.h"
+#include "ui/screens/AddressableScreenElement.h"
+#include "ui/screens/CoreOrderKeys.h"
 #include "ui/settings/SettingsManager.h"
+#include "ui/settings/SettingsModuleScreenKeys.h"
 #include "ui/settings/SettingsState.h"
 
 namespace ZazeZode::Modules::Settings {
@@ -31,6 +34,18 @@ void SettingsModuleConfig::Register(Platform::ContainerBuilder& builder,
         })
         .As<Core::BaseSavable, Core::ISavable>();
     builder.Register<SettingsManager>().As<Core::ISettingsManager, Core::IManager>();
+}
+
+std::shared_ptr<UI::ScreenElement> SettingsModuleConfig::SettingsScreenElement() {
+    return std::make_shared<UI::AddressableScreenElement>(
+        SettingsModuleScreenKeys::AlertOrder::Settings, "Settings", UI::CoreOrderKeys::AlertOrder,
+        Platform::AssetReference{"", "prefabs/screens/SettingsScreen"});
+}
+
+std::shared_ptr<UI::ScreenElement> SettingsModuleConfig::LanguageScreenElement() {
+    return std::make_shared<UI::AddressableScreenElement>(
+        SettingsModuleScreenKeys::AlertOrder::Language, "Language", UI::CoreOrderKeys::AlertOrder,
+        Platform::AssetReference{"", "prefabs/screens/LanguageScreen"});
 }
 
 }  // namespace ZazeZode::Modules::Settings

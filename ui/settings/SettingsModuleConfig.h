@@ -9,6 +9,10 @@
 #include "ui/settings/CountriesViewConfig.h"
 #include "ui/settings/PlayerIconsViewConfig.h"
 
+namespace ZazeZode::UI {
+class ScreenElement;
+}
+
 namespace ZazeZode::Modules::Settings {
 
 // The settings module's settings: the two optional profile-screen configs.
@@ -28,6 +32,10 @@ public:
     // (over the container's Platform::IPreferences, when registered) and SettingsManager.
     void Register(Platform::ContainerBuilder& builder,
                   Core::IBehaviourRoot* behaviourRoot) override;
+
+    // The module's screens in the alert layer, loaded by address on first show.
+    static std::shared_ptr<UI::ScreenElement> SettingsScreenElement();
+    static std::shared_ptr<UI::ScreenElement> LanguageScreenElement();
 };
 
 }  // namespace ZazeZode::Modules::Settings

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/Node.h"
+#include "ui/widgets/GradientImage.h"
 
 namespace ZazeZode::UI {
 
@@ -19,7 +20,24 @@ void UIObjectExtensions::SetTextSafe(Platform::TextLabel* label, std::string tex
 }
 
 void UIObjectExtensions::SetColorSafe(Platform::Graphic* graphic, Platform::ColorF color) {
-    if (Present(graphic)) graphic->SetColor(color);
+    if (!Present(graphic)) return;
+    if (auto* gradient = dynamic_cast<GradientImage*>(graphic)) {
+        gradient->SetColors(color, color, color, color);
+    } else {
+        graphic->SetColor(color);
+    }
+}
+
+void UIObjectExtensions::SetGradientSafe(Platform::Graphic* graphic,
+                                         const Platform::ColorGradient& gradient) {
+    if (!Present(graphic)) return;
+    const Platform::ColorF start = gradient.Evaluate(0.0F);
+    if (auto* image = dynamic_cast<GradientImage*>(graphic)) {
+        const Platform::ColorF end = gradient.Evaluate(1.0F);
+        image->SetColors(start, start, end, end);
+    } else {
+        graphic->SetColor(start);
+    }
 }
 
 void UIObjectExtensions::SetSpriteSafe(Platform::CanvasImage* image,

@@ -6,8 +6,8 @@
 
 #include "game/data/offers/IOfferTrigger.h"
 #include "game/data/store/IShopItemData.h"
-#include "services/purchasing/PurchaseItem.h"
 #include "platform/types/TypeName.h"
+#include "services/purchasing/PurchaseItem.h"
 
 namespace ZazeZode::Game {
 

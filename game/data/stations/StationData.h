@@ -22,7 +22,7 @@ struct StationData {
     MergeItemKey ItemKey;
     Platform::AssetReference Icon;
     std::vector<std::shared_ptr<Adapters::Modules::Economy::IPrice>> Prices;
-    // Authored only; nothing in the running game reads it.
+    // Stands on the board from the start; the bunker's wishes count its spawns as within reach.
     bool IsCreateOnStart = false;
 
     void VisitFields(Platform::JsonFields& fields) {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/data/store/IShopItemData.h"
-#include "services/purchasing/PurchaseItem.h"
 #include "platform/types/TypeName.h"
+#include "services/purchasing/PurchaseItem.h"
 
 namespace ZazeZode::Game {
 

@@ -36,7 +36,7 @@ public:
     // Marks an open, not yet shown feature shown and announces it; nothing otherwise.
     void ShowFeature(const ZazeZode::Game::OpenConditionKey& openConditionKey);
 
-    Platform::Observable<ZazeZode::Game::OpenConditionKey> OnOpenFeature() const {
+    Platform::Observable<ZazeZode::Game::OpenConditionKey> OnOpenFeature() const override {
         return onOpenFeature_.AsObservable();
     }
     Platform::Observable<ZazeZode::Game::OpenConditionKey> OnShowFeature() const {

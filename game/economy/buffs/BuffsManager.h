@@ -43,7 +43,7 @@ public:
     // The value through the calculator of the buff type; unchanged, and logged, when there is
     // none.
     float CalculateBuff(std::type_index buffType, float value,
-                        const IBuffAdditionalInfo* additionalInfoBuff = nullptr) const;
+                        const IBuffAdditionalInfo* additionalInfoBuff = nullptr) const override;
     template <class TBuff>
     float CalculateBuff(float value,
                         const IBuffAdditionalInfo* additionalInfoBuff = nullptr) const {

@@ -101,11 +101,13 @@ void EnergyManager::AddEnergy(const EnergyKey& energyKey, int count,
 }
 
 bool EnergyManager::TryTakeEnergy(const EnergyKey& energyKey, int count,
-                                  std::optional<std::string> itemSource) {
+                                  const std::string& itemSource) {
     const int rest = GetEnergyAmount(energyKey) - count;
     if (rest < 0) return false;
     energyState_->SetEnergy(energyKey, rest);
-    onEnergyChanged_.OnNext(EnergyChangeInfo(energyKey, -count, std::move(itemSource), false));
+    std::optional<std::string> source;
+    if (!itemSource.empty()) source = itemSource;
+    onEnergyChanged_.OnNext(EnergyChangeInfo(energyKey, -count, std::move(source), false));
     return true;
 }
 

@@ -69,7 +69,7 @@ public:
                    bool isRestoration = false);
     // Takes count when the amount suffices and announces it; false changes nothing.
     bool TryTakeEnergy(const ZazeZode::Game::EnergyKey& energyKey, int count,
-                       std::optional<std::string> itemSource = std::nullopt);
+                       const std::string& itemSource = {}) override;
 
     // Recomputes the kind's pool after the wait; a buff restored at start-up asks nothing.
     void ChangeMaxPool(const ZazeZode::Game::EnergyKey& energyKey, bool isInitBuff = false);

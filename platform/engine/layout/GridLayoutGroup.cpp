@@ -100,26 +100,38 @@ void GridLayoutGroup::SetLayoutHorizontal() {
     }
 }
 
+float GridLayoutGroup::CellBlockStart(int axis, int count) const {
+    return StartOffset(axis, count * Axis(cellSize_, axis) + (count - 1) * Axis(spacing_, axis));
+}
+
+void GridLayoutGroup::FromStartCorner(const Cells& cells, int& column, int& row) const {
+    if (startCorner_ == GridCorner::UpperRight || startCorner_ == GridCorner::LowerRight) {
+        column = cells.usedX - 1 - column;
+    }
+    if (startCorner_ == GridCorner::LowerLeft || startCorner_ == GridCorner::LowerRight) {
+        row = cells.usedY - 1 - row;
+    }
+}
+
+void GridLayoutGroup::PlaceInCell(RectTransform& child, float startX, float startY, int column,
+                                  int row) {
+    SetChildAlongAxis(child, 0, startX + (cellSize_.x + spacing_.x) * column, cellSize_.x);
+    SetChildAlongAxis(child, 1, startY + (cellSize_.y + spacing_.y) * row, cellSize_.y);
+}
+
 void GridLayoutGroup::SetLayoutVertical() {
     const std::vector<RectTransform*> children = RectChildren();
     if (children.empty()) return;
     const Cells cells = CountCells();
-    const float startX = StartOffset(0, cells.usedX * cellSize_.x + (cells.usedX - 1) * spacing_.x);
-    const float startY = StartOffset(1, cells.usedY * cellSize_.y + (cells.usedY - 1) * spacing_.y);
-    const bool right =
-        startCorner_ == GridCorner::UpperRight || startCorner_ == GridCorner::LowerRight;
-    const bool lower =
-        startCorner_ == GridCorner::LowerLeft || startCorner_ == GridCorner::LowerRight;
+    const float startX = CellBlockStart(0, cells.usedX);
+    const float startY = CellBlockStart(1, cells.usedY);
     for (std::size_t i = 0; i < children.size(); ++i) {
         const int index = static_cast<int>(i);
         int column = index % cells.perMain;
         int row = index / cells.perMain;
         if (startAxis_ == GridAxis::Vertical) std::swap(column, row);
-        if (right) column = cells.usedX - 1 - column;
-        if (lower) row = cells.usedY - 1 - row;
-        SetChildAlongAxis(*children[i], 0, startX + (cellSize_.x + spacing_.x) * column,
-                          cellSize_.x);
-        SetChildAlongAxis(*children[i], 1, startY + (cellSize_.y + spacing_.y) * row, cellSize_.y);
+        FromStartCorner(cells, column, row);
+        PlaceInCell(*children[i], startX, startY, column, row);
     }
 }
 

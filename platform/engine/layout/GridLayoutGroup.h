@@ -46,6 +46,13 @@ protected:
     Cells CountCells() const;
     // Cells that fit along an axis of the rectangle (Flexible).
     int FittingCells(int axis) const;
+    // Where a block of `count` cells starts on the axis, by the child alignment.
+    float CellBlockStart(int axis, int count) const;
+    // Counts a cell from the start corner: mirrors it for a right or a lower corner.
+    void FromStartCorner(const Cells& cells, int& column, int& row) const;
+    // Places and sizes the child in the cell (column, row) of a block whose first cell is at
+    // (startX, startY) from the upper-left corner.
+    void PlaceInCell(RectTransform& child, float startX, float startY, int column, int row);
 
 private:
     GridCorner startCorner_ = GridCorner::UpperLeft;

@@ -227,7 +227,8 @@ TEST_F(ExchangeTest, AFailedImportKeepsTheLocalSaveExactly) {
         EXPECT_EQ(DataTree(), before);
         EXPECT_EQ(quits_, 0);
         EXPECT_FALSE(run.suppressor->IsSaveSuppressed());
-        EXPECT_FALSE(std::filesystem::exists(run.exchange->CachePath() + "/slot.zip"));
+        EXPECT_FALSE(std::filesystem::exists(run.exchange->CachePath() + "/" +
+                                             SaveExchangeManager::ImportArchiveName));
 
         // The game goes on saving into the same folder.
         energy->SetChanged(true);

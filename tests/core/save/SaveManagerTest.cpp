@@ -49,6 +49,31 @@ TEST_F(SaveTest, AStateSurvivesASaveAndRestoreByteForByte) {
     EXPECT_FALSE(restored->IsChanged());
 }
 
+// A state that holds the backend's private key, as the game-server state does.
+class KeyState : public BaseSavable {
+public:
+    std::string Key = "secret";
+    void VisitFields(Platform::JsonFields& fields) override { fields("privk", Key); }
+};
+
+TEST_F(SaveTest, AStateHoldingASecretIsWrittenForItsOwnerOnlyAndRestored) {
+    auto key = std::make_shared<KeyState>();
+    auto board = std::make_shared<BoardState>();
+    SaveRun first = Start({key, board});
+    first.manager->Save();
+    ASSERT_TRUE(first.manager->LastSaveResult().Success());
+    namespace fs = std::filesystem;
+    const fs::path snapshot = SnapshotsDir() / CurrentId();
+    EXPECT_EQ(fs::status(snapshot / "KeyState.state").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::exists(snapshot / "KeyState.state.tmp"));
+
+    auto restored = std::make_shared<KeyState>();
+    restored->Key.clear();
+    Start({restored, std::make_shared<BoardState>()});
+    EXPECT_EQ(restored->Key, "secret");
+}
+
 TEST_F(SaveTest, AFreshInstallMarksEveryStateChangedAndTheFirstSaveWritesThemAll) {
     auto board = std::make_shared<BoardState>();
     auto energy = std::make_shared<EnergyState>();

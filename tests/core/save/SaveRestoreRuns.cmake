@@ -4,8 +4,10 @@ cmake_minimum_required(VERSION 3.25)
 # (its session count and total time grow), and "Save/current" must name a snapshot with a
 # manifest that lists one ".state" file per state, the currencies' among them. The first run starts a new game: the
 # starting field with the first station in its first slot, the first energy open and every energy
-# at its initial amount; the second finds that same board and its day timer grown by the time
-# away.
+# at its initial amount, the bunker at level 1 with its first energy producer, and nothing of
+# the bunker's equipment, boosts, upgrades or subscription; the second finds that same board
+# and bunker, the same discovered item kinds and station chains, and its day timer and the
+# producer's countdown moved on by the time away.
 #   cmake -DBUNKER=<program> -DDEVSERVER=<devserver> -DWORK=<folder> [-DCONTENT=<folder>]
 #         -P SaveRestoreRuns.cmake
 
@@ -151,6 +153,22 @@ function(check_board index)
   set(board${index} "${ids}|${item}" PARENT_SCOPE)
 endfunction()
 
+# What the new game discovered: the first station's kind and the chains of its spawn pool.
+# Sets discovery<index> to "<kinds>|<chains>" to compare runs by.
+function(check_discovery index)
+  read_current_state(OpenedItemsState opened)
+  read_current_state(OpenedStationChainsState chains)
+  file(READ ${CONTENT}/configs/MergeConfig.json merge)
+  string(JSON station GET "${merge}" data 0 Id)
+  string(JSON kinds GET "${opened}" opened_items)
+  string(JSON chainCount LENGTH "${chains}" opened_chains)
+  if(NOT kinds MATCHES "\"${station}\"" OR chainCount LESS 1)
+    message(FATAL_ERROR "run ${index}: the first station was not discovered:\n${opened}\n${chains}")
+  endif()
+  string(JSON chainList GET "${chains}" opened_chains)
+  set(discovery${index} "${kinds}|${chainList}" PARENT_SCOPE)
+endfunction()
+
 # The economy of a new game: the first energy open and shown, every energy at its initial
 # amount, and the day timer counting. Sets timer<index> to the saved day timer.
 function(check_economy index)
@@ -178,14 +196,80 @@ function(check_economy index)
   set(timer${index} ${timer} PARENT_SCOPE)
 endfunction()
 
+# The progression of a new game: level 1 without score, no wishes, no refills used, and one
+# bunker producer, of the first restoration row's energy, counting down within its period.
+# Sets restore<index> to its countdown in whole seconds.
+function(check_progress index)
+  read_current_state(ProgressionState progression)
+  read_current_state(MilestoneState milestones)
+  read_current_state(EnergyAdsRestorationState refills)
+  read_current_state(EnergyRestorationState restoration)
+  string(JSON level GET "${progression}" level)
+  string(JSON score GET "${progression}" score)
+  string(JSON wishes LENGTH "${milestones}" Items)
+  string(JSON ads GET "${refills}" ads_count)
+  if(NOT level EQUAL 1 OR NOT score EQUAL 0 OR NOT wishes EQUAL 0 OR NOT ads EQUAL 0)
+    message(FATAL_ERROR "run ${index}: not the progress of a new game:\n${progression}\n"
+      "${milestones}\n${refills}")
+  endif()
+  file(READ ${CONTENT}/configs/ProgressionConfig.json ladder)
+  string(JSON energy GET "${ladder}" EnergyRestorations 0 EnergyRestorationData Key value)
+  string(JSON period GET "${ladder}" EnergyRestorations 0 EnergyRestorationData Time)
+  string(JSON producers LENGTH "${restoration}" energy_restorers)
+  string(JSON type GET "${restoration}" energy_restorers 0 "$type")
+  string(JSON key GET "${restoration}" energy_restorers 0 energy_key value)
+  string(JSON time GET "${restoration}" energy_restorers 0 time)
+  string(REGEX REPLACE "\\..*" "" seconds "${time}")
+  if(NOT producers EQUAL 1 OR NOT type MATCHES "^Tarnwell\\.Game\\.Economy\\.BunkerEnergyRestoration,"
+     OR NOT key STREQUAL energy OR NOT time GREATER 0 OR time GREATER period)
+    message(FATAL_ERROR "run ${index}: not the bunker's producer of ${energy}:\n${restoration}")
+  endif()
+  set(restore${index} ${seconds} PARENT_SCOPE)
+  set(period ${period} PARENT_SCOPE)
+endfunction()
+
+# The bunker's equipment, boosts, upgrades and subscription of a new game: nothing owned,
+# every equipment slot listed empty, no subscription without a store's. Sets meta<index> to
+# their texts to compare runs by.
+function(check_meta index)
+  read_current_state(PeaceEquipmentsState equipment)
+  read_current_state(BoostsState boosts)
+  read_current_state(UpgradesState upgrades)
+  read_current_state(SubscriptionState subscription)
+  foreach(slot Generator Drone Turret Car)
+    string(JSON stacks ERROR_VARIABLE missing LENGTH "${equipment}" equipments ${slot})
+    if(missing OR NOT stacks EQUAL 0)
+      message(FATAL_ERROR "run ${index}: the ${slot} slot is not empty:\n${equipment}")
+    endif()
+  endforeach()
+  string(JSON worn LENGTH "${equipment}" used_equipments)
+  string(JSON owned LENGTH "${boosts}" boosts)
+  string(JSON bought LENGTH "${upgrades}" upgrades)
+  string(JSON subscribed GET "${subscription}" have_sub)
+  if(NOT worn EQUAL 0 OR NOT owned EQUAL 0 OR NOT bought EQUAL 0 OR subscribed)
+    message(FATAL_ERROR "run ${index}: not the bunker of a new game:\n${equipment}\n"
+      "${boosts}\n${upgrades}\n${subscription}")
+  endif()
+  set(meta${index} "${equipment}|${boosts}|${upgrades}|${subscription}" PARENT_SCOPE)
+endfunction()
+
 run_once(1 1700000000 log1)
 quit_line("${log1}" 1)
 check_board(1)
+check_discovery(1)
 check_economy(1)
+check_progress(1)
+check_meta(1)
 run_once(2 1700000100 log2)
 quit_line("${log2}" 2)
 check_board(2)
+check_discovery(2)
 check_economy(2)
+check_progress(2)
+check_meta(2)
+if(NOT meta1 STREQUAL meta2)
+  message(FATAL_ERROR "the second run did not restore the bunker: ${meta1} -> ${meta2}")
+endif()
 # A new game's day timer counts its play only (600 frames are 10 s); the second run adds the
 # time away and its own play.
 if(NOT timer1 GREATER 0 OR NOT timer1 LESS 60 OR NOT timer2 GREATER_EQUAL timer1)
@@ -196,8 +280,20 @@ if(NOT timer2 GREATER_EQUAL awayAndPlayed)
   message(FATAL_ERROR "the day timer did not count the time away: ${timer1} -> ${timer2}, "
     "total time ${total1} -> ${total2}")
 endif()
+# The countdown ran over the same time as the day timer, the time away included.
+string(REGEX REPLACE "\\..*" "" day1 "${timer1}")
+string(REGEX REPLACE "\\..*" "" day2 "${timer2}")
+math(EXPR drift "((${restore1} - ${restore2}) - (${day2} - ${day1})) % ${period}")
+math(EXPR drift "(${drift} + ${period} + ${period} / 2) % ${period} - ${period} / 2")
+if(drift GREATER 2 OR drift LESS -2)
+  message(FATAL_ERROR "the energy countdown did not count the time away: ${restore1} -> "
+    "${restore2}, day timer ${timer1} -> ${timer2}")
+endif()
 if(NOT board1 STREQUAL board2)
   message(FATAL_ERROR "the second run did not restore the board: ${board1} -> ${board2}")
+endif()
+if(NOT discovery1 STREQUAL discovery2)
+  message(FATAL_ERROR "the second run did not restore the discoveries: ${discovery1} -> ${discovery2}")
 endif()
 if(NOT session2 GREATER session1 OR NOT total2 GREATER total1 OR NOT playing2 GREATER playing1)
   message(FATAL_ERROR "the second run did not restore the first one's states: sessions "
@@ -222,7 +318,13 @@ if(NOT manifestId STREQUAL id OR NOT fileCount EQUAL stateCount)
   message(FATAL_ERROR "manifest of ${id}: ${manifest}; state files: ${states}")
 endif()
 foreach(state ChronometerState.state SaveAdapterState.state CurrencyState.state SlotsState.state
-              ItemStorageState.state EnergyState.state DayTimerState.state AvailabilityState.state)
+              ItemStorageState.state OpenedItemsState.state OpenedStationChainsState.state
+              ItemsTimeState.state RadioRestorationState.state StoragesState.state
+              ChestsState.state ProgressItemsState.state EnergyState.state DayTimerState.state
+              AvailabilityState.state TutorialState.state UpgradesState.state
+              SubscriptionState.state PeaceEquipmentsState.state BoostsState.state
+              ProgressionState.state MilestoneState.state EnergyRestorationState.state
+              EnergyAdsRestorationState.state)
   if(NOT state IN_LIST states)
     message(FATAL_ERROR "snapshot ${id} lacks ${state}: ${states}")
   endif()

@@ -122,6 +122,8 @@ public:
     void SendHeroLevelup(int level) override {
         journal_.push_back("analytics hero_levelup " + std::to_string(level));
     }
+    void SendBuyUpgrade(const std::string&, int) override {}
+    void SendUpgradeModule(int, const std::string&) override {}
     void CheckFeat(std::shared_ptr<Board::IFeatChecker> checker) override {
         if (const auto* won = dynamic_cast<CompleteBattleLevelFeatChecker*>(checker.get())) {
             journal_.push_back("feat level " + std::to_string(won->Level()));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "core/contracts/chronometer/IChronometerManager.h"
 #include "core/contracts/economy/IRewardsManager.h"
 #include "core/contracts/tutorial/ITutorialManager.h"
+#include "game/board/model/chests/IChestsManager.h"
 #include "game/board/model/items/ChestItemCreator.h"
 #include "game/board/model/items/EnemyItemCreator.h"
 #include "game/board/model/items/ItemStorageService.h"
@@ -28,16 +30,15 @@
 #include "game/board/model/items/StorageItemCreator.h"
 #include "game/board/model/merge/MergeManager.h"
 #include "game/board/model/neighbours/CreateItemsFeatChecker.h"
-#include "game/board/model/neighbours/IChestsManager.h"
 #include "game/board/model/neighbours/IFeatsMilestoneCheckerService.h"
 #include "game/board/model/neighbours/IFeatsMilestoneManager.h"
-#include "game/board/model/neighbours/IItemsTimeManager.h"
-#include "game/board/model/neighbours/IOpenedItemsManager.h"
-#include "game/board/model/neighbours/IOpenedStationChainsManager.h"
-#include "game/board/model/neighbours/IProgressItemsManager.h"
 #include "game/board/model/neighbours/MergeItemsFeatChecker.h"
+#include "game/board/model/progress/IProgressItemsManager.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/board/model/slots/SlotsState.h"
+#include "game/board/model/stations/IOpenedItemsManager.h"
+#include "game/board/model/stations/IOpenedStationChainsManager.h"
+#include "game/board/model/timers/IItemsTimeManager.h"
 #include "game/data/GameDataTypes.h"
 #include "game/data/chains/ItemChainsConfig.h"
 #include "game/data/fields/FieldsConfig.h"
@@ -165,9 +166,9 @@ inline std::string FieldId(const std::string& title) {
 }
 
 // Every service of other parts that the board calls, writing each call to the journal.
-class Neighbours final : public IAvailabilityManager,
-                         public IEnergyManager,
-                         public IBuffsManager,
+class Neighbours final : public Economy::IAvailabilityManager,
+                         public Economy::IEnergyManager,
+                         public Economy::IBuffsManager,
                          public IFeatsMilestoneCheckerService,
                          public IFeatsMilestoneManager,
                          public IProgressItemsManager,
@@ -184,22 +185,33 @@ public:
     // The merge info each timer started with.
     std::map<std::string, std::optional<MergeInfo>> timers;
     Platform::Subject<void> tierChanged;
+    Platform::Subject<ZazeZode::Game::OpenConditionKey> featureOpened;
 
     bool IsFeatureOpen(const ZazeZode::Game::OpenConditionKey& key) const override {
         return openFeatures.contains(key.ToString());
     }
+    Platform::Observable<ZazeZode::Game::OpenConditionKey> OnOpenFeature() const override {
+        return featureOpened;
+    }
     void TryOpenEnergy(const ZazeZode::Game::MergeItemKey& key) override {
         journal_.push_back("energy " + key.ToString());
     }
-    void AddBuffs(const BuffList& list, bool isInitBuff) override {
+    bool TryTakeEnergy(const ZazeZode::Game::EnergyKey&, int, const std::string&) override {
+        return true;
+    }
+    void AddBuffs(const Economy::BuffList& list, bool isInitBuff) override {
         for (const auto& buff : list) ++buffs[buff.get()];
         journal_.push_back(isInitBuff ? "buffs at start" : "buffs added");
     }
-    void RemoveBuffs(const BuffList& list) override {
+    void RemoveBuffs(const Economy::BuffList& list) override {
         for (const auto& buff : list) {
             if (--buffs[buff.get()] == 0) buffs.erase(buff.get());
         }
         journal_.push_back("buffs removed");
+    }
+    float CalculateBuff(std::type_index, float value,
+                        const Economy::IBuffAdditionalInfo*) const override {
+        return value;
     }
     void CheckFeat(std::shared_ptr<IFeatChecker> checker) override {
         if (auto* created = dynamic_cast<CreateItemsFeatChecker*>(checker.get())) {
@@ -233,6 +245,13 @@ class RecordingTutorial final : public ZazeZode::Core::ITutorialManager {
 public:
     explicit RecordingTutorial(Journal& journal) : journal_(journal) {}
     void AddConditionParams() override { journal_.push_back("tutorial"); }
+    Platform::Observable<ZazeZode::Core::TutorialKey> OnTutorialCompleted() const override {
+        return {};
+    }
+    bool IsEnabled() const override { return false; }
+    std::string TutorialInProgress() const override { return {}; }
+    bool IsFirstTutorialCompleted() const override { return true; }
+    bool IsTutorialCompleted(const ZazeZode::Core::TutorialKey&) const override { return true; }
 
 private:
     Journal& journal_;
@@ -268,17 +287,22 @@ private:
     Platform::Subject<TakeResultList> taken_;
 };
 
-// Only the first-launch flag matters to the board.
+// A clock for the board: the first-launch flag, the time the game was closed, and unscaled
+// frames the test passes.
 class FixedChronometer final : public ZazeZode::Core::IChronometerManager {
 public:
     explicit FixedChronometer(bool firstLaunch) : firstLaunch_(firstLaunch) {}
+
+    std::int64_t offlineTime = 0;
+
+    void Pass(float seconds) { unscaled_.OnNext(seconds); }
 
     ZazeZode::Common::PLong ActualTime() const override { return 0; }
     ZazeZode::Common::DateTime ActualDate() const override { return {}; }
     ZazeZode::Common::PLong TotalTime() const override { return 0; }
     ZazeZode::Common::PLong PlayingTime() const override { return 0; }
     ZazeZode::Common::PLong SessionTime() const override { return 0; }
-    ZazeZode::Common::PLong OfflineTime() const override { return 0; }
+    ZazeZode::Common::PLong OfflineTime() const override { return offlineTime; }
     ZazeZode::Common::PLong SessionCount() const override { return 1; }
     float DeltaTime() const override { return 0; }
     float FixedDeltaTime() const override { return 0; }
@@ -288,7 +312,7 @@ public:
     Platform::Observable<void> OnSecondPassed() const override { return none_; }
     Platform::Observable<float> OnTick() const override { return ticks_; }
     Platform::Observable<float> OnFixedTick() const override { return ticks_; }
-    Platform::Observable<float> OnUnscaledTick() const override { return ticks_; }
+    Platform::Observable<float> OnUnscaledTick() const override { return unscaled_; }
     Platform::Observable<float> OnChangeTimeScale() const override { return ticks_; }
     void SetTimeScale(float) override {}
     void Tick() override {}
@@ -298,6 +322,7 @@ private:
     bool firstLaunch_;
     Platform::Subject<void> none_;
     Platform::Subject<float> ticks_;
+    Platform::Subject<float> unscaled_;
 };
 
 // Saved texts of the board's states, by save key.
@@ -334,9 +359,10 @@ protected:
         builder.RegisterInstance(chains_);
         builder.RegisterInstance(fields_);
         builder.RegisterInstance(neighbours)
-            .As<IAvailabilityManager, IEnergyManager, IBuffsManager, IFeatsMilestoneCheckerService,
-                IFeatsMilestoneManager, IProgressItemsManager, IItemsTimeManager,
-                IOpenedItemsManager, IOpenedStationChainsManager, IChestsManager>();
+            .As<Economy::IAvailabilityManager, Economy::IEnergyManager, Economy::IBuffsManager,
+                IFeatsMilestoneCheckerService, IFeatsMilestoneManager, IProgressItemsManager,
+                IItemsTimeManager, IOpenedItemsManager, IOpenedStationChainsManager,
+                IChestsManager>();
         builder.RegisterInstance(std::make_shared<FixedChronometer>(firstLaunch))
             .As<ZazeZode::Core::IChronometerManager>();
         builder.RegisterInstance(std::make_shared<RecordingTutorial>(journal))

@@ -123,6 +123,13 @@ class CountingTutorial final : public ZazeZode::Core::ITutorialManager {
 public:
     int calls = 0;
     void AddConditionParams() override { ++calls; }
+    Platform::Observable<ZazeZode::Core::TutorialKey> OnTutorialCompleted() const override {
+        return {};
+    }
+    bool IsEnabled() const override { return false; }
+    std::string TutorialInProgress() const override { return {}; }
+    bool IsFirstTutorialCompleted() const override { return true; }
+    bool IsTutorialCompleted(const ZazeZode::Core::TutorialKey&) const override { return true; }
 };
 
 // Saved texts by save key.
@@ -184,6 +191,7 @@ protected:
         builder.Register<AvailabilityManager>().As<IAvailabilityManager>();
         builder.Register<AvailabilityState>();
         container_ = builder.Build();
+        ResolveMore();
 
         energyState = container_->Resolve<EnergyState>();
         dayTimerState = container_->Resolve<DayTimerState>();
@@ -244,12 +252,25 @@ protected:
     std::shared_ptr<AvailabilityManager> availability;
     Platform::LogCapture log_;
 
+    // A suite's further states and managers, which it registers through Start's `more` and
+    // resolves here, right after the container is built. Their managers start right after
+    // the energies', as in the game.
+    virtual void ResolveMore() {}
+    virtual std::vector<ZazeZode::Core::BaseSavable*> MoreStates() const { return {}; }
+    virtual std::vector<ZazeZode::Core::IManager*> MoreManagers() const { return {}; }
+
 private:
     std::vector<ZazeZode::Core::BaseSavable*> States() const {
-        return {energyState.get(), dayTimerState.get(), availabilityState.get()};
+        std::vector<ZazeZode::Core::BaseSavable*> states = {energyState.get(), dayTimerState.get(),
+                                                            availabilityState.get()};
+        for (ZazeZode::Core::BaseSavable* state : MoreStates()) states.push_back(state);
+        return states;
     }
     std::vector<ZazeZode::Core::IManager*> Managers() const {
-        return {energies.get(), dayTimer.get(), buffs.get(), availability.get()};
+        std::vector<ZazeZode::Core::IManager*> managers = {energies.get()};
+        for (ZazeZode::Core::IManager* manager : MoreManagers()) managers.push_back(manager);
+        managers.insert(managers.end(), {dayTimer.get(), buffs.get(), availability.get()});
+        return managers;
     }
 
     std::shared_ptr<Platform::Container> container_;

@@ -7,7 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "game/board/model/progression/ProgressionState.h"
 #include "game/economy/GameAnalyticsManager.h"
+#include "platform/di/Container.h"
+#include "platform/di/ContainerBuilder.h"
 #include "platform/json/JsonText.h"
 #include "tests/game/data/DataTestSupport.h"
 #include "tests/support/ServiceDoubles.h"
@@ -118,6 +121,26 @@ TEST_F(GameAnalyticsManagerTest, ASubjectWithoutARowIsNamedByItsIdAndTheMissIsLo
     alone.SendBunkerLevel(2);
     alone.SendKillEnemy(MergeItemKey("enemy-1"), "kill");
     EXPECT_EQ(alone.GenerateBaseInfo().SessionNumber, 0);
+}
+
+TEST_F(GameAnalyticsManagerTest, FromTheContainerTheBunkerLevelIsTheSavedProgressionsAsItIsNow) {
+    for (const bool withProgression : {true, false}) {
+        SCOPED_TRACE(withProgression ? "with the progression" : "without it");
+        Platform::ContainerBuilder builder;
+        builder.RegisterInstance(analytics_).As<Core::IAnalyticsManager>();
+        if (withProgression) builder.Register<Tarnwell::Game::Board::ProgressionState>();
+        builder.Register<GameAnalyticsManager>();
+        std::shared_ptr<Platform::Container> container = builder.Build();
+        auto manager = container->Resolve<GameAnalyticsManager>();
+        if (withProgression) {
+            container->Resolve<Tarnwell::Game::Board::ProgressionState>()->SetLevel(6);
+        }
+        analytics_->events.clear();
+        manager->SendQuestCompleted(1, 0);
+        ASSERT_EQ(analytics_->events.size(), 1U);
+        EXPECT_EQ(analytics_->events[0].parameters.at("tier").at("1").at("bunker_level"),
+                  withProgression ? 6 : 1);
+    }
 }
 
 }  // namespace

@@ -13,10 +13,13 @@
 #include "core/configs/IJsonConfig.h"
 #include "core/modules/BehaviourInjectAdapter.h"
 #include "core/modules/CoreLifetimeScope.h"
+#include "game/board/model/items/ItemStorageService.h"
+#include "game/board/model/slots/SlotsManager.h"
 #include "game/data/GameConfigs.h"
 #include "game/data/store/IRealBuyConfig.h"
 #include "game/economy/availability/AvailabilityManager.h"
 #include "game/economy/buffs/BuffsManager.h"
+#include "game/economy/daytimer/IDayUpdatable.h"
 #include "game/economy/energy/EnergyManager.h"
 #include "game/start/GameConfigsInjectAdapter.h"
 #include "game/start/GameInjectAdapter.h"
@@ -85,6 +88,13 @@ const std::vector<std::string> kManagerOrder = {
     "AvailabilityManager",
 };
 
+// The day-updatable managers in the order the daily update calls them.
+const std::vector<std::string> kDayUpdatableOrder = {
+    "SubscriptionManager",         "StoreManager",
+    "ProgressItemsManager",        "RadioRestorationManager",
+    "EnergyAdsRestorationManager", "UpgradeGenerationManager",
+};
+
 std::string ShortName(const std::string& name) {
     const std::size_t at = name.find_last_of(".:");
     return at == std::string::npos ? name : name.substr(at + 1);
@@ -121,6 +131,27 @@ TEST(GameCompositionTest, TheGamesTypesAreServedUnderTheirInterfacesAndManagersK
     }
 }
 
+TEST(GameCompositionTest, DayUpdatableManagersAreHandedOutInTheirOrderEachAsItsManagerObject) {
+    std::shared_ptr<Platform::Container> container = Build(GameTypes());
+    const std::vector<std::shared_ptr<IManager>> managers =
+        container->Resolve<ZazeZode::Core::ManagerInitializer>()->Managers();
+    std::size_t next = 0;
+    for (const std::shared_ptr<Tarnwell::Game::Economy::IDayUpdatable>& updatable :
+         container->ResolveAll<Tarnwell::Game::Economy::IDayUpdatable>()) {
+        const std::string name = ShortName(Platform::DescribeType(typeid(*updatable)));
+        const auto found = std::find(kDayUpdatableOrder.begin() + static_cast<long>(next),
+                                     kDayUpdatableOrder.end(), name);
+        ASSERT_NE(found, kDayUpdatableOrder.end()) << name << " is out of order";
+        next = static_cast<std::size_t>(found - kDayUpdatableOrder.begin()) + 1;
+        const auto asManager = std::ranges::count_if(managers, [&](const auto& manager) {
+            return dynamic_cast<Tarnwell::Game::Economy::IDayUpdatable*>(manager.get()) ==
+                   updatable.get();
+        });
+        EXPECT_EQ(asManager, 1) << name;
+    }
+    EXPECT_GE(next, 4U) << "the board's two are served";
+}
+
 TEST(GameCompositionTest, TheBoardGetsTheEconomysOwnServices) {
     std::shared_ptr<Platform::Container> container = Build(GameTypes());
     EXPECT_EQ(container->Resolve<Game::Economy::IAvailabilityManager>().get(),
@@ -133,6 +164,16 @@ TEST(GameCompositionTest, TheBoardGetsTheEconomysOwnServices) {
               static_cast<Game::Economy::IBuffsManager*>(
                   container->Resolve<Game::Economy::BuffsManager>().get()));
     EXPECT_EQ(container->ResolveAll<Game::Economy::IBuffCalculator>().size(), 12U);
+}
+
+TEST(GameCompositionTest, TheEconomyGetsTheBoardsOwnServices) {
+    std::shared_ptr<Platform::Container> container = Build(GameTypes());
+    EXPECT_EQ(container->Resolve<Game::Board::ISlotsManager>().get(),
+              static_cast<Game::Board::ISlotsManager*>(
+                  container->Resolve<Game::Board::SlotsManager>().get()));
+    EXPECT_EQ(container->Resolve<Game::Board::IItemStorageService>().get(),
+              static_cast<Game::Board::IItemStorageService*>(
+                  container->Resolve<Game::Board::ItemStorageService>().get()));
 }
 
 TEST(GameCompositionTest, AnInterfaceLeftOffTheListOrATypeWithoutARoleIsReported) {

@@ -20,8 +20,12 @@
 #include "platform/engine/layout/LayoutComponents.h"
 #include "platform/engine/prefab/Prefab.h"
 #include "platform/json/JsonValue.h"
+#include "services/codes/CodesComponents.h"
+#include "services/gameserver/GameServerComponents.h"
+#include "services/promotion/TWGamesComponents.h"
 #include "tests/support/Support.h"
 #include "ui/screens/ScreensComponents.h"
+#include "ui/settings/SettingsComponents.h"
 #include "ui/widgets/WidgetsComponents.h"
 
 namespace GameStartTests {
@@ -74,7 +78,11 @@ TEST(GamePrefabsTest, EveryPrefabBuildsWithTheProgramsComponents) {
     Platform::RegisterLayoutComponents(registry);
     ZazeZode::UI::RegisterWidgetsComponents(registry);
     ZazeZode::UI::RegisterScreensComponents(registry);
+    ZazeZode::Modules::Settings::RegisterSettingsComponents(registry);
     Tarnwell::RegisterGameStartComponents(registry);
+    ZazeZode::Modules::KALDOCodes::RegisterCodesComponents(registry);
+    ZazeZode::Modules::GameServer::RegisterGameServerComponents(registry);
+    ZazeZode::Modules::TWGames::RegisterTWGamesComponents(registry);
     Platform::AssetCatalogue catalogue;
     ASSERT_GT(catalogue.AddFromContent(kContent), 0);
     const Platform::JsonValue terms = ReadJson(kContent / "localization" / "Game.json")["terms"];

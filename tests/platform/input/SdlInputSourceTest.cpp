@@ -98,6 +98,15 @@ TEST_F(SdlInputSourceTest, TextAndKeysPassOnlyWhileTextEntryWantsThem) {
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].text, "a");
     EXPECT_EQ(events[1].key, Platform::InputKey::Backspace);
+    // Shortcut keys pass whether or not text is being entered.
+    input_->SetTextInputActive(false);
+    SDL_Event shortcut{};
+    shortcut.type = SDL_KEYDOWN;
+    shortcut.key.keysym.sym = SDLK_F2;
+    source_.TranslateInput(shortcut);
+    const std::vector<Platform::InputEvent> shortcuts = Drain();
+    ASSERT_EQ(shortcuts.size(), 1u);
+    EXPECT_EQ(shortcuts[0].key, Platform::InputKey::F2);
     // Window notices are not input.
     SDL_Event quit{};
     quit.type = SDL_QUIT;

@@ -1,5 +1,8 @@
 // Runs on SDL's dummy video driver, which the suites select; a real display works too.
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SdlWindow.h"
@@ -52,6 +55,25 @@ TEST(SdlWindow, ReportsTheModesOfItsDisplay) {
     ASSERT_FALSE(modes.empty());
     EXPECT_GT(backend->CurrentDisplayMode().width, 0);
     EXPECT_GT(modes.front().height, 0);
+}
+
+// A window manager or the player may resize the window; the next frame puts its size back.
+TEST(SdlWindow, PutsItsSizeBackBeforeTheNextFrame) {
+    std::string error;
+    SdlWindowSettings settings;
+    settings.width = 60;
+    settings.height = 100;
+    std::unique_ptr<SdlWindow> window = SdlWindow::Open(settings, error);
+    ASSERT_TRUE(window) << error;
+    for (const auto& [width, height] : {std::pair{30, 40}, std::pair{200, 300}}) {
+        SDL_SetWindowSize(window->Window(), width, height);
+        window->BeginFrame();
+        int restoredWidth = 0;
+        int restoredHeight = 0;
+        SDL_GetWindowSize(window->Window(), &restoredWidth, &restoredHeight);
+        EXPECT_EQ(restoredWidth, 60) << "after " << width << "x" << height;
+        EXPECT_EQ(restoredHeight, 100) << "after " << width << "x" << height;
+    }
 }
 
 TEST(SdlWindow, RefusesAnEmptySize) {

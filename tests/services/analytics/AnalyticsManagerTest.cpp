@@ -53,21 +53,15 @@ private:
     Common::Utils::AsyncResult<> init_;
 };
 
-class Player final : public Core::ILocalPlayerInfo {
+class Player final : public TestSupport::LocalPlayerStub {
 public:
-    explicit Player(std::string id) : id_(std::move(id)) {}
-    std::string Nick() const override { return "Nick"; }
-    std::string PlayerId() const override { return id_; }
-
-private:
-    std::string id_;
+    explicit Player(std::string id) {
+        playerId = std::move(id);
+        nick = "Nick";
+    }
 };
 
-class GameServer final : public Core::IGameServerManager {
-public:
-    std::shared_ptr<const Core::ILocalPlayerInfo> player;
-    std::shared_ptr<const Core::ILocalPlayerInfo> LocalPlayer() const override { return player; }
-};
+using GameServer = TestSupport::GameServerStub;
 
 class AnalyticsManagerTest : public TestSupport::LoopTest {
 protected:

@@ -12,6 +12,7 @@
 #include "services/analytics/AnalyticsSdkAdapter.h"
 #include "services/analytics/AnalyticsSdkAdapterConfig.h"
 #include "tests/support/LoopFixture.h"
+#include "tests/support/ServiceDoubles.h"
 
 namespace {
 
@@ -53,15 +54,12 @@ public:
     void EndSession() override { calls.push_back("end"); }
 };
 
-class Player final : public Core::ILocalPlayerInfo {
+class Player final : public TestSupport::LocalPlayerStub {
 public:
-    Player(std::string nick, std::string id) : nick_(std::move(nick)), id_(std::move(id)) {}
-    std::string Nick() const override { return nick_; }
-    std::string PlayerId() const override { return id_; }
-
-private:
-    std::string nick_;
-    std::string id_;
+    Player(std::string name, std::string id) {
+        nick = std::move(name);
+        playerId = std::move(id);
+    }
 };
 
 class AnalyticsSdkAdapterTest : public TestSupport::LoopTest {

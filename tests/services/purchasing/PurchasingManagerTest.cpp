@@ -95,6 +95,7 @@ TEST_F(PurchasingManagerTest, WithoutAWorkingAdapterEveryOperationFailsWithTheIn
         const std::vector<std::string> errors = log_.Texts(LogLevel::Error);
         EXPECT_EQ(errors, std::vector<std::string>(c.errors.begin(), c.errors.end()));
         EXPECT_TRUE(manager->ActiveSubscriptions().empty());
+        EXPECT_FALSE(manager->ActiveSubscriptionsChecked()) << "the store was never asked";
 
         const Result<> noAdapter = Result<>::Failure(-1, kNoAdapter);
         EXPECT_EQ(Await(manager->PurchaseItem(Item("gems"))), noAdapter);
@@ -239,6 +240,7 @@ TEST_F(PurchasingManagerTest, ARestoreGivesItsOwnResultAndASubscriptionCheckOnly
             manager->OnActiveSubscriptionsChanged().Subscribe([&] { ++changes; });
         Start(*manager);
         EXPECT_EQ(manager->ActiveSubscriptions(), std::vector<std::string>{"pro"});
+        EXPECT_TRUE(manager->ActiveSubscriptionsChecked());
         EXPECT_EQ(changes, 1);
         EXPECT_EQ(Await(manager->RestorePurchases()), c.restore);
         const std::vector<std::string> expected =

@@ -10,6 +10,8 @@ class NoAnalytics final : public ZazeZode::Game::IGameAnalyticsManager {
 public:
     void SendAdventure(int) override {}
     void SendHeroLevelup(int) override {}
+    void SendBuyUpgrade(const std::string&, int) override {}
+    void SendUpgradeModule(int, const std::string&) override {}
 };
 
 }  // namespace

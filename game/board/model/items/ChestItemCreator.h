@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "game/board/model/chests/IChestsManager.h"
 #include "game/board/model/items/ItemCreatorOf.h"
-#include "game/board/model/neighbours/IChestsManager.h"
 #include "game/data/merge/infos/ChestItemInfo.h"
 #include "platform/di/Lazy.h"
 #include "platform/types/TypeName.h"

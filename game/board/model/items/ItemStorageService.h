@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/contracts/app/IManager.h"
+#include "game/board/model/items/IItemStorageService.h"
 #include "game/board/model/items/ItemStorageState.h"
 #include "game/board/model/neighbours/IFeatsMilestoneCheckerService.h"
 #include "game/board/model/neighbours/IFeatsMilestoneManager.h"
@@ -23,7 +24,7 @@ namespace Tarnwell::Game::Board {
 // The registry of the items on the board and the lookup of item kinds. Owning an item brings
 // its kind's effects: a new item may open an energy kind, and a kind's buffs are in force
 // while one of its items is registered.
-class ItemStorageService final : public ZazeZode::Core::IManager {
+class ItemStorageService final : public ZazeZode::Core::IManager, public IItemStorageService {
     BUNKER_TYPE("Tarnwell.Game.Board", ItemStorageService, "Tarnwell.Game")
 
 public:
@@ -36,9 +37,9 @@ public:
 
     const std::vector<ItemSaveData>& Items() const { return state_->Items(); }
     // The first registered item with the instance id, or none.
-    const ItemSaveData* GetItem(std::string_view id) const;
+    const ItemSaveData* GetItem(std::string_view id) const override;
     // The kind's row, or none; never logs.
-    const ZazeZode::Game::MergeItemData* GetItemData(std::string_view dataId) const;
+    const ZazeZode::Game::MergeItemData* GetItemData(std::string_view dataId) const override;
     // The kind's item info, or none when the kind has no row or no info.
     const ZazeZode::Game::BaseItemInfo* GetItemInfo(std::string_view dataId) const;
 

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/contracts/chronometer/IChronometerManager.h"
 #include "core/contracts/app/IManager.h"
+#include "core/contracts/chronometer/IChronometerManager.h"
 #include "game/board/model/items/ItemSaveData.h"
 #include "game/board/model/neighbours/IFeatsMilestoneCheckerService.h"
-#include "game/board/model/neighbours/IProgressItemsManager.h"
+#include "game/board/model/progress/IProgressItemsManager.h"
 #include "game/board/model/slots/SlotId.h"
 #include "game/data/chains/ItemChainsConfig.h"
 #include "game/data/merge/MergeConfig.h"

@@ -1,9 +1,9 @@
 #pragma once
 // Stand-ins for the services the board calls that other parts of the game own and that are
-// not built yet: quests, enemies and merchants, timed generators, discovered items and
-// chains, chests. Each does nothing (no quest tier changes). They are registered before the
-// game's own types, so a real service registered under the same interface later in the list
-// is the one the board gets; each line goes once its service is built.
+// not built yet: quests and offers. Each does nothing (no quest tier changes). They are
+// registered before the game's own types, so a real service registered under the same
+// interface later in the list is the one the board gets; each line goes once its service is
+// built.
 
 #include "platform/di/ContainerBuilder.h"
 

@@ -9,6 +9,7 @@
 
 #include "core/contracts/app/IManager.h"
 #include "game/board/model/slots/CreateItemInfo.h"
+#include "game/board/model/slots/ISlotsManager.h"
 #include "game/board/model/slots/SlotsState.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/reactive/Observable.h"
@@ -23,12 +24,12 @@ class ItemStorageService;
 // through it, and each is announced after the state has been written. Every item that leaves
 // the board leaves the item registry here too, so the registry holds exactly the board's
 // items.
-class SlotsManager final : public ZazeZode::Core::IManager {
+class SlotsManager final : public ZazeZode::Core::IManager, public ISlotsManager {
     BUNKER_TYPE("Tarnwell.Game.Board", SlotsManager, "Tarnwell.Game")
 
 public:
-    using RemoveItemEvent = std::pair<SlotId, std::string>;  // (slot, item id)
-    using SwapItemEvent = std::pair<SlotId, SlotId>;         // (first, second) as given
+    using ISlotsManager::RemoveItemEvent;
+    using SwapItemEvent = std::pair<SlotId, SlotId>;  // (first, second) as given
 
     explicit SlotsManager(Platform::IObjectResolver& resolver);
     SlotsManager(std::shared_ptr<SlotsState> state, std::shared_ptr<ItemStorageService> storage);
@@ -37,8 +38,8 @@ public:
     // whose start puts the remaining items' buffs in force.
     Platform::Task<ZazeZode::Common::Utils::AsyncResult<>> Init() override;
 
-    Platform::Observable<CreateItemInfo> OnCreateItem() const { return onCreateItem_; }
-    Platform::Observable<RemoveItemEvent> OnRemoveItem() const { return onRemoveItem_; }
+    Platform::Observable<CreateItemInfo> OnCreateItem() const override { return onCreateItem_; }
+    Platform::Observable<RemoveItemEvent> OnRemoveItem() const override { return onRemoveItem_; }
     Platform::Observable<SwapItemEvent> OnSwapItem() const { return onSwapItem_; }
     Platform::Observable<void> OnChangeField() const { return onChangeField_; }
     Platform::Observable<void> CantEmptySlots() const { return cantEmptySlots_; }
@@ -48,7 +49,7 @@ public:
     const std::string& FieldId() const { return state_->FieldId(); }
 
     // None when the field has no such slot.
-    const SlotSaveData* GetSlotItem(const SlotId& slotId) const;
+    const SlotSaveData* GetSlotItem(const SlotId& slotId) const override;
     // The slot holding the item; SlotId::None() when no slot does.
     SlotId GetSlotIdByItemId(std::string_view itemId) const;
     bool IsHaveEmptySlot() const;

@@ -1,0 +1,217 @@
+#include "services/codes/BonusCodeScreen.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "platform/async/Delay.h"
+#include "platform/async/Forget.h"
+#include "platform/di/IObjectResolver.h"
+#include "platform/log/Log.h"
+#include "ui/screens/CoreOrderKeys.h"
+#include "ui/screens/CoreScreenKeys.h"
+#include "ui/screens/NotificationScreenParams.h"
+#include "ui/widgets/KeyboardAvoidance.h"
+
+namespace ZazeZode::Modules::KALDOCodes {
+
+namespace {
+
+const std::string Tag = Platform::LogTag("BonusCodeScreen");
+
+BonusCodeScreen& Self(const std::shared_ptr<UI::BaseScreen>& screen) {
+    return static_cast<BonusCodeScreen&>(*screen);
+}
+
+}  // namespace
+
+void BonusCodeScreen::VisitFields(Platform::FieldVisitor& fields) {
+    UI::BottomMoveScreen::VisitFields(fields);
+    fields("keyboardWatcher", keyboardWatcher)("couponFieldRoot", couponFieldRoot);
+    fields("keyboardOffset", keyboardOffset)("activateButtonContainer", activateButtonContainer);
+    fields("activateButtonGroup", activateButtonGroup)("applyButton", applyButton);
+    fields("pasteButton", pasteButton)("pasteText", pasteText)("pasteUnderline", pasteUnderline);
+    fields("bufferNormalColor", bufferNormalColor)("bufferLoadingColor", bufferLoadingColor);
+    fields("textNormalColor", textNormalColor)("textLoadingColor", textLoadingColor);
+    fields("inputField", inputField)("errorView", errorView);
+    fields("transitionStep", transitionStep)("successViewDelay", successViewDelay);
+    fields("activateButtonFadeStep", activateButtonFadeStep);
+    fields("failedTitleKey", failedTitleKey)("failedDescriptionKey", failedDescriptionKey);
+}
+
+void BonusCodeScreen::Inject(Platform::IObjectResolver& resolver) {
+    UI::BottomMoveScreen::Inject(resolver);
+    codes_ = resolver.ResolveOptional<Core::ICodesManager>();
+    validator_ = resolver.ResolveOptional<Core::ICodeValidator>();
+    clipboard_ = resolver.ResolveOptional<Platform::IClipboard>();
+    localization_ = resolver.ResolveOptional<Core::ILocalizationManager>();
+}
+
+std::string BonusCodeScreen::Text(const std::string& term, const std::string& parameter) const {
+    const std::vector<std::string> parameters =
+        parameter.empty() ? std::vector<std::string>{} : std::vector<std::string>{parameter};
+    std::optional<std::string> text;
+    if (localization_) {
+        text =
+            localization_->Get(term, Core::TermModification::DontModify, std::nullopt, parameters);
+    }
+    return text.value_or(parameter.empty() ? term : term + " " + parameter);
+}
+
+void BonusCodeScreen::OnBeforeShow() {
+    UI::BottomMoveScreen::OnBeforeShow();
+    SetState(State::Idle);
+    Paste(true);
+}
+
+void BonusCodeScreen::OnAfterShow() {
+    UI::BottomMoveScreen::OnAfterShow();
+    std::weak_ptr<UI::BaseScreen> weak = SharedScreen();
+    if (UI::UIButton* button = pasteButton.Get()) {
+        Disp().Add(button->OnClick().Subscribe([weak] {
+            std::shared_ptr<UI::BaseScreen> screen = weak.lock();
+            if (screen && !Self(screen).loaderActive_) Self(screen).Paste(false);
+        }));
+    }
+    if (UI::IKeyboardHeightSource* keyboard = keyboardWatcher.Get()) {
+        Disp().Add(keyboard->OnKeyboardHeightRatioChanged().Subscribe([weak](float ratio) {
+            if (std::shared_ptr<UI::BaseScreen> screen = weak.lock()) {
+                Self(screen).OnKeyboardHeight(ratio);
+            }
+        }));
+    }
+    if (UI::ITextEntry* field = inputField.Get()) {
+        field->Activate();
+        Disp().Add(field->OnTextChanged().Subscribe([weak](const std::string&) {
+            std::shared_ptr<UI::BaseScreen> screen = weak.lock();
+            if (!screen) return;
+            if (UI::IInputErrorView* error = Self(screen).errorView.Get()) error->SetIsError(false);
+        }));
+    }
+    if (UI::UIButtonLoading* button = applyButton.Get()) {
+        Disp().Add(button->OnClick().Subscribe([weak] { Platform::Forget(ApplyLater(weak)); }));
+    }
+}
+
+void BonusCodeScreen::OnBeforeHide() {
+    UI::BottomMoveScreen::OnBeforeHide();
+    if (UI::ITextEntry* field = inputField.Get()) field->Deactivate();
+}
+
+void BonusCodeScreen::Paste(bool startMode) {
+    std::string text;
+    if (clipboard_) {
+        std::string error;
+        if (std::optional<std::string> pasted = clipboard_->GetText(error)) {
+            text = std::move(*pasted);
+        } else {
+            Platform::Log::Warning(Tag + error);
+        }
+    }
+    UI::ITextEntry* field = inputField.Get();
+    if (field != nullptr) field->SetText(text);
+    const bool usable =
+        validator_ && validator_->ValidateCodeOrLink(text) != Core::DataValidationType::None;
+    if (usable) return;
+    if (startMode) {
+        if (field != nullptr) field->SetText({});
+    } else {
+        Fail(-1);
+    }
+}
+
+Platform::Task<> BonusCodeScreen::ApplyLater(std::weak_ptr<UI::BaseScreen> weak) {
+    std::shared_ptr<UI::BaseScreen> screen = weak.lock();
+    if (!screen) co_return;
+    Platform::Task<> applying = Self(screen).Apply();
+    co_await std::move(applying);
+}
+
+Platform::Task<> BonusCodeScreen::Apply() {
+    if (loaderActive_) co_return;
+    UI::ITextEntry* field = inputField.Get();
+    const std::string text = field != nullptr ? field->Text() : std::string();
+    const Core::DataValidationType type =
+        validator_ ? validator_->ValidateCodeOrLink(text) : Core::DataValidationType::None;
+    if (type == Core::DataValidationType::None || !codes_) {
+        Fail(-1);
+        co_return;
+    }
+    if (field != nullptr) field->SetInteractable(false);
+    loaderActive_ = true;
+    SetState(State::Loading);
+    const std::string code = type == Core::DataValidationType::Link
+                                 ? validator_->ParseCodeFromLink(text).value_or(std::string())
+                                 : text;
+    std::weak_ptr<UI::BaseScreen> weak = SharedScreen();
+    std::shared_ptr<Core::ICodesManager> codes = codes_;
+    Platform::Task<Common::Utils::AsyncResult<Core::CodeApplyData>> applying =
+        codes->ApplyCode(code);
+    const Common::Utils::AsyncResult<Core::CodeApplyData> result = co_await std::move(applying);
+    std::shared_ptr<UI::BaseScreen> screen = weak.lock();
+    if (!screen || screen->Disposed()) co_return;
+    if (!result.Success()) {
+        Fail(result.ErrorCodeOrDefault());
+        co_return;
+    }
+    if (UI::ITextEntry* entry = inputField.Get()) entry->SetInteractable(true);
+    loaderActive_ = false;
+    Platform::Forget(CloseCurrentScreen(false));
+}
+
+void BonusCodeScreen::Fail(std::int64_t code) {
+    if (UI::IInputErrorView* error = errorView.Get()) error->SetIsError(true);
+    if (UI::ITextEntry* field = inputField.Get()) field->SetInteractable(true);
+    loaderActive_ = false;
+    if (std::shared_ptr<Core::IScreenSystem> screens = GetScreenSystem()) {
+        auto params = std::make_shared<const UI::NotificationScreenParams>(
+            Text(failedTitleKey), Text(failedDescriptionKey, std::to_string(code)));
+        Platform::Forget(screens->ShowScreen(
+            UI::CoreScreenKeys::NotificationOrder::NotificationScreen, false, params));
+    }
+    SetState(State::Idle);
+}
+
+void BonusCodeScreen::SetState(State state) {
+    state_ = state;
+    const bool loading = state == State::Loading;
+    if (Platform::TextLabel* label = pasteText.Get()) {
+        label->SetColor(loading ? bufferLoadingColor : bufferNormalColor);
+    }
+    if (Platform::Graphic* underline = pasteUnderline.Get()) {
+        underline->SetColor(loading ? bufferLoadingColor : bufferNormalColor);
+    }
+    if (UI::ITextEntry* field = inputField.Get()) {
+        field->SetTextColor(loading ? textLoadingColor : textNormalColor);
+    }
+    UI::UIButtonLoading* button = applyButton.Get();
+    switch (state) {
+        case State::Idle:
+            if (button != nullptr) button->SwitchState(UI::UIButtonLoading::State::Idle);
+            break;
+        case State::Loading:
+            if (button != nullptr) button->SwitchState(UI::UIButtonLoading::State::Loading);
+            break;
+        case State::Success:
+            if (button != nullptr) button->SwitchState(UI::UIButtonLoading::State::Success);
+            Platform::Forget(ReturnToIdle(SharedScreen(), successViewDelay));
+            break;
+    }
+}
+
+Platform::Task<> BonusCodeScreen::ReturnToIdle(std::weak_ptr<UI::BaseScreen> weak, float delay) {
+    Platform::Task<bool> waited = Platform::Delay(delay);
+    co_await std::move(waited);
+    std::shared_ptr<UI::BaseScreen> screen = weak.lock();
+    if (screen && Self(screen).state_ == State::Success) Self(screen).SetState(State::Idle);
+}
+
+void BonusCodeScreen::OnKeyboardHeight(float ratio, bool atOnce) {
+    Platform::RectTransform* root = couponFieldRoot.Get();
+    if (root == nullptr) return;
+    UI::KeyboardAvoidance::Follow(
+        Tweens(), *root, activateButtonContainer.Get(), activateButtonGroup.Get(), ratio,
+        keyboardOffset, IsPortraitScreen(), {transitionStep, activateButtonFadeStep}, atOnce);
+}
+
+}  // namespace ZazeZode::Modules::KALDOCodes

@@ -1,0 +1,331 @@
+// The settings and language screens in the program's composition, headless: F2 opens the
+// settings over the main screen, its rows drive the settings, the language screen switches
+// the game to Russian and every open screen follows, and --safe-area keeps the content clear
+// of the unsafe edges. Each stage is written as a screenshot into screenshots/ of the test's
+// working folder (BUNKER_SCREENSHOTS overrides it) and checked for its size and its colours.
+
+// main() is the test runner's.
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/CompositionSettings.h"
+#include "app/CoreComposition.h"
+#include "app/SceneRuntime.h"
+#include "core/app/AppControllerListener.h"
+#include "core/contracts/gameserver/IGameServerManager.h"
+#include "core/contracts/localization/ILocalizationManager.h"
+#include "core/contracts/settings/ISettingsManager.h"
+#include "game/data/keys/ScreenKeys.h"
+#include "game/start/AppController.h"
+#include "platform/device/DesktopDeviceInfo.h"
+#include "platform/device/IUrlOpener.h"
+#include "platform/engine/EngineHost.h"
+#include "platform/log/LogCapture.h"
+#include "platform/net/WebClient.h"
+#include "platform/render/Png.h"
+#include "platform/render/SdlRenderBackend.h"
+#include "platform/render/SoftwareSurface.h"
+#include "tests/support/Support.h"
+#include "tools/devserver/BackgroundDevServer.h"
+#include "ui/screens/ScreenSystem.h"
+#include "ui/settings/screens/LanguageScreen.h"
+#include "ui/settings/screens/SettingsScreen.h"
+
+namespace Bunker {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ZazeZode;
+using Modules::Settings::LanguageScreen;
+using Modules::Settings::SettingsScreen;
+
+const fs::path kContent = TestSupport::SourcePath("content");
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+class RefusingOpener final : public Platform::IUrlOpener {
+public:
+    bool OpenUrl(const std::string&) override { return false; }
+};
+
+fs::path ScreenshotFolder() {
+    const char* chosen = std::getenv("BUNKER_SCREENSHOTS");
+    fs::path folder = chosen != nullptr ? fs::path(chosen) : fs::current_path() / "screenshots";
+    fs::create_directories(folder);
+    return folder;
+}
+
+// The development backend of a run, keeping its records beside the game's data.
+DevServer::DevServerOptions Backend(const fs::path& data) {
+    DevServer::DevServerOptions options;
+    options.dataDir = data / "backend";
+    options.contentDir = kContent;
+    options.fixedTime = 1'700'000'000;
+    return options;
+}
+
+// The whole program headless, started up to its main screen.
+class HeadlessGame {
+public:
+    explicit HeadlessGame(const fs::path& data, Platform::Rect safeArea = {}) : server_(Backend(data)) {
+        std::string failure;
+        auto surface = Platform::SoftwareSurface::Create(kWidth, kHeight, failure);
+        EXPECT_TRUE(surface) << failure;
+        auto backend = std::make_unique<Platform::SdlRenderBackend>(std::move(surface));
+        backend_ = backend.get();
+        std::optional<SceneRuntime> runtime =
+            MakeSceneRuntime(kContent, *backend, true, nullptr, std::nullopt, {}, safeArea);
+        input_ = runtime->input;
+        CompositionSettings settings;
+        settings.contentDir = kContent;
+        settings.dataDir = data;
+        settings.backendUrl = server_.Url();
+        settings.device = std::make_shared<Platform::DesktopDeviceInfo>();
+        settings.urlOpener = std::make_shared<RefusingOpener>();
+        settings.quitApplication = [] {};
+        settings.components = runtime->registry;
+        settings.screensParent = runtime->frameworkRoot;
+        scope_ = MakeCoreLifetimeScope(settings);
+        scope_->coreInjectList.push_back(runtime->InjectAdapter());
+        controller_ = std::make_shared<Tarnwell::AppController>(scope_);
+        auto listener = std::make_unique<Views::App::AppControllerListener>(controller_);
+        listener->SetScenePresenter(runtime->presenter);
+        runtime.reset();
+        host_ = std::make_unique<Platform::EngineHost>(Platform::EngineHostSettings{},
+                                                       std::move(backend), std::move(listener));
+        backend_->SetFrameCapture(true);
+        scope_->coreInjectList.push_back(ApplicationInjectAdapter(*host_));
+    }
+
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < until) {
+            if (!host_->Step()) return false;
+        }
+        return done();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) ASSERT_TRUE(host_->Step());
+    }
+    template <class T>
+    std::shared_ptr<T> Resolve() const {
+        return controller_->Container() ? controller_->Container()->ResolveOptional<T>() : nullptr;
+    }
+    template <class T>
+    T* Current() const {
+        std::shared_ptr<UI::ScreenSystem> screens = Resolve<UI::ScreenSystem>();
+        if (!screens || screens->IsProcessing()) return nullptr;
+        return dynamic_cast<T*>(screens->CurrentScreen().get());
+    }
+    bool Started() {
+        return StepUntil([&] { return controller_->IsInit() && Current<UI::BaseScreen>(); });
+    }
+    void Key(Platform::InputKey key) {
+        Platform::InputEvent event;
+        event.kind = Platform::InputEventKind::Key;
+        event.key = key;
+        input_->Queue().Push(event);
+        Frames(1);
+    }
+    // A press and a release on the middle of a node's rect.
+    void Tap(Platform::Node& node) {
+        const auto corners = node.GetRectTransform()->GetWorldCorners();
+        const Platform::Vector2 middle{(corners[0].x + corners[2].x) / 2,
+                                       (corners[0].y + corners[2].y) / 2};
+        for (auto kind :
+             {Platform::InputEventKind::PointerDown, Platform::InputEventKind::PointerUp}) {
+            input_->Queue().Push(Platform::InputEvent::Pointer(kind, 0, middle));
+            Frames(2);
+        }
+    }
+    // Writes the last frame and checks it is a full, drawn screen.
+    Platform::Image Shot(const std::string& name) {
+        std::optional<Platform::Image> frame = backend_->ReadLastFrame();
+        EXPECT_TRUE(frame.has_value());
+        if (!frame) return Platform::Image();
+        const fs::path file = ScreenshotFolder() / (name + ".png");
+        EXPECT_TRUE(Platform::WritePng(*frame, file)) << file;
+        const std::optional<Platform::Image> written = Platform::ReadPng(file);
+        EXPECT_TRUE(written.has_value()) << file;
+        if (written) {
+            EXPECT_EQ(written->Width(), kWidth);
+            EXPECT_EQ(written->Height(), kHeight);
+        }
+        std::set<std::uint32_t> colors;
+        for (int y = 0; y < frame->Height(); y += 2) {
+            for (int x = 0; x < frame->Width(); x += 2) {
+                const Platform::Color c = frame->PixelAt(x, y);
+                colors.insert((c.r << 16) | (c.g << 8) | c.b);
+            }
+        }
+        // Text, icons, switches and the gradient: far more than a blank or half-drawn frame.
+        EXPECT_GT(colors.size(), 400U) << name << ": " << colors.size() << " colours";
+        return *frame;
+    }
+    Platform::EngineHost& Host() { return *host_; }
+    // Through the program's quit path, which saves as a phone would.
+    void Quit() {
+        host_->RequestQuit();
+        while (host_->Step()) {
+        }
+    }
+
+private:
+    DevServer::BackgroundDevServer server_;
+    Platform::IRenderBackend* backend_ = nullptr;
+    std::shared_ptr<Platform::Input> input_;
+    std::shared_ptr<Core::CoreLifetimeScope> scope_;
+    std::shared_ptr<Tarnwell::AppController> controller_;
+    std::unique_ptr<Platform::EngineHost> host_;
+    Platform::WebClient webClient_;
+    Platform::WebClient::Scope webScope_{webClient_};
+};
+
+Platform::Node& Find(UI::BaseScreen& screen, const std::string& path) {
+    Platform::Node* node = screen.GetNode().Find(path);
+    EXPECT_NE(node, nullptr) << path;
+    return *node;
+}
+
+std::string LabelText(UI::BaseScreen& screen, const std::string& path) {
+    auto* label = Find(screen, path).GetComponent<Platform::TextLabel>();
+    return label != nullptr ? label->Text() : std::string();
+}
+
+TEST(SettingsScreensTest, F2OpensSettingsWhoseRowsDriveTheSettingsAndTheLanguageScreenSwitchesAll) {
+    Platform::LogCapture log;
+    TestSupport::TempDir data;
+    HeadlessGame game(data.Path());
+    ASSERT_TRUE(game.Started());
+    const auto localization = game.Resolve<Core::ILocalizationManager>();
+    const auto settings = game.Resolve<Core::ISettingsManager>();
+    ASSERT_TRUE(localization && settings);
+    localization->SetLanguage("en");
+    // The development backend gives the installation its profile at start.
+    const auto gameServer = game.Resolve<Core::IGameServerManager>();
+    ASSERT_TRUE(gameServer);
+    ASSERT_TRUE(game.StepUntil([&] { return gameServer->LocalPlayer() != nullptr; }));
+
+    game.Key(Platform::InputKey::F2);
+    ASSERT_TRUE(game.StepUntil([&] { return game.Current<SettingsScreen>() != nullptr; }));
+    game.Frames(30);
+    SettingsScreen& screen = *game.Current<SettingsScreen>();
+    EXPECT_EQ(LabelText(screen, "Panel/Safe/Scroll/List/Music/Label"), "Music");
+    auto main = std::dynamic_pointer_cast<UI::BaseScreen>(
+        game.Resolve<UI::ScreenSystem>()->FindScreenByKey(Game::ScreenKeys::MainOrder::Main));
+    ASSERT_NE(main, nullptr);
+    const std::string mainEnglish = LabelText(*main, "Label");
+    EXPECT_EQ(LabelText(screen, "Panel/Safe/Scroll/List/Language/Value"), "English");
+    EXPECT_FALSE(Find(screen, "Panel/Safe/Scroll/List/Quality").ActiveSelf())
+        << "no render pipeline to make better";
+    EXPECT_TRUE(Find(screen, "Panel/Safe/Scroll/List/Profile").ActiveSelf());
+    EXPECT_EQ(LabelText(screen, "Panel/Safe/Scroll/List/Profile/Id"),
+              "#" + gameServer->LocalPlayer()->PlayerId());
+    const Platform::Image english = game.Shot("settings_en");
+
+    // A row press asks for the other value; the frame-rate row sets the frame rate.
+    ASSERT_TRUE(settings->Music().Value());
+    game.Tap(Find(screen, "Panel/Safe/Scroll/List/Music"));
+    EXPECT_FALSE(settings->Music().Value());
+    EXPECT_EQ(game.Host().TargetFrameRate(), 61);
+    game.Tap(Find(screen, "Panel/Safe/Scroll/List/FrameRate"));
+    EXPECT_FALSE(settings->EnhancedFPS().Value());
+    EXPECT_EQ(game.Host().TargetFrameRate(), 31);
+    game.Tap(Find(screen, "Panel/Safe/Scroll/List/FrameRate"));
+    game.Tap(Find(screen, "Panel/Safe/Scroll/List/Music"));
+    EXPECT_TRUE(settings->Music().Value() && settings->EnhancedFPS().Value());
+
+    game.Tap(Find(screen, "Panel/Safe/Scroll/List/Language"));
+    ASSERT_TRUE(game.StepUntil([&] { return game.Current<LanguageScreen>() != nullptr; }));
+    game.Frames(30);
+    LanguageScreen& languages = *game.Current<LanguageScreen>();
+    Platform::Node* russian = nullptr;
+    for (const auto& [code, row] : languages.container->ActiveItems()) {
+        if (code == "ru") russian = &row->GetNode();
+    }
+    ASSERT_NE(russian, nullptr);
+    EXPECT_EQ(LabelText(languages, "Panel/Safe/Current/Value"), "English");
+    game.Shot("language_en");
+
+    // The first tap marks the row, the second switches the game.
+    game.Tap(*russian);
+    game.Frames(5);
+    EXPECT_EQ(languages.PendingChoice(), std::optional<std::string>("ru"));
+    EXPECT_EQ(localization->CurrentLanguageCode(), "en");
+    game.Shot("language_pending_en");
+    game.Tap(*russian);
+    game.Frames(5);
+    EXPECT_EQ(localization->CurrentLanguageCode(), "ru");
+    EXPECT_FALSE(languages.PendingChoice().has_value());
+    EXPECT_EQ(LabelText(languages, "Panel/Safe/Current/Value"), "Русский");
+    EXPECT_EQ(LabelText(languages, "Panel/Safe/Header/Title"), "Язык");
+    game.Shot("language_ru");
+
+    // The settings screen below followed the switch while the language screen was on top.
+    game.Tap(Find(languages, "Panel/Safe/Header/Back"));
+    ASSERT_TRUE(game.StepUntil([&] { return game.Current<SettingsScreen>() != nullptr; }));
+    game.Frames(30);
+    EXPECT_EQ(LabelText(screen, "Panel/Safe/Scroll/List/Music/Label"), "Музыка");
+    EXPECT_EQ(LabelText(screen, "Panel/Safe/Scroll/List/Language/Value"), "Русский");
+    EXPECT_EQ(LabelText(screen, "Panel/Safe/Header/Title"), "Настройки");
+    EXPECT_EQ(LabelText(screen, "Panel/Safe/Version").rfind("Версия ", 0), 0U);
+    // A switch turned off slides its knob to the other side.
+    game.Tap(Find(screen, "Panel/Safe/Scroll/List/Vibration"));
+    game.Frames(40);
+    EXPECT_FALSE(settings->Vibration().Value());
+    EXPECT_EQ(Find(screen, "Panel/Safe/Scroll/List/Vibration/Switch/Knob")
+                  .GetRectTransform()
+                  ->AnchorMin(),
+              Platform::Vector2(0.0F, 0.5F));
+    const Platform::Image russianShot = game.Shot("settings_ru");
+    EXPECT_NE(russianShot.Pixels(), english.Pixels()) << "the texts changed";
+    EXPECT_NE(LabelText(*main, "Label"), mainEnglish) << "the main screen below followed too";
+    // The new chain alert of the first station has no screen yet; nothing else may fail.
+    std::vector<std::string> errors = log.Texts(Platform::LogLevel::Error);
+    std::erase_if(errors, [](const std::string& line) {
+        return line.find(Game::ScreenKeys::AlertOrder::NewChain.ToString()) != std::string::npos;
+    });
+    EXPECT_EQ(errors, std::vector<std::string>{});
+
+    // The switch and the language outlive the run.
+    game.Quit();
+    HeadlessGame again(data.Path());
+    ASSERT_TRUE(again.Started());
+    EXPECT_FALSE(again.Resolve<Core::ISettingsManager>()->Vibration().Value());
+    EXPECT_TRUE(again.Resolve<Core::ISettingsManager>()->Music().Value());
+    EXPECT_EQ(again.Resolve<Core::ILocalizationManager>()->CurrentLanguageCode(), "ru");
+}
+
+TEST(SettingsScreensTest, TheSafeAreaKeepsTheContentClearOfTheUnsafeEdges) {
+    TestSupport::TempDir data;
+    // A notch of 88 pixels at the top and a gesture bar of 34 at the bottom.
+    HeadlessGame game(data.Path(), Platform::Rect(0.0F, 34.0F, kWidth, kHeight - 88.0F - 34.0F));
+    ASSERT_TRUE(game.Started());
+    game.Resolve<Core::ILocalizationManager>()->SetLanguage("en");
+    game.Key(Platform::InputKey::F2);
+    ASSERT_TRUE(game.StepUntil([&] { return game.Current<SettingsScreen>() != nullptr; }));
+    game.Frames(30);
+    SettingsScreen& screen = *game.Current<SettingsScreen>();
+    // World corners of a screen's rects are screen pixels, y up.
+    const auto header = Find(screen, "Panel/Safe/Header").GetRectTransform()->GetWorldCorners();
+    EXPECT_NEAR(header[1].y, kHeight - 88.0F, 0.5F) << "the header starts below the notch";
+    const auto panel = Find(screen, "Panel").GetRectTransform()->GetWorldCorners();
+    EXPECT_NEAR(panel[1].y, kHeight, 0.5F) << "the background still fills the screen";
+    const auto version = Find(screen, "Panel/Safe/Version").GetRectTransform()->GetWorldCorners();
+    EXPECT_NEAR(version[0].y, 34.0F + 15.0F, 0.5F) << "the version line stands above the bar";
+    game.Shot("settings_safe_area_en");
+}
+
+}  // namespace
+}  // namespace Bunker

@@ -1,0 +1,208 @@
+// The program in a real window under an X server of the test's own, used as a player uses
+// it: xdotool moves and clicks the mouse on the window, xwd takes screenshots of the X
+// screen, and the close request and focus changes come as a window manager sends them.
+// Skipped only where no X server can start.
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "tests/support/ChildProcess.h"
+#include "tests/window/GameWindow.h"
+#include "tests/window/XServer.h"
+#include "tests/window/XwdImage.h"
+
+namespace Bunker::Window {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The amber of the error alert's Retry button.
+bool IsRetryAmber(Platform::Color c) {
+    return c.r >= 170 && c.g >= 110 && c.g <= 190 && c.b <= 80 && c.r >= c.g + 40;
+}
+
+// A frame is drawn over the whole window: no part is left black (the X window's own
+// background) and it is not one flat colour.
+void ExpectDrawn(const WindowShot& shot) {
+    EXPECT_EQ(shot.screen.Width(), XServer::Width);
+    EXPECT_EQ(shot.screen.Height(), XServer::Height);
+    ASSERT_EQ(shot.window.Width(), GameWindow::Width);
+    ASSERT_EQ(shot.window.Height(), GameWindow::Height);
+    const PixelBox black =
+        FindPixels(shot.window, [](Platform::Color c) { return c.r + c.g + c.b == 0; });
+    EXPECT_LT(black.count, shot.window.Width() * shot.window.Height() / 100)
+        << "black from (" << black.left << ", " << black.top << ") to (" << black.right << ", "
+        << black.bottom << ")";
+    EXPECT_LT(MostCommonColour(shot.window).share, 0.999) << "the window is one flat colour";
+}
+
+// A port on 127.0.0.1 that nothing listens on now.
+int FreeLocalPort() {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        port = ntohs(address.sin_port);
+    }
+    ::close(socket);
+    return port;
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        out_ = fs::path(BUNKER_WINDOW_OUT) / name;
+        fs::remove_all(out_);
+        fs::create_directories(out_);
+        server_ = std::make_unique<XServer>(out_ / "xvfb.log");
+        if (!server_->Started()) {
+            GTEST_SKIP() << "no X server could start, so the window is not tested: "
+                         << server_->Error();
+        }
+    }
+
+    // The development backend on the port (0: any free one); its address, empty on failure.
+    std::string StartDevServer(int port = 0) {
+        devserver_ = std::make_unique<TestSupport::ChildProcess>(
+            BUNKER_DEVSERVER, std::vector<std::string>{"--port", std::to_string(port), "--data-dir",
+                                                       (out_ / "devserver").string()});
+        const int listening = devserver_->ListeningPort();
+        return listening > 0 ? "http://127.0.0.1:" + std::to_string(listening) : std::string();
+    }
+
+    // The program in a window with a backend, once start-up has drawn its first frame.
+    std::unique_ptr<GameWindow> StartedGame() {
+        const std::string backend = StartDevServer();
+        if (backend.empty()) {
+            ADD_FAILURE() << "the devserver did not start";
+            return nullptr;
+        }
+        auto game = std::make_unique<GameWindow>(
+            *server_, out_, std::vector<std::string>{"--backend", backend, "--seed", "1"});
+        if (!game->WaitForWindow() || !game->WaitForLine("[EngineHost] First frame drawn")) {
+            ADD_FAILURE() << game->Failure();
+            return nullptr;
+        }
+        return game;
+    }
+
+    fs::path out_;
+    std::unique_ptr<XServer> server_;
+    std::unique_ptr<TestSupport::ChildProcess> devserver_;
+};
+
+TEST_F(WindowTest, RetryClickedOnTheErrorScreenFinishesStartUpOnceTheServerIsUp) {
+    const int port = FreeLocalPort();
+    ASSERT_NE(port, 0);
+    const std::string backend = "http://127.0.0.1:" + std::to_string(port);
+    GameWindow game(*server_, out_, {"--backend", backend, "--seed", "1"});
+    ASSERT_TRUE(game.WaitForWindow()) << game.Failure();
+
+    // Without a server start-up stops at the error screen; the player sees its button.
+    const std::optional<PixelBox> retry = game.WaitUntilSteady(IsRetryAmber, 2000);
+    ASSERT_TRUE(retry) << game.Failure();
+    const std::optional<WindowShot> alert = game.Shoot("error-screen");
+    ASSERT_TRUE(alert) << game.Failure();
+    ExpectDrawn(*alert);
+    EXPECT_GT(retry->Width(), 100);
+    EXPECT_GT(retry->Height(), 30);
+    EXPECT_NE(game.Output().find("[ChronometerManager] ErrorCode"), std::string::npos);
+    EXPECT_EQ(game.Output().find("First frame drawn"), std::string::npos);
+
+    ASSERT_EQ(StartDevServer(port), backend);
+    ASSERT_TRUE(game.Click({retry->CentreX(), retry->CentreY()})) << game.Failure();
+    ASSERT_TRUE(game.WaitForLine("[EngineHost] First frame drawn")) << game.Failure();
+
+    // The alert has gone and the next screen fills the window.
+    const std::optional<WindowShot> after = game.Shoot("after-retry");
+    ASSERT_TRUE(after) << game.Failure();
+    ExpectDrawn(*after);
+    EXPECT_LT(FindPixels(after->window, IsRetryAmber).count, 200);
+}
+
+TEST_F(WindowTest, TheWindowManagersCloseRequestSavesAndExitsZero) {
+    std::unique_ptr<GameWindow> game = StartedGame();
+    ASSERT_TRUE(game);
+    const std::optional<WindowShot> running = game->Shoot("running");
+    ASSERT_TRUE(running) << game->Failure();
+    ExpectDrawn(*running);
+    const std::optional<std::string> before = game->CurrentSnapshot();
+
+    ASSERT_TRUE(game->RequestClose()) << game->Failure();
+    EXPECT_EQ(game->WaitExit(), 0) << game->Failure();
+    EXPECT_NE(game->Output().find("[ChronometerManager] Quit: session"), std::string::npos)
+        << game->Failure();
+    const std::optional<std::string> after = game->CurrentSnapshot();
+    ASSERT_TRUE(after) << "no saved game after the close";
+    EXPECT_NE(after, before) << "the close did not save";
+    const std::optional<std::string> chronometer = game->SavedState("ChronometerState");
+    ASSERT_TRUE(chronometer) << "snapshot " << *after << " lacks a readable ChronometerState";
+    EXPECT_NE(chronometer->find('{'), std::string::npos) << *chronometer;
+}
+
+// What a window manager or the player may do to the window; after each the window has its
+// own size again and a whole frame in it.
+TEST_F(WindowTest, AResizeOrAFocusChangeKeepsTheWindowSizeAndItsFrame) {
+    std::unique_ptr<GameWindow> game = StartedGame();
+    ASSERT_TRUE(game);
+    const std::optional<WindowShot> first = game->Shoot("before");
+    ASSERT_TRUE(first) << game->Failure();
+    ExpectDrawn(*first);
+    const Platform::Color screenColour = MostCommonColour(first->window).colour;
+
+    struct Case {
+        const char* name;
+        std::function<bool(GameWindow&)> disturb;
+        const char* line;  // what the program says it saw, when it says anything
+        bool saves;        // the game saves on it
+    };
+    const Case cases[] = {
+        {"shrunk", [](GameWindow& g) { return g.Resize(300, 400); },
+         "[SdlWindow] Window resized to 300x400", false},
+        {"grown", [](GameWindow& g) { return g.Resize(800, 1000); },
+         "[SdlWindow] Window resized to 800x1000", false},
+        {"focused", [](GameWindow& g) { return g.Focus(true); }, nullptr, false},
+        // As a phone sent to the background, the game saves when its window loses focus.
+        {"unfocused", [](GameWindow& g) { return g.Focus(false); }, "[EngineHost] Focus lost",
+         true},
+        {"refocused", [](GameWindow& g) { return g.Focus(true); }, "[EngineHost] Focus gained",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t printed = game->OutputLength();
+        const std::optional<std::string> saved = game->CurrentSnapshot();
+        ASSERT_TRUE(c.disturb(*game)) << game->Failure();
+        ASSERT_TRUE(game->WaitForSize(GameWindow::Width, GameWindow::Height)) << game->Failure();
+        if (c.line) {
+            ASSERT_TRUE(game->WaitForLine(c.line, printed)) << game->Failure();
+        }
+        if (c.saves) {
+            ASSERT_TRUE(game->WaitForSave(saved)) << game->Failure();
+        }
+        // Drawn whole in the frames after.
+        const std::optional<PixelBox> whole =
+            game->WaitUntilSteady([screenColour](Platform::Color c) { return c == screenColour; },
+                                  GameWindow::Width * GameWindow::Height / 4);
+        ASSERT_TRUE(whole) << game->Failure();
+        const std::optional<WindowShot> shot = game->Shoot(c.name);
+        ASSERT_TRUE(shot) << game->Failure();
+        ExpectDrawn(*shot);
+        EXPECT_EQ(MostCommonColour(shot->window).colour, screenColour);
+    }
+}
+
+}  // namespace
+}  // namespace Bunker::Window

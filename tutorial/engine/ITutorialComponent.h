@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/configs/IBaseComponent.h"
+
+namespace ZazeZode::Modules::Tutorial {
+
+// A component of a tutorial entry.
+class ITutorialComponent : public virtual Core::IBaseComponent {};
+
+}  // namespace ZazeZode::Modules::Tutorial
