@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/EconomyServices.h"
-#include "bench/NoQuests.h"
+#include "tests/support/NoQuests.h"
 #include "core/configs/ConfigsFolder.h"
 #include "core/configs/ConfigsManager.h"
 #include "game/board/model/chests/ChestsManager.h"
@@ -69,7 +69,7 @@ public:
         builder.RegisterInstance(configs_.Chests);
         builder.RegisterInstance(configs_.ProgressItems);
         RegisterBoardStandIns(builder);
-        BenchSupport::RegisterNoQuests(builder);
+        TestSupport::RegisterNoQuests(builder);
         BenchSupport::RegisterEconomyServices(builder);
         builder.Register<OpenedStationChainsManager>().As<IOpenedStationChainsManager>();
         builder.Register<OpenedStationChainsState>();

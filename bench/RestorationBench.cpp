@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/EconomyServices.h"
-#include "bench/NoQuests.h"
+#include "tests/support/NoQuests.h"
 #include "core/configs/ConfigsFolder.h"
 #include "core/configs/ConfigsManager.h"
 #include "game/board/model/items/ItemStorageService.h"
@@ -56,7 +56,7 @@ public:
         builder.RegisterInstance(std::make_shared<TestSupport::RecordingScreenSystem>())
             .As<Core::IScreenSystem>();
         Board::RegisterBoardStandIns(builder);
-        BenchSupport::RegisterNoQuests(builder);
+        TestSupport::RegisterNoQuests(builder);
         BenchSupport::RegisterEconomyServices(builder);
         builder.Register<Board::SlotsManager>().As<Board::ISlotsManager>();
         builder.Register<Board::SlotsState>();

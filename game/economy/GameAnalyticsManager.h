@@ -49,7 +49,7 @@ public:
     // "quest_completed" {"tier": {<tier>: QuestAnalyticsInfo}}; index -1 is the tier reward.
     void SendQuestCompleted(int tier, int index);
     // "adventure" {"level": {<level>: AdventureAnalyticsInfo}}
-    void SendAdventure(int level);
+    void SendAdventure(int level) override;
     // "hero_levelup" {"level": {<level>: AdventureAnalyticsInfo}}
     void SendHeroLevelup(int level) override;
     // "requirement_complete" {"bunker_level": {<bunker level>: MilestoneAnalyticsInfo}}

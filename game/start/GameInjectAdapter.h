@@ -2,7 +2,6 @@
 
 #include "core/modules/SceneInjectAdapter.h"
 #include "game/board/model/neighbours/BoardStandIns.h"
-#include "game/economy/feats/neighbours/FeatsStandIns.h"
 #include "game/start/GameTypeList.h"
 
 namespace Tarnwell {
@@ -17,7 +16,6 @@ public:
 
     void Configure(Platform::ContainerBuilder& builder) override {
         Game::Board::RegisterBoardStandIns(builder);
-        Game::Economy::RegisterFeatsStandIns(builder);
         types_.Register(builder);
     }
 

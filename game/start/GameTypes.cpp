@@ -1,6 +1,7 @@
 #include "core/contracts/app/IManager.h"
 #include "core/save/BaseSavable.h"
 #include "core/save/ISavable.h"
+#include "game/battle/model/BattleManager.h"
 #include "game/battle/model/BattleState.h"
 #include "game/battle/model/equipments/EquipmentsManager.h"
 #include "game/battle/model/equipments/EquipmentsState.h"
@@ -186,6 +187,7 @@ const GameTypeList& GameTypes() {
             .Add<BuffsManager, IManager, IBuffsManager>()
             .Add<BoostsManager, IManager>()
             .Add<BoostsState, BaseSavable, ISavable>()
+            .Add<BattleManager, IManager, Game::Economy::IBattleManager>()
             .Add<BattleState, BaseSavable, ISavable>()
             .Add<EquipmentsManager, IManager>()
             .Add<EquipmentsGenerationManager, IManager>()

@@ -252,6 +252,7 @@ public:
         lines.push_back(line);
     }
     void SendHeroLevelup(int) override {}
+    void SendAdventure(int) override {}
     void SendBuyUpgrade(const std::string& upgradeId, int level) override {
         lines.push_back("buy_upgrade " + upgradeId + " " + std::to_string(level));
     }

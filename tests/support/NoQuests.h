@@ -1,6 +1,6 @@
 #pragma once
-// Quests that drop every event, for benchmarks that build their own container and measure
-// other parts of the game.
+// Quests that drop every event, for benchmarks and tests that build their own container and
+// measure or check other parts of the game.
 
 #include <memory>
 
@@ -9,7 +9,7 @@
 #include "platform/di/ContainerBuilder.h"
 #include "platform/reactive/Subject.h"
 
-namespace BenchSupport {
+namespace TestSupport {
 
 class NoQuests final : public Tarnwell::Game::Board::IFeatsMilestoneCheckerService,
                        public Tarnwell::Game::Board::IFeatsMilestoneManager {
@@ -29,4 +29,4 @@ inline void RegisterNoQuests(Platform::ContainerBuilder& builder) {
             Tarnwell::Game::Board::IFeatsMilestoneManager>();
 }
 
-}  // namespace BenchSupport
+}  // namespace TestSupport
