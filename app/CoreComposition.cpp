@@ -22,6 +22,7 @@
 #include "core/modules/ZazeZodeConfig.h"
 #include "core/save/SaveModuleConfig.h"
 #include "game/data/GameConfigs.h"
+#include "game/economy/feats/FeatsCheckerInjectAdapter.h"
 #include "game/start/EconomyInjectAdapter.h"
 #include "game/start/GameConfigsInjectAdapter.h"
 #include "game/start/GameInjectAdapter.h"
@@ -353,8 +354,10 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     };
     auto gameConfigs = std::make_shared<Tarnwell::GameConfigsInjectAdapter>();
     gameConfigs->gameConfigs = Tarnwell::GameConfigsInjectAdapter::MakeStorage(Game::GameConfigs{});
-    scope->gameInjectList = {gameConfigs, std::make_shared<Tarnwell::GameInjectAdapter>(),
-                             std::make_shared<Tarnwell::EconomyInjectAdapter>()};
+    scope->gameInjectList = {
+        gameConfigs, std::make_shared<Tarnwell::GameInjectAdapter>(),
+        std::make_shared<Tarnwell::EconomyInjectAdapter>(),
+        std::make_shared<Tarnwell::Game::Economy::FeatsCheckerInjectAdapter>()};
     return scope;
 }
 

@@ -16,7 +16,7 @@
 #include "core/configs/ConfigsFolder.h"
 #include "core/configs/ConfigsManager.h"
 #include "core/currency/CurrencyState.h"
-#include "game/board/model/neighbours/BoardStandIns.h"
+#include "tests/support/NoQuests.h"
 #include "game/data/GameConfigs.h"
 #include "game/data/GameDataTypes.h"
 #include "game/data/keys/CurrencyKeys.h"
@@ -127,7 +127,7 @@ public:
         builder.RegisterInstance(clock).As<Core::IChronometerManager>();
         builder.RegisterInstance(std::make_shared<TestSupport::RecordingRewardsManager>())
             .As<Adapters::Modules::Economy::IRewardsManager>();
-        Board::RegisterBoardStandIns(builder);
+        TestSupport::RegisterNoQuests(builder);
         builder.Register<Economy::UpgradesManager>();
         builder.Register<Economy::UpgradesState>();
         builder.Register<Economy::SubscriptionState>();

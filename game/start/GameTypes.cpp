@@ -1,6 +1,7 @@
 #include "core/contracts/app/IManager.h"
 #include "core/save/BaseSavable.h"
 #include "core/save/ISavable.h"
+#include "game/battle/model/BattleManager.h"
 #include "game/battle/model/BattleState.h"
 #include "game/battle/model/equipments/EquipmentsManager.h"
 #include "game/battle/model/equipments/EquipmentsState.h"
@@ -13,6 +14,7 @@
 #include "game/battle/model/tool/UpgradeGenerationState.h"
 #include "game/board/model/chests/ChestsManager.h"
 #include "game/board/model/chests/ChestsState.h"
+#include "game/board/model/interactions/ItemsInteractionsManager.h"
 #include "game/board/model/items/ChestItemCreator.h"
 #include "game/board/model/items/EnemyItemCreator.h"
 #include "game/board/model/items/IItemCreator.h"
@@ -64,6 +66,9 @@
 #include "game/economy/daytimer/DayTimerState.h"
 #include "game/economy/energy/EnergyManager.h"
 #include "game/economy/energy/EnergyState.h"
+#include "game/economy/feats/FeatsMilestoneCheckerService.h"
+#include "game/economy/feats/FeatsMilestoneManager.h"
+#include "game/economy/feats/FeatsMilestoneState.h"
 #include "game/economy/milestones/MilestoneManager.h"
 #include "game/economy/milestones/MilestoneState.h"
 #include "game/economy/offers/BunkerLevelTriggerChecker.h"
@@ -157,6 +162,10 @@ const GameTypeList& GameTypes() {
             .Add<ItemsTimeState, BaseSavable, ISavable>()
             .Add<RadioRestorationManager, IManager, IDayUpdatable>()
             .Add<RadioRestorationState, BaseSavable, ISavable>()
+            .Add<ItemsInteractionsManager, IManager>()
+            .Add<FeatsMilestoneCheckerService, IManager, IFeatsMilestoneCheckerService>()
+            .Add<FeatsMilestoneManager, IManager, IFeatsMilestoneManager>()
+            .Add<FeatsMilestoneState, BaseSavable, ISavable>()
             .Add<ChestItemCreator, IItemCreator>()
             .Add<EnemyItemCreator, IItemCreator>()
             .Add<MergeItemCreator, IItemCreator>()
@@ -190,6 +199,7 @@ const GameTypeList& GameTypes() {
             .Add<BuffsManager, IManager, IBuffsManager>()
             .Add<BoostsManager, IManager>()
             .Add<BoostsState, BaseSavable, ISavable>()
+            .Add<BattleManager, IManager, Game::Economy::IBattleManager>()
             .Add<BattleState, BaseSavable, ISavable>()
             .Add<EquipmentsManager, IManager>()
             .Add<EquipmentsGenerationManager, IManager>()

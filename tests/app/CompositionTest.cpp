@@ -40,6 +40,9 @@
 #include "game/battle/model/equipments/EquipmentsManager.h"
 #include "game/battle/model/hero/HeroManager.h"
 #include "game/battle/model/tool/UpgradeGenerationManager.h"
+#include "game/board/model/neighbours/IFeatsMilestoneCheckerService.h"
+#include "game/board/model/neighbours/IFeatsMilestoneManager.h"
+#include "game/data/battle/levels/BattleLevelsConfig.h"
 #include "game/data/keys/CurrencyKeys.h"
 #include "game/data/keys/GameOrderKeys.h"
 #include "game/data/keys/ScreenKeys.h"
@@ -59,6 +62,9 @@
 #include "game/data/rewards/SubscriptionReward.h"
 #include "game/data/rewards/UpgradeSotrageReward.h"
 #include "game/data/store/StoreConfig.h"
+#include "game/economy/feats/FeatsMilestoneCheckerService.h"
+#include "game/economy/feats/FeatsMilestoneManager.h"
+#include "game/economy/feats/neighbours/IBattleManager.h"
 #include "game/start/AppController.h"
 #include "platform/async/MainLoop.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -239,6 +245,31 @@ TEST_F(CompositionTest, CurrenciesStartFromTheDesignDataAndARestartRestoresTheir
             EXPECT_EQ(currencies->GetAmount(Game::CurrencyKeys::Hard), 15.0);
         }
     }
+}
+
+TEST_F(CompositionTest, TheQuestsAreTheFeatsServicesWithTheirSixCheckersAtStart) {
+    using namespace Tarnwell::Game;
+    Platform::MainLoop loop(2);
+    Platform::MainLoop::Scope scope(loop);
+    std::shared_ptr<Platform::Container> container = MakeCoreLifetimeScope(settings_)->Build();
+    EXPECT_EQ(container->Resolve<Board::IFeatsMilestoneCheckerService>().get(),
+              static_cast<Board::IFeatsMilestoneCheckerService*>(
+                  container->Resolve<Economy::FeatsMilestoneCheckerService>().get()));
+    EXPECT_EQ(container->Resolve<Board::IFeatsMilestoneManager>().get(),
+              static_cast<Board::IFeatsMilestoneManager*>(
+                  container->Resolve<Economy::FeatsMilestoneManager>().get()));
+    std::vector<int> types;
+    for (const auto& checker : container->ResolveAll<Economy::IFeatChecker>()) {
+        types.push_back(static_cast<int>(checker->FeatType()));
+    }
+    EXPECT_EQ(types, (std::vector<int>{0, 7, 8, 9, 10, 12}));
+    ASSERT_NO_FATAL_FAILURE(StartSavedData(*container, loop));
+    container->Resolve<Managers::Battle::BattleState>()->SetLevel(1);
+    const Data::Battle::MainLevelData* level =
+        container->Resolve<Economy::IBattleManager>()->LevelData();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->Level,
+              container->Resolve<Data::Battle::BattleLevelsConfig>()->Levels.at(1).Level);
 }
 
 TEST_F(CompositionTest, TheAdventuresStatesAreSavedAndARestartRestoresThem) {

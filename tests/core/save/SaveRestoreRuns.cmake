@@ -6,9 +6,10 @@ cmake_minimum_required(VERSION 3.25)
 # starting field with the first station in its first slot, the first energy open and every energy
 # at its initial amount, the bunker at level 1 with its first energy producer, nothing of
 # the bunker's equipment, boosts, upgrades or subscription, the store's free and daily items
-# drawn and every offer waiting; the second finds that same board, bunker, store and offers,
-# the same discovered item kinds and station chains, and its day timer and the producer's
-# countdown moved on by the time away.
+# drawn, every offer waiting, and the quests on their first tier with none of its feats done;
+# the second finds that same board, bunker, store, offers and quests, the same discovered item
+# kinds and station chains, and its day timer and the producer's countdown moved on by the
+# time away.
 #   cmake -DBUNKER=<program> -DDEVSERVER=<devserver> -DWORK=<folder> [-DCONTENT=<folder>]
 #         -P SaveRestoreRuns.cmake
 
@@ -272,6 +273,31 @@ function(check_shop index)
   set(shop${index} "${free}|${dailyItems}|${offers}" PARENT_SCOPE)
 endfunction()
 
+# The quests of a new game: the first tier's feats, in the config's order, none completed or
+# received, and the tier's reward not taken. Sets feats<index> to the saved text.
+function(check_feats index)
+  read_current_state(FeatsMilestoneState feats)
+  file(READ ${CONTENT}/configs/FeatsMilestoneConfig.json config)
+  string(JSON tier GET "${feats}" number_tier)
+  string(JSON taken GET "${feats}" is_taken_tier_reward)
+  string(JSON count LENGTH "${feats}" feats)
+  string(JSON expected LENGTH "${config}" TiersFeats 0 Feats)
+  if(NOT tier EQUAL 1 OR taken OR NOT count EQUAL expected)
+    message(FATAL_ERROR "run ${index}: not the quests of a new game:\n${feats}")
+  endif()
+  math(EXPR last "${count} - 1")
+  foreach(feat RANGE ${last})
+    string(JSON id GET "${feats}" feats ${feat} feat_id)
+    string(JSON configId GET "${config}" TiersFeats 0 Feats ${feat} Id)
+    string(JSON done GET "${feats}" feats ${feat} completed)
+    string(JSON received GET "${feats}" feats ${feat} is_received)
+    if(NOT id STREQUAL configId OR done OR received)
+      message(FATAL_ERROR "run ${index}: feat ${feat} is not the first tier's, untouched:\n${feats}")
+    endif()
+  endforeach()
+  set(feats${index} "${feats}" PARENT_SCOPE)
+endfunction()
+
 run_once(1 1700000000 log1)
 quit_line("${log1}" 1)
 check_board(1)
@@ -280,6 +306,7 @@ check_economy(1)
 check_progress(1)
 check_meta(1)
 check_shop(1)
+check_feats(1)
 run_once(2 1700000100 log2)
 quit_line("${log2}" 2)
 check_board(2)
@@ -290,6 +317,10 @@ check_meta(2)
 check_shop(2)
 if(NOT shop1 STREQUAL shop2)
   message(FATAL_ERROR "the second run did not restore the store and offers: ${shop1} -> ${shop2}")
+endif()
+check_feats(2)
+if(NOT feats1 STREQUAL feats2)
+  message(FATAL_ERROR "the second run did not restore the quests: ${feats1} -> ${feats2}")
 endif()
 if(NOT meta1 STREQUAL meta2)
   message(FATAL_ERROR "the second run did not restore the bunker: ${meta1} -> ${meta2}")
@@ -348,7 +379,8 @@ foreach(state ChronometerState.state SaveAdapterState.state CurrencyState.state 
               AvailabilityState.state TutorialState.state UpgradesState.state
               SubscriptionState.state PeaceEquipmentsState.state BoostsState.state
               ProgressionState.state MilestoneState.state EnergyRestorationState.state
-              EnergyAdsRestorationState.state OffersState.state StoreState.state)
+              EnergyAdsRestorationState.state FeatsMilestoneState.state OffersState.state
+              StoreState.state)
   if(NOT state IN_LIST states)
     message(FATAL_ERROR "snapshot ${id} lacks ${state}: ${states}")
   endif()

@@ -77,7 +77,7 @@ constexpr const char* kMilestones = R"({"OpenCondition": {"value": "milestones"}
 class JournalFeats final : public IFeatsMilestoneCheckerService {
 public:
     explicit JournalFeats(Journal& journal) : journal_(journal) {}
-    void CheckFeat(std::shared_ptr<IFeatChecker> checker) override {
+    void CheckFeat(std::shared_ptr<Economy::IFeatChecker> checker) override {
         journal_.push_back("feat " + std::to_string(static_cast<int>(checker->FeatType())));
     }
 

@@ -7,9 +7,9 @@
 
 #include "common/masked/MaskedMath.h"
 #include "game/board/model/neighbours/LevelUpParams.h"
-#include "game/board/model/neighbours/UpgradeKrakenLevelFeatChecker.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/data/rewards/OpenConditionReward.h"
+#include "game/economy/feats/checkers/UpgradeKrakenLevelFeatChecker.h"
 #include "game/economy/offers/StorageTriggerInfo.h"
 #include "platform/async/Forget.h"
 #include "platform/log/Log.h"
@@ -133,7 +133,7 @@ void ProgressionManager::SetLevel(int level) {
     // The threshold in whole points; a score never goes below 0 (a level set lower by hand).
     const int threshold = oldRow ? Truncate<int>(oldRow->ScoreToNextLevel) : 0;
     state_->SetScore(std::max(0, SaturatingAdd(oldScore, -std::int64_t{threshold})));
-    featsChecker_->CheckFeat(std::make_shared<UpgradeKrakenLevelFeatChecker>());
+    featsChecker_->CheckFeat(std::make_shared<Economy::UpgradeKrakenLevelFeatChecker>());
     milestoneManager_->CreateNewMilestones();
     onLevelChanged_.OnNext();
     onScoreChanged_.OnNext();
