@@ -24,6 +24,8 @@
 #include "debug/module/DebugMenuSettings.h"
 #include "debug/module/DebugModuleConfig.h"
 #include "game/data/GameConfigs.h"
+#include "game/economy/feats/FeatsCheckerInjectAdapter.h"
+#include "game/start/EconomyInjectAdapter.h"
 #include "game/start/GameConfigsInjectAdapter.h"
 #include "game/start/GameInjectAdapter.h"
 #include "game/start/GameScreens.h"
@@ -374,7 +376,10 @@ std::shared_ptr<Core::CoreLifetimeScope> MakeCoreLifetimeScope(
     };
     auto gameConfigs = std::make_shared<Tarnwell::GameConfigsInjectAdapter>();
     gameConfigs->gameConfigs = Tarnwell::GameConfigsInjectAdapter::MakeStorage(Game::GameConfigs{});
-    scope->gameInjectList = {gameConfigs, std::make_shared<Tarnwell::GameInjectAdapter>()};
+    scope->gameInjectList = {
+        gameConfigs, std::make_shared<Tarnwell::GameInjectAdapter>(),
+        std::make_shared<Tarnwell::EconomyInjectAdapter>(),
+        std::make_shared<Tarnwell::Game::Economy::FeatsCheckerInjectAdapter>()};
     return scope;
 }
 

@@ -35,8 +35,9 @@ Platform::Task<std::shared_ptr<Platform::Prefab>> LoadPrefab(
     co_return prefab;
 }
 
-// The build list, by build index: the first scene, then the game's.
-constexpr const char* kBuildScenes[] = {"prefabs/scenes/Start", "prefabs/scenes/Game"};
+// The build list, by build index: the first scene, the game's, then the battle's.
+constexpr const char* kBuildScenes[] = {"prefabs/scenes/Start", "prefabs/scenes/Game",
+                                        "prefabs/scenes/Battle"};
 
 // A scene whose prefab is missing stays in the list without one, so the indices hold and a
 // load of it fails with a log line.

@@ -1,12 +1,12 @@
 #pragma once
 // The program's object tree and its drawing: the asset catalogues of the content folder
 // (sprites, prefab texts and prefabs by address), the fonts, the component classes prefabs may
-// name, the scenes with the build list (the first scene loaded, the game's at index 1), the tweens
-// and the 2D physics over them, the input with the canvases' pointer events, and the presenter that
-// ticks and draws them (scripted input, then what the ImGui overlay takes of it, then pointer
-// events before each frame's scene tick, tweens after it, physics after each fixed step's, the
-// overlay over the drawn scenes). Its objects are registered in the root container, so start-up
-// code and the game reach them by injection.
+// name, the scenes with the build list (the first scene loaded, the game's at index 1, the battle's
+// at 2), the tweens and the 2D physics over them, the input with the canvases' pointer events, and
+// the presenter that ticks and draws them (scripted input, then what the ImGui overlay takes of it,
+// then pointer events before each frame's scene tick, tweens after it, physics after each fixed
+// step's, the overlay over the drawn scenes). Its objects are registered in the root container, so
+// start-up code and the game reach them by injection.
 
 #include <filesystem>
 #include <memory>

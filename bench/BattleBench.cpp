@@ -9,26 +9,13 @@
 
 #include "common/random/RandomUtils.h"
 #include "core/configs/ConfigsFolder.h"
-#include "core/configs/ConfigsManager.h"
-#include "game/battle/model/BattleState.h"
 #include "game/battle/model/equipments/EquipmentsManager.h"
-#include "game/battle/model/equipments/EquipmentsState.h"
-#include "game/battle/model/generation/EquipmentsGenerationManager.h"
 #include "game/battle/model/generation/GenerationRarityParams.h"
 #include "game/battle/model/generation/GenerationTypeParams.h"
-#include "game/battle/model/hero/HeroManager.h"
-#include "game/battle/model/hero/HeroState.h"
-#include "game/battle/model/neighbours/BattleStandIns.h"
-#include "game/battle/model/tool/GenerationToolManager.h"
-#include "game/battle/model/tool/GenerationToolState.h"
-#include "game/battle/model/tool/UpgradeGenerationManager.h"
-#include "game/battle/model/tool/UpgradeGenerationState.h"
-#include "game/board/model/neighbours/BoardStandIns.h"
 #include "game/data/GameDataTypes.h"
 #include "game/data/battle/BattleConfigs.h"
 #include "platform/async/MainLoop.h"
-#include "platform/di/Container.h"
-#include "platform/di/ContainerBuilder.h"
+#include "tests/support/ContentAdventure.h"
 
 using namespace ZazeZode;
 using namespace Tarnwell::Game::Managers::Battle;
@@ -47,51 +34,14 @@ private:
     std::vector<Core::ConfigText> texts_;
 };
 
-bool Load(Platform::MainLoop& loop, std::shared_ptr<Core::IConfigsModule> texts,
-          BattleConfigs& configs) {
-    Core::ConfigsManager manager(std::move(texts), configs.Configs(), configs.JsonConfigs());
-    Platform::Task<Common::Utils::AsyncResult<>> init = manager.Init();
-    loop.RunUntil([&] { return init.IsCompleted(); }, 0.0, 5000);
-    return init.IsCompleted() && init.Result().Success();
-}
-
-// The adventure's types as the game registers them, over the content folder's configs and the
-// stand-ins of the services around them.
-class Adventure {
+// The adventure on the content folder, for a seasoned player: a high tool and hero level.
+class Adventure : public TestSupport::ContentAdventure {
 public:
-    Adventure() : scope_(loop_) {
-        Game::GameDataTypes::Register();
+    Adventure() : ContentAdventure(BUNKER_CONTENT_DIR) {
         Common::RandomUtils::Seed(1);
-        loaded = Load(loop_, std::make_shared<Core::ConfigsFolder>(BUNKER_CONTENT_DIR), configs_);
-        Platform::ContainerBuilder builder;
-        configs_.ForEach([&builder](const auto& config) { builder.RegisterInstance(config); });
-        Tarnwell::Game::Board::RegisterBoardStandIns(builder);
-        RegisterBattleStandIns(builder);
-        builder.Register<BattleState>();
-        builder.Register<EquipmentsManager>();
-        builder.Register<EquipmentsGenerationManager>();
-        builder.Register<EquipmentsState>();
-        builder.Register<GenerationToolManager>();
-        builder.Register<GenerationToolState>();
-        builder.Register<UpgradeGenerationState>();
-        builder.Register<UpgradeGenerationManager>();
-        builder.Register<HeroManager>();
-        builder.Register<HeroState>();
-        container_ = builder.Build();
-        equipments = container_->Resolve<EquipmentsManager>();
-        // A seasoned player: a high tool and hero level.
-        container_->Resolve<GenerationToolState>()->SetLevel(9);
-        container_->Resolve<HeroState>()->SetLevel(20);
+        toolState->SetLevel(9);
+        heroState->SetLevel(20);
     }
-
-    bool loaded = false;
-    std::shared_ptr<EquipmentsManager> equipments;
-
-private:
-    Platform::MainLoop loop_{2};
-    Platform::MainLoop::Scope scope_;
-    BattleConfigs configs_;
-    std::shared_ptr<Platform::Container> container_;
 };
 
 // One summon: the slot, rarity, level, main stats, look and additional stats drawn, made the
@@ -141,7 +91,8 @@ void BM_LoadBattleConfigs(benchmark::State& state) {
     auto texts = std::make_shared<TextsInMemory>(std::move(battle));
     for (auto _ : state) {
         BattleConfigs configs;
-        if (!Load(loop, texts, configs)) state.SkipWithError("the content did not load");
+        if (!TestSupport::ContentAdventure::LoadConfigs(loop, texts, configs))
+            state.SkipWithError("the content did not load");
         if (configs.Levels->Levels.size() < 300) state.SkipWithError("fewer than 300 levels");
         benchmark::DoNotOptimize(configs.Levels->Levels.size());
     }

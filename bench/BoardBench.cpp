@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/EconomyServices.h"
+#include "tests/support/NoQuests.h"
 #include "core/configs/ConfigsFolder.h"
 #include "core/configs/ConfigsManager.h"
 #include "game/board/model/chests/ChestsManager.h"
@@ -23,7 +24,7 @@
 #include "game/board/model/items/StationItemCreator.h"
 #include "game/board/model/items/StorageItemCreator.h"
 #include "game/board/model/merge/MergeManager.h"
-#include "game/board/model/neighbours/BoardStandIns.h"
+#include "tests/support/NoOffers.h"
 #include "game/board/model/progress/ProgressItemsManager.h"
 #include "game/board/model/progress/ProgressItemsState.h"
 #include "game/board/model/slots/SlotsManager.h"
@@ -67,7 +68,8 @@ public:
         builder.RegisterInstance(configs_.OpenConditions);
         builder.RegisterInstance(configs_.Chests);
         builder.RegisterInstance(configs_.ProgressItems);
-        RegisterBoardStandIns(builder);
+        TestSupport::RegisterNoOffers(builder);
+        TestSupport::RegisterNoQuests(builder);
         BenchSupport::RegisterEconomyServices(builder);
         builder.Register<OpenedStationChainsManager>().As<IOpenedStationChainsManager>();
         builder.Register<OpenedStationChainsState>();

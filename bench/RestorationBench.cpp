@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "bench/EconomyServices.h"
+#include "tests/support/NoQuests.h"
 #include "core/configs/ConfigsFolder.h"
 #include "core/configs/ConfigsManager.h"
 #include "game/board/model/items/ItemStorageService.h"
 #include "game/board/model/items/ItemStorageState.h"
-#include "game/board/model/neighbours/BoardStandIns.h"
+#include "tests/support/NoOffers.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/board/model/slots/SlotsState.h"
 #include "game/data/GameConfigs.h"
@@ -54,7 +55,8 @@ public:
             .As<Core::IChronometerManager>();
         builder.RegisterInstance(std::make_shared<TestSupport::RecordingScreenSystem>())
             .As<Core::IScreenSystem>();
-        Board::RegisterBoardStandIns(builder);
+        TestSupport::RegisterNoOffers(builder);
+        TestSupport::RegisterNoQuests(builder);
         BenchSupport::RegisterEconomyServices(builder);
         builder.Register<Board::SlotsManager>().As<Board::ISlotsManager>();
         builder.Register<Board::SlotsState>();

@@ -1,20 +1,17 @@
 #pragma once
 
 #include "core/modules/SceneInjectAdapter.h"
-#include "game/board/model/neighbours/BoardStandIns.h"
 #include "game/start/GameTypeList.h"
 
 namespace Tarnwell {
 
 // Registers the game's own types in the root container, after the framework's modules, so
-// the game's managers start after theirs and in the list's order. The board's stand-ins for
-// services not built yet go first, so a real one in the list takes their place.
+// the game's managers start after theirs and in the list's order.
 class GameInjectAdapter final : public ZazeZode::Core::SceneInjectAdapter {
 public:
     explicit GameInjectAdapter(const GameTypeList& types = GameTypes()) : types_(types) {}
 
     void Configure(Platform::ContainerBuilder& builder) override {
-        Game::Board::RegisterBoardStandIns(builder);
         types_.Register(builder);
     }
 

@@ -13,6 +13,7 @@
 #include "game/board/model/items/IItemCreator.h"
 #include "game/economy/buffs/IBuffCalculator.h"
 #include "game/economy/daytimer/IDayUpdatable.h"
+#include "game/economy/offers/IOfferTriggerChecker.h"
 #include "services/purchasing/IPurchasingItemsProvider.h"
 
 namespace Tarnwell {
@@ -21,17 +22,18 @@ template <class... Roles>
 struct RoleList {};
 
 // A type plays a part in the game when it is one of these.
-using GameCompositionRoles = RoleList<ZazeZode::Core::IManager, ZazeZode::Core::BaseSavable,
-                                      Game::Board::IItemCreator, Game::Economy::IBuffCalculator,
-                                      Game::Economy::IDayUpdatable, ZazeZode::Core::ICodesAdapter,
-                                      ZazeZode::Modules::Purchasing::IPurchasingItemsProvider>;
+using GameCompositionRoles =
+    RoleList<ZazeZode::Core::IManager, ZazeZode::Core::BaseSavable, Game::Board::IItemCreator,
+             Game::Economy::IBuffCalculator, Game::Economy::IDayUpdatable,
+             ZazeZode::Core::ICodesAdapter, ZazeZode::Modules::Purchasing::IPurchasingItemsProvider,
+             Game::Economy::IOfferTriggerChecker>;
 
 // Every interface whose registration the composition checks: the roles, then the rest.
 using GameCheckedInterfaces =
     RoleList<ZazeZode::Core::IManager, ZazeZode::Core::BaseSavable, Game::Board::IItemCreator,
              Game::Economy::IBuffCalculator, Game::Economy::IDayUpdatable,
              ZazeZode::Core::ICodesAdapter, ZazeZode::Modules::Purchasing::IPurchasingItemsProvider,
-             ZazeZode::Core::IReinitable, ZazeZode::Core::IPaused, ZazeZode::Core::IQuited,
-             ZazeZode::Core::ISaveSuppressor>;
+             Game::Economy::IOfferTriggerChecker, ZazeZode::Core::IReinitable,
+             ZazeZode::Core::IPaused, ZazeZode::Core::IQuited, ZazeZode::Core::ISaveSuppressor>;
 
 }  // namespace Tarnwell

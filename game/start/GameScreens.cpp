@@ -46,6 +46,17 @@ std::shared_ptr<ZazeZode::UI::ScreensOverrideConfig> MakeGameScreens(
                "prefabs/screens/MainPlaceholder"),
         Screen(ScreenKeys::LoadingOrder::GameLoader, "GameLoader", GameOrderKeys::LoadingOrder,
                "prefabs/screens/GameLoader"),
+        // Plain stand-ins until the battle's and the adventure's screens are built.
+        Screen(ScreenKeys::LoadingOrder::Loading, "Loading", GameOrderKeys::LoadingOrder,
+               "prefabs/screens/LoadingPlaceholder"),
+        Screen(ScreenKeys::MainOrder::Battle, "Battle", GameOrderKeys::MainOrder,
+               "prefabs/screens/BattlePlaceholder"),
+        Screen(ScreenKeys::MainOrder::ChestForBattle, "ChestForBattle", GameOrderKeys::MainOrder,
+               "prefabs/screens/ChestForBattlePlaceholder"),
+        Screen(ScreenKeys::MainOrder::EndBattle, "EndBattle", GameOrderKeys::MainOrder,
+               "prefabs/screens/EndBattlePlaceholder"),
+        Screen(ScreenKeys::MainOrder::Equipments, "Equipments", GameOrderKeys::MainOrder,
+               "prefabs/screens/EquipmentsPlaceholder"),
     };
     return screens;
 }

@@ -1,5 +1,6 @@
 #include "game/start/GameStartComponents.h"
 
+#include "game/battle/views/BattleViewComponents.h"
 #include "game/start/BattleLifetimeScope.h"
 #include "game/start/GameLifetimeScope.h"
 #include "game/start/GameLoaderScreen.h"
@@ -13,6 +14,7 @@ void RegisterGameStartComponents(Platform::ComponentRegistry& registry) {
     registry.Register<PlaceholderScreen>();
     registry.Register<GameLifetimeScope>();
     registry.Register<BattleLifetimeScope>();
+    Game::Battle::RegisterBattleComponents(registry);
 }
 
 }  // namespace Tarnwell

@@ -1,6 +1,7 @@
 #include "core/contracts/app/IManager.h"
 #include "core/save/BaseSavable.h"
 #include "core/save/ISavable.h"
+#include "game/battle/model/BattleManager.h"
 #include "game/battle/model/BattleState.h"
 #include "game/battle/model/equipments/EquipmentsManager.h"
 #include "game/battle/model/equipments/EquipmentsState.h"
@@ -13,6 +14,7 @@
 #include "game/battle/model/tool/UpgradeGenerationState.h"
 #include "game/board/model/chests/ChestsManager.h"
 #include "game/board/model/chests/ChestsState.h"
+#include "game/board/model/interactions/ItemsInteractionsManager.h"
 #include "game/board/model/items/ChestItemCreator.h"
 #include "game/board/model/items/EnemyItemCreator.h"
 #include "game/board/model/items/IItemCreator.h"
@@ -23,10 +25,10 @@
 #include "game/board/model/items/StationItemCreator.h"
 #include "game/board/model/items/StorageItemCreator.h"
 #include "game/board/model/merge/MergeManager.h"
-#include "game/board/model/progression/ProgressionManager.h"
-#include "game/board/model/progression/ProgressionState.h"
 #include "game/board/model/progress/ProgressItemsManager.h"
 #include "game/board/model/progress/ProgressItemsState.h"
+#include "game/board/model/progression/ProgressionManager.h"
+#include "game/board/model/progression/ProgressionState.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/board/model/slots/SlotsState.h"
 #include "game/board/model/stations/OpenedItemsManager.h"
@@ -64,14 +66,23 @@
 #include "game/economy/daytimer/DayTimerState.h"
 #include "game/economy/energy/EnergyManager.h"
 #include "game/economy/energy/EnergyState.h"
+#include "game/economy/feats/FeatsMilestoneCheckerService.h"
+#include "game/economy/feats/FeatsMilestoneManager.h"
+#include "game/economy/feats/FeatsMilestoneState.h"
 #include "game/economy/milestones/MilestoneManager.h"
 #include "game/economy/milestones/MilestoneState.h"
+#include "game/economy/offers/BunkerLevelTriggerChecker.h"
+#include "game/economy/offers/OffersManager.h"
+#include "game/economy/offers/OffersState.h"
+#include "game/economy/offers/StorageTriggerChecker.h"
+#include "game/economy/peace/PeaceEquipmentsManager.h"
+#include "game/economy/peace/PeaceEquipmentsState.h"
 #include "game/economy/restoration/EnergyAdsRestorationManager.h"
 #include "game/economy/restoration/EnergyAdsRestorationState.h"
 #include "game/economy/restoration/EnergyRestorationManager.h"
 #include "game/economy/restoration/EnergyRestorationState.h"
-#include "game/economy/peace/PeaceEquipmentsManager.h"
-#include "game/economy/peace/PeaceEquipmentsState.h"
+#include "game/economy/store/StoreManager.h"
+#include "game/economy/store/StoreState.h"
 #include "game/economy/subscription/SubscriptionManager.h"
 #include "game/economy/subscription/SubscriptionState.h"
 #include "game/economy/upgrades/UpgradesManager.h"
@@ -123,8 +134,10 @@ const GameTypeList& GameTypes() {
             .Add<SubscriptionManager, IManager, IDayUpdatable>()
             .Add<ZazeZode::Game::PurchasingItemsProvider,
                  ZazeZode::Modules::Purchasing::IPurchasingItemsProvider>()
+            .Add<StoreState, BaseSavable, ISavable>()
+            .Add<StoreManager, IManager, IDayUpdatable>()
             .Add<StoragesState, BaseSavable, ISavable>()
-            .Add<StoragesManager, IManager>()
+            .Add<StoragesManager, IManager, IStoragesManager>()
             .Add<StationManager, IManager>()
             .Add<SlotsManager, IManager, ISlotsManager>()
             .Add<SlotsState, BaseSavable, ISavable>()
@@ -134,23 +147,31 @@ const GameTypeList& GameTypes() {
             .Add<OpenedStationChainsState, BaseSavable, ISavable>()
             .Add<OpenedItemsManager, IManager, IOpenedItemsManager>()
             .Add<OpenedItemsState, BaseSavable, ISavable>()
+            .Add<OffersManager, IManager, IOffersManager>()
+            .Add<BunkerLevelTriggerChecker, IOfferTriggerChecker>()
+            .Add<StorageTriggerChecker, IOfferTriggerChecker>()
+            .Add<OffersState, BaseSavable, ISavable>()
             .Add<MilestoneManager, IManager>()
             .Add<MilestoneState, BaseSavable, ISavable>()
             .Add<ProgressItemsManager, IManager, IDayUpdatable, IProgressItemsManager>()
             .Add<ProgressItemsState, BaseSavable, ISavable>()
             .Add<MergeManager, IManager>()
-            .Add<ProgressionManager, IManager>()
+            .Add<ProgressionManager, IManager, IProgressionManager>()
             .Add<ProgressionState, BaseSavable, ISavable>()
             .Add<ItemsTimeManager, IManager, IItemsTimeManager>()
             .Add<ItemsTimeState, BaseSavable, ISavable>()
             .Add<RadioRestorationManager, IManager, IDayUpdatable>()
             .Add<RadioRestorationState, BaseSavable, ISavable>()
+            .Add<ItemsInteractionsManager, IManager>()
+            .Add<FeatsMilestoneCheckerService, IManager, IFeatsMilestoneCheckerService>()
+            .Add<FeatsMilestoneManager, IManager, IFeatsMilestoneManager>()
+            .Add<FeatsMilestoneState, BaseSavable, ISavable>()
             .Add<ChestItemCreator, IItemCreator>()
             .Add<EnemyItemCreator, IItemCreator>()
             .Add<MergeItemCreator, IItemCreator>()
             .Add<StationItemCreator, IItemCreator>()
             .Add<StorageItemCreator, IItemCreator>()
-            .Add<ItemsFactory, IManager>()
+            .Add<ItemsFactory, IManager, IItemsFactory>()
             .Add<ItemStorageService, IManager, IItemStorageService>()
             .Add<ItemStorageState, BaseSavable, ISavable>()
             .Add<EnergyManager, IManager, IEnergyManager>()
@@ -178,6 +199,7 @@ const GameTypeList& GameTypes() {
             .Add<BuffsManager, IManager, IBuffsManager>()
             .Add<BoostsManager, IManager>()
             .Add<BoostsState, BaseSavable, ISavable>()
+            .Add<BattleManager, IManager, Game::Economy::IBattleManager>()
             .Add<BattleState, BaseSavable, ISavable>()
             .Add<EquipmentsManager, IManager>()
             .Add<EquipmentsGenerationManager, IManager>()

@@ -1,0 +1,93 @@
+#pragma once
+// The adventure's types as the game registers them, over a content folder's configs and the
+// stand-ins of the services around them, on a main loop of their own: summons, the hero's
+// totals and both fighters of the level saved, without screens, scenes or sound. Used by the
+// battle fuzz test and the battle benchmarks.
+
+#include <filesystem>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/configs/ConfigsFolder.h"
+#include "core/configs/ConfigsManager.h"
+#include "game/battle/model/BattleManager.h"
+#include "game/battle/model/BattleState.h"
+#include "game/battle/model/equipments/EquipmentsManager.h"
+#include "game/battle/model/equipments/EquipmentsState.h"
+#include "game/battle/model/generation/EquipmentsGenerationManager.h"
+#include "game/battle/model/hero/HeroManager.h"
+#include "game/battle/model/hero/HeroState.h"
+#include "game/battle/model/neighbours/BattleStandIns.h"
+#include "game/battle/model/tool/GenerationToolManager.h"
+#include "game/battle/model/tool/GenerationToolState.h"
+#include "game/battle/model/tool/UpgradeGenerationManager.h"
+#include "game/battle/model/tool/UpgradeGenerationState.h"
+#include "tests/support/NoOffers.h"
+#include "game/data/GameDataTypes.h"
+#include "game/data/battle/BattleConfigs.h"
+#include "platform/async/MainLoop.h"
+#include "platform/di/Container.h"
+#include "platform/di/ContainerBuilder.h"
+#include "tests/support/NoQuests.h"
+
+namespace TestSupport {
+
+class ContentAdventure {
+public:
+    explicit ContentAdventure(const std::filesystem::path& content) : scope_(loop_) {
+        ZazeZode::Game::GameDataTypes::Register();
+        loaded =
+            LoadConfigs(loop_, std::make_shared<ZazeZode::Core::ConfigsFolder>(content), configs);
+        using namespace Tarnwell::Game::Managers::Battle;
+        Platform::ContainerBuilder builder;
+        configs.ForEach([&builder](const auto& config) { builder.RegisterInstance(config); });
+        RegisterNoOffers(builder);
+        RegisterNoQuests(builder);
+        RegisterBattleStandIns(builder);
+        builder.Register<BattleState>();
+        builder.Register<EquipmentsManager>();
+        builder.Register<EquipmentsGenerationManager>();
+        builder.Register<EquipmentsState>();
+        builder.Register<GenerationToolManager>();
+        builder.Register<GenerationToolState>();
+        builder.Register<UpgradeGenerationState>();
+        builder.Register<UpgradeGenerationManager>();
+        builder.Register<HeroManager>();
+        builder.Register<HeroState>();
+        builder.Register<BattleManager>();
+        container_ = builder.Build();
+        equipments = container_->Resolve<EquipmentsManager>();
+        battles = container_->Resolve<BattleManager>();
+        battleState = container_->Resolve<BattleState>();
+        toolState = container_->Resolve<GenerationToolState>();
+        heroState = container_->Resolve<HeroState>();
+    }
+
+    // The configs loaded and initialised.
+    bool loaded = false;
+    Tarnwell::Game::Data::Battle::BattleConfigs configs;
+    std::shared_ptr<Tarnwell::Game::Managers::Battle::EquipmentsManager> equipments;
+    std::shared_ptr<Tarnwell::Game::Managers::Battle::BattleManager> battles;
+    std::shared_ptr<Tarnwell::Game::Managers::Battle::BattleState> battleState;
+    std::shared_ptr<Tarnwell::Game::Managers::Battle::GenerationToolState> toolState;
+    std::shared_ptr<Tarnwell::Game::Managers::Battle::HeroState> heroState;
+
+    // Reads the texts into the configs and initialises them, as start-up does.
+    static bool LoadConfigs(Platform::MainLoop& loop,
+                            std::shared_ptr<ZazeZode::Core::IConfigsModule> texts,
+                            Tarnwell::Game::Data::Battle::BattleConfigs& configs) {
+        ZazeZode::Core::ConfigsManager manager(std::move(texts), configs.Configs(),
+                                               configs.JsonConfigs());
+        Platform::Task<ZazeZode::Common::Utils::AsyncResult<>> init = manager.Init();
+        loop.RunUntil([&] { return init.IsCompleted(); }, 0.0, 5000);
+        return init.IsCompleted() && init.Result().Success();
+    }
+
+private:
+    Platform::MainLoop loop_{2};
+    Platform::MainLoop::Scope scope_;
+    std::shared_ptr<Platform::Container> container_;
+};
+
+}  // namespace TestSupport
