@@ -18,6 +18,8 @@
 #include "core/modules/LocalFilesModuleConfig.h"
 #include "core/modules/ZazeZodeConfig.h"
 #include "core/save/SaveModuleConfig.h"
+#include "debug/module/DebugMenuSettings.h"
+#include "debug/module/DebugModuleConfig.h"
 #include "game/start/AppControllerInjectAdapter.h"
 #include "game/start/GameComposition.h"
 #include "platform/ads/SimulatedAdNetwork.h"
@@ -204,6 +206,30 @@ std::shared_ptr<Modules::Settings::SettingsModuleConfig> Settings() {
     return config;
 }
 
+// The debug menu with its template, unless the deployment leaves it out. The template names
+// the program's component classes: the scene runtime's, or the registry's without one.
+std::shared_ptr<Modules::Debug::DebugModuleConfig> DebugMenu(const CompositionSettings& settings,
+                                                             const Core::Registry& registry,
+                                                             const SceneRuntime* scenes) {
+    if (!Deployment<Modules::Debug::DebugMenuSettings>(settings).Included) {
+        Platform::Log::Info("[CoreComposition] This deployment has no debug menu");
+        return nullptr;
+    }
+    std::shared_ptr<const Platform::ComponentRegistry> components =
+        scenes != nullptr ? scenes->registry : nullptr;
+    if (!components) {
+        auto own = std::make_shared<Platform::ComponentRegistry>();
+        RegisterProgramComponents(registry, *own);
+        components = std::move(own);
+    }
+    auto config = std::make_shared<Modules::Debug::DebugModuleConfig>();
+    config->BehaviourNode = settings.screensParent;
+    // A missing or broken template is logged by the loader; the menu then stays away.
+    config->debugController = Platform::Prefab::LoadFile(
+        settings.contentDir / "prefabs" / "debug" / "DebugMenu.json", *components);
+    return config;
+}
+
 // The platform the controller was started on, for the modules that ask it directly (the
 // settings' frame-rate rule); nothing when the container is built without a start.
 class StartedApplicationAdapter final : public Core::SceneInjectAdapter {
@@ -262,6 +288,7 @@ Program ComposeProgram(const CompositionSettings& settings,
     modules->Set(Promotion(settings));
     modules->Set(Settings());
     modules->Set(Analytics(settings));
+    modules->Set(DebugMenu(settings, *registry, scenes));
     modules->Set(MediationAds(settings));
     std::shared_ptr<UI::AudioModuleConfig> audio = Audio(settings);
     modules->Set(audio);

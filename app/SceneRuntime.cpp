@@ -26,8 +26,9 @@ Platform::Task<std::shared_ptr<Platform::Prefab>> LoadPrefab(
     co_return prefab;
 }
 
-// The build list, by build index: the first scene, then the game's.
-constexpr const char* kBuildScenes[] = {"prefabs/scenes/Start", "prefabs/scenes/Game"};
+// The build list, by build index: the first scene, the game's, then the battle's.
+constexpr const char* kBuildScenes[] = {"prefabs/scenes/Start", "prefabs/scenes/Game",
+                                        "prefabs/scenes/Battle"};
 
 // A scene whose prefab is missing stays in the list without one, so the indices hold and a
 // load of it fails with a log line.
@@ -109,10 +110,32 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
             std::move(*script), runtime.input->SharedQueue(),
             std::make_shared<Platform::CanvasPointLocator>(runtime.scenes));
     }
-    runtime.presenter->SetBeforeTick(
-        [events = runtime.events, driver = runtime.script](const Platform::FrameTime& time) {
-            if (driver) driver->Update(time.unscaledDeltaTime);
-            events->Process();
+    runtime.imgui = std::make_shared<Platform::ImGuiOverlay>(
+        backend,
+        Platform::Vector2{static_cast<float>(backend.Width()),
+                          static_cast<float>(backend.Height())},
+        runtime.input);
+    runtime.presenter->SetBeforeTick([events = runtime.events, driver = runtime.script,
+                                      imgui = runtime.imgui,
+                                      input = runtime.input](const Platform::FrameTime& time) {
+        if (driver) driver->Update(time.unscaledDeltaTime);
+        imgui->TakeInput(input->Queue());
+        imgui->Tick(time.unscaledDeltaTime);
+        events->Process();
+    });
+    // The presenter goes before the back end; the overlay's textures go with it, whoever else
+    // still holds the overlay.
+    struct TexturesGoFirst {
+        explicit TexturesGoFirst(std::shared_ptr<Platform::ImGuiOverlay> drawing)
+            : overlay(std::move(drawing)) {}
+        ~TexturesGoFirst() { overlay->ReleaseTextures(); }
+        TexturesGoFirst(const TexturesGoFirst&) = delete;
+        TexturesGoFirst& operator=(const TexturesGoFirst&) = delete;
+        std::shared_ptr<Platform::ImGuiOverlay> overlay;
+    };
+    runtime.presenter->SetAfterDraw(
+        [textures = std::make_shared<TexturesGoFirst>(runtime.imgui)](Platform::DrawList& list) {
+            textures->overlay->Draw(list);
         });
     // The physics world refers to the scene manager, which the presenter keeps alive.
     runtime.presenter->SetAfterTick(
@@ -134,6 +157,7 @@ std::shared_ptr<ZazeZode::Core::SceneInjectAdapter> SceneRuntime::InjectAdapter(
     adapter->AddBehaviour(screen);
     adapter->AddBehaviour(events);
     adapter->AddBehaviour(overlay);
+    adapter->AddBehaviour(imgui);
     return adapter;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The program's object tree and its drawing: the asset catalogues of the content folder
 // (sprites, prefab texts and prefabs by address), the fonts, the component classes prefabs may
-// name, the scenes with the build list (the first scene loaded, the game's at index 1), the tweens
-// and the 2D physics over them, the input with the canvases' pointer events, and the presenter that
-// ticks and draws them (scripted input and pointer events before each frame's scene tick, tweens
-// after it, physics after each fixed step's). Its objects are registered in the root container, so
+// name, the scenes with the build list (the first scene loaded, the game's at index 1, the battle's
+// at 2), the tweens and the 2D physics over them, the input with the canvases' pointer events, and
+// the presenter that ticks and draws them (scripted input, then what the ImGui overlay takes of it,
+// then pointer events before each frame's scene tick, tweens after it, physics after each fixed
+// step's, the overlay over the drawn scenes). Its objects are registered in the root container, so
 // start-up code and the game reach them by injection.
 
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "platform/canvas/DeviceScreen.h"
 #include "platform/canvas/ScenePresenter.h"
 #include "platform/canvas/events/EventSystem.h"
+#include "platform/debugsheet/ImGuiOverlay.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/Input.h"
@@ -49,6 +51,9 @@ struct SceneRuntime {
     // Collider outlines and other debug shapes over the world; off until a debug tool turns
     // it on.
     std::shared_ptr<Platform::DebugOverlay> overlay;
+    // Dear ImGui over everything (the debug menu): input before the game's, drawing after the
+    // scenes'. Holds the back end's textures like the presenter.
+    std::shared_ptr<Platform::ImGuiOverlay> imgui;
     // Draws with the back end's textures: owned by what dies before the back end.
     std::shared_ptr<Platform::ScenePresenter> presenter;
 

@@ -9,30 +9,16 @@
 
 #include "common/random/RandomUtils.h"
 #include "core/configs/ConfigsFolder.h"
-#include "core/configs/ConfigsManager.h"
-#include "game/battle/model/BattleState.h"
 #include "game/battle/model/equipments/EquipmentsManager.h"
-#include "game/battle/model/equipments/EquipmentsState.h"
-#include "game/battle/model/generation/EquipmentsGenerationManager.h"
 #include "game/battle/model/generation/GenerationRarityParams.h"
 #include "game/battle/model/generation/GenerationTypeParams.h"
-#include "game/battle/model/hero/HeroManager.h"
-#include "game/battle/model/hero/HeroState.h"
-#include "game/battle/model/neighbours/BattleStandIns.h"
-#include "game/battle/model/tool/GenerationToolManager.h"
-#include "game/battle/model/tool/GenerationToolState.h"
-#include "game/battle/model/tool/UpgradeGenerationManager.h"
-#include "game/battle/model/tool/UpgradeGenerationState.h"
-#include "game/board/model/neighbours/BoardStandIns.h"
-#include "game/data/GameDataRegistration.h"
-#include "game/data/battle/BattleDataRegistration.h"
 #include "game/data/battle/levels/BattleLevelsConfig.h"
 #include "platform/async/MainLoop.h"
-#include "platform/di/Container.h"
-#include "platform/di/ContainerBuilder.h"
+#include "tests/support/ContentAdventure.h"
 
 using namespace ZazeZode;
 using namespace Tarnwell::Game::Managers::Battle;
+using Tarnwell::Game::Data::Battle::BattleLevelsConfig;
 using Tarnwell::Game::Data::Equipments::EquipmentsRarityType;
 using Tarnwell::Game::Data::Equipments::EquipmentsType;
 
@@ -47,62 +33,14 @@ private:
     std::vector<Core::ConfigText> texts_;
 };
 
-// A fresh set of the adventure's configs, with the design data's "$type" tags registered.
-Core::ConfigSet BattleConfigs() {
-    Core::Registry designData;
-    Game::GameDataRegistration::Register(designData);
-    Core::Registry battle;
-    Tarnwell::Game::Data::Battle::BattleDataRegistration::Register(battle);
-    return battle.MakeConfigs();
-}
-
-bool Load(Platform::MainLoop& loop, std::shared_ptr<Core::IConfigsModule> texts,
-          const Core::ConfigSet& configs) {
-    Core::ConfigsManager manager(std::move(texts), configs.Configs(), configs.JsonConfigs());
-    Platform::Task<Common::Utils::AsyncResult<>> init = manager.Init();
-    loop.RunUntil([&] { return init.IsCompleted(); }, 0.0, 5000);
-    return init.IsCompleted() && init.Result().Success();
-}
-
-// The adventure's types as the game registers them, over the content folder's configs and the
-// stand-ins of the services around them.
-class Adventure {
+// The adventure on the content folder, for a seasoned player: a high tool and hero level.
+class Adventure : public TestSupport::ContentAdventure {
 public:
-    Adventure() : scope_(loop_) {
-        configs_ = BattleConfigs();
+    Adventure() : ContentAdventure(BUNKER_CONTENT_DIR) {
         Common::RandomUtils::Seed(1);
-        loaded = Load(loop_, std::make_shared<Core::ConfigsFolder>(BUNKER_CONTENT_DIR), configs_);
-        Platform::ContainerBuilder builder;
-        configs_.Register(builder);
-        Core::Registry standIns;
-        Tarnwell::Game::Board::BoardStandIns::Register(standIns);
-        standIns.RegisterTypes(builder);
-        RegisterBattleStandIns(builder);
-        builder.Register<BattleState>();
-        builder.Register<EquipmentsManager>();
-        builder.Register<EquipmentsGenerationManager>();
-        builder.Register<EquipmentsState>();
-        builder.Register<GenerationToolManager>();
-        builder.Register<GenerationToolState>();
-        builder.Register<UpgradeGenerationState>();
-        builder.Register<UpgradeGenerationManager>();
-        builder.Register<HeroManager>();
-        builder.Register<HeroState>();
-        container_ = builder.Build();
-        equipments = container_->Resolve<EquipmentsManager>();
-        // A seasoned player: a high tool and hero level.
-        container_->Resolve<GenerationToolState>()->SetLevel(9);
-        container_->Resolve<HeroState>()->SetLevel(20);
+        toolState->SetLevel(9);
+        heroState->SetLevel(20);
     }
-
-    bool loaded = false;
-    std::shared_ptr<EquipmentsManager> equipments;
-
-private:
-    Platform::MainLoop loop_{2};
-    Platform::MainLoop::Scope scope_;
-    Core::ConfigSet configs_;
-    std::shared_ptr<Platform::Container> container_;
 };
 
 // One summon: the slot, rarity, level, main stats, look and additional stats drawn, made the
@@ -142,7 +80,8 @@ void BM_LoadBattleConfigs(benchmark::State& state) {
     Platform::MainLoop::Scope scope(loop);
     // Only the adventure's texts: the others would be copied for nothing.
     std::vector<Core::ConfigText> battle;
-    const std::vector<std::shared_ptr<Core::IJsonConfig>> keys = BattleConfigs().JsonConfigs();
+    const std::vector<std::shared_ptr<Core::IJsonConfig>> keys =
+        TestSupport::ContentAdventure::Configs().JsonConfigs();
     for (Core::ConfigText& text : Core::ConfigsFolder(BUNKER_CONTENT_DIR).DefaultConfigs()) {
         for (const std::shared_ptr<Core::IJsonConfig>& config : keys) {
             if (config->Key() == text.Name) battle.push_back(std::move(text));
@@ -150,10 +89,10 @@ void BM_LoadBattleConfigs(benchmark::State& state) {
     }
     auto texts = std::make_shared<TextsInMemory>(std::move(battle));
     for (auto _ : state) {
-        const Core::ConfigSet configs = BattleConfigs();
-        const auto& levels =
-            configs.Get<Tarnwell::Game::Data::Battle::BattleLevelsConfig>()->Levels;
-        if (!Load(loop, texts, configs)) state.SkipWithError("the content did not load");
+        const Core::ConfigSet configs = TestSupport::ContentAdventure::Configs();
+        const auto& levels = configs.Get<BattleLevelsConfig>()->Levels;
+        if (!TestSupport::ContentAdventure::LoadConfigs(loop, texts, configs))
+            state.SkipWithError("the content did not load");
         if (levels.size() < 300) state.SkipWithError("fewer than 300 levels");
         benchmark::DoNotOptimize(levels.size());
     }

@@ -12,6 +12,7 @@
 #include "bench/EconomyServices.h"
 #include "core/composition/ConfigSet.h"
 #include "core/composition/Registry.h"
+#include "tests/support/NoQuests.h"
 #include "core/configs/ConfigsFolder.h"
 #include "core/configs/ConfigsManager.h"
 #include "game/board/model/chests/ChestsManager.h"
@@ -25,7 +26,7 @@
 #include "game/board/model/items/StationItemCreator.h"
 #include "game/board/model/items/StorageItemCreator.h"
 #include "game/board/model/merge/MergeManager.h"
-#include "game/board/model/neighbours/BoardStandIns.h"
+#include "tests/support/NoOffers.h"
 #include "game/board/model/progress/ProgressItemsManager.h"
 #include "game/board/model/progress/ProgressItemsState.h"
 #include "game/board/model/slots/SlotsManager.h"
@@ -70,9 +71,8 @@ public:
         builder.RegisterInstance(configs_.Get<Game::OpenConditionsConfig>());
         builder.RegisterInstance(configs_.Get<Game::ChestsConfig>());
         builder.RegisterInstance(configs_.Get<Game::ProgressItemsConfig>());
-        Core::Registry standIns;
-        BoardStandIns::Register(standIns);
-        standIns.RegisterTypes(builder);
+        TestSupport::RegisterNoOffers(builder);
+        TestSupport::RegisterNoQuests(builder);
         BenchSupport::RegisterEconomyServices(builder);
         builder.Register<OpenedStationChainsManager>().As<IOpenedStationChainsManager>();
         builder.Register<OpenedStationChainsState>();

@@ -6,66 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "bench/AllocationCounter.h"
 #include "platform/ecs/Ecs.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-void* CountedAllocate(std::size_t size, std::size_t alignment) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (size == 0) size = 1;
-    void* memory =
-        alignment <= alignof(std::max_align_t)
-            ? std::malloc(size)
-            : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
-    if (memory == nullptr) throw std::bad_alloc();
-    return memory;
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return CountedAllocate(size, alignof(std::max_align_t));
-}
-void* operator new[](std::size_t size) {
-    return CountedAllocate(size, alignof(std::max_align_t));
-}
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    return CountedAllocate(size, static_cast<std::size_t>(alignment));
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-    return CountedAllocate(size, static_cast<std::size_t>(alignment));
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::align_val_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::align_val_t) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -179,11 +123,11 @@ void RunWorld(benchmark::State& state) {
     world.RegisterFeature(std::move(feature), 0);
     for (int i = 0; i < 10; ++i) world.Update(0.016f);
 
-    const long before = allocations.load();
+    const long before = AllocationCount();
     for (auto _ : state) {
         world.Update(0.016f);
     }
-    const long made = allocations.load() - before;
+    const long made = AllocationCount() - before;
     state.counters["allocs_per_update"] =
         static_cast<double>(made) / static_cast<double>(state.iterations());
     state.counters["systems"] = static_cast<double>(registered.SystemCount());

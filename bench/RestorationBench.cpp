@@ -12,11 +12,12 @@
 #include "bench/EconomyServices.h"
 #include "core/composition/ConfigSet.h"
 #include "core/composition/Registry.h"
+#include "tests/support/NoQuests.h"
 #include "core/configs/ConfigsFolder.h"
 #include "core/configs/ConfigsManager.h"
 #include "game/board/model/items/ItemStorageService.h"
 #include "game/board/model/items/ItemStorageState.h"
-#include "game/board/model/neighbours/BoardStandIns.h"
+#include "tests/support/NoOffers.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/board/model/slots/SlotsState.h"
 #include "game/data/GameDataRegistration.h"
@@ -57,9 +58,8 @@ public:
             .As<Core::IChronometerManager>();
         builder.RegisterInstance(std::make_shared<TestSupport::RecordingScreenSystem>())
             .As<Core::IScreenSystem>();
-        Core::Registry standIns;
-        Board::BoardStandIns::Register(standIns);
-        standIns.RegisterTypes(builder);
+        TestSupport::RegisterNoOffers(builder);
+        TestSupport::RegisterNoQuests(builder);
         BenchSupport::RegisterEconomyServices(builder);
         builder.Register<Board::SlotsManager>().As<Board::ISlotsManager>();
         builder.Register<Board::SlotsState>();

@@ -29,3 +29,6 @@ pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)       # PkgConfig::CAIRO
 # Its text and emoji: cairo's FreeType faces, colour pictures decoded by FreeType, emoji
 # sequences shaped by HarfBuzz.
 pkg_check_modules(ART_FONTS REQUIRED IMPORTED_TARGET cairo-ft freetype2 harfbuzz fontconfig)
+
+# The debug menu's sheet: Dear ImGui (its core only; our own glue draws and feeds it).
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)      # PkgConfig::IMGUI

@@ -7,6 +7,7 @@
 #include "core/chronometer/MainLoopEngineTime.h"
 #include "platform/log/Log.h"
 #include "platform/types/SaturatingCast.h"
+#include "platform/types/SaturatingMath.h"
 
 namespace ZazeZode::Core {
 
@@ -173,6 +174,28 @@ void ChronometerManager::ResetSessionTime() {
     state_->SetLastSessionTime(sessionTime_);
     state_->SetLastSystemTime(systemTime_());
     sessionTime_ = 0;
+    if (offlineShift_ != 0) {
+        // Both clocks the next start measures its absence on.
+        if (IsServerTimeValid()) {
+            state_->SetLastValidationTime(
+                Platform::SaturatingSubtract(Plain(state_->LastValidationTime), offlineShift_));
+        }
+        state_->SetLastSystemTime(
+            Platform::SaturatingSubtract(Plain(state_->LastSystemTime), offlineShift_));
+        offlineShift_ = 0;
+    }
+}
+
+void ChronometerManager::DeliverFrame(float seconds) {
+    deltaTime_.SetValueAndForceNotify(seconds);
+    unscaledDeltaTime_.SetValueAndForceNotify(seconds);
+    fixedDeltaTime_.SetValueAndForceNotify(seconds);
+    onSecondPassed_.OnNext();
+}
+
+void ChronometerManager::AddOfflineShift(std::int64_t seconds) {
+    if (seconds <= 0) return;  // an absence is never negative
+    offlineShift_ = Platform::SaturatingAdd(offlineShift_, seconds);
 }
 
 }  // namespace ZazeZode::Core

@@ -73,6 +73,13 @@ public:
     void SetSessionTime(Common::PLong value) { sessionTime_ = value; }
     void SetTotalTime(Common::PLong value) { totalTime_ = value; }
     void SetOfflineTime(Common::PLong value) { offlineTime_ = value; }
+    // One frame of that length on all three frame-time streams (scaled, unscaled, fixed, each
+    // told even when unchanged), then the one-second event once.
+    void DeliverFrame(float seconds);
+    // The next start counts that many more seconds as time away: the saved clock is moved
+    // back by them when the session is next folded into the state (at quit or a resume).
+    // Nothing for 0 or less.
+    void AddOfflineShift(std::int64_t seconds);
 
 private:
     bool IsServerTimeValid() const;
@@ -100,6 +107,7 @@ private:
     Common::PLong sessionTime_;
     Common::PLong totalTime_;
     Common::PLong offlineTime_;
+    std::int64_t offlineShift_ = 0;
 };
 
 }  // namespace ZazeZode::Core

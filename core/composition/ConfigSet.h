@@ -44,6 +44,20 @@ public:
         return nullptr;
     }
 
+    // Puts config in the place of the object of its class (a test's own text in place of the
+    // shipped one); false when the set has no config of that class.
+    template <class T>
+    bool Replace(std::shared_ptr<T> config) {
+        for (Entry& entry : entries_) {
+            if (entry.Class.Type == std::type_index(typeid(T))) {
+                entry.Json = config;
+                entry.Object = std::move(config);
+                return true;
+            }
+        }
+        return false;
+    }
+
     const std::vector<Entry>& Entries() const { return entries_; }
     std::vector<std::shared_ptr<IConfig>> Configs() const;
     std::vector<std::shared_ptr<IJsonConfig>> JsonConfigs() const;

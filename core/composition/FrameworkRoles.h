@@ -11,6 +11,9 @@
 #include "core/contracts/app/IQuited.h"
 #include "core/contracts/app/IReinitable.h"
 #include "core/contracts/codes/ICodesAdapter.h"
+#include "core/contracts/economy/IEconomyProcessor.h"
+#include "core/contracts/economy/IPriceProcessor.h"
+#include "core/contracts/economy/IRewardProcessor.h"
 #include "core/contracts/save/ISaveSuppressor.h"
 #include "core/modules/ConfigRegistration.h"
 #include "core/modules/RoleList.h"
@@ -19,8 +22,11 @@
 
 namespace ZazeZode::Core {
 
-using FrameworkRoles =
-    JoinRoles<ConfigRoles, RoleList<IManager, IReinitable, IPaused, IQuited, ISaveSuppressor,
-                                    BaseSavable, ISavable, ICodesAdapter, IErrorHandler>>::Type;
+using FrameworkRoles = JoinRoles<
+    ConfigRoles,
+    RoleList<IManager, IReinitable, IPaused, IQuited, ISaveSuppressor, BaseSavable, ISavable,
+             ICodesAdapter, IErrorHandler, Adapters::Modules::Economy::IRewardProcessor,
+             Adapters::Modules::Economy::IPriceProcessor,
+             Adapters::Modules::Economy::IEconomyProcessor>>::Type;
 
 }  // namespace ZazeZode::Core

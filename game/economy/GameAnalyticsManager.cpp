@@ -10,6 +10,7 @@
 #include "game/economy/analytics/MilestoneAnalyticsInfo.h"
 #include "game/economy/analytics/QuestAnalyticsInfo.h"
 #include "game/economy/analytics/UpgradeModuleAnalyticsInfo.h"
+#include "game/economy/feats/FeatsMilestoneState.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 
@@ -19,10 +20,14 @@ namespace {
 
 const std::string kTag = Platform::LogTag("GameAnalyticsManager");
 
-// The bunker level of the saved progression, where there is one.
-GameAnalyticsProgress ProgressOf(std::shared_ptr<Tarnwell::Game::Board::ProgressionState> state) {
+// The bunker level of the saved progression and the tier of the saved quests, where there
+// are such states.
+GameAnalyticsProgress ProgressOf(
+    std::shared_ptr<Tarnwell::Game::Board::ProgressionState> state,
+    std::shared_ptr<Tarnwell::Game::Economy::FeatsMilestoneState> feats) {
     GameAnalyticsProgress progress;
     if (state) progress.BunkerLevel = [state = std::move(state)] { return state->Level(); };
+    if (feats) progress.QuestTier = [feats = std::move(feats)] { return feats->NumberTier(); };
     return progress;
 }
 
@@ -42,7 +47,8 @@ GameAnalyticsManager::GameAnalyticsManager(Platform::IObjectResolver& resolver)
           resolver.ResolveOptional<MergeConfig>(), resolver.ResolveOptional<UpgradesConfig>(),
           resolver.ResolveOptional<StoreConfig>(),
           resolver.ResolveOptional<PeaceEquipmentsConfig>(),
-          ProgressOf(resolver.ResolveOptional<Tarnwell::Game::Board::ProgressionState>())) {}
+          ProgressOf(resolver.ResolveOptional<Tarnwell::Game::Board::ProgressionState>(),
+                     resolver.ResolveOptional<Tarnwell::Game::Economy::FeatsMilestoneState>())) {}
 
 GameAnalyticsManager::GameAnalyticsManager(
     std::shared_ptr<Core::IAnalyticsManager> analyticsManager,

@@ -30,7 +30,8 @@ class GameAnalyticsManager final : public Core::IManager, public IGameAnalyticsM
 
 public:
     // From the container, each where there is one: the analytics and chronometer managers,
-    // the merge, upgrades, store and peace-equipment configs and the bunker's progression.
+    // the merge, upgrades, store and peace-equipment configs, the bunker's progression and the
+    // quests' tier.
     explicit GameAnalyticsManager(Platform::IObjectResolver& resolver);
     GameAnalyticsManager(std::shared_ptr<Core::IAnalyticsManager> analyticsManager,
                          std::shared_ptr<Core::IChronometerManager> chronometerManager,
@@ -48,7 +49,7 @@ public:
     // "quest_completed" {"tier": {<tier>: QuestAnalyticsInfo}}; index -1 is the tier reward.
     void SendQuestCompleted(int tier, int index);
     // "adventure" {"level": {<level>: AdventureAnalyticsInfo}}
-    void SendAdventure(int level);
+    void SendAdventure(int level) override;
     // "hero_levelup" {"level": {<level>: AdventureAnalyticsInfo}}
     void SendHeroLevelup(int level) override;
     // "requirement_complete" {"bunker_level": {<bunker level>: MilestoneAnalyticsInfo}}

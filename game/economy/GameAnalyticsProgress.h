@@ -6,7 +6,7 @@ namespace ZazeZode::Game {
 
 // What the game analytics records read of the player's progress: the bunker's level and the
 // current quest tier, as the progression and feats states hold them; each 1 (its starting
-// value) where there is no such state (the quest tier until the feats state is built).
+// value) where there is no such state.
 struct GameAnalyticsProgress {
     std::function<int()> BunkerLevel = [] { return 1; };
     std::function<int()> QuestTier = [] { return 1; };

@@ -9,6 +9,8 @@ class IGameAnalyticsManager {
 public:
     virtual ~IGameAnalyticsManager() = default;
 
+    // "adventure" with the index of the campaign level just won.
+    virtual void SendAdventure(int level) = 0;
     // "hero_levelup" with the new hero level index.
     virtual void SendHeroLevelup(int level) = 0;
     // "buy_upgrade", or "buy_storage" for a storage's upgrade, with the grade bought.

@@ -1,10 +1,11 @@
 #include "game/start/GameComposition.h"
 
+#include "debug/sheet/DebugRegistration.h"
 #include "game/battle/BattleRegistration.h"
 #include "game/board/model/chests/ChestsRegistration.h"
 #include "game/board/model/items/ItemsRegistration.h"
 #include "game/board/model/merge/MergeRegistration.h"
-#include "game/board/model/neighbours/BoardStandIns.h"
+#include "game/board/model/interactions/InteractionsRegistration.h"
 #include "game/board/model/progress/ProgressItemsRegistration.h"
 #include "game/board/model/progression/ProgressionRegistration.h"
 #include "game/board/model/slots/SlotsRegistration.h"
@@ -14,15 +15,20 @@
 #include "game/data/GameDataRegistration.h"
 #include "game/data/battle/BattleDataRegistration.h"
 #include "game/data/store/StoreDataRegistration.h"
+#include "game/debug/GameDebugRegistration.h"
 #include "game/economy/EconomyRegistration.h"
 #include "game/economy/availability/AvailabilityRegistration.h"
 #include "game/economy/boosts/BoostsRegistration.h"
 #include "game/economy/buffs/BuffsRegistration.h"
 #include "game/economy/daytimer/DayTimerRegistration.h"
 #include "game/economy/energy/EnergyRegistration.h"
+#include "game/economy/feats/FeatsRegistration.h"
 #include "game/economy/milestones/MilestonesRegistration.h"
+#include "game/economy/offers/OffersRegistration.h"
 #include "game/economy/peace/PeaceEquipmentsRegistration.h"
+#include "game/economy/processors/ProcessorsRegistration.h"
 #include "game/economy/restoration/RestorationRegistration.h"
+#include "game/economy/store/StoreRegistration.h"
 #include "game/economy/subscription/SubscriptionRegistration.h"
 #include "game/economy/upgrades/UpgradesRegistration.h"
 #include "game/start/GameStartRegistration.h"
@@ -65,8 +71,8 @@ namespace Tarnwell {
 //   EquipmentsState, GenerationToolManager, GenerationToolState, UpgradeGenerationState,
 //   UpgradeGenerationManager, HeroManager, HeroState), availability (AvailabilityManager,
 //   AvailabilityState); then StatInfoFactory. A folder whose types fall in two places of that
-//   order registers in two parts. The board's stand-ins for services not built yet go before
-//   every type, so a real one registered later takes their place.
+//   order registers in two parts. After them the price and reward processors and the quests'
+//   checkers built without an event, each a sequence of its own.
 const std::vector<GameComposition::Folder>& GameComposition::Folders() {
     using namespace Game::Board;
     using namespace Game::Economy;
@@ -78,23 +84,27 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"services/codes", &ZazeZode::Modules::KALDOCodes::CodesRegistration::Register},
         {"services/gameserver", &ZazeZode::Modules::GameServer::GameServerRegistration::Register},
         {"services/promotion", &ZazeZode::Modules::TWGames::TWGamesRegistration::Register},
+        {"debug/sheet", &ZazeZode::Modules::Debug::DebugRegistration::Register},
         {"game/data", &ZazeZode::Game::GameDataRegistration::Register},
         {"game/data/battle", &Game::Data::Battle::BattleDataRegistration::Register},
-        {"game/board/model/neighbours", &BoardStandIns::Register},
         {"game/economy", &ZazeZode::Game::EconomyRegistration::Register},
         {"game/economy/upgrades", &UpgradesRegistration::Register},
         {"game/economy/subscription", &SubscriptionRegistration::Register},
         {"game/data/store", &ZazeZode::Game::StoreDataRegistration::Register},
+        {"game/economy/store", &StoreRegistration::Register},
         {"game/board/model/storages", &StoragesRegistration::Register},
         {"game/board/model/stations", &StationsRegistration::Register},
         {"game/board/model/slots", &SlotsRegistration::Register},
         {"game/economy/peace", &PeaceEquipmentsRegistration::Register},
         {"game/board/model/stations (opened)", &StationsRegistration::RegisterOpened},
+        {"game/economy/offers", &OffersRegistration::Register},
         {"game/economy/milestones", &MilestonesRegistration::Register},
         {"game/board/model/progress", &ProgressItemsRegistration::Register},
         {"game/board/model/merge", &MergeRegistration::Register},
         {"game/board/model/progression", &ProgressionRegistration::Register},
         {"game/board/model/timers", &TimersRegistration::Register},
+        {"game/board/model/interactions", &InteractionsRegistration::Register},
+        {"game/economy/feats", &FeatsRegistration::Register},
         {"game/board/model/items", &ItemsRegistration::Register},
         {"game/economy/energy", &EnergyRegistration::Register},
         {"game/economy/restoration", &RestorationRegistration::Register},
@@ -104,6 +114,9 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/economy/boosts", &BoostsRegistration::Register},
         {"game/battle", &Game::Managers::Battle::BattleRegistration::Register},
         {"game/economy/availability", &AvailabilityRegistration::Register},
+        {"game/economy/processors", &ProcessorsRegistration::Register},
+        {"game/economy/feats (checkers)", &FeatsRegistration::RegisterCheckers},
+        {"game/debug", &Debug::GameDebugRegistration::Register},
         {"game/start", &GameStartRegistration::Register},
     };
     return folders;

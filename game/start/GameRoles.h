@@ -10,13 +10,16 @@
 #include "game/data/store/IRealBuyConfig.h"
 #include "game/economy/buffs/IBuffCalculator.h"
 #include "game/economy/daytimer/IDayUpdatable.h"
+#include "game/economy/feats/IFeatChecker.h"
+#include "game/economy/offers/IOfferTriggerChecker.h"
 #include "services/purchasing/IPurchasingItemsProvider.h"
 
 namespace Tarnwell {
 
 using GameRoles = ZazeZode::Core::RoleList<
     Game::Board::IItemCreator, Game::Economy::IBuffCalculator, Game::Economy::IDayUpdatable,
-    ZazeZode::Modules::Purchasing::IPurchasingItemsProvider, ZazeZode::Game::IRealBuyConfig>;
+    ZazeZode::Modules::Purchasing::IPurchasingItemsProvider, ZazeZode::Game::IRealBuyConfig,
+    Game::Economy::IOfferTriggerChecker, Game::Economy::IFeatChecker>;
 
 using GameCheckedRoles = ZazeZode::Core::JoinRoles<ZazeZode::Core::FrameworkRoles, GameRoles>::Type;
 

@@ -91,10 +91,41 @@ void AdOverlay::Build() {
     AddText(AddRect(close, "Label", {0, 0}, {1, 1}), "\u00d7", 48);
 
     screen.SetActive(false);
+    BuildTools();
+}
+
+void AdOverlay::BuildTools() {
+    Node& tools = AddRect(GetNode(), "Tools", {0, 0}, {1, 1});
+    toolScreen_ = &tools;
+    AddFill(AddRect(tools, "Backdrop", {0, 0}, {1, 1}), kBackdrop, true);
+    Node& panel = AddRect(tools, "Panel", {0.05f, 0.2f}, {0.95f, 0.8f});
+    AddFill(panel, kPanel, false);
+    toolTitle_ = &AddText(AddRect(panel, "Title", {0, 1}, {1, 1}, {16, -72}, {-16, -16}), "", 32);
+    Node& report = AddRect(panel, "Report", {0, 0}, {1, 1}, {24, 24}, {-24, -88});
+    toolReport_ = &AddText(report, "", 24);
+    toolReport_->SetBold(false);
+    toolReport_->SetWrap(true);
+    toolReport_->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Top);
+    Node& close = AddRect(tools, "Close", {1, 1}, {1, 1}, {-80, -80}, {-16, -16});
+    AddFill(close, kCloseFill, true);
+    toolClose_ = &close.AddComponent<Button>();
+    toolClose_->AddListener([this] {
+        if (std::shared_ptr<SimulatedAdNetwork> network = network_.lock()) network->CloseTestTool();
+    });
+    AddText(AddRect(close, "Label", {0, 0}, {1, 1}), "\u00d7", 48);
+    tools.SetActive(false);
 }
 
 void AdOverlay::Update(const FrameTime& /*time*/) {
     std::shared_ptr<SimulatedAdNetwork> network = network_.lock();
+    const bool tool = network && network->OpenTestTool().has_value();
+    if (toolScreen_->ActiveSelf() != tool) toolScreen_->SetActive(tool);
+    if (tool) {
+        toolTitle_->SetText(network->TestToolTitle());
+        std::string report;
+        for (const std::string& line : network->TestToolReport()) report += line + "\n";
+        toolReport_->SetText(std::move(report));
+    }
     const bool showing = network && network->Showing().has_value();
     if (adScreen_->ActiveSelf() != showing) adScreen_->SetActive(showing);
     if (!showing) return;

@@ -2,8 +2,9 @@
 // The simulated ad network's screen: while an ad is shown, a full-screen canvas above every
 // other (a dark backdrop that counts as the ad, a panel, the seconds left and a close button)
 // drawn in the window and in headless frames alike. A tap on the ad reports a click; the close
-// button closes the ad, before its time or after. The texts are symbols only ("AD", the
-// seconds, "×"), as an ad network's own screen is not the game's to translate.
+// button closes the ad, before its time or after. While one of the network's test tools is
+// open, a second screen shows its report over everything, until its own close button. The
+// texts are the network's own, not the game's to translate.
 
 #include <memory>
 
@@ -31,18 +32,27 @@ public:
     const TextLabel& Countdown() const { return *countdown_; }
     Button& CloseButton() const { return *close_; }
     Button& AdButton() const { return *ad_; }
+    // Active while a test tool is open.
+    Node& ToolScreen() const { return *toolScreen_; }
+    const TextLabel& ToolReport() const { return *toolReport_; }
+    Button& ToolCloseButton() const { return *toolClose_; }
 
 protected:
     void Update(const FrameTime& time) override;
 
 private:
     void Build();
+    void BuildTools();
 
     std::weak_ptr<SimulatedAdNetwork> network_;
     Node* adScreen_ = nullptr;
     TextLabel* countdown_ = nullptr;
     Button* close_ = nullptr;
     Button* ad_ = nullptr;
+    Node* toolScreen_ = nullptr;
+    TextLabel* toolTitle_ = nullptr;
+    TextLabel* toolReport_ = nullptr;
+    Button* toolClose_ = nullptr;
 };
 
 }  // namespace Platform

@@ -1,7 +1,7 @@
 #pragma once
 // The ad-mediation SDK's calls, as an ad network adapter makes them: initialise, then per
 // format ask whether an ad of a unit is ready, load one, show it; the answers come later
-// through the format's callbacks.
+// through the format's callbacks. The SDK's own test tools open on request (the debug menu).
 
 #include <functional>
 #include <string>
@@ -25,6 +25,11 @@ public:
     // Nothing when an ad of the unit is already loaded or loading.
     virtual void LoadAd(AdFormat format, const std::string& adUnit) = 0;
     virtual void ShowAd(AdFormat format, const std::string& adUnit) = 0;
+
+    // The SDK's screens for testers: the state of the mediation (its units and what they
+    // hold), and what it knows of the last creative shown.
+    virtual void ShowMediationDebugger() = 0;
+    virtual void ShowCreativeDebugger() = 0;
 };
 
 }  // namespace Platform

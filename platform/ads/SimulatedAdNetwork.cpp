@@ -106,6 +106,7 @@ void SimulatedAdNetwork::ShowAd(AdFormat format, const std::string& adUnit) {
     }
     const double now = MainLoop::Current().UnscaledTime();
     showing_ = ShowingAd{format, adUnit, info, now + settings_.AdDuration, false};
+    lastShown_ = info;
     const std::uint64_t show = ++showCount_;
     After(0.0, [format, adUnit, info](SimulatedAdNetwork& network) {
         if (auto handler = network.CallbacksOf(format).Displayed) handler(adUnit, info);
@@ -179,6 +180,35 @@ AdInfo SimulatedAdNetwork::MakeInfo(AdFormat format, const std::string& adUnit) 
         format == AdFormat::Rewarded ? settings_.RewardedRevenue : settings_.InterstitialRevenue;
     info.RevenuePrecision = "estimated";
     return info;
+}
+
+std::string SimulatedAdNetwork::TestToolTitle() const {
+    if (!openTool_) return {};
+    return *openTool_ == TestTool::Mediation ? "Mediation Debugger" : "Creative Debugger";
+}
+
+std::vector<std::string> SimulatedAdNetwork::TestToolReport() const {
+    std::vector<std::string> lines;
+    if (!openTool_) return lines;
+    if (*openTool_ == TestTool::Creative) {
+        if (!lastShown_) return {"No ad has been shown yet"};
+        const AdInfo& ad = *lastShown_;
+        return {"Creative: " + ad.CreativeIdentifier, "Format: " + ad.AdFormat,
+                "Ad unit: " + ad.AdUnitIdentifier,    "Network: " + ad.NetworkName,
+                "Placement: " + ad.NetworkPlacement,  "Revenue: " + std::to_string(ad.Revenue)};
+    }
+    lines.push_back("Network: " + settings_.NetworkName);
+    lines.push_back(std::string("Initialised: ") + (initialized_ ? "yes" : "no"));
+    lines.push_back("Fill rate: " + std::to_string(static_cast<int>(settings_.FillRate * 100.0)) +
+                    "%");
+    for (const auto& [key, state] : slots_) {
+        const char* held = state == SlotState::Loaded    ? "loaded"
+                           : state == SlotState::Loading ? "loading"
+                                                         : "empty";
+        lines.push_back(std::string(ToString(key.first)) + " " + key.second + ": " + held);
+    }
+    if (slots_.empty()) lines.push_back("No ad unit has been loaded");
+    return lines;
 }
 
 const AdCallbacks& SimulatedAdNetwork::CallbacksOf(AdFormat format) const {

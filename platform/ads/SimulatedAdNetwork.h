@@ -5,8 +5,9 @@
 // A rewarded ad that runs its time pays its reward, then its revenue; an interstitial pays its
 // revenue. Closing before that hides the ad unpaid. Timing follows the main loop's unscaled
 // clock, so a headless run and a test drive it frame by frame; callbacks come on the main
-// thread, those of a show from the next frame on. Leaves out: real creatives, banners,
-// consent, mediation waterfalls. Configured by SimulatedAdsSettings.
+// thread, those of a show from the next frame on. Its test tools are a text report on the same
+// overlay, closed with its own button. Leaves out: real creatives, banners, consent, mediation
+// waterfalls. Configured by SimulatedAdsSettings.
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/ads/AdCallbacks.h"
 #include "platform/ads/IAdNetwork.h"
@@ -60,6 +62,15 @@ public:
     void Close();
     void Click();
 
+    enum class TestTool { Mediation, Creative };
+    void ShowMediationDebugger() override { openTool_ = TestTool::Mediation; }
+    void ShowCreativeDebugger() override { openTool_ = TestTool::Creative; }
+    const std::optional<TestTool>& OpenTestTool() const { return openTool_; }
+    void CloseTestTool() { openTool_.reset(); }
+    // The open tool's title and its lines as of now; empty without one.
+    std::string TestToolTitle() const;
+    std::vector<std::string> TestToolReport() const;
+
     // Puts the overlay that draws the ad under parent (a node in a scene); once.
     void AttachOverlay(Node& parent);
 
@@ -84,6 +95,8 @@ private:
     std::map<SlotKey, SlotState> slots_;
     std::map<SlotKey, AdInfo> loaded_;
     std::optional<ShowingAd> showing_;
+    std::optional<AdInfo> lastShown_;
+    std::optional<TestTool> openTool_;
     std::uint64_t showCount_ = 0;
     std::uint64_t creativeCount_ = 0;
     std::mt19937 random_;

@@ -24,6 +24,7 @@ void ScenePresenter::Draw(DrawList& list) {
     renderer_->FitToScreen(*scenes_);
     scenes_->RunLayout();
     renderer_->Draw(*scenes_, list);
+    if (afterDraw_) afterDraw_(list);
 }
 
 }  // namespace Platform

@@ -34,6 +34,10 @@ public:
     void SetAfterFixedTick(std::function<void(double)> afterFixedTick) {
         afterFixedTick_ = std::move(afterFixedTick);
     }
+    // Run after the scenes are drawn, into the same list: what goes over everything.
+    void SetAfterDraw(std::function<void(DrawList&)> afterDraw) {
+        afterDraw_ = std::move(afterDraw);
+    }
 
     void Tick(const FrameTime& time);
     void FixedTick(double stepSeconds);
@@ -49,6 +53,7 @@ private:
     std::function<void(const FrameTime&)> beforeTick_;
     std::function<void(const FrameTime&)> afterTick_;
     std::function<void(double)> afterFixedTick_;
+    std::function<void(DrawList&)> afterDraw_;
 };
 
 }  // namespace Platform

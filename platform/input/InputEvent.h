@@ -1,8 +1,8 @@
 #pragma once
 // One raw input notice in our own form, as the window code or the script driver queues it:
 // pointer presses, moves and releases in screen points (y up), typed text, the few editing
-// keys text entry needs, and the desktop's shortcut keys (F2: the settings screen, while the
-// game has no settings button of its own).
+// keys text entry needs, and the desktop's shortcut keys (F1: the debug menu's sheet, while
+// the menu is on; F2: the settings screen, while the game has no settings button of its own).
 
 #include <string>
 
@@ -19,11 +19,11 @@ enum class InputEventKind {
     Key,   // key: an editing or shortcut key went down
 };
 
-enum class InputKey { None, Backspace, Delete, Return, Escape, Left, Right, Home, End, F2 };
+enum class InputKey { None, Backspace, Delete, Return, Escape, Left, Right, Home, End, F2, F1 };
 
 // Editing keys reach the game only while text entry is on; shortcut keys always.
 constexpr bool IsShortcutKey(InputKey key) {
-    return key == InputKey::F2;
+    return key == InputKey::F1 || key == InputKey::F2;
 }
 
 struct InputEvent {

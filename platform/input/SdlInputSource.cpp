@@ -27,6 +27,8 @@ InputKey KeyOf(SDL_Keycode key) {
             return InputKey::Home;
         case SDLK_END:
             return InputKey::End;
+        case SDLK_F1:
+            return InputKey::F1;
         case SDLK_F2:
             return InputKey::F2;
         default:

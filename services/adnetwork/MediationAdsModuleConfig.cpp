@@ -42,6 +42,8 @@ void MediationAdsModuleConfig::Register(Platform::ContainerBuilder& builder,
         .As<Core::IAdsAdapter>();
 
     builder.Register<MediationAdsAnalytics>();
+    // The SDK itself, for its test tools.
+    builder.RegisterInstance(network_);
 }
 
 }  // namespace ZazeZode::Modules::MediationAds

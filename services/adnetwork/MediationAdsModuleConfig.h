@@ -13,7 +13,8 @@ namespace ZazeZode::Modules::MediationAds {
 // The ad network module over the platform's ad-mediation SDK, which the program chooses.
 // Register adds the MediationAdsConfig (filled by the configs module, its SDK key from the
 // deployment settings), a MediationAdsAdapter on a new "~~mediation" object (registered as
-// itself and an IAdsAdapter, so the ads manager receives it) and MediationAdsAnalytics. The
+// itself and an IAdsAdapter, so the ads manager receives it), MediationAdsAnalytics and the
+// SDK itself as Platform::IAdNetwork (the debug menu opens its test tools). The
 // program sets BehaviourNode, the scene object the adapter's object goes under; without one
 // the module keeps the object (AdapterNode). Made with make_shared: it registers itself.
 class MediationAdsModuleConfig final

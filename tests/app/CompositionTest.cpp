@@ -32,8 +32,10 @@
 #include "core/contracts/ads/IAdsManager.h"
 #include "core/contracts/currency/ICurrencyConfig.h"
 #include "core/contracts/currency/ICurrencyManager.h"
+#include "core/contracts/debug/IDebugManager.h"
 #include "core/contracts/device/IDeviceManager.h"
 #include "core/contracts/economy/IPriceProcessor.h"
+#include "core/contracts/economy/IRewardProcessor.h"
 #include "core/contracts/localization/ILocalizationManager.h"
 #include "core/contracts/save/ISaveManager.h"
 #include "core/contracts/settings/ISettingsManager.h"
@@ -43,12 +45,32 @@
 #include "game/battle/model/equipments/EquipmentsManager.h"
 #include "game/battle/model/hero/HeroManager.h"
 #include "game/battle/model/tool/UpgradeGenerationManager.h"
+#include "game/board/model/neighbours/IFeatsMilestoneCheckerService.h"
+#include "game/board/model/neighbours/IFeatsMilestoneManager.h"
+#include "game/data/battle/levels/BattleLevelsConfig.h"
 #include "game/data/keys/CurrencyKeys.h"
 #include "game/data/keys/GameOrderKeys.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/data/merge/MergeConfig.h"
 #include "game/data/store/IRealBuyConfig.h"
+#include "game/data/rewards/BoostReward.h"
+#include "game/data/rewards/ChestReward.h"
+#include "game/data/rewards/Currency.h"
+#include "game/data/rewards/EnergyReward.h"
+#include "game/data/rewards/FieldReward.h"
+#include "game/data/rewards/ItemReward.h"
+#include "game/data/rewards/KrakenScoreReward.h"
+#include "game/data/rewards/OpenConditionReward.h"
+#include "game/data/rewards/PeaceEquipmentReward.h"
+#include "game/data/rewards/RandomPeaceEquipmentReward.h"
+#include "game/data/rewards/RandomReward.h"
+#include "game/data/rewards/RandomRewardByLevel.h"
+#include "game/data/rewards/SubscriptionReward.h"
+#include "game/data/rewards/UpgradeSotrageReward.h"
 #include "game/data/store/StoreConfig.h"
+#include "game/economy/feats/FeatsMilestoneCheckerService.h"
+#include "game/economy/feats/FeatsMilestoneManager.h"
+#include "game/economy/feats/neighbours/IBattleManager.h"
 #include "game/start/AppController.h"
 #include "platform/async/MainLoop.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -142,18 +164,32 @@ TEST_F(CompositionTest, TheManagersResolveInModuleOrder) {
             name == "LocalFilesManager" || name == "ConfigsManager" ||
             name == "ChronometerManager" || name == "CurrencyManager" || name == "PricesManager" ||
             name == "RewardsManager" || name == "AdsManager" || name == "SettingsManager" ||
-            name == "AnalyticsManager" || name == "GameAnalyticsManager") {
+            name == "AnalyticsManager" || name == "DebugManager" ||
+            name == "GameAnalyticsManager") {
             ordered.push_back(name);
         }
     }
-    EXPECT_EQ(ordered,
-              (std::vector<std::string>{
-                  "LocalizationManager", "DeviceManager", "LocalFilesManager", "ConfigsManager",
-                  "ChronometerManager", "CurrencyManager", "PricesManager", "RewardsManager",
-                  "AdsManager", "SettingsManager", "AnalyticsManager", "GameAnalyticsManager"}));
+    EXPECT_EQ(ordered, (std::vector<std::string>{
+                           "LocalizationManager", "DeviceManager", "LocalFilesManager",
+                           "ConfigsManager", "ChronometerManager", "CurrencyManager",
+                           "PricesManager", "RewardsManager", "AdsManager", "SettingsManager",
+                           "AnalyticsManager", "DebugManager", "GameAnalyticsManager"}));
     // Every later manager may already ask for texts.
     EXPECT_EQ(managers->Managers().front().get(),
               static_cast<Core::IManager*>(container->Resolve<Core::ILocalizationManager>().get()));
+}
+
+TEST_F(CompositionTest, ADeploymentWithoutTheDebugMenuHasNoDebugModule) {
+    EXPECT_TRUE(ComposeProgram(settings_, MakeProgramRegistry()).scope->Build()->IsRegistered<Core::IDebugManager>());
+    TestSupport::TempDir content;
+    std::filesystem::create_directories(content.Path() / "settings");
+    std::ofstream(content.Path() / "settings" / "deployment.json")
+        << R"({"debug_menu": {"included": false}})";
+    settings_.contentDir = content.Path();
+    std::shared_ptr<Platform::Container> container = ComposeProgram(settings_, MakeProgramRegistry()).scope->Build();
+    EXPECT_FALSE(container->IsRegistered<Core::IDebugManager>());
+    EXPECT_TRUE(log_.Contains("[CoreComposition] This deployment has no debug menu"));
+    container->Dispose();
 }
 
 TEST_F(CompositionTest, SettingsSurviveARestartOfTheCompositionInTheSave) {
@@ -222,6 +258,31 @@ TEST_F(CompositionTest, CurrenciesStartFromTheDesignDataAndARestartRestoresTheir
             EXPECT_EQ(currencies->GetAmount(Game::CurrencyKeys::Hard), 15.0);
         }
     }
+}
+
+TEST_F(CompositionTest, TheQuestsAreTheFeatsServicesWithTheirSixCheckersAtStart) {
+    using namespace Tarnwell::Game;
+    Platform::MainLoop loop(2);
+    Platform::MainLoop::Scope scope(loop);
+    std::shared_ptr<Platform::Container> container = ComposeProgram(settings_, MakeProgramRegistry()).scope->Build();
+    EXPECT_EQ(container->Resolve<Board::IFeatsMilestoneCheckerService>().get(),
+              static_cast<Board::IFeatsMilestoneCheckerService*>(
+                  container->Resolve<Economy::FeatsMilestoneCheckerService>().get()));
+    EXPECT_EQ(container->Resolve<Board::IFeatsMilestoneManager>().get(),
+              static_cast<Board::IFeatsMilestoneManager*>(
+                  container->Resolve<Economy::FeatsMilestoneManager>().get()));
+    std::vector<int> types;
+    for (const auto& checker : container->ResolveAll<Economy::IFeatChecker>()) {
+        types.push_back(static_cast<int>(checker->FeatType()));
+    }
+    EXPECT_EQ(types, (std::vector<int>{0, 7, 8, 9, 10, 12}));
+    ASSERT_NO_FATAL_FAILURE(StartSavedData(*container, loop));
+    container->Resolve<Managers::Battle::BattleState>()->SetLevel(1);
+    const Data::Battle::MainLevelData* level =
+        container->Resolve<Economy::IBattleManager>()->LevelData();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->Level,
+              container->Resolve<Data::Battle::BattleLevelsConfig>()->Levels.at(1).Level);
 }
 
 TEST_F(CompositionTest, TheAdventuresStatesAreSavedAndARestartRestoresThem) {
@@ -431,6 +492,51 @@ TEST_F(CompositionTest, PurchasingStartsAfterTheChronometerOverTheDesktopStore) 
     ASSERT_TRUE(loop.RunUntil([&] { return configs.IsCompleted(); }));
     EXPECT_FALSE(container->Resolve<Modules::Purchasing::InAppPurchasingConfig>()->TermsUrl.empty())
         << "read from the design data";
+}
+
+TEST_F(CompositionTest, EveryPriceAndRewardKindOfTheGameHasOneProcessorInTheGamesOrder) {
+    std::shared_ptr<Platform::Container> container = ComposeProgram(settings_, MakeProgramRegistry()).scope->Build();
+    namespace Economy = Adapters::Modules::Economy;
+    std::vector<std::string> prices, rewards;
+    for (const auto& processor : container->ResolveAll<Economy::IPriceProcessor>()) {
+        prices.push_back(Core::RuntimeClassNameOf(*processor));
+    }
+    for (const auto& processor : container->ResolveAll<Economy::IRewardProcessor>()) {
+        rewards.push_back(Core::RuntimeClassNameOf(*processor));
+    }
+    EXPECT_EQ(prices,
+              (std::vector<std::string>{"RealCurrencyProcessor", "CurrencyPriceProcessor"}));
+    EXPECT_EQ(rewards,
+              (std::vector<std::string>{
+                  "BoostRewardProcessor", "RandomRewardByLevelProcessor", "ChestRewardProcessor",
+                  "CurrencyRewardProcessor", "EnergyRewardProcessor", "FieldRewardProcessor",
+                  "ItemRewardProcessor", "KrakenScoreRewardProcessor",
+                  "OpenConditionRewardProcessor", "PeaceEquipmentRewardProcessor",
+                  "RandomPeaceEquipmentRewardProcessor", "RandomRewardProcessor",
+                  "SubscriptionRewardProcessor", "UpgradeStorageRewardProcessor"}));
+    EXPECT_EQ(container->ResolveAll<Economy::IEconomyProcessor>().size(), 16u);
+
+    const std::vector<std::shared_ptr<Economy::IReward>> kinds = {
+        std::make_shared<Game::Currency>(),
+        std::make_shared<Game::ItemReward>(),
+        std::make_shared<Game::EnergyReward>(),
+        std::make_shared<Game::ChestReward>(),
+        std::make_shared<Game::FieldReward>(),
+        std::make_shared<Game::KrakenScoreReward>(),
+        std::make_shared<Game::OpenConditionReward>(),
+        std::make_shared<Game::PeaceEquipmentReward>(),
+        std::make_shared<Game::RandomPeaceEquipmentReward>(),
+        std::make_shared<Game::RandomReward>(),
+        std::make_shared<Game::UpgradeSotrageReward>(),
+        std::make_shared<Economy::BoostReward>(),
+        std::make_shared<Economy::RandomRewardByLevel>(),
+        std::make_shared<Economy::SubscriptionReward>()};
+    for (const auto& kind : kinds) {
+        const auto serving = std::ranges::count_if(
+            container->ResolveAll<Economy::IRewardProcessor>(),
+            [&](const auto& processor) { return processor->IsCompatible(kind); });
+        EXPECT_EQ(serving, 1) << kind->ToString();
+    }
 }
 
 }  // namespace

@@ -31,8 +31,7 @@
 #include "platform/render/Png.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SoftwareSurface.h"
-#include "tests/support/ProgramRun.h"
-#include "tests/support/RefusingOpener.h"
+#include "tests/app/HeadlessGame.h"
 #include "tests/support/Support.h"
 #include "tools/devserver/BackgroundDevServer.h"
 #include "ui/screens/ScreenSystem.h"
@@ -46,129 +45,6 @@ namespace fs = std::filesystem;
 using namespace ZazeZode;
 using Modules::Settings::LanguageScreen;
 using Modules::Settings::SettingsScreen;
-
-const fs::path kContent = TestSupport::SourcePath("content");
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-
-fs::path ScreenshotFolder() {
-    const char* chosen = std::getenv("BUNKER_SCREENSHOTS");
-    fs::path folder = chosen != nullptr ? fs::path(chosen) : fs::current_path() / "screenshots";
-    fs::create_directories(folder);
-    return folder;
-}
-
-// The development backend of a run, keeping its records beside the game's data.
-DevServer::DevServerOptions Backend(const fs::path& data) {
-    DevServer::DevServerOptions options;
-    options.dataDir = data / "backend";
-    options.contentDir = kContent;
-    options.fixedTime = 1'700'000'000;
-    return options;
-}
-
-// The whole program headless, started up to its main screen.
-class HeadlessGame {
-public:
-    explicit HeadlessGame(const fs::path& data, Platform::Rect safeArea = {})
-        : server_(Backend(data)) {
-        std::string failure;
-        auto surface = Platform::SoftwareSurface::Create(kWidth, kHeight, failure);
-        EXPECT_TRUE(surface) << failure;
-        auto backend = std::make_unique<Platform::SdlRenderBackend>(std::move(surface));
-        backend_ = backend.get();
-        CompositionSettings settings;
-        settings.contentDir = kContent;
-        settings.dataDir = data;
-        settings.backendUrl = server_.Url();
-        settings.device = std::make_shared<Platform::DesktopDeviceInfo>();
-        settings.urlOpener = std::make_shared<TestSupport::RefusingOpener>();
-        settings.quitApplication = [] {};
-        run_.emplace(settings, std::move(backend),
-                     std::vector<std::shared_ptr<Core::SceneInjectAdapter>>{}, safeArea);
-        input_ = run_->Input();
-        backend_->SetFrameCapture(true);
-    }
-
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            if (!run_->Host().Step()) return false;
-        }
-        return done();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) ASSERT_TRUE(run_->Host().Step());
-    }
-    template <class T>
-    std::shared_ptr<T> Resolve() const {
-        return run_->Find<T>();
-    }
-    template <class T>
-    T* Current() const {
-        std::shared_ptr<UI::ScreenSystem> screens = Resolve<UI::ScreenSystem>();
-        if (!screens || screens->IsProcessing()) return nullptr;
-        return dynamic_cast<T*>(screens->CurrentScreen().get());
-    }
-    bool Started() {
-        return StepUntil([&] { return run_->Controller().IsInit() && Current<UI::BaseScreen>(); });
-    }
-    void Key(Platform::InputKey key) {
-        Platform::InputEvent event;
-        event.kind = Platform::InputEventKind::Key;
-        event.key = key;
-        input_->Queue().Push(event);
-        Frames(1);
-    }
-    // A press and a release on the middle of a node's rect.
-    void Tap(Platform::Node& node) {
-        const auto corners = node.GetRectTransform()->GetWorldCorners();
-        const Platform::Vector2 middle{(corners[0].x + corners[2].x) / 2,
-                                       (corners[0].y + corners[2].y) / 2};
-        for (auto kind :
-             {Platform::InputEventKind::PointerDown, Platform::InputEventKind::PointerUp}) {
-            input_->Queue().Push(Platform::InputEvent::Pointer(kind, 0, middle));
-            Frames(2);
-        }
-    }
-    // Writes the last frame and checks it is a full, drawn screen.
-    Platform::Image Shot(const std::string& name) {
-        std::optional<Platform::Image> frame = backend_->ReadLastFrame();
-        EXPECT_TRUE(frame.has_value());
-        if (!frame) return Platform::Image();
-        const fs::path file = ScreenshotFolder() / (name + ".png");
-        EXPECT_TRUE(Platform::WritePng(*frame, file)) << file;
-        const std::optional<Platform::Image> written = Platform::ReadPng(file);
-        EXPECT_TRUE(written.has_value()) << file;
-        if (written) {
-            EXPECT_EQ(written->Width(), kWidth);
-            EXPECT_EQ(written->Height(), kHeight);
-        }
-        std::set<std::uint32_t> colors;
-        for (int y = 0; y < frame->Height(); y += 2) {
-            for (int x = 0; x < frame->Width(); x += 2) {
-                const Platform::Color c = frame->PixelAt(x, y);
-                colors.insert((c.r << 16) | (c.g << 8) | c.b);
-            }
-        }
-        // Text, icons, switches and the gradient: far more than a blank or half-drawn frame.
-        EXPECT_GT(colors.size(), 400U) << name << ": " << colors.size() << " colours";
-        return *frame;
-    }
-    Platform::EngineHost& Host() { return run_->Host(); }
-    // Through the program's quit path, which saves as a phone would.
-    void Quit() {
-        run_->Host().RequestQuit();
-        while (run_->Host().Step()) {
-        }
-    }
-
-private:
-    DevServer::BackgroundDevServer server_;
-    Platform::IRenderBackend* backend_ = nullptr;
-    std::shared_ptr<Platform::Input> input_;
-    std::optional<TestSupport::ProgramRun> run_;
-};
 
 Platform::Node& Find(UI::BaseScreen& screen, const std::string& path) {
     Platform::Node* node = screen.GetNode().Find(path);

@@ -83,14 +83,15 @@ protected:
     }
 
     // The program in a window with a backend, once start-up has drawn its first frame.
-    std::unique_ptr<GameWindow> StartedGame() {
+    std::unique_ptr<GameWindow> StartedGame(const std::vector<std::string>& extra = {}) {
         const std::string backend = StartDevServer();
         if (backend.empty()) {
             ADD_FAILURE() << "the devserver did not start";
             return nullptr;
         }
-        auto game = std::make_unique<GameWindow>(
-            *server_, out_, std::vector<std::string>{"--backend", backend, "--seed", "1"});
+        std::vector<std::string> arguments{"--backend", backend, "--seed", "1"};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        auto game = std::make_unique<GameWindow>(*server_, out_, arguments);
         if (!game->WaitForWindow() || !game->WaitForLine("[EngineHost] First frame drawn")) {
             ADD_FAILURE() << game->Failure();
             return nullptr;
@@ -202,6 +203,42 @@ TEST_F(WindowTest, AResizeOrAFocusChangeKeepsTheWindowSizeAndItsFrame) {
         ExpectDrawn(*shot);
         EXPECT_EQ(MostCommonColour(shot->window).colour, screenColour);
     }
+}
+
+// The debug menu, switched on by a bonus link, drawn over the game: its floating button opens
+// the sheet with the game's pages, and a page opens from its link.
+TEST_F(WindowTest, TheDebugMenuOpensFromItsButtonAndShowsItsPagesOverTheGame) {
+    std::unique_ptr<GameWindow> game =
+        StartedGame({"--open-url", "tw-fernhollow://bonus?code=DEBUGMENU"});
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(game->WaitForLine("[DEBUG] Debug module state is <b>enabled</b>"))
+        << game->Failure();
+    const auto isButton = [](Platform::Color c) {
+        return c.r > 170 && c.g > 90 && c.g < 150 && c.b < 70;
+    };
+    ASSERT_TRUE(game->WaitUntilSteady(isButton, 500)) << game->Failure();
+
+    ASSERT_TRUE(game->Click({500, 320})) << game->Failure();
+    const auto isSheet = [](Platform::Color c) { return c == Platform::Color{24, 27, 34, 255}; };
+    const std::optional<PixelBox> sheet = game->WaitUntilSteady(isSheet, 50000);
+    ASSERT_TRUE(sheet) << game->Failure();
+    EXPECT_GT(sheet->top, GameWindow::Height / 3) << "over the lower part of the screen";
+    EXPECT_GT(sheet->bottom, GameWindow::Height - 8) << "down to its bottom";
+    const std::optional<WindowShot> menu = game->Shoot("debug-menu");
+    ASSERT_TRUE(menu) << game->Failure();
+    ExpectDrawn(*menu);
+
+    // The second link opens the currency page, whose last button is written in pure green.
+    ASSERT_TRUE(game->Click({200, 465})) << game->Failure();
+    const auto isGreen = [](Platform::Color c) { return c.g > 200 && c.r < 60 && c.b < 60; };
+    ASSERT_TRUE(game->WaitUntilSteady(isGreen, 20)) << game->Failure();
+    ASSERT_TRUE(game->Shoot("debug-currency-page")) << game->Failure();
+
+    ASSERT_TRUE(game->RequestClose()) << game->Failure();
+    EXPECT_EQ(game->WaitExit(), 0) << game->Failure();
+    const std::optional<std::string> state = game->SavedState("DebugState");
+    ASSERT_TRUE(state) << "the switch is saved";
+    EXPECT_NE(state->find("true"), std::string::npos) << *state;
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ nlohmann::json DefaultCodes() {
              {{"GOLD1000", currency("Gold", 1000)},
               {"HARD50", currency("Hard", 50)},
               {"BUNKERGIFT", currency("AdsSkip", 3)},
-              {"WELCOME", currency("Gold", 250)}}}};
+              {"WELCOME", currency("Gold", 250)},
+              {"DEBUGMENU", {{"action_data", {{"debug", true}}}}},
+              {"DEBUGOFF", {{"action_data", {{"debug", false}}}}}}}};
 }
 
 struct Redemptions {

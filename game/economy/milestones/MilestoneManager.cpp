@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "common/random/RandomUtils.h"
-#include "game/board/model/neighbours/CompleteMilestoneFeatChecker.h"
 #include "game/data/merge/components/InteractionRewardComponent.h"
 #include "game/data/rewards/ItemReward.h"
 #include "game/data/rewards/RandomReward.h"
+#include "game/economy/feats/checkers/CompleteMilestoneFeatChecker.h"
 #include "platform/async/Forget.h"
 #include "platform/log/Log.h"
 
@@ -71,7 +71,7 @@ void MilestoneManager::TryMilestoneProgress(std::string_view itemDataId) {
         if (progress >= data->TargetCount) {
             Platform::Forget(rewardsManager_->TakeRewards(data->Rewards));
             UpdateMilestoneItem(index);
-            featsChecker_->CheckFeat(std::make_shared<Board::CompleteMilestoneFeatChecker>());
+            featsChecker_->CheckFeat(std::make_shared<CompleteMilestoneFeatChecker>());
             onMilestoneChanged_.OnNext();
             state_->CompleteMilestone();
             analyticsManager_->SendMilestoneCompleted(progressionState_->Level(),

@@ -1,6 +1,6 @@
 #include "game/economy/peace/PeaceEquipmentsManager.h"
 
-#include "game/board/model/neighbours/EquipmentsBonusChecker.h"
+#include "game/economy/feats/checkers/EquipmentsBonusChecker.h"
 #include "game/economy/peace/PeaceEquipmentTypeNames.h"
 #include "platform/log/Log.h"
 
@@ -89,7 +89,7 @@ PeaceEquipmentsManager::Record PeaceEquipmentsManager::Equip(Type type, const st
     state_->AddActiveBuffs(type, buffs);
     SortEquipments(type);
     onSetEquipment_.OnNext(record);
-    featsCheckerService_->CheckFeat(std::make_shared<Board::EquipmentsBonusChecker>());
+    featsCheckerService_->CheckFeat(std::make_shared<EquipmentsBonusChecker>());
     return record;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/board/model/neighbours/BuyStorageFeatChecker.h"
-#include "game/board/model/neighbours/ResearchUpgradeFeatChecker.h"
+#include "game/economy/feats/checkers/BuyStorageFeatChecker.h"
+#include "game/economy/feats/checkers/ResearchUpgradeFeatChecker.h"
 
 namespace Tarnwell::Game::Economy {
 
@@ -59,9 +59,8 @@ bool UpgradesManager::BuyUpgrade(const std::string& id, int grade) {
     }
     state_->AddUpgrade(id, grade);
     if (info->BuffData) buffsManager_->AddBuffs({info->BuffData});
-    featsMilestoneCheckerService_->CheckFeat(
-        std::make_shared<Board::ResearchUpgradeFeatChecker>(id));
-    featsMilestoneCheckerService_->CheckFeat(std::make_shared<Board::BuyStorageFeatChecker>(id));
+    featsMilestoneCheckerService_->CheckFeat(std::make_shared<ResearchUpgradeFeatChecker>(id));
+    featsMilestoneCheckerService_->CheckFeat(std::make_shared<BuyStorageFeatChecker>(id));
     onBuyUpgrade_.OnNext(id);
     gameAnalyticsManager_->SendBuyUpgrade(id, grade);
     return true;

@@ -4,10 +4,12 @@ cmake_minimum_required(VERSION 3.25)
 # (its session count and total time grow), and "Save/current" must name a snapshot with a
 # manifest that lists one ".state" file per state, the currencies' among them. The first run starts a new game: the
 # starting field with the first station in its first slot, the first energy open and every energy
-# at its initial amount, the bunker at level 1 with its first energy producer, and nothing of
-# the bunker's equipment, boosts, upgrades or subscription; the second finds that same board
-# and bunker, the same discovered item kinds and station chains, and its day timer and the
-# producer's countdown moved on by the time away.
+# at its initial amount, the bunker at level 1 with its first energy producer, nothing of
+# the bunker's equipment, boosts, upgrades or subscription, the store's free and daily items
+# drawn, every offer waiting, and the quests on their first tier with none of its feats done;
+# the second finds that same board, bunker, store, offers and quests, the same discovered item
+# kinds and station chains, and its day timer and the producer's countdown moved on by the
+# time away.
 #   cmake -DBUNKER=<program> -DDEVSERVER=<devserver> -DWORK=<folder> [-DCONTENT=<folder>]
 #         -P SaveRestoreRuns.cmake
 
@@ -253,6 +255,49 @@ function(check_meta index)
   set(meta${index} "${equipment}|${boosts}|${upgrades}|${subscription}" PARENT_SCOPE)
 endfunction()
 
+# The store and the offers of a new game: a free item and daily items drawn, every offer
+# waiting for its triggers. Sets shop<index> to their texts to compare runs by.
+function(check_shop index)
+  read_current_state(StoreState store)
+  read_current_state(OffersState offers)
+  file(READ ${CONTENT}/configs/OffersConfig.json offerRows)
+  string(JSON free GET "${store}" free_item item_id)
+  string(JSON daily LENGTH "${store}" daily_items)
+  string(JSON waiting LENGTH "${offers}" inactive_offers)
+  string(JSON running LENGTH "${offers}" active_offers)
+  string(JSON offerCount LENGTH "${offerRows}" Offers)
+  if(free STREQUAL "" OR daily LESS 1 OR NOT waiting EQUAL offerCount OR NOT running EQUAL 0)
+    message(FATAL_ERROR "run ${index}: not the store and offers of a new game:\n${store}\n${offers}")
+  endif()
+  string(JSON dailyItems GET "${store}" daily_items)
+  set(shop${index} "${free}|${dailyItems}|${offers}" PARENT_SCOPE)
+endfunction()
+
+# The quests of a new game: the first tier's feats, in the config's order, none completed or
+# received, and the tier's reward not taken. Sets feats<index> to the saved text.
+function(check_feats index)
+  read_current_state(FeatsMilestoneState feats)
+  file(READ ${CONTENT}/configs/FeatsMilestoneConfig.json config)
+  string(JSON tier GET "${feats}" number_tier)
+  string(JSON taken GET "${feats}" is_taken_tier_reward)
+  string(JSON count LENGTH "${feats}" feats)
+  string(JSON expected LENGTH "${config}" TiersFeats 0 Feats)
+  if(NOT tier EQUAL 1 OR taken OR NOT count EQUAL expected)
+    message(FATAL_ERROR "run ${index}: not the quests of a new game:\n${feats}")
+  endif()
+  math(EXPR last "${count} - 1")
+  foreach(feat RANGE ${last})
+    string(JSON id GET "${feats}" feats ${feat} feat_id)
+    string(JSON configId GET "${config}" TiersFeats 0 Feats ${feat} Id)
+    string(JSON done GET "${feats}" feats ${feat} completed)
+    string(JSON received GET "${feats}" feats ${feat} is_received)
+    if(NOT id STREQUAL configId OR done OR received)
+      message(FATAL_ERROR "run ${index}: feat ${feat} is not the first tier's, untouched:\n${feats}")
+    endif()
+  endforeach()
+  set(feats${index} "${feats}" PARENT_SCOPE)
+endfunction()
+
 run_once(1 1700000000 log1)
 quit_line("${log1}" 1)
 check_board(1)
@@ -260,6 +305,8 @@ check_discovery(1)
 check_economy(1)
 check_progress(1)
 check_meta(1)
+check_shop(1)
+check_feats(1)
 run_once(2 1700000100 log2)
 quit_line("${log2}" 2)
 check_board(2)
@@ -267,6 +314,14 @@ check_discovery(2)
 check_economy(2)
 check_progress(2)
 check_meta(2)
+check_shop(2)
+if(NOT shop1 STREQUAL shop2)
+  message(FATAL_ERROR "the second run did not restore the store and offers: ${shop1} -> ${shop2}")
+endif()
+check_feats(2)
+if(NOT feats1 STREQUAL feats2)
+  message(FATAL_ERROR "the second run did not restore the quests: ${feats1} -> ${feats2}")
+endif()
 if(NOT meta1 STREQUAL meta2)
   message(FATAL_ERROR "the second run did not restore the bunker: ${meta1} -> ${meta2}")
 endif()
@@ -324,7 +379,8 @@ foreach(state ChronometerState.state SaveAdapterState.state CurrencyState.state 
               AvailabilityState.state TutorialState.state UpgradesState.state
               SubscriptionState.state PeaceEquipmentsState.state BoostsState.state
               ProgressionState.state MilestoneState.state EnergyRestorationState.state
-              EnergyAdsRestorationState.state)
+              EnergyAdsRestorationState.state FeatsMilestoneState.state OffersState.state
+              StoreState.state)
   if(NOT state IN_LIST states)
     message(FATAL_ERROR "snapshot ${id} lacks ${state}: ${states}")
   endif()

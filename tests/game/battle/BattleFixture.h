@@ -27,7 +27,6 @@
 #include "game/battle/model/generation/EquipmentsGenerationManager.h"
 #include "game/battle/model/hero/HeroManager.h"
 #include "game/battle/model/hero/HeroState.h"
-#include "game/battle/model/neighbours/GachaFeatChecker.h"
 #include "game/battle/model/tool/GenerationToolManager.h"
 #include "game/battle/model/tool/GenerationToolState.h"
 #include "game/battle/model/tool/UpgradeGenerationManager.h"
@@ -38,11 +37,14 @@
 #include "game/data/keys/ScreenKeys.h"
 #include "game/economy/IGameAnalyticsManager.h"
 #include "game/economy/daytimer/IDayUpdatable.h"
+#include "game/economy/feats/checkers/CompleteBattleLevelFeatChecker.h"
+#include "game/economy/feats/checkers/GachaFeatChecker.h"
 #include "platform/di/Container.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/log/LogCapture.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Subject.h"
+#include "tests/support/BattleHarness.h"
 #include "tests/support/LoopFixture.h"
 
 namespace Tarnwell::Game::Managers::Battle::Tests {
@@ -116,119 +118,32 @@ class Neighbours final : public ZazeZode::Game::IGameAnalyticsManager,
 public:
     explicit Neighbours(Journal& journal) : journal_(journal) {}
 
+    void SendAdventure(int level) override {
+        journal_.push_back("analytics adventure " + std::to_string(level));
+    }
     void SendHeroLevelup(int level) override {
         journal_.push_back("analytics hero_levelup " + std::to_string(level));
     }
     void SendBuyUpgrade(const std::string&, int) override {}
     void SendUpgradeModule(int, const std::string&) override {}
-    void CheckFeat(std::shared_ptr<Board::IFeatChecker> checker) override {
-        journal_.push_back(dynamic_cast<GachaFeatChecker*>(checker.get()) ? "feat gacha"
-                                                                          : "feat other");
+    void CheckFeat(std::shared_ptr<Economy::IFeatChecker> checker) override {
+        if (dynamic_cast<Economy::CompleteBattleLevelFeatChecker*>(checker.get())) {
+            // The level the quests then read from the battle manager.
+            const Data::Battle::MainLevelData* next = battles ? battles->LevelData() : nullptr;
+            journal_.push_back("feat level " + std::to_string(next != nullptr ? next->Level : 0));
+            return;
+        }
+        journal_.push_back(dynamic_cast<Economy::GachaFeatChecker*>(checker.get()) ? "feat gacha"
+                                                                                   : "feat other");
     }
+
+    std::shared_ptr<const Economy::IBattleManager> battles;
 
 private:
     Journal& journal_;
 };
 
-class FakeScreen final : public ZazeZode::Core::IBaseScreen {
-public:
-    explicit FakeScreen(ZazeZode::Core::ScreenKey key) : key_(std::move(key)) {}
-    ZazeZode::Core::ScreenKey ScreenKey() const override { return key_; }
-    ZazeZode::Core::OrderKey OrderKey() const override { return {}; }
-    bool IsShowed() const override { return true; }
-    void InjectParams(std::shared_ptr<const ZazeZode::Core::IScreenParams>) override {}
-    Platform::Task<> Prepare() override { co_return; }
-    Platform::Task<> Show(bool) override { co_return; }
-    Platform::Task<> Hide(bool) override { co_return; }
-    Platform::Task<> OnFocused() override { co_return; }
-    Platform::Task<> OnFocusLost() override { co_return; }
-
-private:
-    ZazeZode::Core::ScreenKey key_;
-};
-
-// The current screen is whatever the test sets; shows are written to the journal.
-class FakeScreenSystem final : public ZazeZode::Core::IScreenSystem {
-public:
-    explicit FakeScreenSystem(Journal& journal) : journal_(journal) {}
-
-    void SetCurrent(const ZazeZode::Core::ScreenKey& key) {
-        current_ = std::make_shared<FakeScreen>(key);
-    }
-
-    Platform::Observable<std::shared_ptr<ZazeZode::Core::IBaseScreen>> OnScreenChanged()
-        const override {
-        return changed_;
-    }
-    std::shared_ptr<ZazeZode::Core::IBaseScreen> CurrentScreen() const override { return current_; }
-    bool IsProcessing() const override { return false; }
-    Platform::Task<> Init() override { co_return; }
-    Platform::Task<> CacheOnLoad() override { co_return; }
-    Platform::Task<std::shared_ptr<ZazeZode::Core::IBaseScreen>> ShowScreen(
-        ZazeZode::Core::ScreenKey key, bool fast,
-        std::shared_ptr<const ZazeZode::Core::IScreenParams> params) override {
-        const bool levelUp = key == ZazeZode::Game::ScreenKeys::AlertOrder::EquipmentsLevelUp;
-        journal_.push_back(std::string("show ") + (levelUp ? "level-up alert" : key.ToString()) +
-                           (fast ? " fast" : "") + (params ? " with params" : ""));
-        co_return std::make_shared<FakeScreen>(key);
-    }
-    Platform::Task<> CloseScreen(ZazeZode::Core::ScreenKey, bool) override { co_return; }
-    Platform::Task<> CloseScreen(std::shared_ptr<ZazeZode::Core::IBaseScreen>, bool) override {
-        co_return;
-    }
-    Platform::Task<> CloseAllScreens(std::vector<ZazeZode::Core::OrderKey>, bool) override {
-        co_return;
-    }
-    Platform::Task<> CloseAllScreens(bool) override { co_return; }
-    std::optional<ZazeZode::Core::OrderKey> FindOrderByKey(
-        const ZazeZode::Core::ScreenKey&) const override {
-        return std::nullopt;
-    }
-    std::shared_ptr<ZazeZode::Core::IBaseScreen> FindScreenByKey(
-        const ZazeZode::Core::ScreenKey&) const override {
-        return nullptr;
-    }
-
-private:
-    Journal& journal_;
-    std::shared_ptr<ZazeZode::Core::IBaseScreen> current_;
-    Platform::Subject<std::shared_ptr<ZazeZode::Core::IBaseScreen>> changed_;
-};
-
-// A clock the test drives: unscaled frames by hand, and the time the game was closed.
-class ManualChronometer final : public ZazeZode::Core::IChronometerManager {
-public:
-    std::int64_t offlineSeconds = 0;
-
-    void UnscaledFrame(float seconds) { unscaled_.OnNext(seconds); }
-
-    ZazeZode::Common::PLong ActualTime() const override { return 0; }
-    ZazeZode::Common::DateTime ActualDate() const override { return {}; }
-    ZazeZode::Common::PLong TotalTime() const override { return 0; }
-    ZazeZode::Common::PLong PlayingTime() const override { return 0; }
-    ZazeZode::Common::PLong SessionTime() const override { return 0; }
-    ZazeZode::Common::PLong OfflineTime() const override { return offlineSeconds; }
-    ZazeZode::Common::PLong SessionCount() const override { return 1; }
-    float DeltaTime() const override { return 0; }
-    float FixedDeltaTime() const override { return 0; }
-    float UnscaledDeltaTime() const override { return 0; }
-    float TimeScale() const override { return 1; }
-    bool IsFirstLaunch() const override { return false; }
-    Platform::Observable<void> OnSecondPassed() const override { return none_; }
-    // Scaled ticks never reach the adventure's model: only unscaled ones count.
-    Platform::Observable<float> OnTick() const override { return scaled_; }
-    Platform::Observable<float> OnFixedTick() const override { return scaled_; }
-    Platform::Observable<float> OnUnscaledTick() const override { return unscaled_; }
-    Platform::Observable<float> OnChangeTimeScale() const override { return scaled_; }
-    void SetTimeScale(float) override {}
-    void Tick() override {}
-    void FixedTick() override {}
-
-private:
-    Platform::Subject<void> none_;
-    Platform::Subject<float> scaled_;
-    Platform::Subject<float> unscaled_;
-};
+using FakeScreenSystem = TestSupport::RecordingScreens;
 
 class BattleTest : public TestSupport::LoopTest {
 protected:
@@ -275,7 +190,7 @@ protected:
         container_.reset();
         neighbours = std::make_shared<Neighbours>(journal);
         screens = std::make_shared<FakeScreenSystem>(journal);
-        chronometer = std::make_shared<ManualChronometer>();
+        chronometer = std::make_shared<TestSupport::BattleClock>();
         chronometer->offlineSeconds = offlineSeconds;
         Platform::ContainerBuilder builder;
         configs_.Register(builder);
@@ -294,6 +209,7 @@ protected:
         builder.Register<UpgradeGenerationManager>().As<Tarnwell::Game::Economy::IDayUpdatable>();
         builder.Register<HeroManager>();
         builder.Register<HeroState>();
+        RegisterMore(builder);
         container_ = builder.Build();
 
         battleState = container_->Resolve<BattleState>();
@@ -325,6 +241,10 @@ protected:
         journal.clear();
     }
 
+    // A suite's own registrations beside the adventure's.
+    virtual void RegisterMore(Platform::ContainerBuilder& /*builder*/) {}
+    Platform::Container& Container() { return *container_; }
+
     std::vector<ZazeZode::Core::BaseSavable*> States() const {
         return {battleState.get(), equipmentsState.get(), toolState.get(), upgradeState.get(),
                 heroState.get()};
@@ -341,7 +261,7 @@ protected:
     std::int64_t offlineSeconds = 0;
     std::shared_ptr<Neighbours> neighbours;
     std::shared_ptr<FakeScreenSystem> screens;
-    std::shared_ptr<ManualChronometer> chronometer;
+    std::shared_ptr<TestSupport::BattleClock> chronometer;
     std::shared_ptr<BattleState> battleState;
     std::shared_ptr<EquipmentsState> equipmentsState;
     std::shared_ptr<GenerationToolState> toolState;

@@ -21,10 +21,6 @@
 #include "core/contracts/screens/IScreenSystem.h"
 #include "game/board/model/chests/ChestsManager.h"
 #include "game/board/model/chests/ChestsState.h"
-#include "game/board/model/neighbours/OpenChestFeatChecker.h"
-#include "game/board/model/neighbours/SendFightFeatChecker.h"
-#include "game/board/model/neighbours/SummonZombieFeatChecker.h"
-#include "game/board/model/neighbours/WinEnemyFeatChecker.h"
 #include "game/board/model/progress/ProgressItemsManager.h"
 #include "game/board/model/progress/ProgressItemsState.h"
 #include "game/board/model/stations/OpenedItemsManager.h"
@@ -45,17 +41,24 @@
 #include "game/data/progress/ProgressItemsConfig.h"
 #include "game/data/rewards/Currency.h"
 #include "game/data/rewards/ItemReward.h"
+#include "game/data/rewards/KrakenScoreReward.h"
 #include "game/data/rewards/RandomPeaceEquipmentReward.h"
 #include "game/data/rewards/RandomReward.h"
 #include "game/economy/CurrencyTakeResult.h"
 #include "game/economy/GameAnalyticsManager.h"
 #include "game/economy/PeaceEquipmentsTakeResult.h"
+#include "game/economy/SourceRewardTakeParams.h"
 #include "game/economy/SourceSlotTakeParams.h"
 #include "game/economy/TargetSlotTakeParams.h"
 #include "game/economy/buffs/infos/DamageBuffAdditionalInfo.h"
 #include "game/economy/buffs/infos/IncreaseSpawnCountAdditionalInfo.h"
 #include "game/economy/buffs/infos/SpawnBuffAdditionalInfo.h"
 #include "game/economy/buffs/infos/TimeBuffAdditionalInfo.h"
+#include "game/economy/feats/checkers/FeedKrakenFeatChecker.h"
+#include "game/economy/feats/checkers/OpenChestFeatChecker.h"
+#include "game/economy/feats/checkers/SendFightFeatChecker.h"
+#include "game/economy/feats/checkers/SummonZombieFeatChecker.h"
+#include "game/economy/feats/checkers/WinEnemyFeatChecker.h"
 #include "platform/reactive/MessageBus.h"
 #include "tests/game/board/BoardFixture.h"
 #include "tests/support/ServiceDoubles.h"
@@ -76,7 +79,9 @@ inline const std::string F1 = "f1", G1 = "g1";             // f1 stored in the c
 inline const std::string Rock = "rock", Axe = "axe";       // the axe deals 4 damage
 inline const std::string Zombie = "zombie", Pig = "pig";   // enemies of 10 and 3 health
 inline const std::string Merchant = "merchant", Visitor = "visitor";
-inline const std::string Blue = "blue", Gold = "gold";  // an energy, a currency
+inline const std::string Blue = "blue", Gold = "gold";         // an energy, a currency
+inline const std::string Blade = "blade", Blade2 = "blade-2";  // a chain of weapons of 2 damage
+inline const std::string Meat = "meat";                        // feeds 2 score
 }  // namespace Active
 
 inline std::string ItemRewardJson(const std::string& kind, int count = 1) {
@@ -156,6 +161,10 @@ inline std::string ActiveMergeConfigText() {
         Row(Pig, {enemy, health(3)}),
         Row(Merchant, {enemy, merchant}),
         Row(Visitor, {enemy, Interaction({ItemRewardJson(G1)})}),
+        Row(Blade, {merge, Component("DamageComponent", R"("Value": 2)")}),
+        Row(Blade2, {merge, Component("DamageComponent", R"("Value": 2)")}),
+        Row(Meat, {merge, Component("FeedingRewardComponent", R"("Reward": {"$type":
+            "ZazeZode.Game.KrakenScoreReward, ZazeZode.Game", "Count": 2})")}),
     };
     std::string text = R"({"config": {}, "data": [)";
     for (std::size_t i = 0; i < rows.size(); ++i) text += (i ? ", " : "") + rows[i];
@@ -175,6 +184,8 @@ inline std::string ActiveChainsConfigText() {
     return R"({"ItemChains": [)" + chain("chain-a", {"a1", "a2", "a3"}) + ", " +
            chain("chain-f", {"f1"}) + ", " + chain("chain-g", {"g1"}) + ", " +
            chain("chain-gen", {"gen", "gen-2"}) + ", " +
+           chain("chain-blade", {"blade", "blade-2"}) + ", " + chain("chain-meat", {"meat"}) +
+           ", " +
            chain(ZazeZode::Game::ItemsChainKeys::FirstStation.ToString(),
                  {"station", "station-2"}) +
            "]}";
@@ -254,19 +265,26 @@ public:
         auto found = percentBuffs.find(type);
         return found == percentBuffs.end() ? value : value * (1 + found->second);
     }
-    void CheckFeat(std::shared_ptr<IFeatChecker> checker) override {
-        if (auto* chest = dynamic_cast<OpenChestFeatChecker*>(checker.get())) {
+    void CheckFeat(std::shared_ptr<Economy::IFeatChecker> checker) override {
+        if (auto* chest = dynamic_cast<Economy::OpenChestFeatChecker*>(checker.get())) {
             journal_.push_back("feat open chest " + chest->ItemId);
-        } else if (auto* fight = dynamic_cast<SendFightFeatChecker*>(checker.get())) {
+        } else if (auto* fight = dynamic_cast<Economy::SendFightFeatChecker*>(checker.get())) {
             journal_.push_back("feat fight " + fight->ItemId);
-        } else if (auto* win = dynamic_cast<WinEnemyFeatChecker*>(checker.get())) {
+        } else if (auto* win = dynamic_cast<Economy::WinEnemyFeatChecker*>(checker.get())) {
             journal_.push_back("feat win " + win->ItemId);
-        } else if (auto* summon = dynamic_cast<SummonZombieFeatChecker*>(checker.get())) {
+        } else if (auto* summon = dynamic_cast<Economy::SummonZombieFeatChecker*>(checker.get())) {
             journal_.push_back("feat summon " + summon->ItemKey + " " +
                                std::to_string(static_cast<int>(summon->PercentProgress)));
+        } else if (auto* fed = dynamic_cast<Economy::FeedKrakenFeatChecker*>(checker.get())) {
+            journal_.push_back("feat fed " + fed->ItemId);
         }
     }
     Platform::Observable<void> OnTierChanged() const override { return tierChanged; }
+    int NumberTier() const override { return 1; }
+    std::shared_ptr<ZazeZode::Adapters::Modules::Economy::IReward> TierReward() const override {
+        return nullptr;
+    }
+    void SetTier(int) override {}
 
 private:
     static std::string Describe(const Game::Economy::IBuffAdditionalInfo* filter) {
@@ -326,6 +344,9 @@ public:
                            dynamic_cast<const ZazeZode::Game::TargetSlotTakeParams*>(param.get())) {
                 target = to->SlotId;
                 where += " to " + std::to_string(to->SlotId.Index);
+            } else if (auto* of =
+                           dynamic_cast<const Rewards::SourceRewardTakeParams*>(param.get())) {
+                where += " of " + of->ItemKey.ToString();
             }
         }
         if (const auto* items = dynamic_cast<const ZazeZode::Game::ItemReward*>(reward.get())) {
@@ -345,6 +366,11 @@ public:
                 std::vector<std::shared_ptr<ZazeZode::Game::PeaceEquipmentTakeResult>>{
                     std::make_shared<ZazeZode::Game::PeaceEquipmentTakeResult>("piece-1", 1),
                     std::make_shared<ZazeZode::Game::PeaceEquipmentTakeResult>("piece-2", 1)});
+        }
+        if (const auto* score =
+                dynamic_cast<const ZazeZode::Game::KrakenScoreReward*>(reward.get())) {
+            journal_.push_back("score x" + std::to_string(score->Count) + where);
+            co_return nullptr;
         }
         if (const auto* money = dynamic_cast<const ZazeZode::Game::Currency*>(reward.get())) {
             journal_.push_back("currency" + where);
@@ -553,10 +579,11 @@ protected:
         builder.Register<StationItemCreator>().As<IItemCreator>();
         builder.Register<StorageItemCreator>().As<IItemCreator>();
         builder.Register<ItemsFactory>();
-        builder.Register<ItemStorageService>();
+        builder.Register<ItemStorageService>().As<IItemStorageService>();
         builder.Register<ItemStorageState>();
         builder.Register<ChestsManager>().As<IChestsManager>();
         builder.Register<ChestsState>();
+        More(builder);
         container_ = builder.Build();
 
         for (ZazeZode::Core::BaseSavable* state : States()) {
@@ -591,6 +618,9 @@ protected:
         }
         journal.clear();
     }
+
+    // A suite's further registrations, after the fixture's; it starts them itself.
+    virtual void More(Platform::ContainerBuilder& /*builder*/) {}
 
     std::vector<ZazeZode::Core::BaseSavable*> States() const {
         return {container_->Resolve<StoragesState>().get(),

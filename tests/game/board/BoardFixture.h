@@ -30,10 +30,8 @@
 #include "game/board/model/items/StationItemCreator.h"
 #include "game/board/model/items/StorageItemCreator.h"
 #include "game/board/model/merge/MergeManager.h"
-#include "game/board/model/neighbours/CreateItemsFeatChecker.h"
 #include "game/board/model/neighbours/IFeatsMilestoneCheckerService.h"
 #include "game/board/model/neighbours/IFeatsMilestoneManager.h"
-#include "game/board/model/neighbours/MergeItemsFeatChecker.h"
 #include "game/board/model/progress/IProgressItemsManager.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/board/model/slots/SlotsState.h"
@@ -48,6 +46,8 @@
 #include "game/economy/availability/IAvailabilityManager.h"
 #include "game/economy/buffs/IBuffsManager.h"
 #include "game/economy/energy/IEnergyManager.h"
+#include "game/economy/feats/checkers/CreateItemsFeatChecker.h"
+#include "game/economy/feats/checkers/MergeItemsFeatChecker.h"
 #include "platform/di/Container.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/log/LogCapture.h"
@@ -214,15 +214,20 @@ public:
                         const Economy::IBuffAdditionalInfo*) const override {
         return value;
     }
-    void CheckFeat(std::shared_ptr<IFeatChecker> checker) override {
-        if (auto* created = dynamic_cast<CreateItemsFeatChecker*>(checker.get())) {
+    void CheckFeat(std::shared_ptr<Economy::IFeatChecker> checker) override {
+        if (auto* created = dynamic_cast<Economy::CreateItemsFeatChecker*>(checker.get())) {
             journal_.push_back("feat created " + created->ItemId +
                                (created->IsAlreadyOnBoard ? " (on board)" : ""));
-        } else if (auto* merged = dynamic_cast<MergeItemsFeatChecker*>(checker.get())) {
+        } else if (auto* merged = dynamic_cast<Economy::MergeItemsFeatChecker*>(checker.get())) {
             journal_.push_back("feat merged " + merged->ItemId);
         }
     }
     Platform::Observable<void> OnTierChanged() const override { return tierChanged; }
+    int NumberTier() const override { return 1; }
+    std::shared_ptr<ZazeZode::Adapters::Modules::Economy::IReward> TierReward() const override {
+        return nullptr;
+    }
+    void SetTier(int) override {}
     void TrySetProgress(const ZazeZode::Game::MergeItemKey& key) override {
         journal_.push_back("progress " + key.ToString());
     }
@@ -236,6 +241,12 @@ public:
     }
     void AddChestItem(const std::string& itemId) override {
         journal_.push_back("chest counter " + itemId);
+    }
+    Platform::Task<std::optional<
+        std::vector<std::shared_ptr<ZazeZode::Adapters::Modules::Economy::ITakeResult>>>>
+    OpenChest(std::string chestId) override {
+        journal_.push_back("chest opened " + chestId);
+        co_return std::nullopt;
     }
 
 private:

@@ -11,9 +11,7 @@
 
 #include "core/composition/Registry.h"
 #include "game/board/model/neighbours/IFeatsMilestoneCheckerService.h"
-#include "game/board/model/neighbours/IOffersManager.h"
 #include "game/board/model/neighbours/LevelUpParams.h"
-#include "game/board/model/neighbours/StorageTriggerInfo.h"
 #include "game/board/model/progression/ProgressionManager.h"
 #include "game/board/model/progression/ProgressionState.h"
 #include "game/data/GameDataRegistration.h"
@@ -25,6 +23,8 @@
 #include "game/data/stations/StationsConfig.h"
 #include "game/economy/availability/AvailabilityState.h"
 #include "game/economy/milestones/MilestoneState.h"
+#include "game/economy/offers/IOffersManager.h"
+#include "game/economy/offers/StorageTriggerInfo.h"
 #include "platform/di/Container.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/json/Json.h"
@@ -78,7 +78,7 @@ constexpr const char* kMilestones = R"({"OpenCondition": {"value": "milestones"}
 class JournalFeats final : public IFeatsMilestoneCheckerService {
 public:
     explicit JournalFeats(Journal& journal) : journal_(journal) {}
-    void CheckFeat(std::shared_ptr<IFeatChecker> checker) override {
+    void CheckFeat(std::shared_ptr<Economy::IFeatChecker> checker) override {
         journal_.push_back("feat " + std::to_string(static_cast<int>(checker->FeatType())));
     }
 
@@ -86,11 +86,11 @@ private:
     Journal& journal_;
 };
 
-class JournalOffers final : public IOffersManager {
+class JournalOffers final : public Economy::IOffersManager {
 public:
     explicit JournalOffers(Journal& journal) : journal_(journal) {}
-    void TryActivateOffer(const OfferTriggerInfo& info) override {
-        const auto* level = dynamic_cast<const StorageTriggerInfo*>(&info);
+    void TryActivateOffer(const Economy::OfferTriggerInfo& info) override {
+        const auto* level = dynamic_cast<const Economy::StorageTriggerInfo*>(&info);
         journal_.push_back(level ? "offer level " + std::to_string(level->Level) : "offer ?");
     }
 
@@ -147,7 +147,8 @@ protected:
         builder.RegisterInstance(analytics).As<ZazeZode::Core::IAnalyticsManager>();
         builder.RegisterInstance(std::make_shared<JournalFeats>(journal))
             .As<IFeatsMilestoneCheckerService>();
-        builder.RegisterInstance(std::make_shared<JournalOffers>(journal)).As<IOffersManager>();
+        builder.RegisterInstance(std::make_shared<JournalOffers>(journal))
+            .As<Economy::IOffersManager>();
         builder.RegisterInstance(std::make_shared<NoItems>()).As<IItemStorageService>();
         // The game's order.
         builder.Register<ZazeZode::Game::GameAnalyticsManager>();

@@ -32,6 +32,8 @@ public:
         onCreateItem_.OnNext(Board::CreateItemInfo{slots_.at(index).SlotId(), std::nullopt});
         return item.Id;
     }
+    int fullBoardSignals = 0;
+
     void Remove(int index) {
         const std::string id = slots_.at(index).ItemId();
         slots_.at(index).RemoveItem();
@@ -49,6 +51,9 @@ public:
         }
         return nullptr;
     }
+    const std::vector<Board::SlotSaveData>& FieldSlots() const override { return slots_; }
+    void NotEmptySlots() override { ++fullBoardSignals; }
+    bool SetNewField(std::string /*fieldId*/) override { return false; }
     const Board::ItemSaveData* GetItem(std::string_view id) const override {
         for (const Board::ItemSaveData& item : items_) {
             if (item.Id == id) return &item;

@@ -12,9 +12,7 @@
 #include <vector>
 
 #include "core/contracts/economy/IRewardsManager.h"
-#include "game/board/model/neighbours/BuyStorageFeatChecker.h"
 #include "game/board/model/neighbours/IFeatsMilestoneCheckerService.h"
-#include "game/board/model/neighbours/ResearchUpgradeFeatChecker.h"
 #include "game/data/boosts/BoostsConfig.h"
 #include "game/data/buffs/FeedBuffData.h"
 #include "game/data/buffs/FreeSpawnBuffData.h"
@@ -24,6 +22,8 @@
 #include "game/economy/IGameAnalyticsManager.h"
 #include "game/economy/boosts/BoostsManager.h"
 #include "game/economy/boosts/BoostsState.h"
+#include "game/economy/feats/checkers/BuyStorageFeatChecker.h"
+#include "game/economy/feats/checkers/ResearchUpgradeFeatChecker.h"
 #include "game/economy/peace/PeaceEquipmentsManager.h"
 #include "game/economy/peace/PeaceEquipmentsState.h"
 #include "game/economy/subscription/SubscriptionManager.h"
@@ -155,6 +155,8 @@ public:
     Journal grants;
     bool hold = false;
     bool fail = false;
+    // No reward can be taken.
+    bool refuse = false;
 
     void Release() {
         std::vector<Platform::CompletionSource<>> held = std::move(held_);
@@ -164,8 +166,8 @@ public:
     Platform::Observable<Contracts::TakeResultList> OnTakeRewards() const override {
         return taken_.AsObservable();
     }
-    bool CheckCanTakeReward(const std::shared_ptr<Contracts::IReward>&) const override {
-        return true;
+    bool CheckCanTakeReward(const std::shared_ptr<Contracts::IReward>& reward) const override {
+        return reward && !refuse;
     }
     double CalculateReward(const std::shared_ptr<Contracts::IReward>&) const override { return 0; }
     Platform::Task<std::shared_ptr<Contracts::ITakeResult>> TakeReward(
@@ -240,16 +242,17 @@ class Reports final : public Board::IFeatsMilestoneCheckerService,
 public:
     Journal lines;
 
-    void CheckFeat(std::shared_ptr<Board::IFeatChecker> checker) override {
+    void CheckFeat(std::shared_ptr<IFeatChecker> checker) override {
         std::string line = "feat " + std::to_string(static_cast<int>(checker->FeatType()));
-        if (auto* research = dynamic_cast<Board::ResearchUpgradeFeatChecker*>(checker.get())) {
+        if (auto* research = dynamic_cast<ResearchUpgradeFeatChecker*>(checker.get())) {
             line += " " + research->UpgradeId;
-        } else if (auto* storage = dynamic_cast<Board::BuyStorageFeatChecker*>(checker.get())) {
+        } else if (auto* storage = dynamic_cast<BuyStorageFeatChecker*>(checker.get())) {
             line += " " + storage->UpgradeId;
         }
         lines.push_back(line);
     }
     void SendHeroLevelup(int) override {}
+    void SendAdventure(int) override {}
     void SendBuyUpgrade(const std::string& upgradeId, int level) override {
         lines.push_back("buy_upgrade " + upgradeId + " " + std::to_string(level));
     }
@@ -273,8 +276,10 @@ protected:
         }
     }
 
-    // As Start, with these states and managers started among the fixture's.
-    void StartMeta(const SavedStates& saved = {}, bool postInit = true) {
+    // As Start, with these states and managers started among the fixture's. more registers
+    // further services after them, so a service it registers again is the one resolved.
+    void StartMeta(const SavedStates& saved = {}, bool postInit = true,
+                   const std::function<void(Platform::ContainerBuilder&)>& more = {}) {
         rewards = std::make_shared<RecordingRewards>();
         reports = std::make_shared<Reports>();
         Start(saved, false, [&](Platform::ContainerBuilder& builder) {
@@ -294,6 +299,8 @@ protected:
             builder.Register<PeaceEquipmentsState>();
             builder.Register<BoostsManager>();
             builder.Register<BoostsState>();
+            if (more) more(builder);
+            MoreMeta(builder);
         });
         upgradesState = Resolve<UpgradesState>();
         subscriptionState = Resolve<SubscriptionState>();
@@ -319,6 +326,10 @@ protected:
             PostInit();
         }
     }
+
+    // A suite's further registrations, after the fixture's (a service registered again here
+    // is the one the managers get).
+    virtual void MoreMeta(Platform::ContainerBuilder& /*builder*/) {}
 
     SavedStates SaveMeta() const {
         SavedStates saved = Save();

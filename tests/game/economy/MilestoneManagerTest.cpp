@@ -105,7 +105,7 @@ std::string MilestonesText() {
 class RecordingFeats final : public Board::IFeatsMilestoneCheckerService {
 public:
     std::vector<ZazeZode::Game::FeatType> checked;
-    void CheckFeat(std::shared_ptr<Board::IFeatChecker> checker) override {
+    void CheckFeat(std::shared_ptr<IFeatChecker> checker) override {
         checked.push_back(checker->FeatType());
     }
 };

@@ -19,10 +19,14 @@
 #include "core/configs/IJsonConfig.h"
 #include "core/modules/BehaviourInjectAdapter.h"
 #include "core/modules/CoreLifetimeScope.h"
+#include "game/board/model/chests/ChestsManager.h"
 #include "game/board/model/items/ItemStorageService.h"
+#include "game/board/model/items/ItemsFactory.h"
+#include "game/board/model/progression/ProgressionManager.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/data/merge/MergeConfig.h"
 #include "game/data/offers/OffersViewConfig.h"
+#include "game/board/model/storages/StoragesManager.h"
 #include "game/data/store/IRealBuyConfig.h"
 #include "game/data/store/StoreConfig.h"
 #include "game/economy/availability/AvailabilityManager.h"
@@ -211,6 +215,18 @@ TEST(GameCompositionTest, TheEconomyGetsTheBoardsOwnServices) {
     EXPECT_EQ(container->Resolve<Game::Board::IItemStorageService>().get(),
               static_cast<Game::Board::IItemStorageService*>(
                   container->Resolve<Game::Board::ItemStorageService>().get()));
+    EXPECT_EQ(container->Resolve<Game::Board::IItemsFactory>().get(),
+              static_cast<Game::Board::IItemsFactory*>(
+                  container->Resolve<Game::Board::ItemsFactory>().get()));
+    EXPECT_EQ(container->Resolve<Game::Board::IChestsManager>().get(),
+              static_cast<Game::Board::IChestsManager*>(
+                  container->Resolve<Game::Board::ChestsManager>().get()));
+    EXPECT_EQ(container->Resolve<Game::Board::IProgressionManager>().get(),
+              static_cast<Game::Board::IProgressionManager*>(
+                  container->Resolve<Game::Board::ProgressionManager>().get()));
+    EXPECT_EQ(container->Resolve<Game::Board::IStoragesManager>().get(),
+              static_cast<Game::Board::IStoragesManager*>(
+                  container->Resolve<Game::Board::StoragesManager>().get()));
 }
 
 TEST(GameCompositionTest, AFrameworkRoleIsFoundAndAGameRoleLeftOffTheLineIsReported) {

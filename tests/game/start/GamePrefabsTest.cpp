@@ -144,7 +144,8 @@ TEST(GamePrefabsTest, EveryPrefabBuildsWithTheProgramsComponents) {
     }
     EXPECT_GT(checked, 0) << "no prefabs found";
     EXPECT_EQ(loaders, 1);
-    EXPECT_EQ(placeholders, 1);
+    // The main screen and the battle's five stand-ins.
+    EXPECT_EQ(placeholders, 6);
 }
 
 }  // namespace

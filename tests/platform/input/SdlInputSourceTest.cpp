@@ -100,13 +100,16 @@ TEST_F(SdlInputSourceTest, TextAndKeysPassOnlyWhileTextEntryWantsThem) {
     EXPECT_EQ(events[1].key, Platform::InputKey::Backspace);
     // Shortcut keys pass whether or not text is being entered.
     input_->SetTextInputActive(false);
-    SDL_Event shortcut{};
-    shortcut.type = SDL_KEYDOWN;
-    shortcut.key.keysym.sym = SDLK_F2;
-    source_.TranslateInput(shortcut);
-    const std::vector<Platform::InputEvent> shortcuts = Drain();
-    ASSERT_EQ(shortcuts.size(), 1u);
-    EXPECT_EQ(shortcuts[0].key, Platform::InputKey::F2);
+    for (const auto& [sym, key] :
+         {std::pair{SDLK_F1, Platform::InputKey::F1}, std::pair{SDLK_F2, Platform::InputKey::F2}}) {
+        SDL_Event shortcut{};
+        shortcut.type = SDL_KEYDOWN;
+        shortcut.key.keysym.sym = sym;
+        source_.TranslateInput(shortcut);
+        const std::vector<Platform::InputEvent> shortcuts = Drain();
+        ASSERT_EQ(shortcuts.size(), 1u);
+        EXPECT_EQ(shortcuts[0].key, key);
+    }
     // Window notices are not input.
     SDL_Event quit{};
     quit.type = SDL_QUIT;

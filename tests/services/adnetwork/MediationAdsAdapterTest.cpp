@@ -60,6 +60,8 @@ public:
         calls.push_back("show " + adUnit);
         ready[format] = false;
     }
+    void ShowMediationDebugger() override { calls.push_back("mediation debugger"); }
+    void ShowCreativeDebugger() override { calls.push_back("creative debugger"); }
     const Platform::AdCallbacks& Of(AdFormat format) { return callbacks[format]; }
 };
 

@@ -2,7 +2,7 @@ cmake_minimum_required(VERSION 3.25)
 # The program against a devserver, with orders an earlier run left at the desktop test store:
 # a paid order waiting for its confirmation and a payment that cleared while the game was
 # closed. Start-up initialises purchasing over the store and hands both orders on at the
-# second pass.
+# second pass, where the store grants their goods.
 #   cmake -DBUNKER=<program> -DDEVSERVER=<devserver> -DWORK=<folder> -P PendingOrderRuns.cmake
 
 file(REMOVE_RECURSE ${WORK})
@@ -27,11 +27,10 @@ string(APPEND LINES "|[Purchasing] Pending purchase succeeded: Store/HARD_PACK_2
 string(APPEND LINES "|[Purchasing] Pending purchase succeeded: Store/ROCKETS_5")
 include(${CMAKE_CURRENT_LIST_DIR}/../../app/RunBunker.cmake)
 
-# Whether the goods were granted (and the orders confirmed) or left for a later run, no order
-# is lost: each is either still open or used up.
+# The store grants both products' goods as the orders come, so both are used up.
 file(READ ${data}/store/orders.json orders)
 foreach(id DESKTOP.000001 DESKTOP.000002)
-  if(NOT orders MATCHES "\"${id}\",[^}]*\"state\": \"(pending|consumed)\"")
-    message(FATAL_ERROR "the order ${id} was lost:\n${orders}")
+  if(NOT orders MATCHES "\"${id}\",[^}]*\"state\": \"consumed\"")
+    message(FATAL_ERROR "the order ${id} was not granted:\n${orders}")
   endif()
 endforeach()

@@ -7,7 +7,7 @@
 #include "game/battle/model/generation/EquipmentsGenerationManager.h"
 #include "game/battle/model/generation/GenerationTypeParams.h"
 #include "game/battle/model/hero/HeroManager.h"
-#include "game/battle/model/neighbours/GachaFeatChecker.h"
+#include "game/economy/feats/checkers/GachaFeatChecker.h"
 #include "platform/log/Log.h"
 
 namespace Tarnwell::Game::Managers::Battle {
@@ -79,7 +79,7 @@ GeneratedEquipmentInfo EquipmentsManager::GenerateEquipment(GenerationParamsList
     }
     GeneratedEquipmentInfo generated = generationManager_->GenerateEquipment(params);
     state_->SetGeneratedEquipment(generated);
-    featsChecker_->CheckFeat(std::make_shared<GachaFeatChecker>());
+    featsChecker_->CheckFeat(std::make_shared<Economy::GachaFeatChecker>());
     return generated;
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 class NoAnalytics final : public ZazeZode::Game::IGameAnalyticsManager {
 public:
+    void SendAdventure(int) override {}
     void SendHeroLevelup(int) override {}
     void SendBuyUpgrade(const std::string&, int) override {}
     void SendUpgradeModule(int, const std::string&) override {}

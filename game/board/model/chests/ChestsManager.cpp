@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "game/board/model/items/ItemStorageService.h"
-#include "game/board/model/neighbours/OpenChestFeatChecker.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/economy/PeaceEquipmentsTakeResult.h"
 #include "game/economy/SourceSlotTakeParams.h"
+#include "game/economy/feats/checkers/OpenChestFeatChecker.h"
 #include "platform/async/Forget.h"
 #include "platform/log/Log.h"
 
@@ -66,7 +66,7 @@ bool ChestsManager::TryOpenChestItem(const std::string& itemId) {
         onDisappeared_.OnNext(slot);
         state_->RemoveChest(itemId);
         slotsManager_->RemoveItemFromSlot(itemId);
-        featsChecker_->CheckFeat(std::make_shared<OpenChestFeatChecker>(kind));
+        featsChecker_->CheckFeat(std::make_shared<Economy::OpenChestFeatChecker>(kind));
         Platform::Forget(rewardsManager_->TakeReward(reward));
     } else {
         Platform::Forget(rewardsManager_->TakeReward(

@@ -50,9 +50,7 @@ public:
     bool TryOpenChestItem(const std::string& itemId);
     // None, logged, when no chest has the id.
     const ZazeZode::Game::ChestData* GetChestData(std::string_view chestId) const;
-    // The results of the chest's rewards, one entry per granted thing; none when no chest has
-    // the id.
-    Platform::Task<std::optional<TakeResultList>> OpenChest(std::string chestId);
+    Platform::Task<std::optional<TakeResultList>> OpenChest(std::string chestId) override;
 
 private:
     const ZazeZode::Game::ChestItemInfo* ChestInfo(std::string_view itemId) const;

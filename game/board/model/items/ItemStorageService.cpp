@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "game/board/model/neighbours/CreateItemsFeatChecker.h"
-#include "game/board/model/neighbours/MergeItemsFeatChecker.h"
 #include "game/data/merge/components/BuffsComponent.h"
 #include "game/data/merge/components/ItemInfoComponent.h"
+#include "game/economy/feats/checkers/CreateItemsFeatChecker.h"
+#include "game/economy/feats/checkers/MergeItemsFeatChecker.h"
 
 namespace Tarnwell::Game::Board {
 
@@ -76,8 +76,9 @@ void ItemStorageService::CheckFeats() {
     // A copy: a quest reward may put items on the board while the walk runs.
     const std::vector<ItemSaveData> items = state_->Items();
     for (const ItemSaveData& item : items) {
-        featsChecker_->CheckFeat(std::make_shared<CreateItemsFeatChecker>(item.DataId, true));
-        featsChecker_->CheckFeat(std::make_shared<MergeItemsFeatChecker>(item.DataId));
+        featsChecker_->CheckFeat(
+            std::make_shared<Economy::CreateItemsFeatChecker>(item.DataId, true));
+        featsChecker_->CheckFeat(std::make_shared<Economy::MergeItemsFeatChecker>(item.DataId));
     }
 }
 

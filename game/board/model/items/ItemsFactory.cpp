@@ -4,9 +4,9 @@
 
 #include "core/contracts/economy/IRewardsManager.h"
 #include "core/contracts/tutorial/ITutorialManager.h"
-#include "game/board/model/neighbours/CreateItemsFeatChecker.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/data/merge/components/SpawnRewardComponent.h"
+#include "game/economy/feats/checkers/CreateItemsFeatChecker.h"
 #include "platform/async/Forget.h"
 #include "platform/log/Log.h"
 
@@ -81,7 +81,8 @@ std::optional<ItemSaveData> ItemsFactory::CreateItem(std::string_view dataId,
 
     itemsTimeManager_->AddItem(item->Id, mergeInfo);
     slotsManager_->SetNewItemInSlot(item->Id, *slot, sourceSlotId);
-    featsChecker_->CheckFeat(std::make_shared<CreateItemsFeatChecker>(item->DataId, false));
+    featsChecker_->CheckFeat(
+        std::make_shared<Economy::CreateItemsFeatChecker>(item->DataId, false));
     openedItemsManager_->OpenItem(item->DataId);
     openedChainsManager_->TryOpenChain(*itemData);
     if (auto tutorial = resolver_.ResolveOptional<ZazeZode::Core::ITutorialManager>()) {

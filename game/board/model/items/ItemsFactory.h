@@ -7,6 +7,7 @@
 
 #include "core/contracts/app/IManager.h"
 #include "game/board/model/items/IItemCreator.h"
+#include "game/board/model/items/IItemsFactory.h"
 #include "game/board/model/items/ItemSaveData.h"
 #include "game/board/model/items/MergeInfo.h"
 #include "game/board/model/neighbours/IFeatsMilestoneCheckerService.h"
@@ -26,7 +27,7 @@ class SlotsManager;
 // The one way to make a board item: the kind's creator registers it, it is placed in a slot,
 // and every step a new item brings follows (charge timer, quests, discovery, opened chains,
 // tutorial, spawn rewards).
-class ItemsFactory final : public ZazeZode::Core::IManager {
+class ItemsFactory final : public ZazeZode::Core::IManager, public IItemsFactory {
     BUNKER_TYPE("Tarnwell.Game.Board", ItemsFactory, "Tarnwell.Game")
 
 public:
@@ -43,7 +44,7 @@ public:
     std::optional<ItemSaveData> CreateItem(std::string_view dataId,
                                            const std::optional<SlotId>& targetSlotId,
                                            const std::optional<SlotId>& sourceSlotId,
-                                           const MergeInfo* mergeInfo);
+                                           const MergeInfo* mergeInfo) override;
 
 private:
     std::optional<SlotId> PlaceFor(std::string_view dataId,

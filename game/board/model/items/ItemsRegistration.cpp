@@ -17,7 +17,7 @@ void ItemsRegistration::Register(ZazeZode::Core::Registry& registry) {
         .Type<MergeItemCreator, IItemCreator>()
         .Type<StationItemCreator, IItemCreator>()
         .Type<StorageItemCreator, IItemCreator>()
-        .Type<ItemsFactory>()
+        .Type<ItemsFactory, IItemsFactory>()
         .Type<ItemStorageService, IItemStorageService>()
         .Type<ItemStorageState>();
 }

@@ -6,11 +6,11 @@
 
 #include "game/board/model/items/ItemStorageService.h"
 #include "game/board/model/items/ItemsFactory.h"
-#include "game/board/model/neighbours/MergeItemsFeatChecker.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/data/merge/components/ItemInfoComponent.h"
 #include "game/data/merge/components/ShowLevelComponent.h"
 #include "game/data/merge/infos/StationItemInfo.h"
+#include "game/economy/feats/checkers/MergeItemsFeatChecker.h"
 
 namespace Tarnwell::Game::Board {
 
@@ -125,7 +125,7 @@ bool MergeManager::TryMergeItems(const std::string& draggedItemId, const SlotId&
     const MergeItemData* next = GetNextItemGrade(targetData);
     const MergeInfo mergeInfo{{dragged.Id, targetItem.Id}};
     itemsFactory_->CreateItem(next->Id(), targetSlotId, std::nullopt, &mergeInfo);
-    featsChecker_->CheckFeat(std::make_shared<MergeItemsFeatChecker>(next->Id()));
+    featsChecker_->CheckFeat(std::make_shared<Economy::MergeItemsFeatChecker>(next->Id()));
     progressItemsManager_->TrySetProgress(MergeItemKey(next->Id()));
     onMerge_.OnNext(targetSlotId);
     return true;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/board/model/neighbours/IFeatChecker.h"
+#include "game/economy/feats/IFeatChecker.h"
 
 namespace Tarnwell::Game::Board {
 
@@ -11,7 +11,7 @@ class IFeatsMilestoneCheckerService {
 public:
     virtual ~IFeatsMilestoneCheckerService() = default;
 
-    virtual void CheckFeat(std::shared_ptr<IFeatChecker> checker) = 0;
+    virtual void CheckFeat(std::shared_ptr<Economy::IFeatChecker> checker) = 0;
 };
 
 }  // namespace Tarnwell::Game::Board

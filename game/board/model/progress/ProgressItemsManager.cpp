@@ -6,9 +6,6 @@
 #include "common/random/RandomUtils.h"
 #include "game/board/model/items/ItemStorageService.h"
 #include "game/board/model/items/ItemsFactory.h"
-#include "game/board/model/neighbours/SendFightFeatChecker.h"
-#include "game/board/model/neighbours/SummonZombieFeatChecker.h"
-#include "game/board/model/neighbours/WinEnemyFeatChecker.h"
 #include "game/board/model/progress/EnemyProgressItemInfo.h"
 #include "game/board/model/progress/MerchantProgressItemInfo.h"
 #include "game/board/model/progress/ProgressItemInfo.h"
@@ -23,6 +20,9 @@
 #include "game/economy/buffs/infos/DamageBuffAdditionalInfo.h"
 #include "game/economy/buffs/infos/IncreaseSpawnCountAdditionalInfo.h"
 #include "game/economy/buffs/infos/SpawnBuffAdditionalInfo.h"
+#include "game/economy/feats/checkers/SendFightFeatChecker.h"
+#include "game/economy/feats/checkers/SummonZombieFeatChecker.h"
+#include "game/economy/feats/checkers/WinEnemyFeatChecker.h"
 #include "platform/async/Forget.h"
 #include "platform/log/Log.h"
 
@@ -149,7 +149,7 @@ void ProgressItemsManager::TrySetProgress(const MergeItemKey& mergedItemKey) {
 
 void ProgressItemsManager::ReportSummoning(const ProgressItemSaveData& record) {
     featsChecker_->CheckFeat(
-        std::make_shared<SummonZombieFeatChecker>(record.Id, record.PercentsProgress));
+        std::make_shared<Economy::SummonZombieFeatChecker>(record.Id, record.PercentsProgress));
 }
 
 void ProgressItemsManager::SetSpecificProgress(const Record& record, float percents) {
@@ -232,7 +232,7 @@ bool ProgressItemsManager::TryDealDamage(ItemSaveData dragged, ItemSaveData targ
     if (!weapon || !targetData->HasComponent<ZazeZode::Game::HealthComponent>() || !enemy) {
         return false;
     }
-    featsChecker_->CheckFeat(std::make_shared<SendFightFeatChecker>(dragged.DataId));
+    featsChecker_->CheckFeat(std::make_shared<Economy::SendFightFeatChecker>(dragged.DataId));
     const Game::Economy::DamageBuffAdditionalInfo filter{MergeItemKey(dragged.DataId)};
     const int damage =
         static_cast<int>(buffsManager_->CalculateBuff<ZazeZode::Game::DamageBuffData>(
@@ -253,7 +253,7 @@ void ProgressItemsManager::SetHealth(ItemSaveData enemy, int health) {
     analytics_->SendKillEnemy(MergeItemKey(enemy.DataId), "kill");
     const std::string kind = enemy.DataId;
     TakeRewardItem(std::move(enemy), nullptr);
-    featsChecker_->CheckFeat(std::make_shared<WinEnemyFeatChecker>(kind));
+    featsChecker_->CheckFeat(std::make_shared<Economy::WinEnemyFeatChecker>(kind));
 }
 
 void ProgressItemsManager::TakeRewardItem(ItemSaveData item,

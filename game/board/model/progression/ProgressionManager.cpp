@@ -7,10 +7,10 @@
 
 #include "common/masked/MaskedMath.h"
 #include "game/board/model/neighbours/LevelUpParams.h"
-#include "game/board/model/neighbours/StorageTriggerInfo.h"
-#include "game/board/model/neighbours/UpgradeKrakenLevelFeatChecker.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/data/rewards/OpenConditionReward.h"
+#include "game/economy/feats/checkers/UpgradeKrakenLevelFeatChecker.h"
+#include "game/economy/offers/StorageTriggerInfo.h"
 #include "platform/async/Forget.h"
 #include "platform/log/Log.h"
 
@@ -41,7 +41,7 @@ ProgressionManager::ProgressionManager(Platform::IObjectResolver& resolver)
       featsChecker_(resolver.ResolveLazy<IFeatsMilestoneCheckerService>()),
       screenSystem_(resolver.ResolveLazy<ZazeZode::Core::IScreenSystem>()),
       analyticsManager_(resolver.Resolve<ZazeZode::Game::GameAnalyticsManager>()),
-      offersManager_(resolver.ResolveLazy<IOffersManager>()),
+      offersManager_(resolver.ResolveLazy<Economy::IOffersManager>()),
       availabilityManager_(resolver.Resolve<Economy::AvailabilityManager>()) {}
 
 Platform::Task<AsyncResult<>> ProgressionManager::Init() {
@@ -133,12 +133,12 @@ void ProgressionManager::SetLevel(int level) {
     // The threshold in whole points; a score never goes below 0 (a level set lower by hand).
     const int threshold = oldRow ? Truncate<int>(oldRow->ScoreToNextLevel) : 0;
     state_->SetScore(std::max(0, SaturatingAdd(oldScore, -std::int64_t{threshold})));
-    featsChecker_->CheckFeat(std::make_shared<UpgradeKrakenLevelFeatChecker>());
+    featsChecker_->CheckFeat(std::make_shared<Economy::UpgradeKrakenLevelFeatChecker>());
     milestoneManager_->CreateNewMilestones();
     onLevelChanged_.OnNext();
     onScoreChanged_.OnNext();
     analyticsManager_->SendBunkerLevel(level);
-    offersManager_->TryActivateOffer(StorageTriggerInfo(level));
+    offersManager_->TryActivateOffer(Economy::StorageTriggerInfo(level));
 }
 
 void ProgressionManager::SetScore(int score) {

@@ -7,12 +7,13 @@
 #include "core/contracts/economy/IRewardsManager.h"
 #include "core/contracts/screens/IScreenSystem.h"
 #include "game/board/model/neighbours/IFeatsMilestoneCheckerService.h"
-#include "game/board/model/neighbours/IOffersManager.h"
+#include "game/board/model/progression/IProgressionManager.h"
 #include "game/board/model/progression/ProgressionState.h"
 #include "game/data/progression/ProgressionConfig.h"
 #include "game/economy/GameAnalyticsManager.h"
 #include "game/economy/availability/AvailabilityManager.h"
 #include "game/economy/milestones/MilestoneManager.h"
+#include "game/economy/offers/IOffersManager.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/di/Lazy.h"
 #include "platform/reactive/Observable.h"
@@ -27,6 +28,7 @@ namespace Tarnwell::Game::Board {
 // first. Additions run one at a time: one that arrives while an earlier one awaits its
 // rewards waits for it, and each tests the threshold again after every wait.
 class ProgressionManager final : public ZazeZode::Core::IManager,
+                                 public IProgressionManager,
                                  public std::enable_shared_from_this<ProgressionManager> {
     BUNKER_TYPE("Tarnwell.Game.Board", ProgressionManager, "Tarnwell.Game")
 
@@ -40,7 +42,7 @@ public:
     Platform::Task<ZazeZode::Common::Utils::AsyncResult<>> Init() override;
 
     int Score() const { return state_->Score(); }
-    int Level() const { return state_->Level(); }
+    int Level() const override { return state_->Level(); }
     // Whether progression runs; the tutorial holds it for a while. Not saved.
     bool IsAvailable() const { return isAvailable_; }
     void ChangeAvailableState(bool isAvailable) { isAvailable_ = isAvailable; }
@@ -53,7 +55,7 @@ public:
     bool CheckUpgradeLevel() const;
 
     // Starts an addition; it goes on after awaited rewards.
-    void AddScore(int count);
+    void AddScore(int count) override;
     // Moves to the level, taking the old level's threshold (whole points) off the score, and
     // tells the quests, milestones, analytics and offers.
     void SetLevel(int level);
@@ -76,7 +78,7 @@ private:
     Platform::Lazy<IFeatsMilestoneCheckerService> featsChecker_;
     Platform::Lazy<ZazeZode::Core::IScreenSystem> screenSystem_;
     std::shared_ptr<ZazeZode::Game::GameAnalyticsManager> analyticsManager_;
-    Platform::Lazy<IOffersManager> offersManager_;
+    Platform::Lazy<Economy::IOffersManager> offersManager_;
     std::shared_ptr<Economy::AvailabilityManager> availabilityManager_;
     Platform::Subject<void> onScoreChanged_;
     Platform::Subject<void> onLevelChanged_;

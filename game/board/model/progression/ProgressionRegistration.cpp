@@ -6,7 +6,7 @@
 namespace Tarnwell::Game::Board {
 
 void ProgressionRegistration::Register(ZazeZode::Core::Registry& registry) {
-    registry.Type<ProgressionManager>().Type<ProgressionState>();
+    registry.Type<ProgressionManager, IProgressionManager>().Type<ProgressionState>();
 }
 
 }  // namespace Tarnwell::Game::Board

@@ -45,7 +45,7 @@ public:
     Platform::Observable<void> CantEmptySlots() const { return cantEmptySlots_; }
 
     // Every slot in index order.
-    const std::vector<SlotSaveData>& FieldSlots() const { return state_->FieldSlots(); }
+    const std::vector<SlotSaveData>& FieldSlots() const override { return state_->FieldSlots(); }
     const std::string& FieldId() const { return state_->FieldId(); }
 
     // None when the field has no such slot.
@@ -59,7 +59,7 @@ public:
     std::optional<SlotId> RandomEmptySlot() const;
 
     // Tells the UI that the board is full.
-    void NotEmptySlots();
+    void NotEmptySlots() override;
     // Exchanges the items of two slots, either of which may be free.
     void SwapItems(const SlotId& first, const SlotId& second);
     // Writes the slot without an event.
@@ -71,7 +71,7 @@ public:
     // Empties the slot, unregisters its item, then announces it; nothing for a free slot.
     void RemoveItemFromSlotBySlotId(const SlotId& slotId);
     // False, with nothing changed and no event, when the state refuses the field.
-    bool SetNewField(std::string fieldId);
+    bool SetNewField(std::string fieldId) override;
 
 private:
     std::shared_ptr<SlotsState> state_;

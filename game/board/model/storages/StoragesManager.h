@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/contracts/app/IManager.h"
+#include "game/board/model/storages/IStoragesManager.h"
 #include "game/board/model/storages/StoragesState.h"
 #include "game/data/keys/MergeItemKey.h"
 #include "game/data/merge/infos/StorageItemInfo.h"
@@ -23,7 +24,7 @@ class SlotsManager;
 // put away, and comes back later as a new item. A storage is bought, then upgraded, through
 // its reward; its capacity follows its level. A storage's record stays when its item leaves
 // the board, and buying it again brings the item back.
-class StoragesManager final : public ZazeZode::Core::IManager {
+class StoragesManager final : public ZazeZode::Core::IManager, public IStoragesManager {
     BUNKER_TYPE("Tarnwell.Game.Board", StoragesManager, "Tarnwell.Game")
 
 public:
@@ -37,7 +38,7 @@ public:
     Platform::Observable<Key> OnChange() const { return onChange_.AsObservable(); }
     // The storage kind after each UpgradeStorage.
     Platform::Observable<Key> OnUpgrade() const { return onUpgrade_.AsObservable(); }
-    const std::vector<StorageSaveData>& Storages() const { return state_->Storages(); }
+    const std::vector<StorageSaveData>& Storages() const override { return state_->Storages(); }
 
     // None when the kind is not owned.
     const StorageSaveData* GetStorageSaveData(const Key& storageKey) const;
@@ -50,7 +51,7 @@ public:
     bool IsMaxLevel(const Key& storageKey) const;
     // Buys the storage, raises its level (never past the top level) while it stands on the
     // board, or else brings its item back to the board.
-    void UpgradeStorage(const Key& storageKey);
+    void UpgradeStorage(const Key& storageKey) override;
     // A full board is announced and gets no item.
     void SpawnStorage(const Key& storageKey);
     // True when the dragged item went into the target storage; a full storage says so in a

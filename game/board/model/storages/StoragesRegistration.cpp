@@ -6,7 +6,7 @@
 namespace Tarnwell::Game::Board {
 
 void StoragesRegistration::Register(ZazeZode::Core::Registry& registry) {
-    registry.Type<StoragesState>().Type<StoragesManager>();
+    registry.Type<StoragesState>().Type<StoragesManager, IStoragesManager>();
 }
 
 }  // namespace Tarnwell::Game::Board

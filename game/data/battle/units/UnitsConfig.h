@@ -28,6 +28,11 @@ public:
 
     std::string ConfigGroup() const override { return "Battle/Units"; }
 
+    // Indexes the rows, then drops (with an error) every attack that would hold a battle's
+    // turn for ever: one with no hit and no projectile, or one that fires a projectile with
+    // no animation started since its last shot. Empty parts are dropped too.
+    Platform::Task<ZazeZode::Common::Utils::AsyncResult<>> Init() override;
+
     // The title rows under the editor's name for them.
     const std::vector<UnitTitleData>& ViewDataList() const { return DataList(); }
     std::vector<UnitTitleData>& ViewDataList() { return DataList(); }

@@ -1,10 +1,12 @@
 // The adventure's configs: the view config's indexes, the hero levels' delta order, the two
-// required texts, the campaign's level lookup and the unit rows with their attack steps.
+// required texts, the campaign's level lookup and the unit rows with their attack steps, less
+// the attacks that would hold a battle's turn for ever.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/configs/ConfigsManager.h"
 #include "core/configs/IConfigsModule.h"
@@ -196,6 +198,48 @@ TEST_F(BattleConfigsTest, UnitRowsCarryTheirViewAttacksAndGeneratedStats) {
     EXPECT_EQ(config.GetDataById("ghost"), nullptr);
     EXPECT_TRUE(
         log_.Contains(Platform::LogLevel::Error, "[UnitsConfig] Data with id ghost not found"));
+}
+
+TEST_F(BattleConfigsTest, AttacksThatWouldHoldTheTurnForEverAreDroppedAtLoad) {
+    auto part = [](const char* kind) {
+        return std::string(R"({"$type": "Tarnwell.Game.Data.Battle.)") + kind +
+               R"(, Tarnwell.Runtime"})";
+    };
+    auto attack = [](const char* title, const std::string& parts) {
+        return std::string(R"({"Title": ")") + title + R"(", "Actions": [)" + parts + "]}";
+    };
+    const std::string animation = part("PlayAnimationPart");
+    const std::string hit = part("DealDamagePart");
+    const std::string shot = part("SpawnProjectilePart");
+    const std::string wait = part("WaitDamageAnimationPart");
+    const std::string attacks =
+        attack("Melee", animation + ", " + hit + ", " + wait) + ", " +
+        attack("Idle", animation + ", " + wait) + ", " + attack("Empty", "") + ", " +
+        attack("Volley", animation + ", " + shot + ", " + animation + ", " + shot) + ", " +
+        attack("Snap", shot + ", " + animation) + ", " +
+        attack("Double", animation + ", " + shot + ", " + shot);
+    UnitsConfig config;
+    ASSERT_TRUE(LoadAndInit(config, R"({"config": {"HeroId": "hero"}, "data": [
+        {"Id": "hero", "Prefix": "Unit/", "Title": "Hero", "components": [
+            {"$type": "Tarnwell.Game.Data.Battle.ActionsComponent, Tarnwell.Runtime",
+             "Actions": [)" + attacks + "]}]}]}")
+                    .Success());
+    const auto* actions = config.GetDataById("hero")->GetComponent<ActionsComponent>();
+    ASSERT_NE(actions, nullptr);
+    std::vector<std::string> kept;
+    for (const ActionInfo& info : actions->Actions) kept.push_back(info.Title);
+    EXPECT_EQ(kept, (std::vector<std::string>{"Melee", "Volley"}));
+    for (const char* title : {"Idle", "Empty"}) {
+        EXPECT_TRUE(log_.Contains(Platform::LogLevel::Error,
+                                  std::string("[UnitsConfig] The attack \"") + title +
+                                      "\" of hero has no hit and no projectile: dropped"));
+    }
+    for (const char* title : {"Snap", "Double"}) {
+        EXPECT_TRUE(log_.Contains(
+            Platform::LogLevel::Error,
+            std::string("[UnitsConfig] The attack \"") + title +
+                "\" of hero fires a projectile without an animation before it: dropped"));
+    }
 }
 
 }  // namespace

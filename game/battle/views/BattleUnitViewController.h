@@ -1,0 +1,53 @@
+#pragma once
+// The view on the root of a unit's (or a projectile's) view template. This one stands in for
+// the skeletal view: it plays the unit's animations as timelines set on its template, on the
+// battle's scaled frame time, and keeps the view's contract with the unit's entity.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/contracts/chronometer/IChronometerManager.h"
+#include "game/battle/views/TimedClip.h"
+#include "game/battle/views/TimedUnitAnimator.h"
+#include "game/battle/world/IBattleUnitView.h"
+#include "game/data/battle/units/ViewComponent.h"
+#include "platform/async/Task.h"
+#include "platform/ecs/Entity.h"
+#include "platform/engine/Component.h"
+#include "platform/types/TypeName.h"
+
+namespace Tarnwell::Game::Battle {
+
+class BattleUnitViewController final : public Platform::Component, public IBattleUnitView {
+    BUNKER_TYPE("Tarnwell.Game.Battle", BattleUnitViewController, "Tarnwell.Runtime")
+
+public:
+    // The unit's animations; set on the template.
+    std::vector<TimedClip> clips;
+
+    void VisitFields(Platform::FieldVisitor& fields) override;
+    void Inject(Platform::IObjectResolver& resolver) override;
+
+    // Prepares the view of a new unit: it idles from now on.
+    Platform::Task<> Init(Platform::Entity entity,
+                          std::shared_ptr<const Data::Battle::ViewComponent> view);
+
+    void PlayAnimation(const std::string& name, bool loop, bool isNextIdle) override;
+    Platform::Vector3 Position() const override;
+    void SetPosition(const Platform::Vector3& position) override;
+    std::optional<Platform::Vector3> HitPosition() const override { return std::nullopt; }
+    Platform::Transform* AlertAnchor() const override { return nullptr; }
+
+    const std::string& CurrentAnimation() const { return animator_.CurrentAnimation(); }
+
+protected:
+    void Update(const Platform::FrameTime& time) override;
+
+private:
+    TimedUnitAnimator animator_;
+    std::shared_ptr<ZazeZode::Core::IChronometerManager> chronometerManager_;
+};
+
+}  // namespace Tarnwell::Game::Battle

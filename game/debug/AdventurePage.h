@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "debug/sheet/BaseDebugPage.h"
+#include "game/battle/model/BattleState.h"
+
+namespace Tarnwell::Debug {
+
+// Sets the adventure's level, as the player counts it (from 1).
+class AdventurePage final : public ZazeZode::Modules::Debug::BaseDebugPage {
+public:
+    static constexpr const char* TitleString = "Уровень приключения";
+
+    std::string Title() const override { return TitleString; }
+    void Inject(Platform::IObjectResolver& resolver) override;
+    Platform::Task<> Initialize() override;
+
+    // The saved level counts from 0; a level below 1 is the first.
+    void SetLevel();
+
+private:
+    std::shared_ptr<Game::Managers::Battle::BattleState> state_;
+    std::int32_t level_ = 1;
+};
+
+}  // namespace Tarnwell::Debug

@@ -1,0 +1,61 @@
+#include "game/debug/EnergyPage.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <vector>
+
+#include "game/data/merge/components/DescriptionComponent.h"
+#include "ui/localization/LocalizationUtils.h"
+
+namespace ZazeZode::Modules::Currency::Debug {
+
+void EnergyPage::Inject(Platform::IObjectResolver& resolver) {
+    BaseDebugPage::Inject(resolver);
+    energy_ = resolver.Resolve<Tarnwell::Game::Economy::EnergyManager>();
+    config_ = resolver.Resolve<Game::EnergyConfig>();
+}
+
+Platform::Task<> EnergyPage::Initialize() {
+    std::vector<Platform::DebugPickerOption> options;
+    for (const auto& [key, amount] : energy_->Energies()) {
+        std::string name;
+        if (const Game::EnergyData* row = config_->Find(key.ToString())) {
+            if (const auto* description = row->GetComponent<Game::DescriptionComponent>()) {
+                name = Localization::LocalizationUtils::Localize(description->Name);
+            }
+        }
+        options.push_back({std::move(name)});
+    }
+    AddIndexPicker(std::move(options), energyIndex_, "Айтем");
+    AddNumberField("Количество", count_);
+    AddButtonRow({{"Установить", [this] { SetEnergy(); }}, {"Добавить", [this] { AddEnergy(); }}});
+    co_return;
+}
+
+void EnergyPage::ChangeTo(std::int64_t target) {
+    const auto& energies = energy_->Energies();
+    if (energyIndex_ < 0 || static_cast<std::size_t>(energyIndex_) >= energies.size()) return;
+    const auto entry = std::next(energies.begin(), energyIndex_);
+    const Game::EnergyKey key = entry->first;
+    const std::int64_t current = entry->second;
+    constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t highest = std::numeric_limits<std::int32_t>::max();
+    // Both the change and the amount it leads to stay 32-bit numbers.
+    const std::int64_t change =
+        std::clamp(std::clamp(target, lowest, highest) - current, lowest, highest);
+    energy_->AddEnergy(key, static_cast<int>(change), std::nullopt, true, false);
+}
+
+void EnergyPage::SetEnergy() {
+    ChangeTo(count_);
+}
+
+void EnergyPage::AddEnergy() {
+    const auto& energies = energy_->Energies();
+    if (energyIndex_ < 0 || static_cast<std::size_t>(energyIndex_) >= energies.size()) return;
+    ChangeTo(std::int64_t{std::next(energies.begin(), energyIndex_)->second} + count_);
+}
+
+}  // namespace ZazeZode::Modules::Currency::Debug

@@ -1,0 +1,39 @@
+#include "game/debug/OpenConditionPage.h"
+
+#include <vector>
+
+#include "ui/localization/LocalizationUtils.h"
+
+namespace Tarnwell::Debug {
+
+void OpenConditionPage::Inject(Platform::IObjectResolver& resolver) {
+    BaseDebugPage::Inject(resolver);
+    availability_ = resolver.Resolve<Game::Economy::AvailabilityManager>();
+    config_ = resolver.Resolve<ZazeZode::Game::OpenConditionsConfig>();
+}
+
+Platform::Task<> OpenConditionPage::Initialize() {
+    std::vector<Platform::DebugPickerOption> options;
+    for (const ZazeZode::Game::OpenConditionData& row : config_->OpenConditions) {
+        std::string text =
+            row.Description.empty()
+                ? row.Name
+                : ZazeZode::Modules::Localization::LocalizationUtils::Localize(row.Description);
+        if (availability_->IsFeatureOpen(ZazeZode::Game::OpenConditionKey(row.Id))) {
+            text += OpenMark;
+        }
+        options.push_back({std::move(text)});
+    }
+    AddIndexPicker(std::move(options), conditionIndex_, "Фича");
+    AddButtonRow({{"Открыть", [this] { OpenCondition(); }}});
+    co_return;
+}
+
+void OpenConditionPage::OpenCondition() {
+    const auto& rows = config_->OpenConditions;
+    if (conditionIndex_ < 0 || static_cast<std::size_t>(conditionIndex_) >= rows.size()) return;
+    availability_->OpenFeature(
+        ZazeZode::Game::OpenConditionKey(rows[static_cast<std::size_t>(conditionIndex_)].Id));
+}
+
+}  // namespace Tarnwell::Debug

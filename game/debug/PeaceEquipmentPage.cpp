@@ -1,0 +1,65 @@
+#include "game/debug/PeaceEquipmentPage.h"
+
+#include <array>
+#include <vector>
+
+#include "common/random/RandomUtils.h"
+#include "game/data/equipment/PeaceEquipmentInfo.h"
+
+namespace Tarnwell::Debug {
+
+namespace {
+
+using ZazeZode::Common::EnumEntry;
+using ZazeZode::Game::PeaceEquipmentRarityType;
+using ZazeZode::Game::PeaceEquipmentType;
+
+constexpr std::array<EnumEntry<PeaceEquipmentType>, 4> kTypes = {{
+    {PeaceEquipmentType::Generator, "Generator"},
+    {PeaceEquipmentType::Drone, "Drone"},
+    {PeaceEquipmentType::Turret, "Turret"},
+    {PeaceEquipmentType::Car, "Car"},
+}};
+
+constexpr std::array<EnumEntry<PeaceEquipmentRarityType>, 4> kRarities = {{
+    {PeaceEquipmentRarityType::Common, "Common"},
+    {PeaceEquipmentRarityType::Rare, "Rare"},
+    {PeaceEquipmentRarityType::Epic, "Epic"},
+    {PeaceEquipmentRarityType::Legendary, "Legendary"},
+}};
+
+}  // namespace
+
+void PeaceEquipmentPage::Inject(Platform::IObjectResolver& resolver) {
+    BaseDebugPage::Inject(resolver);
+    equipments_ = resolver.Resolve<Game::Economy::PeaceEquipmentsManager>();
+    config_ = resolver.Resolve<ZazeZode::Game::PeaceEquipmentsConfig>();
+}
+
+Platform::Task<> PeaceEquipmentPage::Initialize() {
+    AddNumberField("Количество", count_);
+    AddNumberField("Уровень", level_);
+    AddEnumField<PeaceEquipmentType>(kTypes, type_, "Типо");
+    AddEnumField<PeaceEquipmentRarityType>(kRarities, rarity_, "Редкость");
+    AddButtonRow({{"выдать", [this] { Generate(); }}});
+    co_return;
+}
+
+void PeaceEquipmentPage::Generate() {
+    std::vector<std::string> candidates;
+    for (const auto& entry : config_->DataList()) {
+        if (!entry.EntityData()) continue;
+        const auto* info = entry.EntityData()->GetComponent<ZazeZode::Game::PeaceEquipmentInfo>();
+        if (info != nullptr && info->RarityType == rarity_ && info->Type == type_) {
+            candidates.push_back(entry.EntityData()->Id());
+        }
+    }
+    if (candidates.empty()) return;
+    for (std::int32_t piece = 0; piece < count_; ++piece) {
+        if (const auto picked = ZazeZode::Common::RandomUtils::GetRandomItem(candidates)) {
+            equipments_->AddEquipment(*picked, 1, level_, 0);
+        }
+    }
+}
+
+}  // namespace Tarnwell::Debug

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "debug/sheet/BaseDebugPage.h"
+#include "game/data/equipment/PeaceEquipmentRarityType.h"
+#include "game/data/equipment/PeaceEquipmentType.h"
+#include "game/data/equipment/PeaceEquipmentsConfig.h"
+#include "game/economy/peace/PeaceEquipmentsManager.h"
+
+namespace Tarnwell::Debug {
+
+// Adds pieces of bunker equipment of a chosen type and rarity, each a random kind of them.
+class PeaceEquipmentPage final : public ZazeZode::Modules::Debug::BaseDebugPage {
+public:
+    static constexpr const char* TitleString = "Выдача мирных шмоток";
+
+    std::string Title() const override { return TitleString; }
+    void Inject(Platform::IObjectResolver& resolver) override;
+    Platform::Task<> Initialize() override;
+
+    // count pieces of the level, none for a count of 0 or less or without a kind that fits.
+    void Generate();
+
+private:
+    std::shared_ptr<Game::Economy::PeaceEquipmentsManager> equipments_;
+    std::shared_ptr<const ZazeZode::Game::PeaceEquipmentsConfig> config_;
+    std::int32_t count_ = 1;
+    std::int32_t level_ = 1;
+    ZazeZode::Game::PeaceEquipmentType type_ = ZazeZode::Game::PeaceEquipmentType::Generator;
+    ZazeZode::Game::PeaceEquipmentRarityType rarity_ =
+        ZazeZode::Game::PeaceEquipmentRarityType::Common;
+};
+
+}  // namespace Tarnwell::Debug

@@ -1,0 +1,419 @@
+// The debug menu in the program's composition, headless over the real game: a bonus code
+// turns it on, its root page links every game page and each of them opens through the menu's
+// scope, and the pages act on the game's own managers. The sheet is written as screenshots
+// into screenshots/ of the test's working folder (BUNKER_SCREENSHOTS overrides it).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/contracts/codes/ICodesManager.h"
+#include "core/contracts/debug/IDebugManager.h"
+#include "core/contracts/save/ISaveSuppressor.h"
+#include "core/currency/CurrencyManager.h"
+#include "core/files/IFilesManager.h"
+#include "core/save/DefaultSaveSuppressor.h"
+#include "debug/module/DebugController.h"
+#include "debug/pages/CurrencyPage.h"
+#include "debug/pages/MediationAdsPage.h"
+#include "game/battle/model/BattleState.h"
+#include "game/battle/model/equipments/EquipmentsManager.h"
+#include "game/board/model/items/ItemStorageService.h"
+#include "game/board/model/neighbours/IFeatsMilestoneManager.h"
+#include "game/board/model/progress/ProgressItemsManager.h"
+#include "game/board/model/progression/ProgressionManager.h"
+#include "game/board/model/slots/SlotsManager.h"
+#include "game/data/feats/FeatsMilestoneConfig.h"
+#include "game/data/progress/ProgressItemsConfig.h"
+#include "game/data/progression/ProgressionConfig.h"
+#include "game/data/rewards/FieldReward.h"
+#include "game/data/rewards/OpenConditionReward.h"
+#include "game/debug/AdventurePage.h"
+#include "game/debug/BattleEquipmentPage.h"
+#include "game/debug/EnergyPage.h"
+#include "game/debug/KrakenLevelPage.h"
+#include "game/debug/OpenConditionPage.h"
+#include "game/debug/PeaceEquipmentPage.h"
+#include "game/debug/ProgressItemsPage.h"
+#include "game/debug/SaveExchangePage.h"
+#include "game/debug/SpawnItemPage.h"
+#include "game/debug/TierLevelPage.h"
+#include "game/economy/availability/AvailabilityManager.h"
+#include "game/economy/energy/EnergyManager.h"
+#include "game/economy/peace/PeaceEquipmentsManager.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/debugsheet/DebugSheet.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/log/LogCapture.h"
+#include "tests/app/HeadlessGame.h"
+#include "tests/debug/PageDriver.h"
+#include "tests/support/RecordingRewardsManager.h"
+
+namespace Bunker {
+namespace {
+
+using DebugTests::CellNamed;
+using DebugTests::CellTexts;
+using DebugTests::Pick;
+using DebugTests::PickValue;
+using DebugTests::Press;
+using DebugTests::Type;
+using ZazeZode::Adapters::Modules::Economy::IReward;
+using ZazeZode::Adapters::Modules::Economy::IRewardsManager;
+
+// The game with its menu on (by the development backend's code), a frame after the menu
+// built its first page.
+class DebugMenuGame {
+public:
+    explicit DebugMenuGame(const std::filesystem::path& data)
+        : game_(data, {}, [this] { ++quits; }) {}
+
+    bool Start() {
+        if (!game_.Started() || Menu() != nullptr) return false;
+        Platform::Task<ZazeZode::Common::Utils::AsyncResult<ZazeZode::Core::CodeApplyData>>
+            applying = Resolve<ZazeZode::Core::ICodesManager>()->ApplyCode("DEBUGMENU");
+        if (!game_.StepUntil([&] { return applying.IsCompleted(); })) return false;
+        if (!applying.Result().Success()) return false;
+        game_.Frames(2);
+        return Sheet() != nullptr;
+    }
+
+    template <class T>
+    std::shared_ptr<T> Resolve() const {
+        return game_.Resolve<T>();
+    }
+    Platform::Node* Menu() const {
+        auto scenes = Resolve<Platform::SceneManager>();
+        auto* controller =
+            scenes ? scenes->FindFirstOfType<ZazeZode::Modules::Debug::DebugController>(true)
+                   : nullptr;
+        return controller ? controller->DebugBehaviour() : nullptr;
+    }
+    Platform::DebugSheet* Sheet() const {
+        return Menu() ? Menu()->GetComponent<Platform::DebugSheet>() : nullptr;
+    }
+    // The linked page, opened as the tester opens it and built.
+    template <class TPage>
+    TPage* Open() {
+        Platform::DebugSheet& sheet = *Sheet();
+        while (sheet.Depth() > 1) sheet.Back();
+        Platform::DebugCell* link = CellNamed(sheet.InitialPage(), TPage::TitleString);
+        EXPECT_NE(link, nullptr) << TPage::TitleString;
+        if (link == nullptr) return nullptr;
+        sheet.InitialPage().Click(link->id);
+        game_.Frames(1);
+        return dynamic_cast<TPage*>(sheet.CurrentPage());
+    }
+    // A page of the class over the game's own services, with the grants recorded instead.
+    template <class TPage>
+    std::unique_ptr<TPage> OpenRecorded(
+        std::shared_ptr<TestSupport::RecordingRewardsManager> rewards) {
+        auto scope = Resolve<Platform::IObjectResolver>()->CreateScope(
+            [&](Platform::ContainerBuilder& builder) {
+                builder.RegisterInstance(rewards).As<IRewardsManager>();
+            });
+        scopes_.push_back(scope);
+        return DebugTests::OpenPage<TPage>(*scope);
+    }
+    HeadlessGame& Game() { return game_; }
+
+    int quits = 0;
+
+private:
+    HeadlessGame game_;
+    std::vector<std::shared_ptr<Platform::Container>> scopes_;
+};
+
+// Errors but the screen system's notice of the game screens that are not built yet.
+std::vector<std::string> Errors(const Platform::LogCapture& log) {
+    std::vector<std::string> errors = log.Texts(Platform::LogLevel::Error);
+    std::erase_if(errors, [](const std::string& line) {
+        return line.find("not found in config or cache on show") != std::string::npos;
+    });
+    return errors;
+}
+
+TEST(DebugMenuTest, ACodeTurnsTheMenuOnItsRootLinksEveryGamePageAndEachOpensThroughTheMenu) {
+    Platform::LogCapture log;
+    TestSupport::TempDir data;
+    DebugMenuGame game(data.Path());
+    ASSERT_TRUE(game.Start()) << "the menu is off until the code";
+    Platform::DebugSheet& sheet = *game.Sheet();
+    EXPECT_EQ(game.Menu()->Name(), "[DEBUG]");
+    EXPECT_EQ(
+        CellTexts(sheet.InitialPage()),
+        (std::vector<std::string>{
+            "Сейвы", "Выдача валюты", "Уровень бункера", "Уровень квестов", "Заспавнить айтем",
+            "Получить врага", "Выдача энергии", "Выдача боевых шмоток", "Выдача мирных шмоток",
+            "Уровень приключения", "Открытие фичей", "Simulated Ad Network"}));
+    for (const auto& link :
+         std::vector<std::shared_ptr<Platform::DebugCell>>(sheet.InitialPage().Cells())) {
+        sheet.InitialPage().Click(link->id);
+        game.Game().Frames(1);
+        ASSERT_EQ(sheet.Depth(), 2U) << link->text;
+        EXPECT_EQ(sheet.CurrentPage()->Title(), link->text);
+        EXPECT_FALSE(sheet.CurrentPage()->Cells().empty()) << link->text << " built its cells";
+        sheet.Back();
+    }
+    EXPECT_EQ(Errors(log), std::vector<std::string>{});
+
+    // Drawn over the game: F1 opens the sheet on its first page, a link shows a page.
+    EXPECT_FALSE(sheet.IsOpen());
+    game.Game().Key(Platform::InputKey::F1);
+    game.Game().Frames(2);
+    EXPECT_TRUE(sheet.IsOpen());
+    const Platform::Image opened = game.Game().Shot("debug-menu", 150);
+    EXPECT_EQ(opened.PixelAt(kWidth / 2, kHeight - 8), (Platform::Color{24, 27, 34, 255}));
+    game.Open<ZazeZode::Modules::Currency::Debug::CurrencyPage>();
+    game.Game().Frames(2);
+    game.Game().Shot("debug-currency-page", 150);
+
+    ASSERT_TRUE(game.Game().StepUntil([&] {
+        return !game.Resolve<ZazeZode::Core::ICodesManager>()->ApplyCode("DEBUGOFF").IsFaulted();
+    }));
+    game.Game().Frames(3);
+    EXPECT_EQ(game.Menu(), nullptr) << "the other code turns it off";
+    EXPECT_FALSE(game.Resolve<ZazeZode::Core::IDebugManager>()->IsEnabled());
+}
+
+TEST(DebugMenuTest, TheProgressPagesSetLevelsTiersAndFeaturesOfTheGame) {
+    Platform::LogCapture log;
+    TestSupport::TempDir data;
+    DebugMenuGame game(data.Path());
+    ASSERT_TRUE(game.Start());
+    auto progression = game.Resolve<Tarnwell::Game::Board::ProgressionManager>();
+    const auto& ladder = game.Resolve<ZazeZode::Game::ProgressionConfig>()->ProgressLevels;
+
+    // The bunker: the feature rewards of the rows below the level, and the last field.
+    struct Level {
+        const char* typed;
+        int level;
+    };
+    for (const Level& c : {Level{"3", 3}, Level{"0", 0}, Level{"-4", 0},
+                           Level{"999", static_cast<int>(ladder.size()) - 1}}) {
+        SCOPED_TRACE(c.typed);
+        auto rewards = std::make_shared<TestSupport::RecordingRewardsManager>();
+        auto page = game.OpenRecorded<Tarnwell::Debug::KrakenLevelPage>(rewards);
+        Type(*page, "Уровень", c.typed);
+        Type(*page, "очки", "500");
+        Press(*page, "Установить уровень");
+        EXPECT_EQ(progression->Level(), c.level);
+        EXPECT_EQ(progression->Score(), 0) << "the score field is for the other button";
+        std::vector<std::shared_ptr<IReward>> features;
+        std::shared_ptr<IReward> field;
+        for (int row = 0; row < c.level; ++row) {
+            for (const auto& reward : ladder[static_cast<std::size_t>(row)].Rewards) {
+                if (std::dynamic_pointer_cast<ZazeZode::Game::OpenConditionReward>(reward)) {
+                    features.push_back(reward);
+                } else if (std::dynamic_pointer_cast<ZazeZode::Game::FieldReward>(reward)) {
+                    field = reward;
+                }
+            }
+        }
+        std::vector<std::shared_ptr<IReward>> granted;
+        for (const auto& grant : rewards->granted)
+            granted.insert(granted.end(), grant.begin(), grant.end());
+        if (field) features.push_back(field);
+        EXPECT_EQ(granted, features);
+        Press(*page, "Установить очки");
+        EXPECT_EQ(progression->Score(), 500);
+        EXPECT_EQ(progression->Level(), c.level);
+    }
+
+    // The quests: the tier rewards of the tiers passed, as far as the table goes.
+    auto feats = game.Resolve<Tarnwell::Game::Board::IFeatsMilestoneManager>();
+    const auto& tiers = game.Resolve<ZazeZode::Game::FeatsMilestoneConfig>()->TiersFeats;
+    for (const Level& c :
+         {Level{"1", 0}, Level{"4", 3}, Level{"99", static_cast<int>(tiers.size())}}) {
+        auto rewards = std::make_shared<TestSupport::RecordingRewardsManager>();
+        auto page = game.OpenRecorded<Tarnwell::Debug::TierLevelPage>(rewards);
+        Type(*page, "Уровень", c.typed);
+        Press(*page, "Установить");
+        EXPECT_EQ(rewards->granted.size(), static_cast<std::size_t>(c.level)) << c.typed;
+        if (c.level > 0) {
+            EXPECT_EQ(rewards->granted.back().front(), tiers[c.level - 1].TierReward);
+        }
+    }
+    auto rewards = std::make_shared<TestSupport::RecordingRewardsManager>();
+    auto tierPage = game.OpenRecorded<Tarnwell::Debug::TierLevelPage>(rewards);
+    feats->SetTier(2);
+    Press(*tierPage, "Перейти на следующий");
+    EXPECT_EQ(feats->NumberTier(), 3);
+
+    // The adventure: the level as the player counts it.
+    auto battle = game.Resolve<Tarnwell::Game::Managers::Battle::BattleState>();
+    auto* adventure = game.Open<Tarnwell::Debug::AdventurePage>();
+    ASSERT_NE(adventure, nullptr);
+    Press(*adventure, "Установить");
+    EXPECT_EQ(battle->Level(), 0) << "level 1 at first";
+    for (const Level& c : {Level{"7", 6}, Level{"0", 0}, Level{"-2147483648", 0}}) {
+        Type(*adventure, "Уровень", c.typed);
+        Press(*adventure, "Установить");
+        EXPECT_EQ(battle->Level(), c.level) << c.typed;
+    }
+
+    // Features: the chosen one opens; its mark shows the next time the page is built.
+    auto availability = game.Resolve<Tarnwell::Game::Economy::AvailabilityManager>();
+    const auto conditions = game.Resolve<ZazeZode::Game::OpenConditionsConfig>()->OpenConditions;
+    auto* features = game.Open<Tarnwell::Debug::OpenConditionPage>();
+    ASSERT_NE(features, nullptr);
+    int closed = 0;
+    while (availability->IsFeatureOpen(ZazeZode::Game::OpenConditionKey(conditions[closed].Id))) {
+        ++closed;
+    }
+    Pick(*features, "Фича", closed);
+    Press(*features, "Открыть");
+    EXPECT_TRUE(
+        availability->IsFeatureOpen(ZazeZode::Game::OpenConditionKey(conditions[closed].Id)));
+    const std::string mark = Tarnwell::Debug::OpenConditionPage::OpenMark;
+    EXPECT_FALSE(CellNamed(*features, "Фича")->options[closed].text.ends_with(mark));
+    features = game.Open<Tarnwell::Debug::OpenConditionPage>();
+    EXPECT_TRUE(CellNamed(*features, "Фича")->options[closed].text.ends_with(mark));
+}
+
+TEST(DebugMenuTest, TheBoardAndResourcePagesPutItemsEnergiesAndCurrenciesInTheGame) {
+    Platform::LogCapture log;
+    TestSupport::TempDir data;
+    DebugMenuGame game(data.Path());
+    ASSERT_TRUE(game.Start());
+    auto slots = game.Resolve<Tarnwell::Game::Board::SlotsManager>();
+    auto storage = game.Resolve<Tarnwell::Game::Board::ItemStorageService>();
+    auto filled = [&] {
+        return std::count_if(slots->FieldSlots().begin(), slots->FieldSlots().end(),
+                             [](const auto& slot) { return !slot.IsEmpty(); });
+    };
+
+    auto* spawn = game.Open<Tarnwell::Debug::SpawnItemPage>();
+    ASSERT_NE(spawn, nullptr);
+    for (const ZazeZode::Game::MergeItemData* row : spawn->AvailableItems()) {
+        EXPECT_EQ(row->Prefix().rfind("Enemy/", 0), std::string::npos) << row->Title();
+    }
+    const auto before = filled();
+    Pick(*spawn, "Айтем", 2);
+    Press(*spawn, "Создать");
+    Press(*spawn, "Создать");
+    EXPECT_EQ(filled(), before + 2);
+    EXPECT_EQ(storage->Items().back().DataId, spawn->AvailableItems()[2]->Id());
+    Press(*spawn, "Очистить поле");
+    EXPECT_EQ(filled(), 0);
+    EXPECT_TRUE(storage->Items().empty());
+
+    auto progress = game.Resolve<Tarnwell::Game::Board::ProgressItemsManager>();
+    const auto& progressRows = game.Resolve<ZazeZode::Game::ProgressItemsConfig>()->Items;
+    auto* enemies = game.Open<Tarnwell::Debug::ProgressItemsPage>();
+    ASSERT_NE(enemies, nullptr);
+    const std::string enemy = progressRows[1].KeyName.ToString();
+    Pick(*enemies, "Айтем", 1);
+    Press(*enemies, "Заспавнить");
+    EXPECT_TRUE(progress->IsActiveOnField(enemy));
+    const auto items = storage->Items().size();
+    Press(*enemies, "Заспавнить");
+    EXPECT_EQ(storage->Items().size(), items) << "one of the kind on the board is enough";
+
+    // Energy: set lands exactly on the amount, with the change announced.
+    auto energy = game.Resolve<Tarnwell::Game::Economy::EnergyManager>();
+    const ZazeZode::Game::EnergyKey first = energy->Energies().begin()->first;
+    energy->AddEnergy(first, 130 - energy->GetEnergyAmount(first));
+    std::vector<int> changes;
+    Platform::Disposable watching = energy->OnEnergyChanged().Subscribe(
+        [&](const Tarnwell::Game::Economy::EnergyChangeInfo& change) {
+            changes.push_back(change.Amount);
+        });
+    auto* energies = game.Open<ZazeZode::Modules::Currency::Debug::EnergyPage>();
+    ASSERT_NE(energies, nullptr);
+    Press(*energies, "Установить");
+    EXPECT_EQ(energy->GetEnergyAmount(first), 100);
+    Type(*energies, "Количество", "2147483647");
+    Press(*energies, "Добавить");
+    EXPECT_EQ(energy->GetEnergyAmount(first), 2147483647) << "added in 64 bits, clamped";
+    Type(*energies, "Количество", "-2147483648");
+    Press(*energies, "Установить");
+    EXPECT_EQ(energy->GetEnergyAmount(first), -1) << "the change itself is clamped too";
+    EXPECT_EQ(changes, (std::vector<int>{-30, 2147483547, -2147483648}));
+
+    // Currencies: "a lot" is every currency, and survives a save.
+    auto currencies = game.Resolve<ZazeZode::Core::ICurrencyManager>();
+    auto* currency = game.Open<ZazeZode::Modules::Currency::Debug::CurrencyPage>();
+    ASSERT_NE(currency, nullptr);
+    Press(*currency, "Выдать много");
+    for (const auto& key : currencies->Currencies()) {
+        EXPECT_EQ(currencies->GetAmount(key), 8.988465674311579E+307) << key.ToString();
+    }
+    EXPECT_EQ(Errors(log), std::vector<std::string>{});
+}
+
+TEST(DebugMenuTest, TheEquipmentAndSavePagesHandOutPiecesResetTheSaveAndOpenTheAdTools) {
+    Platform::LogCapture log;
+    TestSupport::TempDir data;
+    DebugMenuGame game(data.Path());
+    ASSERT_TRUE(game.Start());
+    using Tarnwell::Game::Data::Equipments::EquipmentsRarityType;
+    using Tarnwell::Game::Data::Equipments::EquipmentsType;
+
+    auto equipments = game.Resolve<Tarnwell::Game::Managers::Battle::EquipmentsManager>();
+    auto* battle = game.Open<Tarnwell::Debug::BattleEquipmentPage>();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(CellNamed(*battle, "Редкость")->activeValue, 0) << "no rarity chosen at first";
+    Press(*battle, "выдать");  // rarity 0: whatever the generator makes of it, nothing fails
+    PickValue(*battle, "Типо", static_cast<std::int64_t>(EquipmentsType::Melee));
+    PickValue(*battle, "Редкость", static_cast<std::int64_t>(EquipmentsRarityType::Epic));
+    Press(*battle, "выдать");
+    ASSERT_NE(equipments->GetEquipment(EquipmentsType::Melee), nullptr);
+    EXPECT_EQ(equipments->GetEquipment(EquipmentsType::Melee)->Rarity, EquipmentsRarityType::Epic);
+
+    auto peace = game.Resolve<Tarnwell::Game::Economy::PeaceEquipmentsManager>();
+    auto owned = [&] {
+        int pieces = 0;
+        for (const auto& [type, list] : peace->Equipments()) {
+            for (const auto& piece : list) pieces += piece->Count;
+        }
+        return pieces;
+    };
+    auto* bunker = game.Open<Tarnwell::Debug::PeaceEquipmentPage>();
+    ASSERT_NE(bunker, nullptr);
+    const int before = owned();
+    Type(*bunker, "Количество", "3");
+    Type(*bunker, "Уровень", "5");
+    PickValue(*bunker, "Типо", 1);      // Drone
+    PickValue(*bunker, "Редкость", 1);  // Rare
+    Press(*bunker, "выдать");
+    EXPECT_EQ(owned(), before + 3);
+    for (const auto& piece : peace->Equipments().at(ZazeZode::Game::PeaceEquipmentType::Drone)) {
+        EXPECT_EQ(piece->Level, 5);
+    }
+    Type(*bunker, "Количество", "0");
+    Press(*bunker, "выдать");
+    EXPECT_EQ(owned(), before + 3);
+
+    auto* ads = game.Open<ZazeZode::Modules::MediationAds::Debug::MediationAdsPage>();
+    ASSERT_NE(ads, nullptr);
+    Press(*ads, "Mediation Debugger");
+    auto network = std::dynamic_pointer_cast<Platform::SimulatedAdNetwork>(
+        game.Resolve<Platform::IAdNetwork>());
+    ASSERT_NE(network, nullptr);
+    EXPECT_EQ(network->OpenTestTool(), Platform::SimulatedAdNetwork::TestTool::Mediation);
+    game.Game().Frames(2);
+    game.Game().Shot("debug-ad-tools", 100);
+    network->CloseTestTool();
+
+    // The reset: the data folder goes, nothing is saved again, and the game quits.
+    const std::string root = game.Resolve<ZazeZode::Core::IFilesManager>()->DataPath();
+    ASSERT_TRUE(std::filesystem::is_directory(root));
+    auto* saves = game.Open<Tarnwell::Debug::SaveExchangePage>();
+    ASSERT_NE(saves, nullptr);
+    EXPECT_EQ(CellTexts(*saves),
+              (std::vector<std::string>{"Название сейва", "[Импорт | Экспорт | Сбросить сейв]"}));
+    Press(*saves, "Сбросить сейв");
+    EXPECT_FALSE(std::filesystem::exists(root));
+    EXPECT_EQ(game.quits, 1);
+    EXPECT_TRUE(game.Resolve<ZazeZode::Core::DefaultSaveSuppressor>()->IsSaveSuppressed());
+    game.Game().Quit();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(root) / "Save"))
+        << "the quit wrote no save";
+}
+
+}  // namespace
+}  // namespace Bunker
