@@ -17,7 +17,6 @@
 #include "common/random/RandomUtils.h"
 #include "game/data/battle/levels/BattleLevelsConfig.h"
 #include "game/data/battle/stats/AdditionalStatsConfig.h"
-#include "game/data/battle/units/UnitsConfig.h"
 #include "game/data/battle/stats/ComboStatInfo.h"
 #include "game/data/battle/stats/CritStatInfo.h"
 #include "game/data/battle/stats/EscapeStatInfo.h"
@@ -25,6 +24,7 @@
 #include "game/data/battle/stats/PoisonStatInfo.h"
 #include "game/data/battle/stats/RegenStatInfo.h"
 #include "game/data/battle/stats/StunStatInfo.h"
+#include "game/data/battle/units/UnitsConfig.h"
 #include "platform/log/Log.h"
 #include "tests/support/BattleHarness.h"
 #include "tests/support/ContentAdventure.h"
@@ -47,8 +47,10 @@ void BM_WholeBattle(benchmark::State& state) {
         adventure.equipments->GenerateEquipment();
         adventure.equipments->SetEquipment();
     }
-    HeadlessBattle battle(adventure.configs.Get<BattleData::UnitsConfig>(), adventure.configs.Get<BattleData::AdditionalStatsConfig>());
-    const auto levels = static_cast<int>(adventure.configs.Get<BattleData::BattleLevelsConfig>()->Levels.size());
+    HeadlessBattle battle(adventure.configs.Get<BattleData::UnitsConfig>(),
+                          adventure.configs.Get<BattleData::AdditionalStatsConfig>());
+    const auto levels =
+        static_cast<int>(adventure.configs.Get<BattleData::BattleLevelsConfig>()->Levels.size());
     int level = 0;
     long turns = 0;
     long wins = 0;
@@ -99,7 +101,8 @@ void BM_WorldUpdate(benchmark::State& state) {
     TestSupport::ContentAdventure adventure(BUNKER_CONTENT_DIR);
     if (!adventure.loaded) state.SkipWithError("the content did not load");
     ZazeZode::Common::RandomUtils::Seed(5);
-    HeadlessBattle battle(adventure.configs.Get<BattleData::UnitsConfig>(), adventure.configs.Get<BattleData::AdditionalStatsConfig>(), {}, false);
+    HeadlessBattle battle(adventure.configs.Get<BattleData::UnitsConfig>(),
+                          adventure.configs.Get<BattleData::AdditionalStatsConfig>(), {}, false);
     battle.Spawn().recordPlays = false;
     std::vector<UnitInfo> units;
     units.push_back(Tank(true));

@@ -12,7 +12,6 @@
 #include "bench/EconomyServices.h"
 #include "core/composition/ConfigSet.h"
 #include "core/composition/Registry.h"
-#include "tests/support/NoQuests.h"
 #include "core/configs/ConfigsFolder.h"
 #include "core/configs/ConfigsManager.h"
 #include "game/board/model/chests/ChestsManager.h"
@@ -26,7 +25,6 @@
 #include "game/board/model/items/StationItemCreator.h"
 #include "game/board/model/items/StorageItemCreator.h"
 #include "game/board/model/merge/MergeManager.h"
-#include "tests/support/NoOffers.h"
 #include "game/board/model/progress/ProgressItemsManager.h"
 #include "game/board/model/progress/ProgressItemsState.h"
 #include "game/board/model/slots/SlotsManager.h"
@@ -43,6 +41,8 @@
 #include "platform/async/MainLoop.h"
 #include "platform/di/Container.h"
 #include "platform/di/ContainerBuilder.h"
+#include "tests/support/NoOffers.h"
+#include "tests/support/NoQuests.h"
 
 using namespace ZazeZode;
 using namespace Tarnwell::Game::Board;

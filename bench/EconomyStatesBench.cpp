@@ -13,19 +13,18 @@
 #include <vector>
 
 #include "bench/EconomyServices.h"
+#include "core/composition/ConfigSet.h"
+#include "core/composition/Registry.h"
 #include "core/configs/ConfigsFolder.h"
 #include "core/configs/ConfigsManager.h"
 #include "core/currency/CurrencyState.h"
-#include "tests/support/NoQuests.h"
-#include "core/composition/ConfigSet.h"
-#include "core/composition/Registry.h"
 #include "game/data/GameDataRegistration.h"
 #include "game/data/boosts/BoostsConfig.h"
 #include "game/data/equipment/PeaceEquipmentsConfig.h"
+#include "game/data/keys/CurrencyKeys.h"
 #include "game/data/offers/OffersConfig.h"
 #include "game/data/store/StoreConfig.h"
 #include "game/data/upgrades/UpgradesConfig.h"
-#include "game/data/keys/CurrencyKeys.h"
 #include "game/economy/boosts/BoostsManager.h"
 #include "game/economy/boosts/BoostsState.h"
 #include "game/economy/daytimer/DayTimerManager.h"
@@ -49,6 +48,7 @@
 #include "platform/di/Container.h"
 #include "platform/di/ContainerBuilder.h"
 #include "tests/support/HandChronometer.h"
+#include "tests/support/NoQuests.h"
 #include "tests/support/RecordingRewardsManager.h"
 
 using namespace ZazeZode;
@@ -325,7 +325,9 @@ void BM_SaveAndRestoreEveryEconomyState(benchmark::State& state) {
     const std::vector<std::function<std::shared_ptr<Core::BaseSavable>()>> fresh = {
         [] { return std::make_shared<Economy::UpgradesState>(); },
         [] { return std::make_shared<Economy::SubscriptionState>(); },
-        [&save] { return std::make_shared<Economy::StoreState>(save.configs.Get<Game::StoreConfig>()); },
+        [&save] {
+            return std::make_shared<Economy::StoreState>(save.configs.Get<Game::StoreConfig>());
+        },
         [] { return std::make_shared<Economy::PeaceEquipmentsState>(); },
         [] { return std::make_shared<Economy::OffersState>(); },
         [] { return std::make_shared<Economy::EnergyState>(); },

@@ -12,12 +12,10 @@
 #include "bench/EconomyServices.h"
 #include "core/composition/ConfigSet.h"
 #include "core/composition/Registry.h"
-#include "tests/support/NoQuests.h"
 #include "core/configs/ConfigsFolder.h"
 #include "core/configs/ConfigsManager.h"
 #include "game/board/model/items/ItemStorageService.h"
 #include "game/board/model/items/ItemStorageState.h"
-#include "tests/support/NoOffers.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/board/model/slots/SlotsState.h"
 #include "game/data/GameDataRegistration.h"
@@ -30,6 +28,8 @@
 #include "platform/di/Container.h"
 #include "platform/di/ContainerBuilder.h"
 #include "tests/support/HandChronometer.h"
+#include "tests/support/NoOffers.h"
+#include "tests/support/NoQuests.h"
 #include "tests/support/RecordingScreenSystem.h"
 
 using namespace ZazeZode;

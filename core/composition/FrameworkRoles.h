@@ -22,11 +22,11 @@
 
 namespace ZazeZode::Core {
 
-using FrameworkRoles = JoinRoles<
-    ConfigRoles,
-    RoleList<IManager, IReinitable, IPaused, IQuited, ISaveSuppressor, BaseSavable, ISavable,
-             ICodesAdapter, IErrorHandler, Adapters::Modules::Economy::IRewardProcessor,
-             Adapters::Modules::Economy::IPriceProcessor,
-             Adapters::Modules::Economy::IEconomyProcessor>>::Type;
+using FrameworkRoles =
+    JoinRoles<ConfigRoles, RoleList<IManager, IReinitable, IPaused, IQuited, ISaveSuppressor,
+                                    BaseSavable, ISavable, ICodesAdapter, IErrorHandler,
+                                    Adapters::Modules::Economy::IRewardProcessor,
+                                    Adapters::Modules::Economy::IPriceProcessor,
+                                    Adapters::Modules::Economy::IEconomyProcessor>>::Type;
 
 }  // namespace ZazeZode::Core

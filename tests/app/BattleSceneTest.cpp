@@ -59,7 +59,8 @@ TEST(BattleSceneTest, ABattleRunsInTheBattleSceneAndTheSceneGoesWithItsScopeAfte
     settings.device = std::make_shared<Platform::DesktopDeviceInfo>();
     settings.urlOpener = std::make_shared<TestSupport::RefusingOpener>();
     settings.quitApplication = [] {};
-    TestSupport::ProgramRun run(settings, std::make_unique<TestSupport::NullRenderBackend>(540, 960));
+    TestSupport::ProgramRun run(settings,
+                                std::make_unique<TestSupport::NullRenderBackend>(540, 960));
     Platform::EngineHost& host = run.Host();
     Tarnwell::AppController* controller = &run.Controller();
 

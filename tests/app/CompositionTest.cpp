@@ -52,7 +52,6 @@
 #include "game/data/keys/GameOrderKeys.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/data/merge/MergeConfig.h"
-#include "game/data/store/IRealBuyConfig.h"
 #include "game/data/rewards/BoostReward.h"
 #include "game/data/rewards/ChestReward.h"
 #include "game/data/rewards/Currency.h"
@@ -67,6 +66,7 @@
 #include "game/data/rewards/RandomRewardByLevel.h"
 #include "game/data/rewards/SubscriptionReward.h"
 #include "game/data/rewards/UpgradeSotrageReward.h"
+#include "game/data/store/IRealBuyConfig.h"
 #include "game/data/store/StoreConfig.h"
 #include "game/economy/feats/FeatsMilestoneCheckerService.h"
 #include "game/economy/feats/FeatsMilestoneManager.h"
@@ -180,13 +180,16 @@ TEST_F(CompositionTest, TheManagersResolveInModuleOrder) {
 }
 
 TEST_F(CompositionTest, ADeploymentWithoutTheDebugMenuHasNoDebugModule) {
-    EXPECT_TRUE(ComposeProgram(settings_, MakeProgramRegistry()).scope->Build()->IsRegistered<Core::IDebugManager>());
+    EXPECT_TRUE(ComposeProgram(settings_, MakeProgramRegistry())
+                    .scope->Build()
+                    ->IsRegistered<Core::IDebugManager>());
     TestSupport::TempDir content;
     std::filesystem::create_directories(content.Path() / "settings");
     std::ofstream(content.Path() / "settings" / "deployment.json")
         << R"({"debug_menu": {"included": false}})";
     settings_.contentDir = content.Path();
-    std::shared_ptr<Platform::Container> container = ComposeProgram(settings_, MakeProgramRegistry()).scope->Build();
+    std::shared_ptr<Platform::Container> container =
+        ComposeProgram(settings_, MakeProgramRegistry()).scope->Build();
     EXPECT_FALSE(container->IsRegistered<Core::IDebugManager>());
     EXPECT_TRUE(log_.Contains("[CoreComposition] This deployment has no debug menu"));
     container->Dispose();
@@ -264,7 +267,8 @@ TEST_F(CompositionTest, TheQuestsAreTheFeatsServicesWithTheirSixCheckersAtStart)
     using namespace Tarnwell::Game;
     Platform::MainLoop loop(2);
     Platform::MainLoop::Scope scope(loop);
-    std::shared_ptr<Platform::Container> container = ComposeProgram(settings_, MakeProgramRegistry()).scope->Build();
+    std::shared_ptr<Platform::Container> container =
+        ComposeProgram(settings_, MakeProgramRegistry()).scope->Build();
     EXPECT_EQ(container->Resolve<Board::IFeatsMilestoneCheckerService>().get(),
               static_cast<Board::IFeatsMilestoneCheckerService*>(
                   container->Resolve<Economy::FeatsMilestoneCheckerService>().get()));
@@ -495,7 +499,8 @@ TEST_F(CompositionTest, PurchasingStartsAfterTheChronometerOverTheDesktopStore) 
 }
 
 TEST_F(CompositionTest, EveryPriceAndRewardKindOfTheGameHasOneProcessorInTheGamesOrder) {
-    std::shared_ptr<Platform::Container> container = ComposeProgram(settings_, MakeProgramRegistry()).scope->Build();
+    std::shared_ptr<Platform::Container> container =
+        ComposeProgram(settings_, MakeProgramRegistry()).scope->Build();
     namespace Economy = Adapters::Modules::Economy;
     std::vector<std::string> prices, rewards;
     for (const auto& processor : container->ResolveAll<Economy::IPriceProcessor>()) {

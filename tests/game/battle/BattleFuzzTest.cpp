@@ -12,11 +12,11 @@
 
 #include "common/random/RandomGenerator.h"
 #include "common/random/RandomUtils.h"
+#include "game/battle/model/generation/GenerationRarityParams.h"
+#include "game/battle/model/generation/GenerationTypeParams.h"
 #include "game/data/battle/levels/BattleLevelsConfig.h"
 #include "game/data/battle/stats/AdditionalStatsConfig.h"
 #include "game/data/battle/units/UnitsConfig.h"
-#include "game/battle/model/generation/GenerationRarityParams.h"
-#include "game/battle/model/generation/GenerationTypeParams.h"
 #include "platform/log/LogCapture.h"
 #include "tests/support/BattleHarness.h"
 #include "tests/support/ContentAdventure.h"
@@ -42,8 +42,11 @@ TEST_P(BattleFuzzTest, EverySeededBattleOnTheDesignDataIsDecidedWithinABoundOfTu
     Platform::Log::SetMinimumLevel(Platform::LogLevel::Info);
     TestSupport::ContentAdventure adventure(TestSupport::SourcePath("content"));
     ASSERT_TRUE(adventure.loaded);
-    TestSupport::HeadlessBattle battle(adventure.configs.Get<Data::Battle::UnitsConfig>(), adventure.configs.Get<Data::Battle::AdditionalStatsConfig>());
-    const auto levels = static_cast<std::int32_t>(adventure.configs.Get<Data::Battle::BattleLevelsConfig>()->Levels.size());
+    TestSupport::HeadlessBattle battle(
+        adventure.configs.Get<Data::Battle::UnitsConfig>(),
+        adventure.configs.Get<Data::Battle::AdditionalStatsConfig>());
+    const auto levels = static_cast<std::int32_t>(
+        adventure.configs.Get<Data::Battle::BattleLevelsConfig>()->Levels.size());
     const EquipmentsRarityType rarities[] = {
         EquipmentsRarityType::Common, EquipmentsRarityType::Rare, EquipmentsRarityType::Epic,
         EquipmentsRarityType::Legendary, EquipmentsRarityType::Divine};

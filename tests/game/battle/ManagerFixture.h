@@ -16,10 +16,10 @@
 #include <memory>
 #include <string>
 
-#include "game/data/battle/levels/BattleLevelsConfig.h"
-#include "game/data/battle/units/UnitsConfig.h"
 #include "game/battle/model/BattleManager.h"
 #include "game/battle/world/BattleController.h"
+#include "game/data/battle/levels/BattleLevelsConfig.h"
+#include "game/data/battle/units/UnitsConfig.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/ComponentRegistry.h"

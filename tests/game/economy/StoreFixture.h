@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/composition/Registry.h"
 #include "common/random/RandomUtils.h"
 #include "common/random/ScriptedRandomGenerator.h"
+#include "core/composition/Registry.h"
 #include "core/contracts/economy/IRewardsManager.h"
 #include "game/data/GameDataRegistration.h"
 #include "game/data/keys/CurrencyKeys.h"
