@@ -12,8 +12,16 @@ if(BUNKER_SANITIZE)
   target_link_options(bunker_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# The sanitized test build links the folders as shared libraries: linked statically, each of
+# the hundred test programs would carry its own copy of every library's sanitizer data.
+if(BUNKER_SHARED_LIBS)
+  set(BUNKER_LIBRARY_KIND SHARED)
+else()
+  set(BUNKER_LIBRARY_KIND STATIC)
+endif()
+
 # bunker_library(<target> [DEPS <targets>...])
-# Builds every source under the calling folder into one static library.
+# Builds every source under the calling folder into one library.
 function(bunker_library target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -24,7 +32,7 @@ function(bunker_library target)
     return()
   endif()
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  add_library(${target} STATIC ${sources} ${headers})
+  add_library(${target} ${BUNKER_LIBRARY_KIND} ${sources} ${headers})
   target_link_libraries(${target} PUBLIC bunker_options ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY BUNKER_LIBRARIES ${target})
 endfunction()
