@@ -35,8 +35,6 @@ void GameStartRegistration::Register(ZazeZode::Core::Registry& registry) {
                     GameOrderKeys::MainOrder, "prefabs/screens/ChestForBattlePlaceholder");
     registry.Screen(ScreenKeys::MainOrder::EndBattle, "EndBattle", GameOrderKeys::MainOrder,
                     "prefabs/screens/EndBattlePlaceholder");
-    registry.Screen(ScreenKeys::MainOrder::Equipments, "Equipments", GameOrderKeys::MainOrder,
-                    "prefabs/screens/EquipmentsPlaceholder");
 }
 
 }  // namespace Tarnwell
