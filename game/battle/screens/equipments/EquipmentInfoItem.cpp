@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "game/data/battle/equipments/EquipmentsRarityType.h"
+#include "game/battle/screens/equipments/RarityName.h"
 #include "platform/async/Delay.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/engine/RectTransform.h"
@@ -46,9 +46,7 @@ Platform::Task<> EquipmentInfoItem::Init(std::shared_ptr<const EquipmentSaveData
                 : std::string());
     }
     if (Platform::TextLabel* label = rarityText.Get()) {
-        const std::string term = Data::Equipments::RarityLocalizeKey(equipment->Rarity);
-        std::optional<std::string> text = localization_ ? localization_->Get(term) : std::nullopt;
-        label->SetText(text ? std::move(*text) : term);
+        label->SetText(RarityName(localization_, equipment->Rarity));
         if (viewConfig_) {
             const auto& rarities = viewConfig_->RarityViewByType();
             if (auto rarity = rarities.find(equipment->Rarity); rarity != rarities.end()) {

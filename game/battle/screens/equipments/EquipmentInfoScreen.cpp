@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "common/format/AmountUtils.h"
-#include "game/data/battle/equipments/EquipmentsRarityType.h"
+#include "game/battle/screens/equipments/RarityName.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/log/Log.h"
 #include "ui/localization/LocalizationUtils.h"
@@ -40,9 +40,7 @@ void EquipmentInfoScreen::Fill(const EquipmentScreenParams& params) {
     if (EquipmentItem* card = equipmentItem.Get())
         card->Init(params.EquipmentSaveData, params.Type);
     if (Platform::TextLabel* label = rarityText.Get()) {
-        const std::string term = Data::Equipments::RarityLocalizeKey(equipment.Rarity);
-        std::optional<std::string> text = localization_ ? localization_->Get(term) : std::nullopt;
-        label->SetText(text ? std::move(*text) : term);
+        label->SetText(RarityName(localization_, equipment.Rarity));
     }
     const Data::Equipments::EquimentViewInfo* look =
         viewConfig_ ? EquipmentItem::FindLook(*viewConfig_, equipment, params.Type) : nullptr;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/format/AmountUtils.h"
+#include "game/battle/screens/equipments/RarityName.h"
 #include "platform/di/IObjectResolver.h"
 #include "ui/localization/LocalizationUtils.h"
 
@@ -29,9 +30,7 @@ std::string RarityChanceItem::ChanceText(float chance) {
 void RarityChanceItem::InitRarity(Data::Equipments::EquipmentsRarityType rarity) {
     RarityType = rarity;
     if (Platform::TextLabel* label = rarityText.Get()) {
-        const std::string term = Data::Equipments::RarityLocalizeKey(rarity);
-        std::optional<std::string> text = localization_ ? localization_->Get(term) : std::nullopt;
-        label->SetText(text ? std::move(*text) : term);
+        label->SetText(RarityName(localization_, rarity));
     }
     if (!viewConfig_) return;
     const auto& rarities = viewConfig_->RarityViewByType();
