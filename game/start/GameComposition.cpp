@@ -32,6 +32,8 @@
 #include "game/economy/subscription/SubscriptionRegistration.h"
 #include "game/economy/upgrades/UpgradesRegistration.h"
 #include "game/start/GameStartRegistration.h"
+#include "game/ui/board/BoardUIRegistration.h"
+#include "game/ui/main/MainUIRegistration.h"
 #include "services/codes/CodesRegistration.h"
 #include "services/gameserver/GameServerRegistration.h"
 #include "services/promotion/TWGamesRegistration.h"
@@ -114,6 +116,8 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/economy/boosts", &BoostsRegistration::Register},
         {"game/battle", &Game::Managers::Battle::BattleRegistration::Register},
         {"game/economy/availability", &AvailabilityRegistration::Register},
+        {"game/ui/board", &Game::UI::Board::BoardUIRegistration::Register},
+        {"game/ui/main", &Game::UI::Main::MainUIRegistration::Register},
         {"game/economy/processors", &ProcessorsRegistration::Register},
         {"game/economy/feats (checkers)", &FeatsRegistration::RegisterCheckers},
         {"game/debug", &Debug::GameDebugRegistration::Register},
