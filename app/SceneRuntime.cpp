@@ -13,6 +13,7 @@
 #include "platform/physics2d/Physics2DComponents.h"
 #include "platform/render/SpriteAssets.h"
 #include "platform/skeleton/SkeletonAssets.h"
+#include "platform/skeleton/SkeletonComponents.h"
 
 namespace Bunker {
 
@@ -55,6 +56,7 @@ void RegisterProgramComponents(const ZazeZode::Core::Registry& program,
     Platform::RegisterCanvasComponents(registry);
     Platform::RegisterLayoutComponents(registry);
     Platform::RegisterPhysics2DComponents(registry);
+    Platform::RegisterSkeletonComponents(registry);
     program.RegisterComponents(registry);
 }
 

@@ -12,6 +12,7 @@
 #include "game/board/model/stations/StationsRegistration.h"
 #include "game/board/model/storages/StoragesRegistration.h"
 #include "game/board/model/timers/TimersRegistration.h"
+#include "game/board/scene/BoardSceneRegistration.h"
 #include "game/data/GameDataRegistration.h"
 #include "game/data/battle/BattleDataRegistration.h"
 #include "game/data/store/StoreDataRegistration.h"
@@ -120,6 +121,7 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/ui/main", &Game::UI::Main::MainUIRegistration::Register},
         {"game/economy/processors", &ProcessorsRegistration::Register},
         {"game/economy/feats (checkers)", &FeatsRegistration::RegisterCheckers},
+        {"game/board/scene", &BoardSceneRegistration::Register},
         {"game/debug", &Debug::GameDebugRegistration::Register},
         {"game/start", &GameStartRegistration::Register},
     };
