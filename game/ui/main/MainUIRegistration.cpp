@@ -11,13 +11,26 @@
 #include "game/ui/main/FeedLabelController.h"
 #include "game/ui/main/ItemInfoPanel.h"
 #include "game/ui/main/ItemLevelController.h"
+#include "game/ui/main/MilestoneController.h"
+#include "game/ui/main/ProgressesController.h"
 #include "game/ui/main/QuestsController.h"
+#include "game/ui/main/RewardMilestoneItem.h"
+#include "game/ui/main/ShowedProgressController.h"
 #include "game/ui/main/ShowedQuestController.h"
 #include "game/ui/main/SkeletonOrImageController.h"
 #include "game/ui/main/SkeletonOrSpriteController.h"
 #include "game/ui/main/StatItem.h"
 #include "game/ui/main/TimerController.h"
 #include "game/ui/main/UIItemViewController.h"
+#include "game/ui/main/bottombar/BattleEquipmentsCounterFeature.h"
+#include "game/ui/main/bottombar/BottomBarButtonController.h"
+#include "game/ui/main/bottombar/BottomBarController.h"
+#include "game/ui/main/bottombar/FeatureLockContainer.h"
+#include "game/ui/main/bottombar/ForeverLockContainer.h"
+#include "game/ui/main/bottombar/PeaceEquipmentsCounterFeature.h"
+#include "game/ui/main/bottombar/StationsCounterFeature.h"
+#include "game/ui/main/bottombar/StoreCounterFeature.h"
+#include "game/ui/main/bottombar/TutorialLockContainer.h"
 #include "game/ui/main/neighbours/RewardController.h"
 
 namespace Tarnwell::Game::UI::Main {
@@ -39,7 +52,22 @@ void MainUIRegistration::Register(ZazeZode::Core::Registry& registry) {
         .Component<BunkerProgressController>()
         .Component<CompletedQuestController>()
         .Component<ShowedQuestController>()
-        .Component<QuestsController>();
+        .Component<QuestsController>()
+        .Component<ShowedProgressController>()
+        .Component<ProgressesController>()
+        .Component<RewardMilestoneItem>()
+        .Component<MilestoneController>();
+    // The bottom bar (bottombar/).
+    using namespace Tarnwell::UI::BottomBar;
+    registry.Component<FeatureLockContainer>()
+        .Component<TutorialLockContainer>()
+        .Component<ForeverLockContainer>()
+        .Component<BattleEquipmentsCounterFeature>()
+        .Component<PeaceEquipmentsCounterFeature>()
+        .Component<StationsCounterFeature>()
+        .Component<StoreCounterFeature>()
+        .Component<BottomBarButtonController>()
+        .Component<BottomBarController>();
     registry.Type<Feats::FeatDescriptionUtils>().Type<Feats::FeatMilestoneViewUtils>();
 }
 
