@@ -21,9 +21,6 @@ void GameStartRegistration::Register(ZazeZode::Core::Registry& registry) {
     registry.Order(GameOrderKeys::OfflineIncome, "OfflineIncome", "TutorialOrder")
         .Order(GameOrderKeys::PreRegisterBonus, "PreRegisterBonus");
 
-    // A plain stand-in until the main screen is built.
-    registry.Screen(ScreenKeys::MainOrder::Main, "Main", GameOrderKeys::MainOrder,
-                    "prefabs/screens/MainPlaceholder");
     registry.Screen(ScreenKeys::LoadingOrder::GameLoader, "GameLoader", GameOrderKeys::LoadingOrder,
                     "prefabs/screens/GameLoader");
     // Plain stand-ins until the battle's and the adventure's screens are built.

@@ -4,7 +4,7 @@
 
 namespace Tarnwell {
 
-// The start-up's part of the game: the loader and the stand-in main screen with their
+// The start-up's part of the game: the loader and the battle's stand-in screens with their
 // component classes, the scenes' scopes, and the game's two display layers.
 class GameStartRegistration {
 public:

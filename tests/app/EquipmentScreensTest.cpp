@@ -1,8 +1,9 @@
 // The hero's equipment screens in the program's composition, headless: the main screen's
-// button opens the equipment screen, a summon pays a rocket and brings the new item, which
-// is put on; its slot opens the item's info, the airdrop button the summon upgrade, and a new
-// hero level its celebration. Each stage is written as a screenshot, in English and in
-// Russian, into screenshots/ of the test's working folder (BUNKER_SCREENSHOTS overrides it).
+// bottom bar opens the equipment screen once the adventure is open, a summon pays a rocket and
+// brings the new item, which is put on; its slot opens the item's info, the airdrop button the
+// summon upgrade, and a new hero level its celebration. Each stage is written as a screenshot, in
+// English and in Russian, into screenshots/ of the test's working folder (BUNKER_SCREENSHOTS
+// overrides it).
 
 // main() is the test runner's.
 #define SDL_MAIN_HANDLED
@@ -23,7 +24,9 @@
 #include "game/battle/screens/equipments/NewEquipmentScreen.h"
 #include "game/battle/screens/equipments/SummonUpgradeScreen.h"
 #include "game/data/keys/CurrencyKeys.h"
-#include "game/start/PlaceholderScreen.h"
+#include "game/data/keys/OpenConditionKeys.h"
+#include "game/economy/availability/AvailabilityManager.h"
+#include "game/ui/main/MainScreen.h"
 #include "platform/canvas/TextLabel.h"
 #include "platform/log/LogCapture.h"
 #include "tests/app/HeadlessGame.h"
@@ -53,9 +56,9 @@ void WalkTheScreens(HeadlessGame& game, const std::string& language) {
     const auto currencies = game.Resolve<Core::ICurrencyManager>();
     ASSERT_TRUE(equipments && currencies);
 
-    auto* main = game.Current<Tarnwell::PlaceholderScreen>();
+    auto* main = game.Current<Tarnwell::Game::UI::Main::MainScreen>();
     ASSERT_NE(main, nullptr);
-    game.Tap(Find(*main, "Equipments"));
+    game.Tap(Find(*main, "BottomBar/Hero"));
     ASSERT_TRUE(game.StepUntil([&] { return game.Current<EquipmentsScreen>() != nullptr; }));
     game.Frames(20);
     EquipmentsScreen& screen = *game.Current<EquipmentsScreen>();
@@ -121,6 +124,8 @@ TEST(EquipmentScreensTest, TheMainScreenLeadsToEveryEquipmentScreenInBothLanguag
     ASSERT_TRUE(localization && currencies);
     currencies->AddCurrency(Game::CurrencyKeys::Rocket, 5);
     currencies->AddCurrency(Game::CurrencyKeys::Hard, 500);
+    game.Resolve<Tarnwell::Game::Economy::AvailabilityManager>()->OpenFeature(
+        Game::OpenConditionKeys::Meta);
 
     localization->SetLanguage("en");
     game.Frames(5);
@@ -128,9 +133,10 @@ TEST(EquipmentScreensTest, TheMainScreenLeadsToEveryEquipmentScreenInBothLanguag
     EquipmentsScreen& screen = *game.Current<EquipmentsScreen>();
     EXPECT_EQ(LabelText(screen, "Top/Title"), "Equipment");
 
-    // Back to the main screen, then the same walk in Russian.
-    ASSERT_TRUE(screen.OnBackPress());
-    ASSERT_TRUE(game.StepUntil([&] { return game.Current<Tarnwell::PlaceholderScreen>(); }));
+    // Back to the main screen through the bar, then the same walk in Russian.
+    game.Tap(Find(screen, "BottomBar/Main"));
+    ASSERT_TRUE(
+        game.StepUntil([&] { return game.Current<Tarnwell::Game::UI::Main::MainScreen>(); }));
     localization->SetLanguage("ru");
     game.Frames(5);
     WalkTheScreens(game, "ru");

@@ -81,7 +81,7 @@ TEST(SettingsScreensTest, F2OpensSettingsWhoseRowsDriveTheSettingsAndTheLanguage
     auto main = std::dynamic_pointer_cast<UI::BaseScreen>(
         game.Resolve<UI::ScreenSystem>()->FindScreenByKey(Game::ScreenKeys::MainOrder::Main));
     ASSERT_NE(main, nullptr);
-    const std::string mainEnglish = LabelText(*main, "Label");
+    const std::string mainEnglish = LabelText(*main, "BottomBar/Main/Current/Label");
     EXPECT_EQ(LabelText(screen, "Panel/Safe/Scroll/List/Language/Value"), "English");
     EXPECT_FALSE(Find(screen, "Panel/Safe/Scroll/List/Quality").ActiveSelf())
         << "no render pipeline to make better";
@@ -165,7 +165,8 @@ TEST(SettingsScreensTest, F2OpensSettingsWhoseRowsDriveTheSettingsAndTheLanguage
     game.Shot("settings_end_ru");
     EXPECT_EQ(strip->Items().size(), 3U);
     EXPECT_NE(russianShot.Pixels(), english.Pixels()) << "the texts changed";
-    EXPECT_NE(LabelText(*main, "Label"), mainEnglish) << "the main screen below followed too";
+    EXPECT_NE(LabelText(*main, "BottomBar/Main/Current/Label"), mainEnglish)
+        << "the main screen below followed too";
     // The new chain alert of the first station has no screen yet; nothing else may fail.
     std::vector<std::string> errors = log.Texts(Platform::LogLevel::Error);
     std::erase_if(errors, [](const std::string& line) {

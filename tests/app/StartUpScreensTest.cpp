@@ -8,6 +8,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "core/app/AppControllerListener.h"
 #include "game/start/AppController.h"
 #include "game/start/GameLoaderScreen.h"
+#include "game/ui/main/MainScreen.h"
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/device/IUrlOpener.h"
 #include "platform/engine/EngineHost.h"
@@ -40,9 +42,8 @@ using namespace ZazeZode;
 
 const fs::path kContent = TestSupport::SourcePath("content");
 
-// The backgrounds of the loader's and the placeholder main screen's prefabs.
+// The background of the loader's prefab.
 constexpr std::array<int, 3> kLoaderBackground{0x10, 0x15, 0x1C};
-constexpr std::array<int, 3> kMainBackground{0x2F, 0x5D, 0x3A};
 
 // Near the top centre, clear of every text and bar of both screens.
 std::array<int, 3> TopPixel(Platform::IRenderBackend& backend) {
@@ -93,7 +94,15 @@ TEST(StartUpScreensTest, TheLoaderShowsWhileStartingAndTheMainScreenAfter) {
 
     ASSERT_TRUE(stepUntil([&] { return controller->IsInit(); }));
     for (int frame = 0; frame < 20; ++frame) ASSERT_TRUE(host.Step());
-    ExpectNear(TopPixel(*drawn), kMainBackground);
+    auto screens = controller->Container()->ResolveOptional<UI::ScreenSystem>();
+    ASSERT_TRUE(screens);
+    EXPECT_NE(dynamic_cast<Tarnwell::Game::UI::Main::MainScreen*>(screens->CurrentScreen().get()),
+              nullptr);
+    // The loader has gone: its background no longer fills the top.
+    const std::array<int, 3> top = TopPixel(*drawn);
+    EXPECT_FALSE(std::abs(top[0] - kLoaderBackground[0]) <= 2 &&
+                 std::abs(top[1] - kLoaderBackground[1]) <= 2 &&
+                 std::abs(top[2] - kLoaderBackground[2]) <= 2);
 }
 
 }  // namespace

@@ -126,11 +126,13 @@ TEST_F(WindowTest, RetryClickedOnTheErrorScreenFinishesStartUpOnceTheServerIsUp)
     ASSERT_TRUE(game.Click({retry->CentreX(), retry->CentreY()})) << game.Failure();
     ASSERT_TRUE(game.WaitForLine("[EngineHost] First frame drawn")) << game.Failure();
 
-    // The alert has gone and the next screen fills the window.
+    // The alert has gone and the next screen fills the window: what amber is left (the main
+    // screen's pictures) is far less than the retry button's.
     const std::optional<WindowShot> after = game.Shoot("after-retry");
     ASSERT_TRUE(after) << game.Failure();
     ExpectDrawn(*after);
-    EXPECT_LT(FindPixels(after->window, IsRetryAmber).count, 200);
+    EXPECT_LT(FindPixels(after->window, IsRetryAmber).count,
+              FindPixels(alert->window, IsRetryAmber).count / 4);
 }
 
 TEST_F(WindowTest, TheWindowManagersCloseRequestSavesAndExitsZero) {

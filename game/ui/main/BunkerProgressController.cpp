@@ -38,6 +38,9 @@ Platform::Task<> BunkerProgressController::Init() {
     if (ZazeZode::UI::UIButton* button = levelInfoButton.Get()) {
         subscriptions_.Add(button->OnClick().Subscribe([this] { ShowLevelInfoScreen(); }));
     }
+    // A language chosen in the settings rewrites the level text at once.
+    subscriptions_.Add(
+        LocalizationUtils::OnLocalizationEvent().Subscribe([this] { UpdateView(true); }));
     co_return;
 }
 

@@ -1,5 +1,7 @@
 #include "game/ui/main/MainUIRegistration.h"
 
+#include "game/data/keys/GameOrderKeys.h"
+#include "game/data/keys/ScreenKeys.h"
 #include "game/ui/main/BunkerProgressController.h"
 #include "game/ui/main/ChangeEnergyMaxPoolAlert.h"
 #include "game/ui/main/CompletedQuestController.h"
@@ -11,6 +13,8 @@
 #include "game/ui/main/FeedLabelController.h"
 #include "game/ui/main/ItemInfoPanel.h"
 #include "game/ui/main/ItemLevelController.h"
+#include "game/ui/main/MainInfoController.h"
+#include "game/ui/main/MainScreen.h"
 #include "game/ui/main/MilestoneController.h"
 #include "game/ui/main/ProgressesController.h"
 #include "game/ui/main/QuestsController.h"
@@ -57,6 +61,9 @@ void MainUIRegistration::Register(ZazeZode::Core::Registry& registry) {
         .Component<ProgressesController>()
         .Component<RewardMilestoneItem>()
         .Component<MilestoneController>();
+    registry.Component<MainInfoController>().Component<MainScreen>();
+    registry.Screen(ZazeZode::Game::ScreenKeys::MainOrder::Main, "Main",
+                    ZazeZode::Game::GameOrderKeys::MainOrder, "prefabs/screens/MainScreen");
     // The bottom bar (bottombar/).
     using namespace Tarnwell::UI::BottomBar;
     registry.Component<FeatureLockContainer>()

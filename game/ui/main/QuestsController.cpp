@@ -4,6 +4,7 @@
 #include "platform/async/Forget.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Node.h"
+#include "ui/localization/LocalizationUtils.h"
 
 namespace Tarnwell::Game::UI::Main {
 
@@ -59,6 +60,9 @@ Platform::Task<> QuestsController::Init() {
     if (ZazeZode::UI::UIButton* button = openQuestsButton.Get()) {
         disp.Add(button->OnClick().Subscribe([this] { OpenQuestsScreen(); }));
     }
+    // The quests are worded again in a newly chosen language.
+    disp.Add(ZazeZode::Modules::Localization::LocalizationUtils::OnLocalizationEvent().Subscribe(
+        [this] { InitQuests(); }));
     co_return;
 }
 

@@ -148,8 +148,8 @@ TEST(GamePrefabsTest, EveryPrefabBuildsWithTheProgramsComponents) {
     }
     EXPECT_GT(checked, 0) << "no prefabs found";
     EXPECT_EQ(loaders, 1);
-    // The main screen and the battle's four stand-ins.
-    EXPECT_EQ(placeholders, 5);
+    // The battle's four stand-ins.
+    EXPECT_EQ(placeholders, 4);
 }
 
 }  // namespace

@@ -52,14 +52,17 @@
 
 namespace Tarnwell::Game::UI::Tests {
 
-// The English texts of the game's term table; a term without one has no text.
+// The English texts of the game's and the main screen's term tables; a term without one has
+// no text. Parameters "{0}", "{1}"... are filled in.
 class EnglishTerms final : public ZazeZode::Core::ILocalizationManager {
 public:
     EnglishTerms() {
-        std::ifstream in(TestSupport::SourcePath("content") / "localization" / "Game.json");
-        const Platform::JsonValue table = Platform::JsonValue::parse(in, nullptr, false);
-        for (const auto& [term, texts] : table["terms"].items()) {
-            if (texts.contains("en")) terms_[term] = texts["en"].get<std::string>();
+        for (const char* name : {"Game.json", "Main.json"}) {
+            std::ifstream in(TestSupport::SourcePath("content") / "localization" / name);
+            const Platform::JsonValue table = Platform::JsonValue::parse(in, nullptr, false);
+            for (const auto& [term, texts] : table["terms"].items()) {
+                if (texts.contains("en")) terms_[term] = texts["en"].get<std::string>();
+            }
         }
     }
     Platform::Observable<std::string> OnChangeLanguage() const override { return changed_; }
@@ -69,10 +72,17 @@ public:
     bool HasTranslation(const std::string& key) const override { return terms_.contains(key); }
     std::optional<std::string> Get(const std::string& key, ZazeZode::Core::TermModification,
                                    const std::optional<std::string>&,
-                                   const std::vector<std::string>&) const override {
+                                   const std::vector<std::string>& parameters) const override {
         auto found = terms_.find(key);
         if (found == terms_.end()) return std::nullopt;
-        return found->second;
+        std::string text = found->second;
+        for (std::size_t i = 0; i < parameters.size(); ++i) {
+            const std::string mark = "{" + std::to_string(i) + "}";
+            for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark)) {
+                text.replace(at, mark.size(), parameters[i]);
+            }
+        }
+        return text;
     }
     void SetLanguage(const std::string&) override {}
 
