@@ -25,14 +25,24 @@ void RegisterField(Platform::ContainerBuilder& builder, const Platform::Componen
 // itemSpawnController, renderTextureSetup, bunkerAlert, currentMilestonesController,
 // pointerHelperController; then AddressableLoader, ItemsInfoRouter and DropItemsCreator.
 void GameLifetimeScope::Configure(Platform::ContainerBuilder& builder) {
+    RegisterField(builder, touchController);
+    RegisterField(builder, dragItemController);
+    RegisterField(builder, chooseSlotController);
+    RegisterField(builder, mainFieldController);
     RegisterField(builder, idleAnimationController);
+    RegisterField(builder, itemSpawnController);
+    RegisterField(builder, bunkerAlert);
     RegisterField(builder, currentMilestonesController);
     builder.Register<Game::Board::AddressableLoader>();
     builder.Register<Game::Board::ItemsInfoRouter>();
 }
 
 void GameLifetimeScope::VisitFields(Platform::FieldVisitor& fields) {
+    fields("touchController", touchController)("dragItemController", dragItemController);
+    fields("chooseSlotController", chooseSlotController);
+    fields("mainFieldController", mainFieldController);
     fields("idleAnimationController", idleAnimationController);
+    fields("itemSpawnController", itemSpawnController)("bunkerAlert", bunkerAlert);
     fields("currentMilestonesController", currentMilestonesController);
 }
 

@@ -20,8 +20,9 @@
 #include "game/board/model/progress/ProgressItemsManager.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/board/model/timers/ItemsTimeManager.h"
+#include "game/board/scene/field/FieldController.h"
 #include "game/board/scene/field/ItemViewCreator.h"
-#include "game/board/scene/field/SavedFieldPresenter.h"
+#include "game/board/scene/field/MainFieldController.h"
 #include "game/board/scene/items/AdsItemController.h"
 #include "game/board/scene/items/ChangeHealthController.h"
 #include "game/board/scene/items/ChestItemController.h"
@@ -41,6 +42,7 @@
 #include "platform/canvas/Camera.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/app/HeadlessGame.h"
+#include "tests/app/ShownBoard.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Support.h"
 
@@ -67,29 +69,10 @@ const std::vector<std::string>& EveryKind() {
     return kinds;
 }
 
-Platform::Scene* GameScene(HeadlessGame& game) {
-    auto scenes = game.Resolve<Platform::SceneManager>();
-    return scenes ? scenes->FindSceneByBuildIndex(Tarnwell::AppController::GameSceneBuildIndex)
-                  : nullptr;
-}
-
-SavedFieldPresenter* Presenter(HeadlessGame& game) {
-    Platform::Scene* scene = GameScene(game);
-    return scene != nullptr ? scene->FindFirstOfType<SavedFieldPresenter>() : nullptr;
-}
-
-// Plays the board until the saved items stand in their slots; the main screen stand-in is
-// closed so that the board is seen.
-SavedFieldPresenter& ShownBoard(HeadlessGame& game) {
-    EXPECT_TRUE(game.Started());
-    auto screens = game.Resolve<ZazeZode::UI::ScreenSystem>();
-    Platform::Forget(screens->CloseAllScreens(true));
-    EXPECT_TRUE(game.StepUntil([&] {
-        SavedFieldPresenter* presenter = Presenter(game);
-        return presenter != nullptr && presenter->IsShown() && !screens->IsProcessing();
-    }));
-    game.Frames(5);
-    return *Presenter(game);
+std::vector<BaseSlotController*> Slots(const FieldController& board) {
+    std::vector<BaseSlotController*> slots;
+    for (const auto& [id, slot] : board.SlotControllers()) slots.push_back(slot);
+    return slots;
 }
 
 // A board saved with one item of every kind, in a fresh data folder.
@@ -104,16 +87,16 @@ void SaveEveryKind(const std::filesystem::path& data) {
     game.Quit();
 }
 
-BaseSlotController* SlotOf(SavedFieldPresenter& board, const std::string& dataId, int nth = 0) {
-    for (BaseSlotController* slot : board.Slots()) {
+BaseSlotController* SlotOf(FieldController& board, const std::string& dataId, int nth = 0) {
+    for (BaseSlotController* slot : Slots(board)) {
         BaseItemController* item = slot->Item();
         if (item != nullptr && item->DataId().ToString() == dataId && nth-- == 0) return slot;
     }
     return nullptr;
 }
 
-BaseSlotController* EmptySlot(SavedFieldPresenter& board) {
-    for (BaseSlotController* slot : board.Slots()) {
+BaseSlotController* EmptySlot(FieldController& board) {
+    for (BaseSlotController* slot : Slots(board)) {
         if (slot->IsEmpty()) return slot;
     }
     return nullptr;
@@ -123,13 +106,13 @@ TEST(BoardSceneTest, ASavedBoardComesBackWithEveryKindInItsSlotAndDrawn) {
     TestSupport::TempDir data;
     SaveEveryKind(data.Path());
     HeadlessGame game(data.Path());
-    SavedFieldPresenter& board = ShownBoard(game);
+    FieldController& board = ShownBoard(game);
     auto slots = game.Resolve<SlotsManager>();
-    ASSERT_EQ(board.Slots().size(), slots->FieldSlots().size());
+    ASSERT_EQ(Slots(board).size(), slots->FieldSlots().size());
 
     // Each saved item has its view, of its kind's class, standing on its slot.
     std::map<std::string, int> kinds;
-    for (BaseSlotController* slot : board.Slots()) {
+    for (BaseSlotController* slot : Slots(board)) {
         const SlotSaveData* saved = slots->GetSlotItem(slot->GetSlotId());
         ASSERT_NE(saved, nullptr);
         BaseItemController* item = slot->Item();
@@ -157,7 +140,7 @@ TEST(BoardSceneTest, ASavedBoardComesBackWithEveryKindInItsSlotAndDrawn) {
     ASSERT_NE(camera, nullptr);
     const Platform::Color background{0x1E, 0x2A, 0x33, 0xFF};
     const Platform::Color slotColour{0x43, 0x55, 0x63, 0xFF};
-    for (BaseSlotController* slot : board.Slots()) {
+    for (BaseSlotController* slot : Slots(board)) {
         // Screen points have y up; the image's rows go down.
         const Platform::Vector3 p = camera->WorldToScreenPoint(slot->GetTransform().Position());
         const Platform::RectF box{p.x - 20, static_cast<float>(kHeight) - p.y - 20, 40, 40};
@@ -175,7 +158,7 @@ TEST(BoardSceneTest, ReleasesOntoSlotsAndTheViewsFollowTheirModels) {
     TestSupport::TempDir data;
     SaveEveryKind(data.Path());
     HeadlessGame game(data.Path());
-    SavedFieldPresenter& board = ShownBoard(game);
+    FieldController& board = ShownBoard(game);
     auto slots = game.Resolve<SlotsManager>();
     auto merge = game.Resolve<MergeManager>();
     const std::string farmer = MergeItemKeys::Item::Farmer_1.ToString();
@@ -243,7 +226,7 @@ TEST(BoardSceneTest, AViewWhoseItemLeavesItsSlotWhileLoadingIsReleased) {
     TestSupport::TempDir data;
     SaveEveryKind(data.Path());
     HeadlessGame game(data.Path());
-    SavedFieldPresenter& board = ShownBoard(game);
+    FieldController& board = ShownBoard(game);
     auto slots = game.Resolve<SlotsManager>();
     auto assets = game.Resolve<Platform::AssetManager>();
     Platform::Scene* scene = GameScene(game);
@@ -251,36 +234,41 @@ TEST(BoardSceneTest, AViewWhoseItemLeavesItsSlotWhileLoadingIsReleased) {
     auto factory = game.Resolve<ItemsFactory>();
     BaseSlotController* slot = EmptySlot(board);
     ASSERT_NE(slot, nullptr);
+    const std::size_t before = assets->TrackedInstanceCount();
     const auto placed = factory->CreateItem(MergeItemKeys::Item::Farmer_7.ToString(),
                                             slot->GetSlotId(), std::nullopt, nullptr);
     ASSERT_TRUE(placed);
     ItemViewCreator creator(*scene->Resolver());
 
-    // The item is merged away (here: removed) in the frames the new view takes to load.
-    const std::size_t before = assets->TrackedInstanceCount();
+    // The item is merged away (here: removed) in the frames the new views take to load: the
+    // field's own and this one are both released.
     bool done = false;
     BaseItemController* made = nullptr;
     auto create = [&]() -> Platform::Task<> {
         made = co_await creator.CreateItem(slot->GetSlotId(), *scene);
         done = true;
     };
-    // The item leaves its slot before the view is placed: the view is released.
     slots->RemoveItemFromSlot(placed->Id);
     Platform::Forget(create());
-    ASSERT_TRUE(game.StepUntil([&] { return done; }));
+    ASSERT_TRUE(game.StepUntil([&] { return done && board.PendingViews() == 0; }));
     EXPECT_EQ(made, nullptr);
+    EXPECT_TRUE(slot->IsEmpty());
+    EXPECT_FALSE(slot->IsSetProcess());
     EXPECT_EQ(assets->TrackedInstanceCount(), before);
 
-    // Without the race the view is kept.
+    // Without the race the views are kept: the field's stands in the slot.
     ASSERT_TRUE(factory->CreateItem(MergeItemKeys::Item::Farmer_7.ToString(), slot->GetSlotId(),
                                     std::nullopt, nullptr));
     done = false;
     Platform::Forget(create());
-    ASSERT_TRUE(game.StepUntil([&] { return done; }));
+    ASSERT_TRUE(game.StepUntil([&] { return done && board.PendingViews() == 0; }));
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->Id(), slots->GetSlotItem(slot->GetSlotId())->ItemId());
+    ASSERT_NE(slot->Item(), nullptr);
+    EXPECT_EQ(slot->Item()->Id(), made->Id());
+    EXPECT_NE(slot->Item(), made);
     creator.Release(*made);
-    EXPECT_EQ(assets->TrackedInstanceCount(), before);
+    EXPECT_EQ(assets->TrackedInstanceCount(), before + 1);
 }
 
 }  // namespace

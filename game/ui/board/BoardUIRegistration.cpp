@@ -1,11 +1,13 @@
 #include "game/ui/board/BoardUIRegistration.h"
 
+#include "game/ui/board/BoardStatInfoAdapter.h"
 #include "game/ui/board/StatInfoFactory.h"
 
 namespace Tarnwell::Game::UI::Board {
 
 void BoardUIRegistration::Register(ZazeZode::Core::Registry& registry) {
-    registry.Type<Factories::Stats::StatInfoFactory>();
+    registry.Type<Factories::Stats::StatInfoFactory>()
+        .Type<Factories::Stats::BoardStatInfoAdapter, Game::Board::IStatInfoFactory>();
 }
 
 }  // namespace Tarnwell::Game::UI::Board
