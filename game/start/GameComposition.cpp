@@ -32,6 +32,10 @@
 #include "game/economy/subscription/SubscriptionRegistration.h"
 #include "game/economy/upgrades/UpgradesRegistration.h"
 #include "game/start/GameStartRegistration.h"
+#include "game/ui/ads/AdsButtonsRegistration.h"
+#include "game/ui/chest/ChestRegistration.h"
+#include "game/ui/prices/PricesRegistration.h"
+#include "game/ui/rewards/RewardsRegistration.h"
 #include "services/codes/CodesRegistration.h"
 #include "services/gameserver/GameServerRegistration.h"
 #include "services/promotion/TWGamesRegistration.h"
@@ -116,6 +120,10 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/economy/availability", &AvailabilityRegistration::Register},
         {"game/economy/processors", &ProcessorsRegistration::Register},
         {"game/economy/feats (checkers)", &FeatsRegistration::RegisterCheckers},
+        {"game/ui/prices", &Game::UI::PricesRegistration::Register},
+        {"game/ui/rewards", &Game::UI::RewardsRegistration::Register},
+        {"game/ui/ads", &Game::UI::AdsButtonsRegistration::Register},
+        {"game/ui/chest", &Game::UI::ChestRegistration::Register},
         {"game/debug", &Debug::GameDebugRegistration::Register},
         {"game/start", &GameStartRegistration::Register},
     };

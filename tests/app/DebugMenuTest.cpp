@@ -148,7 +148,7 @@ TEST(DebugMenuTest, ACodeTurnsTheMenuOnItsRootLinksEveryGamePageAndEachOpensThro
         (std::vector<std::string>{
             "Сейвы", "Выдача валюты", "Уровень бункера", "Уровень квестов", "Заспавнить айтем",
             "Получить врага", "Выдача энергии", "Выдача боевых шмоток", "Выдача мирных шмоток",
-            "Уровень приключения", "Открытие фичей", "Simulated Ad Network"}));
+            "Уровень приключения", "Открытие фичей", "Сундуки", "Simulated Ad Network"}));
     for (const auto& link :
          std::vector<std::shared_ptr<Platform::DebugCell>>(sheet.InitialPage().Cells())) {
         sheet.InitialPage().Click(link->id);

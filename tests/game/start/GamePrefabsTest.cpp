@@ -20,6 +20,7 @@
 #include "platform/engine/layout/LayoutComponents.h"
 #include "platform/engine/prefab/Prefab.h"
 #include "platform/json/JsonValue.h"
+#include "platform/skeleton/SkeletonComponents.h"
 #include "tests/support/Support.h"
 
 namespace GameStartTests {
@@ -70,6 +71,7 @@ TEST(GamePrefabsTest, EveryPrefabBuildsWithTheProgramsComponents) {
     Platform::ComponentRegistry registry;
     Platform::RegisterCanvasComponents(registry);
     Platform::RegisterLayoutComponents(registry);
+    Platform::RegisterSkeletonComponents(registry);
     ZazeZode::Core::Registry program;
     Tarnwell::GameComposition::Register(program);
     program.RegisterComponents(registry);

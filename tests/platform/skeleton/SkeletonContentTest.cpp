@@ -65,6 +65,7 @@ TEST_F(SkeletonContentTest, EveryCreatureHasItsAnimationsPointsAndArt) {
          {"attack_slot", "hit_slot"},
          "hit"},
         {"skeletons/tutorial_hand", {"tap", "idle"}, {}, nullptr},
+        {"skeletons/chest_open", {"idle", "open"}, {}, nullptr},
     };
     int skeletons = 0;
     for (const AssetEntry& entry : assets_.Catalogue().Entries())
