@@ -12,6 +12,7 @@
 #include "game/board/model/stations/StationsRegistration.h"
 #include "game/board/model/storages/StoragesRegistration.h"
 #include "game/board/model/timers/TimersRegistration.h"
+#include "game/board/scene/BoardSceneRegistration.h"
 #include "game/data/GameDataRegistration.h"
 #include "game/data/battle/BattleDataRegistration.h"
 #include "game/data/store/StoreDataRegistration.h"
@@ -33,7 +34,9 @@
 #include "game/economy/upgrades/UpgradesRegistration.h"
 #include "game/start/GameStartRegistration.h"
 #include "game/ui/ads/AdsButtonsRegistration.h"
+#include "game/ui/board/BoardUIRegistration.h"
 #include "game/ui/chest/ChestRegistration.h"
+#include "game/ui/main/MainUIRegistration.h"
 #include "game/ui/prices/PricesRegistration.h"
 #include "game/ui/rewards/RewardsRegistration.h"
 #include "services/codes/CodesRegistration.h"
@@ -118,8 +121,11 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/economy/boosts", &BoostsRegistration::Register},
         {"game/battle", &Game::Managers::Battle::BattleRegistration::Register},
         {"game/economy/availability", &AvailabilityRegistration::Register},
+        {"game/ui/board", &Game::UI::Board::BoardUIRegistration::Register},
+        {"game/ui/main", &Game::UI::Main::MainUIRegistration::Register},
         {"game/economy/processors", &ProcessorsRegistration::Register},
         {"game/economy/feats (checkers)", &FeatsRegistration::RegisterCheckers},
+        {"game/board/scene", &BoardSceneRegistration::Register},
         {"game/ui/prices", &Game::UI::PricesRegistration::Register},
         {"game/ui/rewards", &Game::UI::RewardsRegistration::Register},
         {"game/ui/ads", &Game::UI::AdsButtonsRegistration::Register},

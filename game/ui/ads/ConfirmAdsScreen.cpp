@@ -29,7 +29,7 @@ Platform::Task<> ConfirmAdsScreen::Show(bool fast) {
         Params() ? mergeConfig_->Get(Params()->ItemSaveData.DataId) : nullptr;
     if (row != nullptr) {
         const auto* look = row->GetComponent<ZazeZode::Game::MergeItemViewComponent>();
-        if (SkeletonOrImageController* view = itemViewController.Get(); view && look) {
+        if (Main::SkeletonOrImageController* view = itemViewController.Get(); view && look) {
             Platform::Forget(view->Init(look->Asset));
         }
         if (const auto* description = row->GetComponent<ZazeZode::Game::DescriptionComponent>()) {

@@ -6,7 +6,7 @@
 #include "game/data/merge/MergeConfig.h"
 #include "game/ui/ads/AdsButton.h"
 #include "game/ui/ads/ItemScreenParams.h"
-#include "game/ui/rewards/SkeletonOrImageController.h"
+#include "game/ui/main/SkeletonOrImageController.h"
 #include "platform/canvas/TextLabel.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/FieldVisitor.h"
@@ -24,7 +24,7 @@ class ConfirmAdsScreen final : public ZazeZode::UI::BaseScreenOf<ItemScreenParam
 public:
     static constexpr const char* Source = "ads_item";
 
-    Platform::ComponentRef<SkeletonOrImageController> itemViewController;
+    Platform::ComponentRef<Main::SkeletonOrImageController> itemViewController;
     Platform::ComponentRef<Platform::TextLabel> titleText;
     Platform::ComponentRef<Platform::TextLabel> descriptionText;
     Platform::ComponentRef<AdsButton> adsButton;

@@ -57,7 +57,7 @@ Platform::Task<> RewardController::InitByReward(Reward reward, bool combineTitle
         description->SetText(adapter_->GetDescription());
     }
     if (amount) amount->GetNode().SetActive(!amount->Text().empty());
-    if (SkeletonOrImageController* icon = view.Get()) {
+    if (Main::SkeletonOrImageController* icon = view.Get()) {
         Platform::Task<> show = icon->Init(adapter_->GetIcon());
         co_await std::move(show);
     }

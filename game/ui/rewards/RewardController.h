@@ -4,8 +4,8 @@
 
 #include "core/contracts/economy/IReward.h"
 #include "core/contracts/economy/ITakeResult.h"
+#include "game/ui/main/SkeletonOrImageController.h"
 #include "game/ui/prices/IEconomyEntityViewAdapter.h"
-#include "game/ui/rewards/SkeletonOrImageController.h"
 #include "platform/async/Task.h"
 #include "platform/canvas/TextLabel.h"
 #include "platform/engine/Component.h"
@@ -29,7 +29,7 @@ public:
     Platform::ComponentRef<Platform::TextLabel> rewardTitleText;
     Platform::ComponentRef<Platform::TextLabel> rewardText;
     Platform::ComponentRef<Platform::TextLabel> rewardDescriptionText;
-    Platform::ComponentRef<SkeletonOrImageController> view;
+    Platform::ComponentRef<Main::SkeletonOrImageController> view;
 
     void VisitFields(Platform::FieldVisitor& fields) override;
     void Inject(Platform::IObjectResolver& resolver) override;
@@ -41,7 +41,7 @@ public:
     static Reward RewardOf(const TakeResult& takeResult);
 
     const Reward& GetReward() const { return reward_; }
-    SkeletonOrImageController* View() const { return view.Get(); }
+    Main::SkeletonOrImageController* View() const { return view.Get(); }
     void Dispose();
 
 protected:

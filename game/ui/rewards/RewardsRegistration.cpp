@@ -7,15 +7,13 @@
 #include "game/ui/rewards/FieldRewardViewAdapter.h"
 #include "game/ui/rewards/PeaceEquipmentRewardController.h"
 #include "game/ui/rewards/RewardController.h"
-#include "game/ui/rewards/SkeletonOrImageController.h"
 #include "game/ui/rewards/UpgradeGenerationCounter.h"
 #include "game/ui/rewards/UpgradePeaceEquipmentCounter.h"
 
 namespace Tarnwell::Game::UI {
 
 void RewardsRegistration::Register(ZazeZode::Core::Registry& registry) {
-    registry.Component<SkeletonOrImageController>()
-        .Component<RewardController>()
+    registry.Component<RewardController>()
         .Component<PeaceEquipmentRewardController>()
         .Component<CurrencyItem>()
         .Component<UpgradeGenerationCounter>()
