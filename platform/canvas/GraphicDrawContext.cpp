@@ -141,4 +141,8 @@ AssetManager* GraphicDrawContext::Assets() const {
     return renderer_->assets_.get();
 }
 
+TextureCache& GraphicDrawContext::Textures() const {
+    return renderer_->textures_;
+}
+
 }  // namespace Platform

@@ -20,6 +20,7 @@ class CanvasRenderer;
 class FontLibrary;
 class TextLayouter;
 class TextRenderer;
+class TextureCache;
 
 // A local rect's bounding box under a placement, in its target's pixels.
 RectF PixelBoundsOf(const Matrix2D& toPixels, const Rect& local);
@@ -58,6 +59,8 @@ public:
     TextLayouter& Layouter() const;
     TextRenderer& Text() const;
     const std::shared_ptr<FontLibrary>& Fonts() const;
+    // The renderer's texture cache, for graphics that draw through their own mesh builders.
+    TextureCache& Textures() const;
     // Null when the renderer was given none.
     AssetManager* Assets() const;
 
