@@ -31,19 +31,28 @@
 #include "game/battle/views/BattleScreen.h"
 #include "game/battle/views/BattleUnitViewController.h"
 #include "game/battle/views/ChangeHealthAlertController.h"
+#include "game/battle/views/ChangeHealthItemController.h"
 #include "game/battle/views/ChestForBattleScreen.h"
 #include "game/battle/views/ChestRarityChanceItem.h"
 #include "game/battle/views/ChooseBattleScreen.h"
 #include "game/battle/views/ComboAlertController.h"
+#include "game/battle/views/ComboItemController.h"
 #include "game/battle/views/CriticalAlertController.h"
+#include "game/battle/views/CriticalItemController.h"
 #include "game/battle/views/DodgeAlertController.h"
+#include "game/battle/views/DodgeItemController.h"
 #include "game/battle/views/EndBattleScreen.h"
 #include "game/battle/views/EnergyRewardController.h"
+#include "game/battle/views/HealthController.h"
 #include "game/battle/views/LifestealAlertController.h"
+#include "game/battle/views/LifestealItemController.h"
 #include "game/battle/views/PoisonAlertController.h"
+#include "game/battle/views/PoisonItemController.h"
 #include "game/battle/views/RegenAlertController.h"
+#include "game/battle/views/RegenItemController.h"
 #include "game/battle/views/SpawnController.h"
 #include "game/battle/views/StunAlertController.h"
+#include "game/battle/views/StunItemController.h"
 #include "game/battle/world/BattleController.h"
 #include "game/data/keys/GameOrderKeys.h"
 #include "game/data/keys/ScreenKeys.h"
@@ -74,7 +83,16 @@ void BattleRegistration::Register(ZazeZode::Core::Registry& registry) {
         .Component<RegenAlertController>()
         .Component<CriticalAlertController>()
         .Component<PoisonAlertController>()
-        .Component<LifestealAlertController>();
+        .Component<LifestealAlertController>()
+        .Component<HealthController>()
+        .Component<ComboItemController>()
+        .Component<CriticalItemController>()
+        .Component<DodgeItemController>()
+        .Component<ChangeHealthItemController>()
+        .Component<LifestealItemController>()
+        .Component<PoisonItemController>()
+        .Component<RegenItemController>()
+        .Component<StunItemController>();
 
     // The battle's and the adventure's screens and their widgets.
     registry.Component<BattleScreen>()
