@@ -77,6 +77,8 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
     Platform::RegisterSpriteLoader(
         *runtime.assets, std::make_shared<Platform::ArtFonts>(),
         artCache.empty() ? nullptr : std::make_shared<Platform::ArtCache>(artCache));
+    // Skeleton data by address (item and asset pictures that are skeletal); its regions load
+    // through the sprite loader above.
     Platform::RegisterSkeletonLoader(*runtime.assets);
     runtime.fonts = std::make_shared<Platform::FontLibrary>();
     runtime.registry = std::make_shared<Platform::ComponentRegistry>();

@@ -26,11 +26,9 @@ void GameStartRegistration::Register(ZazeZode::Core::Registry& registry) {
                     "prefabs/screens/MainPlaceholder");
     registry.Screen(ScreenKeys::LoadingOrder::GameLoader, "GameLoader", GameOrderKeys::LoadingOrder,
                     "prefabs/screens/GameLoader");
-    // Plain stand-ins until the loading and equipment screens are built.
+    // A plain stand-in until the loading screen is built.
     registry.Screen(ScreenKeys::LoadingOrder::Loading, "Loading", GameOrderKeys::LoadingOrder,
                     "prefabs/screens/LoadingPlaceholder");
-    registry.Screen(ScreenKeys::MainOrder::Equipments, "Equipments", GameOrderKeys::MainOrder,
-                    "prefabs/screens/EquipmentsPlaceholder");
 }
 
 }  // namespace Tarnwell

@@ -20,6 +20,7 @@
 #include "platform/engine/layout/LayoutComponents.h"
 #include "platform/engine/prefab/Prefab.h"
 #include "platform/json/JsonValue.h"
+#include "platform/physics2d/Physics2DComponents.h"
 #include "platform/skeleton/SkeletonComponents.h"
 #include "tests/support/Support.h"
 
@@ -71,6 +72,7 @@ TEST(GamePrefabsTest, EveryPrefabBuildsWithTheProgramsComponents) {
     Platform::ComponentRegistry registry;
     Platform::RegisterCanvasComponents(registry);
     Platform::RegisterLayoutComponents(registry);
+    Platform::RegisterPhysics2DComponents(registry);
     Platform::RegisterSkeletonComponents(registry);
     ZazeZode::Core::Registry program;
     Tarnwell::GameComposition::Register(program);
@@ -146,8 +148,8 @@ TEST(GamePrefabsTest, EveryPrefabBuildsWithTheProgramsComponents) {
     }
     EXPECT_GT(checked, 0) << "no prefabs found";
     EXPECT_EQ(loaders, 1);
-    // The main screen, the loading screen and the equipment screen's stand-in.
-    EXPECT_EQ(placeholders, 3);
+    // The main screen and the loading screen.
+    EXPECT_EQ(placeholders, 2);
 }
 
 }  // namespace
