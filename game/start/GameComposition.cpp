@@ -2,6 +2,7 @@
 
 #include "debug/sheet/DebugRegistration.h"
 #include "game/battle/BattleRegistration.h"
+#include "game/battle/screens/equipments/EquipmentScreensRegistration.h"
 #include "game/board/model/chests/ChestsRegistration.h"
 #include "game/board/model/interactions/InteractionsRegistration.h"
 #include "game/board/model/items/ItemsRegistration.h"
@@ -120,6 +121,8 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/economy/buffs", &BuffsRegistration::Register},
         {"game/economy/boosts", &BoostsRegistration::Register},
         {"game/battle", &Game::Managers::Battle::BattleRegistration::Register},
+        {"game/battle/screens/equipments",
+         &Game::UI::Equipments::EquipmentScreensRegistration::Register},
         {"game/economy/availability", &AvailabilityRegistration::Register},
         {"game/ui/board", &Game::UI::Board::BoardUIRegistration::Register},
         {"game/ui/main", &Game::UI::Main::MainUIRegistration::Register},
