@@ -33,7 +33,7 @@
 #include "game/economy/subscription/SubscriptionRegistration.h"
 #include "game/economy/upgrades/UpgradesRegistration.h"
 #include "game/start/GameStartRegistration.h"
-#include "game/ui/board/BoardUIRegistration.h"
+#include "game/ui/items/ItemsUIRegistration.h"
 #include "game/ui/main/MainUIRegistration.h"
 #include "services/codes/CodesRegistration.h"
 #include "services/gameserver/GameServerRegistration.h"
@@ -117,7 +117,7 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/economy/boosts", &BoostsRegistration::Register},
         {"game/battle", &Game::Managers::Battle::BattleRegistration::Register},
         {"game/economy/availability", &AvailabilityRegistration::Register},
-        {"game/ui/board", &Game::UI::Board::BoardUIRegistration::Register},
+        {"game/ui/items", &Game::UI::ItemsUIRegistration::Register},
         {"game/ui/main", &Game::UI::Main::MainUIRegistration::Register},
         {"game/economy/processors", &ProcessorsRegistration::Register},
         {"game/economy/feats (checkers)", &FeatsRegistration::RegisterCheckers},

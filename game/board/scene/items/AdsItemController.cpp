@@ -2,8 +2,8 @@
 
 #include "core/contracts/screens/IScreenSystem.h"
 #include "game/board/model/items/IItemStorageService.h"
-#include "game/board/scene/neighbours/ItemScreenParams.h"
 #include "game/data/keys/ScreenKeys.h"
+#include "game/ui/params/ItemScreenParams.h"
 #include "platform/async/Forget.h"
 #include "platform/di/IObjectResolver.h"
 
@@ -18,7 +18,8 @@ void AdsItemController::OnClick() {
     const ItemSaveData* item = ItemStorage() != nullptr ? ItemStorage()->GetItem(Id()) : nullptr;
     if (!screenSystem_ || item == nullptr) return;
     Platform::Forget(screenSystem_->ShowScreen(ZazeZode::Game::ScreenKeys::AlertOrder::ConfirmAds,
-                                               false, std::make_shared<ItemScreenParams>(*item)));
+                                               false,
+                                               std::make_shared<UI::ItemScreenParams>(*item)));
 }
 
 }  // namespace Tarnwell::Game::Board

@@ -5,10 +5,10 @@
 #include "game/board/model/progress/ProgressItemsManager.h"
 #include "game/board/scene/items/ChangeHealthController.h"
 #include "game/board/scene/items/MergeItemController.h"
-#include "game/board/scene/neighbours/IStatInfoFactory.h"
 #include "game/data/merge/components/DamageComponent.h"
 #include "game/data/merge/components/HealthComponent.h"
 #include "game/data/merge/components/ShowLevelComponent.h"
+#include "game/ui/items/StatInfoFactory.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/engine/Node.h"
 #include "platform/reactive/MessageBus.h"
@@ -28,7 +28,7 @@ void EnemyItemController::Inject(Platform::IObjectResolver& resolver) {
     ProgressItemController::Inject(resolver);
     resolver_ = &resolver;
     progressItemsManager_ = resolver.ResolveOptional<ProgressItemsManager>();
-    statInfoFactory_ = resolver.ResolveOptional<IStatInfoFactory>();
+    statInfoFactory_ = resolver.ResolveOptional<Factories::Stats::StatInfoFactory>();
 }
 
 Platform::Task<> EnemyItemController::Init(std::string itemId,
@@ -54,10 +54,11 @@ void EnemyItemController::ViewInteractWithItem(BaseItemController& dragged) {
         // Without the enemy's saved record there is nothing to preview.
         if (record == nullptr) return;
         const int health = record->Health;
-        const int blow =
-            statInfoFactory_
-                ? statInfoFactory_->CreateSpecificStat(draggedData->Id(), *damage).Value
-                : damage->Value;
+        // The blow as the stat rows show it, with the player's buffs.
+        std::optional<Factories::Stats::StatInfo> stat =
+            statInfoFactory_ ? statInfoFactory_->CreateSpecificStat(draggedData->Id(), *damage)
+                             : std::nullopt;
+        const int blow = stat ? stat->Value : damage->Value;
         if (ChangeHealthController* widget = changeHealthController.Get()) {
             widget->Init(blow, health, maxHealth != nullptr ? maxHealth->Value : health);
         }

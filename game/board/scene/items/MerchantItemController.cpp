@@ -2,8 +2,8 @@
 
 #include "core/contracts/screens/IScreenSystem.h"
 #include "game/board/model/items/IItemStorageService.h"
-#include "game/board/scene/neighbours/ItemScreenParams.h"
 #include "game/data/keys/ScreenKeys.h"
+#include "game/ui/params/ItemScreenParams.h"
 #include "platform/async/Forget.h"
 #include "platform/di/IObjectResolver.h"
 
@@ -19,7 +19,7 @@ void MerchantItemController::OnClick() {
     if (!screenSystem_ || item == nullptr) return;
     Platform::Forget(
         screenSystem_->ShowScreen(ZazeZode::Game::ScreenKeys::AlertOrder::MerchantPurchases, false,
-                                  std::make_shared<ItemScreenParams>(*item)));
+                                  std::make_shared<UI::ItemScreenParams>(*item)));
 }
 
 }  // namespace Tarnwell::Game::Board
