@@ -1,9 +1,11 @@
 #include "game/ui/main/MainUIRegistration.h"
 
 #include "game/ui/main/ChangeEnergyMaxPoolAlert.h"
+#include "game/ui/main/CurrenciesContainer.h"
 #include "game/ui/main/EnergyController.h"
 #include "game/ui/main/EnergyPanel.h"
 #include "game/ui/main/ItemInfoPanel.h"
+#include "game/ui/main/ProPanelController.h"
 #include "game/ui/main/SkeletonOrImageController.h"
 #include "game/ui/main/SkeletonOrSpriteController.h"
 #include "game/ui/main/TimerController.h"
@@ -19,7 +21,9 @@ void MainUIRegistration::Register(ZazeZode::Core::Registry& registry) {
         .Component<ItemInfoPanel>()
         .Component<EnergyController>()
         .Component<EnergyPanel>()
-        .Component<ChangeEnergyMaxPoolAlert>();
+        .Component<ChangeEnergyMaxPoolAlert>()
+        .Component<CurrenciesContainer>()
+        .Component<ProPanelController>();
 }
 
 }  // namespace Tarnwell::Game::UI::Main

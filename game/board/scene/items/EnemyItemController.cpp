@@ -1,5 +1,7 @@
 #include "game/board/scene/items/EnemyItemController.h"
 
+#include <cstdlib>
+
 #include "game/board/model/alerts/BlackAlertInfo.h"
 #include "game/board/model/progress/EnemyProgressItemSaveData.h"
 #include "game/board/model/progress/ProgressItemsManager.h"
@@ -54,11 +56,13 @@ void EnemyItemController::ViewInteractWithItem(BaseItemController& dragged) {
         // Without the enemy's saved record there is nothing to preview.
         if (record == nullptr) return;
         const int health = record->Health;
-        // The blow as the stat rows show it, with the player's buffs.
+        // The blow with the player's buffs, as the stat rows count it. The rows show damage
+        // as a loss (negative); the preview takes its size, or a killing blow would never
+        // show death and the bars would run backwards.
         std::optional<Factories::Stats::StatInfo> stat =
             statInfoFactory_ ? statInfoFactory_->CreateSpecificStat(draggedData->Id(), *damage)
                              : std::nullopt;
-        const int blow = stat ? stat->Value : damage->Value;
+        const int blow = stat ? std::abs(stat->Value) : damage->Value;
         if (ChangeHealthController* widget = changeHealthController.Get()) {
             widget->Init(blow, health, maxHealth != nullptr ? maxHealth->Value : health);
         }
