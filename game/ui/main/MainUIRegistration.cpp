@@ -1,7 +1,6 @@
 #include "game/ui/main/MainUIRegistration.h"
 
 #include "game/ui/main/ChangeEnergyMaxPoolAlert.h"
-#include "game/ui/main/CurrenciesContainer.h"
 #include "game/ui/main/EnergyController.h"
 #include "game/ui/main/EnergyPanel.h"
 #include "game/ui/main/ItemInfoPanel.h"
@@ -22,7 +21,6 @@ void MainUIRegistration::Register(ZazeZode::Core::Registry& registry) {
         .Component<EnergyController>()
         .Component<EnergyPanel>()
         .Component<ChangeEnergyMaxPoolAlert>()
-        .Component<CurrenciesContainer>()
         .Component<ProPanelController>();
 }
 

@@ -1,13 +1,11 @@
 // The screens' small helpers: the Pro panel, shown once the first station's purchase has opened
-// its feature, whose button opens the store once per start in place of its screen; the
-// currency group, whose counters are injected and started in order.
+// its feature, whose button opens the store once per start in place of its screen.
 #include <gtest/gtest.h>
 
 #include "core/contracts/screens/IBaseScreen.h"
 #include "game/data/keys/OpenConditionKeys.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/economy/availability/AvailabilityManager.h"
-#include "game/ui/main/CurrenciesContainer.h"
 #include "game/ui/main/ProPanelController.h"
 #include "tests/game/ui/UiWorld.h"
 #include "ui/screens/ScreenDisposables.h"
@@ -94,23 +92,6 @@ TEST_F(ViewHelpersTest, TheProPanelOpensTheStoreOnceUntilItsScreenStartsItAgain)
     panel.button.Get()->SimulateClick();
     Frame();
     EXPECT_EQ(StoreShows(), 2u);
-}
-
-TEST_F(ViewHelpersTest, TheCurrencyGroupInjectsAndStartsEachCounter) {
-    Platform::Node& root = Root("Currencies");
-    auto& soft = Child(root, "Soft").AddComponent<CurrencyItem>();
-    auto& hard = Child(root, "Hard").AddComponent<CurrencyItem>();
-    auto& group = root.AddComponent<Main::CurrenciesContainer>();
-    group.items = {&soft, &hard};
-    group.Inject(*container_);
-    const int injectedBefore = soft.Injections();
-    Platform::Task<> started = group.Init();
-    EXPECT_TRUE(started.IsCompleted());
-    for (CurrencyItem* item : {&soft, &hard}) {
-        EXPECT_EQ(item->Injections(), injectedBefore + 1);
-        EXPECT_EQ(item->Inits(), 1);
-    }
-    EXPECT_EQ(group.Items().size(), 2u);
 }
 
 }  // namespace
