@@ -6,7 +6,6 @@
 #include "game/start/GameLifetimeScope.h"
 #include "game/start/GameLoaderScreen.h"
 #include "game/start/PlaceholderScreen.h"
-#include "platform/reactive/MessageBus.h"
 
 namespace Tarnwell {
 
@@ -18,8 +17,6 @@ void GameStartRegistration::Register(ZazeZode::Core::Registry& registry) {
         .Component<PlaceholderScreen>()
         .Component<GameLifetimeScope>()
         .Component<BattleLifetimeScope>();
-    // The one bus of the board's messages (drags, feed previews, board alerts).
-    registry.Type<Platform::MessageBus>();
 
     registry.Order(GameOrderKeys::OfflineIncome, "OfflineIncome", "TutorialOrder")
         .Order(GameOrderKeys::PreRegisterBonus, "PreRegisterBonus");

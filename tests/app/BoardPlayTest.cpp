@@ -3,6 +3,7 @@
 // a restart finds the board and the bunker score as they were left. Releases onto the bunker
 // follow its rules, with their board alerts.
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +19,6 @@
 #include "game/board/model/storages/StoragesState.h"
 #include "game/board/scene/alerts/BlackAlert.h"
 #include "game/board/scene/bunker/BunkerController.h"
-#include "game/board/scene/bunker/FeedPreviewEnded.h"
-#include "game/board/scene/bunker/FeedPreviewStarted.h"
 #include "game/board/scene/field/FieldController.h"
 #include "game/board/scene/field/MainFieldController.h"
 #include "game/board/scene/input/ChooseSlotController.h"
@@ -28,12 +27,17 @@
 #include "game/board/scene/input/StartDrag.h"
 #include "game/board/scene/items/MergeItemController.h"
 #include "game/board/scene/items/StationItemController.h"
+#include "game/board/scene/messages/FeedPreviewEnded.h"
+#include "game/board/scene/messages/FeedPreviewStarted.h"
 #include "game/board/scene/slots/BaseSlotController.h"
 #include "game/data/keys/MergeItemKeys.h"
 #include "game/data/keys/OpenConditionKeys.h"
 #include "game/economy/availability/AvailabilityManager.h"
 #include "game/start/AppController.h"
+#include "game/start/PlaceholderScreen.h"
+#include "game/ui/main/ItemInfoPanel.h"
 #include "platform/async/Forget.h"
+#include "platform/canvas/controls/Slider.h"
 #include "platform/canvas/events/CanvasPointLocator.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/Input.h"
@@ -48,6 +52,7 @@ namespace Bunker {
 namespace {
 
 using namespace Tarnwell::Game::Board;
+using Tarnwell::Game::UI::Main::ItemInfoPanel;
 using ZazeZode::Game::MergeItemKeys;
 
 std::string SlotPath(const FieldController& field, const BaseSlotController& slot) {
@@ -334,6 +339,61 @@ TEST(BoardPlayTest, TheBunkerEatsWhatItMayAndRefusesTheRestWithItsAlerts) {
     EXPECT_EQ(field.GetItemById(farmerId), nullptr);
     EXPECT_EQ(slots->GetSlotIdByItemId(farmerId), SlotId::None());
     EXPECT_TRUE(progression->Score() > score || progression->Level() > level);
+}
+
+// The main screen stands over the board: taps and drags pass through it to the board, and its
+// item panel previews what the bunker would get for the item hovering over it.
+TEST(BoardPlayTest, TheBoardIsPlayedThroughTheMainScreenWhosePanelPreviewsTheFeed) {
+    TestSupport::TempDir data;
+    SaveFeedingBoard(data.Path());
+    HeadlessGame game(data.Path());
+    ASSERT_TRUE(game.Started());
+    ItemInfoPanel* panel = nullptr;
+    ASSERT_TRUE(game.StepUntil([&] {
+        auto* main = game.Current<Tarnwell::PlaceholderScreen>();
+        auto panels = main != nullptr
+                          ? main->GetNode().GetComponentsInChildren<ItemInfoPanel>(false)
+                          : std::vector<ItemInfoPanel*>{};
+        panel = panels.empty() ? nullptr : panels.front();
+        FieldController* field = Field(game);
+        return panel != nullptr && field != nullptr && Settled(*field);
+    }));
+    FieldController& field = *Field(game);
+    auto slots = game.Resolve<SlotsManager>();
+    BaseSlotController* station = SlotWith(field, [](BaseItemController& item) {
+        return dynamic_cast<StationItemController*>(&item) != nullptr;
+    });
+    ASSERT_NE(station, nullptr);
+    auto filled = [&] {
+        int count = 0;
+        for (const auto& [id, slot] : field.SlotControllers()) count += slot->IsEmpty() ? 0 : 1;
+        return count;
+    };
+    const int before = filled();
+    Play(game, R"({"steps": [{"tap": ")" + SlotPath(field, *station) + R"("}]})");
+    ASSERT_TRUE(game.StepUntil([&] { return Settled(field); }));
+    EXPECT_EQ(filled(), before + 1) << "the tap reached the station";
+    EXPECT_NE(game.Current<Tarnwell::PlaceholderScreen>(), nullptr);
+
+    // The main screen's controller hands the chosen item to the panel; it is not built yet.
+    game.Resolve<Tarnwell::Game::Economy::AvailabilityManager>()->OpenFeature(
+        ZazeZode::Game::OpenConditionKeys::OpenKraken);
+    BaseSlotController* home = SlotWith(field, [](BaseItemController& item) {
+        return item.DataId() == MergeItemKeys::Item::Farmer_1;
+    });
+    ASSERT_NE(home, nullptr);
+    Platform::Task<> selected = panel->SelectItem(home->Item());
+    ASSERT_TRUE(game.StepUntil([&] { return selected.IsCompleted(); }));
+    Platform::Slider& preview = *panel->tempProgressSlider.Get();
+    const float score = preview.Value();
+    float most = score;
+    Play(game,
+         R"({"steps": [{"drag": ")" + SlotPath(field, *home) + R"(", "to": ")" + BunkerPath(field) +
+             R"(", "duration": 1.5}]})",
+         [&](const Platform::ScriptedInput&) { most = std::max(most, preview.Value()); });
+    EXPECT_GT(most, score) << "the hovering farmer's feed is previewed on the panel's bar";
+    EXPECT_TRUE(home->IsEmpty());
+    EXPECT_TRUE(slots->GetSlotItem(home->GetSlotId())->IsEmpty()) << "the farmer was fed";
 }
 
 TEST(BoardPlayTest, ReleasesSnapBackMoveOrSelectAndAFullBoardSpawnsNothing) {

@@ -1,7 +1,7 @@
 // The board scene in the whole program on the shipped content: a saved board holding one item
 // of every kind comes back after a restart with each view standing in its slot and drawn;
 // releases onto slots follow the slots' rules; the views follow their models; a view whose item
-// left its slot while the view loaded is released.
+// is merged away while its picture loads is released.
 
 // main() is the test runner's.
 #define SDL_MAIN_HANDLED
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/board/model/chests/ChestsManager.h"
+#include "game/board/model/interactions/ItemsInteractionsManager.h"
 #include "game/board/model/items/ItemsFactory.h"
 #include "game/board/model/merge/MergeManager.h"
 #include "game/board/model/progress/EnemyProgressItemSaveData.h"
@@ -36,11 +37,16 @@
 #include "game/board/scene/items/TimeStationItemController.h"
 #include "game/board/scene/slots/ItemSlotController.h"
 #include "game/data/keys/MergeItemKeys.h"
+#include "game/data/merge/components/DamageComponent.h"
+#include "game/data/merge/components/HealthComponent.h"
+#include "game/data/progress/ProgressItemsConfig.h"
 #include "game/start/AppController.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/async/CompletionSource.h"
 #include "platform/async/Forget.h"
 #include "platform/canvas/Camera.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/render/SpriteAssets.h"
 #include "tests/app/HeadlessGame.h"
 #include "tests/app/ShownBoard.h"
 #include "tests/support/Pixels.h"
@@ -213,62 +219,108 @@ TEST(BoardSceneTest, ReleasesOntoSlotsAndTheViewsFollowTheirModels) {
     ASSERT_NE(enemy, nullptr);
     ChangeHealthController* health = enemy->changeHealthController.Get();
     EXPECT_FALSE(health->GetNode().ActiveSelf());
-    // An enemy placed without its saved record previews nothing.
-    BaseItemController* farmerItem =
-        SlotOf(board, farmer) ? SlotOf(board, farmer)->Item() : nullptr;
-    if (farmerItem != nullptr) {
-        enemy->ViewInteractWithItem(*farmerItem);
+    // An enemy placed without its saved record previews nothing. The blow is the merged
+    // farmer's, whose view the field makes in the merge's slot.
+    ASSERT_TRUE(game.StepUntil([&] { return Settled(board); }));
+    BaseItemController* weapon = second->Item();
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(weapon->DataId(), MergeItemKeys::Item::Farmer_2);
+    ASSERT_TRUE(weapon->Data()->HasComponent<ZazeZode::Game::DamageComponent>());
+    enemy->ViewInteractWithItem(*weapon);
+    EXPECT_FALSE(health->GetNode().ActiveSelf());
+    // With its record, the preview reads the health saved there, and follows its changes.
+    auto progress = game.Resolve<ProgressItemsManager>();
+    const std::string zombie = MergeItemKeys::Enemy::Zombie_1.ToString();
+    progress->UnlockSpecificItem(*game.Resolve<ZazeZode::Game::ProgressItemsConfig>()->Get(zombie),
+                                 true);
+    const int blow = weapon->Data()->GetComponent<ZazeZode::Game::DamageComponent>()->Value;
+    const int maxHealth = enemy->Data()->GetComponent<ZazeZode::Game::HealthComponent>()->Value;
+    ASSERT_GT(maxHealth, 2 * blow);
+    ItemSaveData enemyItem(zombie);
+    enemyItem.Id = enemy->Id();
+    for (const int left : {maxHealth, 2 * blow, blow}) {
+        SCOPED_TRACE(left);
+        progress->SetHealth(enemyItem, left);
+        enemy->ViewInteractWithItem(*weapon);
+        EXPECT_TRUE(health->GetNode().ActiveSelf());
+        EXPECT_FLOAT_EQ(health->CurrentHealthShare(), static_cast<float>(left) / maxHealth);
+        EXPECT_FLOAT_EQ(health->DamageShare(), static_cast<float>(blow) / left);
+        EXPECT_EQ(health->ShowsDeath(), blow >= left) << "the killing blow shows death";
+        enemy->HideInteractWithItem();
         EXPECT_FALSE(health->GetNode().ActiveSelf());
     }
 }
 
-TEST(BoardSceneTest, AViewWhoseItemLeavesItsSlotWhileLoadingIsReleased) {
+// A sprite load that waits for the test to let it finish.
+Platform::Task<std::shared_ptr<Platform::Sprite>> GatedSprite(Platform::CompletionSource<> gate,
+                                                              Platform::AssetEntry entry) {
+    co_await gate.GetTask();
+    co_return Platform::LoadSpriteFile(entry.Path, entry.Address);
+}
+
+TEST(BoardSceneTest, AViewWhoseItemIsMergedAwayWhileItsPictureLoadsIsReleased) {
     TestSupport::TempDir data;
     SaveEveryKind(data.Path());
     HeadlessGame game(data.Path());
     FieldController& board = ShownBoard(game);
     auto slots = game.Resolve<SlotsManager>();
     auto assets = game.Resolve<Platform::AssetManager>();
-    Platform::Scene* scene = GameScene(game);
-    // A kind no view has shown yet, so its picture still has to load.
+    auto interactions = game.Resolve<ItemsInteractionsManager>();
     auto factory = game.Resolve<ItemsFactory>();
-    BaseSlotController* slot = EmptySlot(board);
-    ASSERT_NE(slot, nullptr);
-    const std::size_t before = assets->TrackedInstanceCount();
-    const auto placed = factory->CreateItem(MergeItemKeys::Item::Farmer_7.ToString(),
-                                            slot->GetSlotId(), std::nullopt, nullptr);
-    ASSERT_TRUE(placed);
+    Platform::Scene* scene = GameScene(game);
+    const std::size_t shown = assets->TrackedInstanceCount();
+    // From now on every picture loads only once the gate opens.
+    Platform::CompletionSource<> gate;
+    assets->RegisterLoader<Platform::Sprite>(
+        {"Sprite"}, [gate](Platform::AssetEntry entry) { return GatedSprite(gate, entry); });
+    // Two equal items of a kind no view has shown yet, so its picture still has to load: one
+    // in the free slot, one where a storage stood. The field starts its own views of them.
+    BaseSlotController* from = EmptySlot(board);
+    BaseSlotController* onto = SlotOf(board, MergeItemKeys::Storage::TimeCapsule.ToString());
+    ASSERT_TRUE(from && onto);
+    slots->RemoveItemFromSlot(onto->Item()->Id());
+    const auto dragged = factory->CreateItem(MergeItemKeys::Item::Farmer_5.ToString(),
+                                             from->GetSlotId(), std::nullopt, nullptr);
+    ASSERT_TRUE(dragged);
+    const auto target = factory->CreateItem(MergeItemKeys::Item::Farmer_5.ToString(),
+                                            onto->GetSlotId(), std::nullopt, nullptr);
+    ASSERT_TRUE(target);
     ItemViewCreator creator(*scene->Resolver());
-
-    // The item is merged away (here: removed) in the frames the new views take to load: the
-    // field's own and this one are both released.
+    game.Frames(10);
+    const std::size_t before = assets->TrackedInstanceCount();
     bool done = false;
     BaseItemController* made = nullptr;
-    auto create = [&]() -> Platform::Task<> {
-        made = co_await creator.CreateItem(slot->GetSlotId(), *scene);
+    auto create = [&](SlotId slot) -> Platform::Task<> {
+        made = co_await creator.CreateItem(slot, *scene);
         done = true;
     };
-    slots->RemoveItemFromSlot(placed->Id);
-    Platform::Forget(create());
-    ASSERT_TRUE(game.StepUntil([&] { return done && board.PendingViews() == 0; }));
-    EXPECT_EQ(made, nullptr);
-    EXPECT_TRUE(slot->IsEmpty());
-    EXPECT_FALSE(slot->IsSetProcess());
-    EXPECT_EQ(assets->TrackedInstanceCount(), before);
+    Platform::Forget(create(from->GetSlotId()));
+    game.Frames(10);
+    ASSERT_FALSE(done) << "the view waits for its picture";
+    EXPECT_EQ(assets->TrackedInstanceCount(), before + 1) << "its template is made";
 
-    // Without the race the views are kept: the field's stands in the slot.
-    ASSERT_TRUE(factory->CreateItem(MergeItemKeys::Item::Farmer_7.ToString(), slot->GetSlotId(),
-                                    std::nullopt, nullptr));
+    // The merge takes the items out of their slots while the pictures load; then the loads end.
+    ASSERT_TRUE(interactions->TryItemsInteraction(dragged->Id, target->Id));
+    ASSERT_TRUE(slots->GetSlotItem(from->GetSlotId())->IsEmpty());
+    gate.TrySetResult();
+    ASSERT_TRUE(game.StepUntil([&] { return done && Settled(board); }));
+    EXPECT_EQ(made, nullptr);
+    EXPECT_TRUE(from->IsEmpty());
+    EXPECT_EQ(assets->TrackedInstanceCount(), shown)
+        << "the late views are released; the field's view of the merged item stands alone";
+
+    // The merged item's view, which nothing races, is kept; the field's own stands in the slot.
     done = false;
-    Platform::Forget(create());
-    ASSERT_TRUE(game.StepUntil([&] { return done && board.PendingViews() == 0; }));
+    Platform::Forget(create(onto->GetSlotId()));
+    ASSERT_TRUE(game.StepUntil([&] { return done && Settled(board); }));
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->Id(), slots->GetSlotItem(slot->GetSlotId())->ItemId());
-    ASSERT_NE(slot->Item(), nullptr);
-    EXPECT_EQ(slot->Item()->Id(), made->Id());
-    EXPECT_NE(slot->Item(), made);
+    EXPECT_EQ(made->Id(), slots->GetSlotItem(onto->GetSlotId())->ItemId());
+    EXPECT_EQ(made->DataId(), MergeItemKeys::Item::Farmer_6);
+    ASSERT_NE(onto->Item(), nullptr);
+    EXPECT_EQ(onto->Item()->Id(), made->Id());
+    EXPECT_NE(onto->Item(), made);
     creator.Release(*made);
-    EXPECT_EQ(assets->TrackedInstanceCount(), before + 1);
+    EXPECT_EQ(assets->TrackedInstanceCount(), shown);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "game/board/scene/field/FieldController.h"
 #include "game/board/scene/field/ItemSpawnController.h"
 #include "game/board/scene/field/MainFieldController.h"
+#include "game/board/scene/helpers/AddressableLoader.h"
+#include "game/board/scene/helpers/ItemsInfoRouter.h"
 #include "game/board/scene/input/ChooseSlotController.h"
 #include "game/board/scene/input/InputController.h"
 #include "game/board/scene/input/PositionItemController.h"
@@ -23,8 +25,6 @@
 #include "game/board/scene/items/StationItemController.h"
 #include "game/board/scene/items/StorageItemController.h"
 #include "game/board/scene/items/TimeStationItemController.h"
-#include "game/board/scene/neighbours/EnergySlider.h"
-#include "game/board/scene/neighbours/ItemLevelController.h"
 #include "game/board/scene/slots/CurrentMilestonesController.h"
 #include "game/board/scene/slots/ItemSlotController.h"
 #include "game/board/scene/slots/MilestoneLightController.h"
@@ -33,6 +33,9 @@
 namespace Tarnwell::Game::Board {
 
 void BoardSceneRegistration::Register(ZazeZode::Core::Registry& registry) {
+    // In the root container, not the game scene's, so that screens (injected from the root)
+    // are given them too.
+    registry.Type<AddressableLoader>().Type<ItemsInfoRouter>();
     registry.Component<MergeItemController>()
         .Component<StationItemController>()
         .Component<TimeStationItemController>()
@@ -51,8 +54,6 @@ void BoardSceneRegistration::Register(ZazeZode::Core::Registry& registry) {
         .Component<SelectedStateController>()
         .Component<MilestoneLightController>()
         .Component<CurrentMilestonesController>()
-        .Component<ItemLevelController>()
-        .Component<EnergySlider>()
         .Component<InputController>()
         .Component<PositionItemController>()
         .Component<ChooseSlotController>()

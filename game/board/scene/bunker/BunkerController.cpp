@@ -1,6 +1,7 @@
 #include "game/board/scene/bunker/BunkerController.h"
 
 #include "common/format/AmountUtils.h"
+#include "core/configs/IBaseComponent.h"
 #include "core/contracts/audio/IAudioSystem.h"
 #include "core/contracts/economy/IRewardsManager.h"
 #include "core/contracts/screens/IScreenSystem.h"
@@ -10,17 +11,18 @@
 #include "game/board/model/stations/StationManager.h"
 #include "game/board/model/storages/StoragesManager.h"
 #include "game/board/scene/bunker/FeedItemParams.h"
-#include "game/board/scene/bunker/FeedPreviewEnded.h"
-#include "game/board/scene/bunker/FeedPreviewStarted.h"
 #include "game/board/scene/input/EndDrag.h"
 #include "game/board/scene/input/StartDrag.h"
 #include "game/board/scene/items/MergeItemController.h"
 #include "game/board/scene/items/StationItemController.h"
 #include "game/board/scene/items/StorageItemController.h"
+#include "game/board/scene/messages/FeedPreviewEnded.h"
+#include "game/board/scene/messages/FeedPreviewStarted.h"
 #include "game/data/buffs/FeedEnergyBuffData.h"
 #include "game/data/energy/EnergyData.h"
 #include "game/data/keys/OpenConditionKeys.h"
 #include "game/data/keys/ScreenKeys.h"
+#include "game/data/merge/IStatsComponent.h"
 #include "game/data/merge/components/DescriptionComponent.h"
 #include "game/data/merge/components/FeedingRewardComponent.h"
 #include "game/data/merge/components/NotFeedComponent.h"
@@ -31,6 +33,7 @@
 #include "game/economy/buffs/IBuffsManager.h"
 #include "game/economy/buffs/infos/FeedEnergyBuffAdditionalInfo.h"
 #include "game/economy/energy/EnergyManager.h"
+#include "game/ui/items/StatInfoFactory.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/async/Forget.h"
 #include "platform/di/IObjectResolver.h"
@@ -67,7 +70,7 @@ void BunkerController::Inject(Platform::IObjectResolver& resolver) {
     itemsInteractionsManager_ = resolver.ResolveOptional<ItemsInteractionsManager>();
     availabilityManager_ = resolver.ResolveOptional<Economy::IAvailabilityManager>();
     progressionManager_ = resolver.ResolveOptional<ProgressionManager>();
-    statInfoFactory_ = resolver.ResolveOptional<IStatInfoFactory>();
+    statInfoFactory_ = resolver.ResolveOptional<Factories::Stats::StatInfoFactory>();
     stationManager_ = resolver.ResolveOptional<StationManager>();
     energyManager_ = resolver.ResolveOptional<Economy::EnergyManager>();
     screenSystem_ = resolver.ResolveOptional<ZazeZode::Core::IScreenSystem>();
@@ -83,7 +86,7 @@ void BunkerController::Inject(Platform::IObjectResolver& resolver) {
 }
 
 void BunkerController::Start() {
-    if (IFeedLabel* label = feedLabelController.Get()) label->HideFeed();
+    if (UI::Main::FeedLabelController* label = feedLabelController.Get()) label->Hide();
     Platform::Forget(UpdateSkeleton());
     disp_.Clear();
     std::weak_ptr<Platform::Component> self = weak_from_this();
@@ -212,17 +215,20 @@ void BunkerController::EnterItem(BaseItemController& item) {
     if (animationSource_ == BunkerAnimationSource::None) OpenMouth(BunkerAnimationSource::Enter);
     const ZazeZode::Game::MergeItemData* data = item.Data();
     if (data == nullptr || !statInfoFactory_) return;
-    std::optional<BoardStatInfo> feed;
-    for (auto* component : data->GetComponentsOfType<ZazeZode::Game::IStatsComponent>()) {
-        BoardStatInfo stat =
+    std::optional<Factories::Stats::StatInfo> feed;
+    for (ZazeZode::Core::IBaseComponent* component : data->GetComponents()) {
+        if (dynamic_cast<const ZazeZode::Game::IStatsComponent*>(component) == nullptr) continue;
+        std::optional<Factories::Stats::StatInfo> stat =
             statInfoFactory_->CreateSpecificStat(item.DataId().ToString(), *component);
-        if (stat.StatType == StatsType::Feed) {
-            feed = stat;
+        if (stat && stat->StatType == StatsType::Feed) {
+            feed = std::move(stat);
             break;
         }
     }
     if (!feed || !IsKrakenOpen()) return;
-    if (IFeedLabel* label = feedLabelController.Get()) label->ShowFeed(*feed);
+    if (UI::Main::FeedLabelController* label = feedLabelController.Get()) {
+        Platform::Forget(label->Show(*feed));
+    }
     const auto* feeding = data->GetComponent<ZazeZode::Game::FeedingRewardComponent>();
     if (feeding != nullptr &&
         dynamic_cast<const ZazeZode::Game::KrakenScoreReward*>(feeding->Reward.get()) != nullptr &&
@@ -233,7 +239,7 @@ void BunkerController::EnterItem(BaseItemController& item) {
 
 void BunkerController::ExitItem(BaseItemController& /*item*/) {
     if (!IsKrakenOpen()) return;
-    if (IFeedLabel* label = feedLabelController.Get()) label->HideFeed();
+    if (UI::Main::FeedLabelController* label = feedLabelController.Get()) label->Hide();
     if (bus_) bus_->Publish(FeedPreviewEnded{});
     if (isFeed_) {
         isFeed_ = false;

@@ -11,8 +11,8 @@
 
 #include "core/keys/AudioKey.h"
 #include "game/board/scene/bunker/BunkerAnimationSource.h"
-#include "game/board/scene/bunker/IFeedLabel.h"
 #include "game/board/scene/slots/BaseEnterController.h"
+#include "game/ui/items/FeedLabelController.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/Vector3.h"
@@ -43,10 +43,12 @@ class EnergyManager;
 class IAvailabilityManager;
 class IBuffsManager;
 }  // namespace Tarnwell::Game::Economy
+namespace Tarnwell::Game::Factories::Stats {
+class StatInfoFactory;
+}
 
 namespace Tarnwell::Game::Board {
 
-class IStatInfoFactory;
 class ItemsInteractionsManager;
 class ProgressionManager;
 class StationManager;
@@ -57,7 +59,7 @@ class BunkerController final : public BaseEnterController {
 
 public:
     Platform::ComponentRef<Platform::SkeletonAnimation> skeletonAnimation;
-    Platform::ComponentRef<IFeedLabel> feedLabelController;
+    Platform::ComponentRef<UI::Main::FeedLabelController> feedLabelController;
     ZazeZode::Core::AudioKey feedAudioKey;
     std::string notFeedAlertLocalize;
     std::string notFeedStorageLocalize;
@@ -102,7 +104,7 @@ private:
     std::shared_ptr<ItemsInteractionsManager> itemsInteractionsManager_;
     std::shared_ptr<Economy::IAvailabilityManager> availabilityManager_;
     std::shared_ptr<ProgressionManager> progressionManager_;
-    std::shared_ptr<IStatInfoFactory> statInfoFactory_;
+    std::shared_ptr<Factories::Stats::StatInfoFactory> statInfoFactory_;
     std::shared_ptr<StationManager> stationManager_;
     std::shared_ptr<Economy::EnergyManager> energyManager_;
     std::shared_ptr<ZazeZode::Core::IScreenSystem> screenSystem_;
