@@ -12,6 +12,8 @@
 #include "platform/log/Log.h"
 #include "platform/physics2d/Physics2DComponents.h"
 #include "platform/render/SpriteAssets.h"
+#include "platform/skeleton/SkeletonAssets.h"
+#include "platform/skeleton/SkeletonComponents.h"
 
 namespace Bunker {
 
@@ -54,6 +56,7 @@ void RegisterProgramComponents(const ZazeZode::Core::Registry& program,
     Platform::RegisterCanvasComponents(registry);
     Platform::RegisterLayoutComponents(registry);
     Platform::RegisterPhysics2DComponents(registry);
+    Platform::RegisterSkeletonComponents(registry);
     program.RegisterComponents(registry);
 }
 
@@ -74,6 +77,9 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
     Platform::RegisterSpriteLoader(
         *runtime.assets, std::make_shared<Platform::ArtFonts>(),
         artCache.empty() ? nullptr : std::make_shared<Platform::ArtCache>(artCache));
+    // Skeleton data by address (item and asset pictures that are skeletal); its regions load
+    // through the sprite loader above.
+    Platform::RegisterSkeletonLoader(*runtime.assets);
     runtime.fonts = std::make_shared<Platform::FontLibrary>();
     runtime.registry = std::make_shared<Platform::ComponentRegistry>();
     RegisterProgramComponents(program, *runtime.registry);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/board/scene/items/IdleAnimationController.h"
+#include "game/board/scene/slots/CurrentMilestonesController.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentRef.h"
 #include "platform/engine/ISceneInstaller.h"
 #include "platform/types/TypeName.h"
 
@@ -13,6 +16,9 @@ class GameLifetimeScope final : public Platform::Component, public Platform::ISc
     BUNKER_TYPE("Tarnwell", GameLifetimeScope, "Tarnwell")
 
 public:
+    Platform::ComponentRef<Game::Board::IdleAnimationController> idleAnimationController;
+    Platform::ComponentRef<Game::Board::CurrentMilestonesController> currentMilestonesController;
+
     void Configure(Platform::ContainerBuilder& builder) override;
     void VisitFields(Platform::FieldVisitor& fields) override;
 };

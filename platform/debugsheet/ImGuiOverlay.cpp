@@ -85,6 +85,7 @@ void ImGuiOverlay::RemoveClient(IImGuiClient& client) {
     // Nothing is left to type into or to hold a press.
     pointer_.reset();
     mouseDown_ = false;
+    wheel_ = {};
     drawn_ = false;
     wantsText_ = false;
     HoldTextInput(false);
@@ -157,7 +158,22 @@ bool ImGuiOverlay::AnyClientCovers(Vector2 pixel) const {
 }
 
 bool ImGuiOverlay::Route(const InputEvent& event, std::vector<InputEvent>& forGame) {
+    // The mouse is pointer 0: once it has hovered, its presses and moves are where it is.
+    const bool pointerZero = event.pointerId == 0 && (event.kind == InputEventKind::PointerDown ||
+                                                      event.kind == InputEventKind::PointerMove ||
+                                                      event.kind == InputEventKind::PointerUp);
+    if (pointerZero && hover_) hover_ = ToPixels(event.position);
     switch (event.kind) {
+        case InputEventKind::Hover:
+            hover_ = ToPixels(event.position);
+            break;
+        case InputEventKind::Wheel: {
+            const Vector2 pixel = ToPixels(event.position);
+            hover_ = pixel;
+            if (!AnyClientCovers(pixel)) break;
+            wheel_ += event.wheel;
+            return true;
+        }
         case InputEventKind::PointerDown: {
             const Vector2 pixel = ToPixels(event.position);
             if (pointer_ || !AnyClientCovers(pixel)) break;
@@ -240,10 +256,14 @@ void ImGuiOverlay::Tick(double unscaledSeconds) {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(screenSize_.x, screenSize_.y);
     io.DeltaTime = unscaledSeconds > 0.0 ? static_cast<float>(unscaledSeconds) : 1.0f / 60.0f;
-    // Only a held pointer, or the one just released, is where ImGui sees the mouse.
+    // A held pointer, or the one just released, is where ImGui sees the mouse; else where the
+    // mouse hovers, when it does.
     io.MousePos = (mouseDown_ || releasedThisFrame_) ? ImVec2(mouse_.x, mouse_.y)
+                  : hover_                           ? ImVec2(hover_->x, hover_->y)
                                                      : ImVec2(-FLT_MAX, -FLT_MAX);
     io.MouseDown[0] = mouseDown_;
+    io.MouseWheel = wheel_.y;
+    io.MouseWheelH = wheel_.x;
     for (std::size_t key = 0; key < keys_.size(); ++key) io.KeysDown[key] = keys_[key];
     if (!text_.empty()) io.AddInputCharactersUTF8(text_.c_str());
 
@@ -265,6 +285,7 @@ void ImGuiOverlay::Tick(double unscaledSeconds) {
     keysBefore_ = keys_;
     keys_.fill(false);
     text_.clear();
+    wheel_ = {};
     releasedThisFrame_ = false;
     mouseChangedThisFrame_ = false;
     wantsText_ = io.WantTextInput && !clients_.empty();

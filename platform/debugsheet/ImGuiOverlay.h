@@ -5,17 +5,19 @@
 // program's input queue before the game reads it: a press on a client's window, and the moves
 // and release of that pointer, go to ImGui only; while an ImGui text field is focused, typed
 // text and editing keys go to it (and the platform's text input is kept on); F1 goes to the
-// clients. Everything else reaches the game untouched. As our input queue does, a press or a
+// clients; the mouse's hover is where ImGui sees the mouse between presses (it reaches the game
+// too), and a wheel turn over a client's window scrolls it there instead of reaching the game.
+// Everything else reaches the game untouched. As our input queue does, a press or a
 // key that would change ImGui's state twice in one frame waits for the next, with what comes
 // after it, and a key pressed again waits for a frame with it up. Without clients it does nothing,
 // and the context, its font and its texture are only made for the first client's first frame.
-// Leaves out: hover without a press, the mouse wheel, gamepads, ImGui's own settings file and
-// several contexts.
+// Leaves out: gamepads, ImGui's own settings file and several contexts.
 
 #include <array>
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,10 @@ private:
     bool mouseDown_ = false;
     bool releasedThisFrame_ = false;
     bool mouseChangedThisFrame_ = false;
+    // Where the mouse hovers, in pixels; none before the first hover (a touch screen).
+    std::optional<Vector2> hover_;
+    // Wheel steps for the next frame.
+    Vector2 wheel_;
     std::array<bool, KeyCount> keys_{};
     // ImGui sees a press only after a frame with the key up.
     std::array<bool, KeyCount> keysBefore_{};

@@ -43,6 +43,10 @@ bool Input::Apply(const InputEvent& event) {
         case InputEventKind::Key:
             keys_.push_back(event.key);
             return true;
+        case InputEventKind::Hover:
+        case InputEventKind::Wheel:
+            // Touches know neither; the debug overlay reads them before the game.
+            return true;
         default:
             break;
     }

@@ -46,10 +46,11 @@ ScriptStep StepOf(const JsonValue& step, const std::string& where) {
     if (!step.is_object()) throw ScriptError{where + ": a step is an object"};
     ScriptStep result;
     int actions = 0;
-    for (const char* key : {"wait", "waitFrames", "tap", "hold", "drag"})
+    for (const char* key : {"wait", "waitFrames", "tap", "hold", "drag", "hover", "wheel"})
         actions += step.contains(key);
     if (actions != 1) {
-        throw ScriptError{where + ": one of wait, waitFrames, tap, hold or drag is needed"};
+        throw ScriptError{where +
+                          ": one of wait, waitFrames, tap, hold, drag, hover or wheel is needed"};
     }
     if (step.contains("wait")) {
         result.kind = ScriptStepKind::Wait;
@@ -65,6 +66,18 @@ ScriptStep StepOf(const JsonValue& step, const std::string& where) {
     } else if (step.contains("tap")) {
         result.kind = ScriptStepKind::Tap;
         result.at = TargetOf(step["tap"], where);
+    } else if (step.contains("hover")) {
+        result.kind = ScriptStepKind::Hover;
+        result.at = TargetOf(step["hover"], where);
+    } else if (step.contains("wheel")) {
+        result.kind = ScriptStepKind::Wheel;
+        result.at = TargetOf(step["wheel"], where);
+        const JsonValue* steps = step.contains("steps") ? &step["steps"] : nullptr;
+        if (steps == nullptr || !steps->is_number() || !std::isfinite(steps->get<double>()) ||
+            std::abs(steps->get<double>()) > 1000.0) {
+            throw ScriptError{where + ": a wheel needs \"steps\", a number from -1000 to 1000"};
+        }
+        result.steps = steps->get<float>();
     } else if (step.contains("hold")) {
         result.kind = ScriptStepKind::Hold;
         result.at = TargetOf(step["hold"], where);

@@ -8,12 +8,15 @@
 //     {"tap": [270, 480]},                             screen points, y up from bottom-left
 //     {"tap": "MainCanvas/Bottom/PlayButton"},         a node path: root name, then children
 //     {"hold": [100, 200], "duration": 0.8},
-//     {"drag": "Board/Slot3", "to": [300, 600], "duration": 0.3}
+//     {"drag": "Board/Slot3", "to": [300, 600], "duration": 0.3},
+//     {"hover": [270, 480]},                           the mouse there, no button down
+//     {"wheel": [270, 480], "steps": -3}               turns of the wheel there (< 0: down)
 //   ]}
 //
 // A tap presses on one frame and releases on the next; a hold releases once its duration has
 // passed; a drag presses, moves evenly over its duration (0.25 s unless given) and releases
-// one frame after it arrives.
+// one frame after it arrives. A hover moves the mouse there in one frame; a wheel moves it
+// there and turns the wheel in the same frame.
 
 #include <filesystem>
 #include <optional>
@@ -29,7 +32,7 @@ namespace Platform {
 // A screen point or the path of a node, found when its step starts.
 using ScriptTarget = std::variant<Vector2, std::string>;
 
-enum class ScriptStepKind { Wait, WaitFrames, Tap, Hold, Drag };
+enum class ScriptStepKind { Wait, WaitFrames, Tap, Hold, Drag, Hover, Wheel };
 
 struct ScriptStep {
     ScriptStepKind kind = ScriptStepKind::Wait;
@@ -37,6 +40,7 @@ struct ScriptStep {
     ScriptTarget to;  // drags only
     double seconds = 0.0;
     int frames = 0;
+    float steps = 0.0f;  // wheels only
 };
 
 struct InputScript {

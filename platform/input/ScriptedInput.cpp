@@ -68,6 +68,18 @@ void ScriptedInput::Update(double unscaledSeconds) {
                 Next();
             }
             return;
+        case ScriptStepKind::Hover:
+        case ScriptStepKind::Wheel: {
+            const std::optional<Vector2> at = Resolve(step.at);
+            if (at) {
+                Push(InputEventKind::Hover, *at);
+                if (step.kind == ScriptStepKind::Wheel) {
+                    queue_->Push(InputEvent::Wheel(*at, Vector2{0.0f, step.steps}));
+                }
+            }
+            Next();
+            return;
+        }
         case ScriptStepKind::Hold:
             if (first) {
                 std::optional<Vector2> at = Resolve(step.at);

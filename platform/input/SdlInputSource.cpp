@@ -71,11 +71,21 @@ bool SdlInputSource::TranslateInput(const SDL_Event& event) {
             return true;
         }
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return true;
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
             mousePosition_ =
                 FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-            queue.Push(InputEvent::Pointer(InputEventKind::PointerMove, 0, mousePosition_));
+            queue.Push(InputEvent::Pointer(
+                mouseDown_ ? InputEventKind::PointerMove : InputEventKind::Hover, 0,
+                mousePosition_));
             return true;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return true;
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            const Vector2 steps{event.wheel.preciseX * flip, event.wheel.preciseY * flip};
+            if (steps == Vector2::Zero()) return true;
+            queue.Push(InputEvent::Wheel(mousePosition_, steps));
+            return true;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -116,7 +126,6 @@ bool SdlInputSource::TranslateInput(const SDL_Event& event) {
         }
         case SDL_KEYUP:
         case SDL_TEXTEDITING:
-        case SDL_MOUSEWHEEL:
             return true;
         default:
             return false;

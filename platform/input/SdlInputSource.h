@@ -5,7 +5,8 @@
 // (y down) become screen points (y up) of the given screen size; the window keeps that
 // size. Mouse events that SDL makes up from touches are dropped, so a finger counts once.
 // Losing focus cancels every pointer that is down. SDL's text input runs exactly while the
-// input asks for it (a focused text field). Leaves out the mouse wheel, hover and gamepads.
+// input asks for it (a focused text field). The mouse moving with no button down is hover,
+// and its wheel turns come with where the mouse is. Leaves out gamepads.
 
 #include <cstdint>
 #include <memory>

@@ -69,13 +69,13 @@ void BonusCodeScreen::OnAfterShow() {
     if (UI::UIButton* button = pasteButton.Get()) {
         SubscribeWhileAlive(button->OnClick(), &BonusCodeScreen::OnPasteClick);
     }
-    if (UI::IKeyboardHeightSource* keyboard = keyboardWatcher.Get()) {
+    if (UI::KeyboardUtility* keyboard = keyboardWatcher.Get()) {
         SubscribeWhileAlive(keyboard->OnKeyboardHeightRatioChanged(),
                             &BonusCodeScreen::OnKeyboardHeightChanged);
     }
-    if (UI::ITextEntry* field = inputField.Get()) {
-        field->Activate();
-        SubscribeWhileAlive(field->OnTextChanged(), &BonusCodeScreen::OnTextChanged);
+    if (UI::StateExtendedInputField* field = inputField.Get()) {
+        field->ActivateInputField();
+        SubscribeWhileAlive(field->OnValueChanged(), &BonusCodeScreen::OnTextChanged);
     }
     if (UI::UIButtonLoading* button = applyButton.Get()) {
         SubscribeWhileAlive(button->OnClick(), &BonusCodeScreen::Apply);
@@ -91,12 +91,12 @@ void BonusCodeScreen::OnKeyboardHeightChanged(float ratio) {
 }
 
 void BonusCodeScreen::OnTextChanged() {
-    if (UI::IInputErrorView* error = errorView.Get()) error->SetIsError(false);
+    if (UI::ErrorInputView* error = errorView.Get()) error->SetIsError(false);
 }
 
 void BonusCodeScreen::OnBeforeHide() {
     UI::BottomMoveScreen::OnBeforeHide();
-    if (UI::ITextEntry* field = inputField.Get()) field->Deactivate();
+    if (UI::StateExtendedInputField* field = inputField.Get()) field->DeactivateInputField();
 }
 
 void BonusCodeScreen::Paste(bool startMode) {
@@ -109,7 +109,7 @@ void BonusCodeScreen::Paste(bool startMode) {
             Platform::Log::Warning(Tag + error);
         }
     }
-    UI::ITextEntry* field = inputField.Get();
+    UI::StateExtendedInputField* field = inputField.Get();
     if (field != nullptr) field->SetText(text);
     const bool usable =
         validator_ && validator_->ValidateCodeOrLink(text) != Core::DataValidationType::None;
@@ -123,7 +123,7 @@ void BonusCodeScreen::Paste(bool startMode) {
 
 Platform::Task<> BonusCodeScreen::Apply() {
     if (loaderActive_) co_return;
-    UI::ITextEntry* field = inputField.Get();
+    UI::StateExtendedInputField* field = inputField.Get();
     const std::string text = field != nullptr ? field->Text() : std::string();
     const Core::DataValidationType type =
         validator_ ? validator_->ValidateCodeOrLink(text) : Core::DataValidationType::None;
@@ -148,14 +148,14 @@ Platform::Task<> BonusCodeScreen::Apply() {
         Fail(result.ErrorCodeOrDefault());
         co_return;
     }
-    if (UI::ITextEntry* entry = inputField.Get()) entry->SetInteractable(true);
+    if (UI::StateExtendedInputField* entry = inputField.Get()) entry->SetInteractable(true);
     loaderActive_ = false;
     Platform::Forget(CloseCurrentScreen(false));
 }
 
 void BonusCodeScreen::Fail(std::int64_t code) {
-    if (UI::IInputErrorView* error = errorView.Get()) error->SetIsError(true);
-    if (UI::ITextEntry* field = inputField.Get()) field->SetInteractable(true);
+    if (UI::ErrorInputView* error = errorView.Get()) error->SetIsError(true);
+    if (UI::StateExtendedInputField* field = inputField.Get()) field->SetInteractable(true);
     loaderActive_ = false;
     if (std::shared_ptr<Core::IScreenSystem> screens = GetScreenSystem()) {
         auto params = std::make_shared<const UI::NotificationScreenParams>(
@@ -175,8 +175,10 @@ void BonusCodeScreen::SetState(State state) {
     if (Platform::Graphic* underline = pasteUnderline.Get()) {
         underline->SetColor(loading ? bufferLoadingColor : bufferNormalColor);
     }
-    if (UI::ITextEntry* field = inputField.Get()) {
-        field->SetTextColor(loading ? textLoadingColor : textNormalColor);
+    if (UI::StateExtendedInputField* field = inputField.Get()) {
+        if (Platform::TextLabel* text = field->TextComponent()) {
+            text->SetColor(loading ? textLoadingColor : textNormalColor);
+        }
     }
     UI::UIButtonLoading* button = applyButton.Get();
     switch (state) {

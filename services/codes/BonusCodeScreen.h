@@ -15,9 +15,9 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/types/TypeName.h"
 #include "ui/screens/BottomMoveScreenOf.h"
-#include "ui/widgets/IInputErrorView.h"
-#include "ui/widgets/IKeyboardHeightSource.h"
-#include "ui/widgets/ITextEntry.h"
+#include "ui/widgets/ErrorInputView.h"
+#include "ui/widgets/KeyboardUtility.h"
+#include "ui/widgets/StateExtendedInputField.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIButtonLoading.h"
 
@@ -33,7 +33,7 @@ class BonusCodeScreen final : public UI::BottomMoveScreen {
 public:
     enum class State { Idle = 0, Loading = 1, Success = 2 };
 
-    Platform::ComponentRef<UI::IKeyboardHeightSource> keyboardWatcher;
+    Platform::ComponentRef<UI::KeyboardUtility> keyboardWatcher;
     Platform::ComponentRef<Platform::RectTransform> couponFieldRoot;
     float keyboardOffset = 0.0F;
     Platform::ComponentRef<Platform::RectTransform> activateButtonContainer;
@@ -46,8 +46,8 @@ public:
     Platform::ColorF bufferLoadingColor{0.6F, 0.6F, 0.6F, 1.0F};
     Platform::ColorF textNormalColor{1.0F, 1.0F, 1.0F, 1.0F};
     Platform::ColorF textLoadingColor{0.6F, 0.6F, 0.6F, 1.0F};
-    Platform::ComponentRef<UI::ITextEntry> inputField;
-    Platform::ComponentRef<UI::IInputErrorView> errorView;
+    Platform::ComponentRef<UI::StateExtendedInputField> inputField;
+    Platform::ComponentRef<UI::ErrorInputView> errorView;
     float transitionStep = 0.2F;
     float successViewDelay = 3.0F;
     float activateButtonFadeStep = 0.1F;

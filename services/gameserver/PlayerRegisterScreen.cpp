@@ -61,7 +61,7 @@ void PlayerRegisterScreen::OnBeforeShow() {
         selector->SetInfo(countries_, player ? player->Country() : std::string());
     }
     SetPickers(false, true);
-    if (UI::ITextEntry* field = nickField.Get()) {
+    if (UI::StateExtendedInputField* field = nickField.Get()) {
         field->SetInteractable(true);
         field->SetText({});
     }
@@ -76,13 +76,13 @@ void PlayerRegisterScreen::OnBeforeShow() {
 
 void PlayerRegisterScreen::OnAfterShow() {
     UI::BottomMoveScreen::OnAfterShow();
-    if (UI::IKeyboardHeightSource* keyboard = keyboardWatcher.Get()) {
+    if (UI::KeyboardUtility* keyboard = keyboardWatcher.Get()) {
         SubscribeWhileAlive(keyboard->OnKeyboardHeightRatioChanged(),
                             &PlayerRegisterScreen::OnKeyboardHeightChanged);
     }
-    if (UI::ITextEntry* field = nickField.Get()) {
-        field->Activate();
-        SubscribeWhileAlive(field->OnTextChanged(), &PlayerRegisterScreen::LengthCheck);
+    if (UI::StateExtendedInputField* field = nickField.Get()) {
+        field->ActivateInputField();
+        SubscribeWhileAlive(field->OnValueChanged(), &PlayerRegisterScreen::LengthCheck);
         SubscribeWhileAlive(field->OnEndEdit(), &PlayerRegisterScreen::NickCheck);
     }
     if (UI::UIButtonLoading* button = applyButton.Get()) {
@@ -96,7 +96,7 @@ void PlayerRegisterScreen::OnKeyboardHeightChanged(float ratio) {
 
 void PlayerRegisterScreen::OnBeforeHide() {
     UI::BottomMoveScreen::OnBeforeHide();
-    if (UI::ITextEntry* field = nickField.Get()) field->Deactivate();
+    if (UI::StateExtendedInputField* field = nickField.Get()) field->DeactivateInputField();
     if (IconSelectorContainer* selector = iconSelector.Get()) selector->OnHide();
     if (CountrySelectorContainer* selector = countrySelector.Get()) selector->OnHide();
 }
@@ -125,7 +125,7 @@ int PlayerRegisterScreen::Length(const std::string& text) {
 }
 
 void PlayerRegisterScreen::LengthCheck(const std::string& text) {
-    UI::IInputErrorView* error = errorView.Get();
+    UI::ErrorInputView* error = errorView.Get();
     if (error == nullptr) return;
     const int length = Length(text);
     if (length < NicknameMaxLength - NicknameMaxLengthAlert) {
@@ -151,7 +151,7 @@ std::optional<std::string> PlayerRegisterScreen::NickError(const std::string& te
 void PlayerRegisterScreen::NickCheck(const std::string& text) {
     const std::optional<std::string> term = NickError(text);
     SetButtons(text);
-    UI::IInputErrorView* error = errorView.Get();
+    UI::ErrorInputView* error = errorView.Get();
     if (!term) {
         if (error != nullptr) error->SetIsError(false);
         SetPickers(true, false);
@@ -216,7 +216,7 @@ Platform::Task<> PlayerRegisterScreen::Apply() {
             co_return;
         }
     }
-    UI::ITextEntry* field = nickField.Get();
+    UI::StateExtendedInputField* field = nickField.Get();
     if (field != nullptr) field->SetInteractable(false);
     std::shared_ptr<Core::ILocalPlayerInfo> player = server->LocalPlayer();
     player->SetNick(field != nullptr ? field->Text() : std::string());
@@ -234,7 +234,7 @@ Platform::Task<> PlayerRegisterScreen::Apply() {
     if (weak.expired() || Disposed()) co_return;
     applying_ = false;
     if (!updated.Success()) {
-        if (UI::ITextEntry* entry = nickField.Get()) entry->SetInteractable(true);
+        if (UI::StateExtendedInputField* entry = nickField.Get()) entry->SetInteractable(true);
         if (UI::UIButtonLoading* button = applyButton.Get()) {
             button->SwitchState(UI::UIButtonLoading::State::Idle);
         }

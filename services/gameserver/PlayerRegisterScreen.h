@@ -17,9 +17,9 @@
 #include "ui/screens/BottomMoveScreenOf.h"
 #include "ui/settings/ICountriesViewConfig.h"
 #include "ui/settings/IPlayerIconsViewConfig.h"
-#include "ui/widgets/IInputErrorView.h"
-#include "ui/widgets/IKeyboardHeightSource.h"
-#include "ui/widgets/ITextEntry.h"
+#include "ui/widgets/ErrorInputView.h"
+#include "ui/widgets/KeyboardUtility.h"
+#include "ui/widgets/StateExtendedInputField.h"
 #include "ui/widgets/UIButtonLoading.h"
 
 namespace ZazeZode::Modules::GameServer {
@@ -36,11 +36,11 @@ public:
     static constexpr int NicknameMaxLength = 15;
     static constexpr int NicknameMaxLengthAlert = 2;
 
-    Platform::ComponentRef<UI::IKeyboardHeightSource> keyboardWatcher;
+    Platform::ComponentRef<UI::KeyboardUtility> keyboardWatcher;
     Platform::ComponentRef<UI::UIButtonLoading> applyButton;
     Platform::NodeRef errorButton;
-    Platform::ComponentRef<UI::ITextEntry> nickField;
-    Platform::ComponentRef<UI::IInputErrorView> errorView;
+    Platform::ComponentRef<UI::StateExtendedInputField> nickField;
+    Platform::ComponentRef<UI::ErrorInputView> errorView;
     Platform::ComponentRef<IconSelectorContainer> iconSelector;
     Platform::ComponentRef<CountrySelectorContainer> countrySelector;
     Platform::ComponentRef<Platform::CanvasGroup> otherSettingsGroup;

@@ -99,6 +99,11 @@ void KALDOManager::OnQuit() {
 void KALDOManager::SaveState() {
     // Before Init there is no folder to write to.
     if (dataPath_.empty()) return;
+    // The folder may be gone since start-up (a reset of the save deletes the data root).
+    if (const Result made = files_->CreateDirectory(dataPath_); !made.Success()) {
+        LogFailure(made);
+        return;
+    }
     const Result written =
         files_->SecureSaveEncodeFile(GetDataPath(StateFileName), state_->Serialize());
     if (!written.Success()) LogFailure(written);

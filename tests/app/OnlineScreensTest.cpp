@@ -201,6 +201,8 @@ TEST_F(OnlineScreensTest, TheBonusSheetRedeemsATypedCodeOnceAndShowsTheCodeOfAFa
     auto* bonus = program_.Show<BonusCodeScreen>(SettingsModuleScreenKeys::AlertOrder::BonusCode);
     ASSERT_NE(bonus, nullptr);
     EXPECT_EQ(bonus->inputField->Text(), "") << "a headless run has no clipboard";
+    EXPECT_TRUE(bonus->inputField->IsFocused()) << "the field takes the keyboard at once";
+    EXPECT_EQ(bonus->inputField->CurrentState(), UI::StateExtendedInputField::State::Active);
     bonus->inputField->SetText("GOLD1000");
     bonus->applyButton->SimulateClick();
     bonus->applyButton->SimulateClick();
@@ -228,12 +230,18 @@ TEST_F(OnlineScreensTest, TheBonusSheetRedeemsATypedCodeOnceAndShowsTheCodeOfAFa
         }));
         EXPECT_EQ(notice->title->Text(), "Code Activation Failed");
         EXPECT_TRUE(bonus->errorView->IsError());
-        EXPECT_TRUE(bonus->inputField->IsInteractable());
+        EXPECT_EQ(bonus->inputField->CurrentState(), UI::StateExtendedInputField::State::Error);
+        EXPECT_TRUE(bonus->errorView->errorTextContainer->ActiveSelf());
+        EXPECT_EQ(bonus->errorView->errorText->Text(), "This code is not valid");
+        EXPECT_TRUE(bonus->inputField->Interactable());
         EXPECT_FALSE(bonus->IsLoaderActive());
         EXPECT_EQ(bonus->inputField->Text(), failure.text) << "the text stays";
         bonus->inputField->SetText("X");
         EXPECT_FALSE(bonus->errorView->IsError()) << "typing clears the error";
+        EXPECT_NE(bonus->inputField->CurrentState(), UI::StateExtendedInputField::State::Error);
+        EXPECT_FALSE(bonus->errorView->errorTextContainer->ActiveSelf());
         program_.Close(SettingsModuleScreenKeys::AlertOrder::BonusCode);
+        EXPECT_FALSE(bonus->inputField->IsFocused()) << "hiding gives the keyboard up";
     }
 }
 
@@ -241,7 +249,7 @@ TEST_F(OnlineScreensTest, TheRegisterSheetChecksTheNickAndSendsTheChosenProfile)
     auto* profile =
         program_.Show<PlayerRegisterScreen>(GameServerModuleScreenKeys::AlertOrder::PlayerRegister);
     ASSERT_NE(profile, nullptr);
-    UI::IInputErrorView& error = *profile->errorView;
+    UI::ErrorInputView& error = *profile->errorView;
     Platform::Node& apply = profile->applyButton->GetNode();
     Platform::Node& inactive = *profile->errorButton;
     EXPECT_FALSE(apply.ActiveSelf()) << "an empty nick cannot be sent";

@@ -25,12 +25,14 @@
 #include "core/contracts/settings/ISettingsManager.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/start/AppController.h"
+#include "platform/canvas/controls/ScrollRect.h"
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/engine/EngineHost.h"
 #include "platform/log/LogCapture.h"
 #include "platform/render/Png.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SoftwareSurface.h"
+#include "services/promotion/TWGamesContainer.h"
 #include "tests/app/HeadlessGame.h"
 #include "tests/support/Support.h"
 #include "tools/devserver/BackgroundDevServer.h"
@@ -88,6 +90,21 @@ TEST(SettingsScreensTest, F2OpensSettingsWhoseRowsDriveTheSettingsAndTheLanguage
               "#" + gameServer->LocalPlayer()->PlayerId());
     const Platform::Image english = game.Shot("settings_en");
 
+    // The backend's version check asks for the bonus-code row; the promotion strip at the end
+    // of the list shows the backend's banners.
+    EXPECT_TRUE(screen.promoCodesContainer->ActiveSelf());
+    auto* strip = dynamic_cast<Modules::TWGames::TWGamesContainer*>(screen.GamesBlock());
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->GetNode().Parent(), screen.twGamesContainer.Get());
+    ASSERT_TRUE(game.StepUntil([&] { return strip->Items().size() == 3; }));
+    auto* scroll = Find(screen, "Panel/Safe/Scroll").GetComponent<Platform::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->SetVerticalNormalizedPosition(0.0F);
+    game.Frames(30);
+    game.Shot("settings_end_en");
+    scroll->SetVerticalNormalizedPosition(1.0F);
+    game.Frames(2);
+
     // A row press asks for the other value; the frame-rate row sets the frame rate.
     ASSERT_TRUE(settings->Music().Value());
     game.Tap(Find(screen, "Panel/Safe/Scroll/List/Music"));
@@ -143,6 +160,10 @@ TEST(SettingsScreensTest, F2OpensSettingsWhoseRowsDriveTheSettingsAndTheLanguage
                   ->AnchorMin(),
               Platform::Vector2(0.0F, 0.5F));
     const Platform::Image russianShot = game.Shot("settings_ru");
+    scroll->SetVerticalNormalizedPosition(0.0F);
+    game.Frames(30);
+    game.Shot("settings_end_ru");
+    EXPECT_EQ(strip->Items().size(), 3U);
     EXPECT_NE(russianShot.Pixels(), english.Pixels()) << "the texts changed";
     EXPECT_NE(LabelText(*main, "Label"), mainEnglish) << "the main screen below followed too";
     // The new chain alert of the first station has no screen yet; nothing else may fail.

@@ -1,6 +1,8 @@
 #include "ui/widgets/StateExtendedInputField.h"
 
 #include "platform/canvas/CanvasImage.h"
+#include "platform/di/IObjectResolver.h"
+#include "platform/engine/Node.h"
 
 namespace ZazeZode::UI {
 
@@ -13,6 +15,22 @@ void StateExtendedInputField::VisitFields(Platform::FieldVisitor& fields) {
     fields("emptyHintTextColor", emptyHintTextColor)("filledHintTextColor", filledHintTextColor);
     fields("errorHintTextColor", errorHintTextColor)("activeHintTextColor", activeHintTextColor);
     fields("isOnError", isOnError_);
+}
+
+void StateExtendedInputField::Inject(Platform::IObjectResolver& resolver) {
+    InputField::Inject(resolver);
+    events_ = resolver.ResolveOptional<Platform::EventSystem>();
+}
+
+void StateExtendedInputField::ActivateInputField() {
+    if (std::shared_ptr<Platform::EventSystem> events = events_.lock()) {
+        events->SetSelectedNode(&GetNode());
+    }
+}
+
+void StateExtendedInputField::DeactivateInputField() {
+    std::shared_ptr<Platform::EventSystem> events = events_.lock();
+    if (events && events->CurrentSelected() == &GetNode()) events->SetSelectedNode(nullptr);
 }
 
 void StateExtendedInputField::SetIsOnError(bool value) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/assets/AssetReference.h"
 #include "platform/canvas/controls/InputField.h"
+#include "platform/canvas/events/EventSystem.h"
 #include "platform/engine/ColorF.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/types/TypeName.h"
@@ -31,6 +34,14 @@ public:
     Platform::ColorF activeHintTextColor = Platform::ColorF::Clear();
 
     void VisitFields(Platform::FieldVisitor& fields) override;
+    // Takes the event system, through which the field is focused.
+    void Inject(Platform::IObjectResolver& resolver) override;
+
+    // Takes the keyboard focus (the field is selected and takes typed input); without an
+    // event system nothing happens.
+    void ActivateInputField();
+    // Gives the focus up when the field holds it.
+    void DeactivateInputField();
 
     bool IsOnError() const { return isOnError_; }
     // Restyles only when the flag changes.
@@ -44,6 +55,8 @@ protected:
     void DoStateTransition(Platform::SelectionState state, bool instant) override;
 
 private:
+    // Weak: the event system holds the scenes, which hold this field.
+    std::weak_ptr<Platform::EventSystem> events_;
     bool isOnError_ = false;
     State currentState_ = State::Undefined;
 };

@@ -5,14 +5,11 @@
 #include "ui/widgets/ErrorInputView.h"
 #include "ui/widgets/GradientImage.h"
 #include "ui/widgets/IconController.h"
-#include "ui/widgets/KeyboardHeightWatcher.h"
 #include "ui/widgets/KeyboardUtility.h"
 #include "ui/widgets/LocalizedLabel.h"
 #include "ui/widgets/MultiGradientImage.h"
 #include "ui/widgets/OrthographicScaler.h"
 #include "ui/widgets/ScaleSetup.h"
-#include "ui/widgets/SimpleErrorView.h"
-#include "ui/widgets/SimpleTextEntry.h"
 #include "ui/widgets/StateExtendedInputField.h"
 #include "ui/widgets/TermText.h"
 #include "ui/widgets/UIButton.h"
@@ -63,9 +60,6 @@ void WidgetsRegistration::Register(Core::Registry& registry) {
         .Component<Utility::SmoothLayout::SmoothVerticalLayoutGroup>()
         .Component<Utility::SmoothLayout::SmoothGridLayoutGroup>()
         .Component<Utility::SmoothLayout::SmoothLayoutElement>()
-        .Component<SimpleTextEntry>()
-        .Component<SimpleErrorView>()
-        .Component<KeyboardHeightWatcher>()
         .Component<TermText>();
 }
 

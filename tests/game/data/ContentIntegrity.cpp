@@ -488,7 +488,14 @@ private:
                 Sprite(where + " icon", description->Icon);
             }
             if (const auto* view = row->GetComponent<MergeItemViewComponent>()) {
-                Sprite(where + " view", view->Asset);
+                BoardTemplate(where + " item controller", view->ItemController);
+                // The art the view template draws decides what the asset must be.
+                if (BoardTemplate(where + " view template", view->ViewController)
+                        .find("SkeletonItemController") != std::string::npos) {
+                    Skeleton(where + " view", view->Asset);
+                } else {
+                    Sprite(where + " view", view->Asset);
+                }
             } else {
                 Fail(where, "no view");
             }
@@ -683,6 +690,18 @@ private:
             Sprite("FieldsConfig " + field.Title, field.Icon);
             if (field.SlotCount() <= 0)
                 Fail("FieldsConfig " + field.Title, "a field without slots");
+            // One slot controller per slot of the field, so every model slot has its view.
+            const std::string text = BoardTemplate("FieldsConfig " + field.Title, field.Asset);
+            int slots = 0;
+            for (std::size_t at = text.find("ItemSlotController"); at != std::string::npos;
+                 at = text.find("ItemSlotController", at + 1)) {
+                ++slots;
+            }
+            if (!text.empty() && slots != field.SlotCount()) {
+                Fail("FieldsConfig " + field.Title, "its template has " + std::to_string(slots) +
+                                                        " slots for " +
+                                                        std::to_string(field.SlotCount()));
+            }
         }
         for (const StatsViewData& stat : c_.StatsView->StatsViewDatas) {
             const std::string where = "StatsViewConfig " + stat.Title;
@@ -767,6 +786,19 @@ private:
     void Rewards(const std::string& where, const std::vector<std::shared_ptr<IReward>>& rewards) {
         if (rewards.empty()) Fail(where, "no rewards");
         for (const auto& reward : rewards) Reward(where, reward);
+    }
+    // A board item's templates are set and are prefabs; gives the prefab's text, or nothing.
+    std::string BoardTemplate(const std::string& where, const Platform::AssetReference& reference) {
+        auto found = reference.IsSet() ? assets_.find(reference.Key()) : assets_.end();
+        if (found == assets_.end()) {
+            Fail(where, reference.IsSet() ? reference.Key() + " is not in the catalogue" : "unset");
+            return std::string();
+        }
+        if (found->second.type != "Prefab") {
+            Fail(where, reference.Key() + " is no prefab");
+            return std::string();
+        }
+        return ReadText(dir_ / found->second.path);
     }
     // A reference to a view template may stay unset until its prefab is built.
     void Template(const std::string& where, const Platform::AssetReference& reference) {

@@ -20,6 +20,8 @@
 #include "platform/engine/layout/LayoutComponents.h"
 #include "platform/engine/prefab/Prefab.h"
 #include "platform/json/JsonValue.h"
+#include "platform/physics2d/Physics2DComponents.h"
+#include "platform/skeleton/SkeletonComponents.h"
 #include "tests/support/Support.h"
 
 namespace GameStartTests {
@@ -70,6 +72,8 @@ TEST(GamePrefabsTest, EveryPrefabBuildsWithTheProgramsComponents) {
     Platform::ComponentRegistry registry;
     Platform::RegisterCanvasComponents(registry);
     Platform::RegisterLayoutComponents(registry);
+    Platform::RegisterPhysics2DComponents(registry);
+    Platform::RegisterSkeletonComponents(registry);
     ZazeZode::Core::Registry program;
     Tarnwell::GameComposition::Register(program);
     program.RegisterComponents(registry);
@@ -144,8 +148,8 @@ TEST(GamePrefabsTest, EveryPrefabBuildsWithTheProgramsComponents) {
     }
     EXPECT_GT(checked, 0) << "no prefabs found";
     EXPECT_EQ(loaders, 1);
-    // The main screen and the battle's five stand-ins.
-    EXPECT_EQ(placeholders, 6);
+    // The main screen and the loading screen.
+    EXPECT_EQ(placeholders, 2);
 }
 
 }  // namespace

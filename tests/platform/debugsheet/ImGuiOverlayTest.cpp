@@ -142,6 +142,50 @@ TEST_F(ImGuiOverlayTest, TappedCellsActAndF1TogglesTheSheetWithoutReachingTheGam
     EXPECT_FALSE(sheet_->IsOpen());
 }
 
+TEST_F(ImGuiOverlayTest, TheWheelScrollsTheSheetUnderTheMouseAndHoverLightsACell) {
+    Platform::DebugSheetPage& page = sheet_->InitialPage();
+    std::vector<int> buttons;
+    for (int i = 0; i < 60; ++i) buttons.push_back(page.AddButton("Row " + std::to_string(i)));
+    Key(InputKey::F1);
+    Frame();
+    Frame();
+    const std::optional<Platform::RectF> top = sheet_->CellRect(buttons[0]);
+    ASSERT_TRUE(top);
+    const auto at = [](const Platform::RectF& rect) {
+        return Platform::Vector2{rect.x + rect.width * 0.5f,
+                                 kHeight - (rect.y + rect.height * 0.5f)};
+    };
+
+    // Hovering a cell lights it without pressing it; the game sees the hover too.
+    const int x = int(top->x + top->width - 10.0f);
+    const int y = int(top->y + top->height * 0.5f);
+    const Platform::Color plain = PixelAt(x, y);
+    input_->Queue().Push(InputEvent::Pointer(InputEventKind::Hover, 0, at(*top)));
+    const std::vector<InputEvent> hovered = Frame();
+    ASSERT_EQ(hovered.size(), 1U);
+    EXPECT_EQ(hovered[0].kind, InputEventKind::Hover);
+    Frame();
+    EXPECT_NE(PixelAt(x, y), plain) << "the hovered cell is drawn lit";
+
+    // Turned over the sheet, the wheel scrolls its cells and stays the overlay's.
+    input_->Queue().Push(InputEvent::Wheel(at(*top), {0.0f, -3.0f}));
+    EXPECT_TRUE(Frame().empty());
+    Frame();
+    const std::optional<Platform::RectF> scrolled = sheet_->CellRect(buttons[0]);
+    ASSERT_TRUE(scrolled);
+    EXPECT_LT(scrolled->y, top->y - 50.0f) << "the cells moved up";
+    input_->Queue().Push(InputEvent::Wheel(at(*top), {0.0f, 10.0f}));
+    Frame();
+    Frame();
+    EXPECT_FLOAT_EQ(sheet_->CellRect(buttons[0])->y, top->y) << "and back to the top";
+
+    // Away from the sheet it is the game's.
+    input_->Queue().Push(InputEvent::Wheel({float(kWidth) / 2.0f, kHeight - 20.0f}, {0.0f, 1.0f}));
+    const std::vector<InputEvent> passed = Frame();
+    ASSERT_EQ(passed.size(), 1U);
+    EXPECT_EQ(passed[0].kind, InputEventKind::Wheel);
+}
+
 TEST_F(ImGuiOverlayTest, AFocusedFieldTakesTypedTextAndEditingKeysAndHoldsTextInputOn) {
     Platform::DebugSheetPage& page = sheet_->InitialPage();
     const int field = page.AddInputField("Count", "", Platform::DebugInputContent::DecimalNumber);

@@ -46,9 +46,15 @@ std::vector<std::string> Play(ScriptedInput& driver, InputQueue& queue, int fram
             const Platform::InputEvent& event = queue.Front();
             const char letter = event.kind == InputEventKind::PointerDown ? 'D'
                                 : event.kind == InputEventKind::PointerUp ? 'U'
+                                : event.kind == InputEventKind::Hover     ? 'H'
+                                : event.kind == InputEventKind::Wheel     ? 'W'
                                                                           : 'M';
             word += letter + std::string("(") + std::to_string(static_cast<int>(event.position.x)) +
-                    "," + std::to_string(static_cast<int>(event.position.y)) + ")";
+                    "," + std::to_string(static_cast<int>(event.position.y));
+            if (event.kind == InputEventKind::Wheel) {
+                word += "," + std::to_string(static_cast<int>(event.wheel.y));
+            }
+            word += ")";
             queue.Pop();
         }
         out.push_back(word.empty() ? "." : word);
@@ -59,8 +65,14 @@ std::vector<std::string> Play(ScriptedInput& driver, InputQueue& queue, int fram
 TEST(InputScript, ReadsEveryStepKind) {
     const InputScript script = Parse(R"({"steps": [
         {"wait": 0.5}, {"waitFrames": 2}, {"tap": [10, 20]}, {"tap": "Canvas/Button"},
-        {"hold": [1, 2], "duration": 0.8}, {"drag": "A", "to": [5, 6]}]})");
-    ASSERT_EQ(script.steps.size(), 6u);
+        {"hold": [1, 2], "duration": 0.8}, {"drag": "A", "to": [5, 6]},
+        {"hover": [3, 4]}, {"wheel": "List", "steps": -2.5}]})");
+    ASSERT_EQ(script.steps.size(), 8u);
+    EXPECT_EQ(script.steps[6].kind, ScriptStepKind::Hover);
+    EXPECT_EQ(std::get<Vector2>(script.steps[6].at), (Vector2{3, 4}));
+    EXPECT_EQ(script.steps[7].kind, ScriptStepKind::Wheel);
+    EXPECT_EQ(std::get<std::string>(script.steps[7].at), "List");
+    EXPECT_FLOAT_EQ(script.steps[7].steps, -2.5f);
     EXPECT_EQ(script.steps[0].kind, ScriptStepKind::Wait);
     EXPECT_DOUBLE_EQ(script.steps[0].seconds, 0.5);
     EXPECT_EQ(script.steps[1].frames, 2);
@@ -85,6 +97,9 @@ TEST(InputScript, RefusesMalformedScriptsWithAReason) {
         {R"({"steps": [{"waitFrames": 1.5}]})", "whole number"},
         {R"({"steps": [{"tap": [0, 0]}, {"drag": [1, 2]}]})", "step 2: a drag needs"},
         {R"({"steps": [{"hold": [1, 2], "duration": "long"}]})", "seconds"},
+        {R"({"steps": [{"wheel": [1, 2]}]})", "a wheel needs \"steps\""},
+        {R"({"steps": [{"wheel": [1, 2], "steps": 1e9}]})", "from -1000 to 1000"},
+        {R"({"steps": [{"hover": "x", "tap": [1, 2]}]})", "one of"},
     };
     for (const auto& [text, reason] : cases) {
         std::string error;
@@ -103,14 +118,26 @@ TEST(ScriptedInput, PlaysTapsHoldsDragsAndWaitsFrameByFrame) {
     ScriptedInput driver(Parse(R"({"steps": [
         {"tap": "Menu/Play"}, {"wait": 0.15}, {"waitFrames": 2},
         {"hold": [7, 8], "duration": 0.2},
-        {"drag": [0, 0], "to": [100, 0], "duration": 0.2}]})"),
+        {"drag": [0, 0], "to": [100, 0], "duration": 0.2},
+        {"hover": "Menu/Play"}, {"wheel": [9, 9], "steps": -3}]})"),
                          queue, locator);
     const std::vector<std::string> expected = {
-        "D(50,60)", "U(50,60)",            // tap
-        ".",        ".",                   // 0.15 s at 0.1 s a frame
-        ".",        ".",                   // two frames
-        "D(7,8)",   ".",        "U(7,8)",  // held 0.2 s
-        "D(0,0)",   "M(50,0)",  "M(100,0)", "U(100,0)", ".",
+        "D(50,60)",
+        "U(50,60)",  // tap
+        ".",
+        ".",  // 0.15 s at 0.1 s a frame
+        ".",
+        ".",  // two frames
+        "D(7,8)",
+        ".",
+        "U(7,8)",  // held 0.2 s
+        "D(0,0)",
+        "M(50,0)",
+        "M(100,0)",
+        "U(100,0)",
+        "H(50,60)",         // hover: one frame
+        "H(9,9)W(9,9,-3)",  // the mouse there, then the wheel
+        ".",
     };
     EXPECT_EQ(Play(driver, *queue, static_cast<int>(expected.size())), expected);
     EXPECT_TRUE(driver.Finished());

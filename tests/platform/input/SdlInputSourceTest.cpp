@@ -51,12 +51,15 @@ protected:
 };
 
 TEST_F(SdlInputSourceTest, TheLeftButtonIsPointerZeroInScreenPoints) {
-    EXPECT_TRUE(source_.TranslateInput(Mouse(SDL_MOUSEMOTION, 1, 1)));  // hover: nothing
+    EXPECT_TRUE(source_.TranslateInput(Mouse(SDL_MOUSEMOTION, 1, 1)));
     source_.TranslateInput(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
     source_.TranslateInput(Mouse(SDL_MOUSEMOTION, 30, 0));
     source_.TranslateInput(Mouse(SDL_MOUSEBUTTONUP, 30, 199));
-    const std::vector<Platform::InputEvent> events = Drain();
-    ASSERT_EQ(events.size(), 3u);
+    std::vector<Platform::InputEvent> events = Drain();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].kind, InputEventKind::Hover) << "a move with no button down";
+    EXPECT_EQ(events[0].position, (Vector2{1.5f, 198.5f}));
+    events.erase(events.begin());
     EXPECT_EQ(events[0].kind, InputEventKind::PointerDown);
     EXPECT_EQ(events[0].pointerId, 0);
     // Pixel centres, y turned up.
@@ -65,6 +68,43 @@ TEST_F(SdlInputSourceTest, TheLeftButtonIsPointerZeroInScreenPoints) {
     EXPECT_EQ(events[1].position, (Vector2{30.5f, 199.5f}));
     EXPECT_EQ(events[2].kind, InputEventKind::PointerUp);
     EXPECT_EQ(events[2].position, (Vector2{30.5f, 0.5f}));
+}
+
+TEST_F(SdlInputSourceTest, TheWheelTurnsWhereTheMouseIsAndAFlippedWheelIsTurnedBack) {
+    source_.TranslateInput(Mouse(SDL_MOUSEMOTION, 40, 50));
+    Drain();
+    const struct {
+        Uint32 direction;
+        float x, y;
+        Vector2 steps;
+    } cases[] = {
+        {SDL_MOUSEWHEEL_NORMAL, 0.0f, 1.0f, {0.0f, 1.0f}},
+        {SDL_MOUSEWHEEL_NORMAL, -0.5f, -2.5f, {-0.5f, -2.5f}},
+        {SDL_MOUSEWHEEL_FLIPPED, 0.0f, 1.0f, {0.0f, -1.0f}},
+    };
+    for (const auto& c : cases) {
+        SDL_Event wheel{};
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.direction = c.direction;
+        wheel.wheel.preciseX = c.x;
+        wheel.wheel.preciseY = c.y;
+        EXPECT_TRUE(source_.TranslateInput(wheel));
+        const std::vector<Platform::InputEvent> events = Drain();
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].kind, InputEventKind::Wheel);
+        EXPECT_EQ(events[0].position, (Vector2{40.5f, 149.5f}));
+        EXPECT_EQ(events[0].wheel, c.steps);
+    }
+    // SDL's copies of touches, and a turn of nothing, are no wheel.
+    SDL_Event copy{};
+    copy.type = SDL_MOUSEWHEEL;
+    copy.wheel.which = SDL_TOUCH_MOUSEID;
+    copy.wheel.preciseY = 1.0f;
+    source_.TranslateInput(copy);
+    copy.wheel.which = 0;
+    copy.wheel.preciseY = 0.0f;
+    source_.TranslateInput(copy);
+    EXPECT_TRUE(Drain().empty());
 }
 
 TEST_F(SdlInputSourceTest, FingersCountOnceAndMouseCopiesOfTouchesAreDropped) {

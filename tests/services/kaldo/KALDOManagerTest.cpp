@@ -114,6 +114,14 @@ TEST_F(KALDOTest, TheStateIsWrittenAtEveryPauseChangeAndReadByTheNextRun) {
     std::filesystem::remove(file);
     first->OnPause(false);
     EXPECT_TRUE(std::filesystem::exists(file)) << "resuming writes it too";
+    // A reset of the save deletes the whole data root; quitting writes the state all the same.
+    std::filesystem::remove_all(dir_.Path() / "KALDO");
+    {
+        Platform::LogCapture quiet;
+        first->OnQuit();
+        EXPECT_FALSE(quiet.Contains(Platform::LogLevel::Error, "[KALDOManager]"));
+    }
+    EXPECT_TRUE(std::filesystem::exists(file)) << "its folder is made again";
 
     std::shared_ptr<KALDOManager> second = Run();
     Await(second->Init());

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -206,6 +207,8 @@ protected:
     std::shared_ptr<ZazeZode::Modules::Settings::SettingsManager> settings_ =
         std::make_shared<ZazeZode::Modules::Settings::SettingsManager>(
             std::make_shared<ZazeZode::Modules::Settings::SettingsState>(), nullptr);
+    // Registers services a test adds, before the screens open.
+    std::function<void(Platform::ContainerBuilder&)> moreServices_;
 
 private:
     void Build() {
@@ -223,6 +226,7 @@ private:
         builder.RegisterInstance(device).As<Platform::IDeviceInfo>();
         builder.RegisterInstance(native);
         builder.RegisterInstance(std::make_shared<ZazeZode::Common::EmailUtils>(native));
+        if (moreServices_) moreServices_(builder);
         container_ = builder.Build();
     }
 

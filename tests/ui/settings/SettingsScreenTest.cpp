@@ -6,13 +6,68 @@
 #include <memory>
 #include <string>
 
+#include "core/contracts/kaldo/IKALDOManager.h"
+#include "core/modules/BaseTWGamesModuleConfig.h"
+#include "platform/assets/AssetManager.h"
 #include "platform/log/LogCapture.h"
+#include "tests/support/RecordingScreenSystem.h"
 #include "tests/ui/settings/ScreenWorld.h"
+#include "ui/screens/BaseContainer.h"
+#include "ui/settings/SettingsModuleScreenKeys.h"
 #include "ui/settings/screens/SettingsScreen.h"
 #include "ui/settings/screens/SettingsScreenParam.h"
 
 namespace SettingsTests {
+
+// What the promotion block was asked to do, shared by every copy of it.
+struct BlockCalls {
+    std::vector<std::string> calls;
+};
+
+// A promotion block that records its hooks in the container's BlockCalls.
+class RecordingBlock final : public ZazeZode::UI::BaseContainer {
+    BUNKER_TYPE("SettingsTests", RecordingBlock, "SettingsTests")
+
+public:
+    void Inject(Platform::IObjectResolver& resolver) override {
+        calls_ = resolver.Resolve<BlockCalls>();
+    }
+    void Init() override { calls_->calls.push_back("Init"); }
+    void OnShow() override { calls_->calls.push_back("OnShow"); }
+    void OnHide() override { calls_->calls.push_back("OnHide"); }
+
+private:
+    std::shared_ptr<BlockCalls> calls_;
+};
+
 namespace {
+
+class FakeKALDO final : public ZazeZode::Core::IKALDOManager {
+public:
+    std::optional<ZazeZode::Core::VersionCheckResult> check;
+    const std::optional<ZazeZode::Core::VersionCheckResult>& VersionCheck() const override {
+        return check;
+    }
+    bool IsVersionUpdated() const override { return false; }
+    const std::string& DataPath() const override { return none_; }
+    const std::string& CachePath() const override { return none_; }
+    bool IsFirstLaunch() const override { return false; }
+
+private:
+    std::string none_;
+};
+
+class StripModuleConfig final : public ZazeZode::Core::BaseTWGamesModuleConfig {
+public:
+    StripModuleConfig() : BaseTWGamesModuleConfig("StripModuleConfig") {}
+    Platform::AssetReference ContainerTemplate() const override { return templateRef; }
+    void Register(Platform::ContainerBuilder&, ZazeZode::Core::IBehaviourRoot*) override {}
+    Platform::AssetReference templateRef{"", "test/Strip"};
+};
+
+Platform::Task<std::shared_ptr<Platform::Prefab>> Give(std::shared_ptr<Platform::Prefab> prefab) {
+    co_return prefab;
+}
 
 using ZazeZode::Modules::Settings::SettingsScreen;
 using ZazeZode::Modules::Settings::SettingsScreenParam;
@@ -20,7 +75,93 @@ using ZazeZode::Modules::Settings::ToggleItem;
 
 constexpr const char* kList = "Panel/Safe/Scroll/List/";
 
-class SettingsScreenTest : public ScreenWorld {};
+class SettingsScreenTest : public ScreenWorld {
+protected:
+    // The backend's version check (none: not answered) and the promotion block's template:
+    // a prefab whose root is a RecordingBlock, or a plain node when withBlock is false.
+    void OnlineServices(std::optional<bool> showRating, bool withBlock = true) {
+        if (showRating) {
+            kaldo_->check.emplace();
+            kaldo_->check->Value.ShowRating = *showRating;
+        }
+        std::shared_ptr<Platform::Node> root =
+            Platform::Node::Create("Strip", Platform::TransformKind::Rect);
+        if (withBlock) root->AddComponent<RecordingBlock>();
+        std::shared_ptr<Platform::Prefab> prefab = Platform::Prefab::FromNode(*root, "Strip");
+        Platform::AssetCatalogue catalogue;
+        catalogue.Add(Platform::AssetEntry{"test/Strip", "", "Strip.json", "Prefab"});
+        assets_ = std::make_shared<Platform::AssetManager>(std::move(catalogue));
+        assets_->RegisterLoader<Platform::Prefab>(
+            {"Prefab"}, [prefab](Platform::AssetEntry) { return Give(prefab); });
+        moreServices_ = [this](Platform::ContainerBuilder& builder) {
+            builder.RegisterInstance(kaldo_).As<ZazeZode::Core::IKALDOManager>();
+            builder.RegisterInstance(games_).As<ZazeZode::Core::BaseTWGamesModuleConfig>();
+            builder.RegisterInstance(assets_);
+            builder.RegisterInstance(blockCalls_);
+            builder.RegisterInstance(screens_).As<ZazeZode::Core::IScreenSystem>();
+        };
+    }
+
+    std::shared_ptr<FakeKALDO> kaldo_ = std::make_shared<FakeKALDO>();
+    std::shared_ptr<StripModuleConfig> games_ = std::make_shared<StripModuleConfig>();
+    std::shared_ptr<Platform::AssetManager> assets_;
+    std::shared_ptr<BlockCalls> blockCalls_ = std::make_shared<BlockCalls>();
+    std::shared_ptr<TestSupport::RecordingScreenSystem> screens_ =
+        std::make_shared<TestSupport::RecordingScreenSystem>();
+};
+
+TEST_F(SettingsScreenTest, TheBonusCodeRowFollowsTheVersionChecksRatingFlagAndOpensTheSheet) {
+    const struct {
+        std::optional<bool> showRating;
+        bool shown;
+    } cases[] = {{std::nullopt, false}, {false, false}, {true, true}};
+    OnlineServices(std::nullopt);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.showRating ? (*c.showRating ? "rating" : "no rating") : "no answer");
+        kaldo_->check.reset();
+        if (c.showRating) kaldo_->check.emplace().Value.ShowRating = *c.showRating;
+        SettingsScreen& screen = Open<SettingsScreen>("SettingsScreen");
+        EXPECT_EQ(screen.promoCodesContainer->ActiveSelf(), c.shown);
+    }
+    SettingsScreen& screen = Open<SettingsScreen>("SettingsScreen");
+    screen.bonusCodeButton->SimulateClick();
+    ASSERT_EQ(screens_->shown.size(), 1U);
+    EXPECT_TRUE(screens_->shown[0].key.Equals(
+        ZazeZode::Modules::Settings::SettingsModuleScreenKeys::AlertOrder::BonusCode));
+    EXPECT_EQ(screens_->shown[0].params, nullptr);
+}
+
+TEST_F(SettingsScreenTest, ThePromotionBlockIsMadeOnceInItsHolderAndFollowsShowAndHide) {
+    OnlineServices(true);
+    SettingsScreen& screen = Open<SettingsScreen>("SettingsScreen");
+    ZazeZode::UI::BaseContainer* block = screen.GamesBlock();
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->GetNode().Parent(), screen.twGamesContainer.Get());
+    EXPECT_TRUE(screen.twGamesContainer->ActiveSelf());
+    EXPECT_EQ(blockCalls_->calls, (std::vector<std::string>{"Init", "OnShow"}))
+        << "made through the container, so it was injected";
+
+    Run(screen.Hide(true));
+    Run(screen.Show(true));
+    EXPECT_EQ(screen.GamesBlock(), block) << "made once";
+    EXPECT_EQ(screen.twGamesContainer->ChildCount(), 1U);
+    EXPECT_EQ(blockCalls_->calls, (std::vector<std::string>{"Init", "OnShow", "OnHide", "OnShow"}));
+}
+
+TEST_F(SettingsScreenTest, ATemplateWithoutAContainerOrThatCannotLoadMakesNoBlock) {
+    Platform::LogCapture log;
+    OnlineServices(true, false);
+    SettingsScreen& plain = Open<SettingsScreen>("SettingsScreen");
+    EXPECT_EQ(plain.GamesBlock(), nullptr);
+    EXPECT_EQ(plain.twGamesContainer->ChildCount(), 0U) << "the stray copy is removed";
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "has no container"));
+
+    games_->templateRef = {"", "test/Missing"};
+    SettingsScreen& missing = Open<SettingsScreen>("SettingsScreen");
+    EXPECT_EQ(missing.GamesBlock(), nullptr);
+    EXPECT_TRUE(missing.IsShowed()) << "the screen opens without it";
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "could not be loaded"));
+}
 
 TEST_F(SettingsScreenTest, ASwitchAsksForTheOtherValueAndTheSettingRedrawsIt) {
     SettingsScreen& screen = Open<SettingsScreen>("SettingsScreen");

@@ -7,6 +7,7 @@
 #include "platform/async/Forget.h"
 #include "platform/device/SdlUrlOpener.h"
 #include "platform/di/IObjectResolver.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/engine/Node.h"
 #include "platform/log/Log.h"
 #include "ui/settings/SettingsModuleScreenKeys.h"
@@ -55,6 +56,10 @@ void SettingsScreen::Inject(Platform::IObjectResolver& resolver) {
     settingsManager_ = resolver.ResolveOptional<Core::ISettingsManager>();
     localizationManager_ = resolver.ResolveOptional<Core::ILocalizationManager>();
     gameServerManager_ = resolver.ResolveOptional<Core::IGameServerManager>();
+    kaldoManager_ = resolver.ResolveOptional<Core::IKALDOManager>();
+    gamesModuleConfig_ = resolver.ResolveOptional<Core::BaseTWGamesModuleConfig>();
+    assets_ = resolver.ResolveOptional<Platform::AssetManager>();
+    resolver_ = resolver.weak_from_this();
     coreDefaultsConfig_ = resolver.ResolveOptional<CoreDefaultsConfig>();
     native_ = resolver.ResolveOptional<Common::NativeUtils>();
     email_ = resolver.ResolveOptional<Common::EmailUtils>();
@@ -65,8 +70,49 @@ bool SettingsScreen::IsOpenableLink(const std::string& link) {
     return !link.empty() && Platform::SdlUrlOpener::IsAllowed(link);
 }
 
+bool SettingsScreen::OffersBonusCodes() const {
+    return kaldoManager_ && kaldoManager_->VersionCheck() &&
+           kaldoManager_->VersionCheck()->Value.ShowRating;
+}
+
+Platform::Task<> SettingsScreen::CreateGamesBlock() {
+    if (twGames_.Get() != nullptr || gamesTemplate_.IsValid()) co_return;
+    if (!gamesModuleConfig_ || !assets_) co_return;
+    const Platform::AssetReference reference = gamesModuleConfig_->ContainerTemplate();
+    if (!reference.IsSet()) co_return;
+    std::weak_ptr<UI::BaseScreen> weak = Weak();
+    gamesTemplate_ = assets_->LoadAsync<Platform::Prefab>(reference);
+    // Named: g++ 12 mishandles temporaries in a co_await operand.
+    Platform::Task<std::shared_ptr<Platform::Prefab>> loading = gamesTemplate_.Wait();
+    const std::shared_ptr<Platform::Prefab> prefab = co_await std::move(loading);
+    if (weak.expired() || IsDestroyed()) co_return;
+    Platform::Node* holder = twGamesContainer.Get();
+    const std::shared_ptr<Platform::IObjectResolver> resolver = resolver_.lock();
+    if (!prefab || holder == nullptr || !resolver) {
+        if (!prefab) {
+            Platform::Log::Error(kTag + "The promotion block " + reference.Key() +
+                                 " could not be loaded: " + gamesTemplate_.Error());
+        }
+        gamesTemplate_.Release();
+        co_return;
+    }
+    Platform::InstantiateParams params;
+    params.parent = holder;
+    params.resolver = resolver.get();
+    Platform::Node& node = prefab->Instantiate(params);
+    if (UI::BaseContainer* block = node.GetComponent<UI::BaseContainer>()) {
+        twGames_ = block;
+        co_return;
+    }
+    Platform::Log::Error(kTag + "The promotion block " + reference.Key() + " has no container");
+    Platform::Destroy(node);
+    gamesTemplate_.Release();
+}
+
 Platform::Task<> SettingsScreen::Init() {
     co_await Base::Init();
+    Platform::Task<> block = CreateGamesBlock();
+    co_await std::move(block);
     const CoreDefaultsConfig none;
     const CoreDefaultsConfig& defaults = coreDefaultsConfig_ ? *coreDefaultsConfig_ : none;
     if (Platform::TextLabel* label = mailText.Get()) label->SetText(defaults.SupportMail);
@@ -106,9 +152,7 @@ Platform::Task<> SettingsScreen::Init() {
     SetShown(languageContainer, true);
     SetShown(gameCenterContainer, false);
     SetShown(cloudSaveSpaceImageContainer, false);
-    // The bonus-code entry waits for the player backend's version check, which the online
-    // services bring.
-    SetShown(promoCodesContainer, false);
+    SetShown(promoCodesContainer, OffersBonusCodes());
     SetShown(profileContainer, true);
     SetShown(profileSpaceImageContainer, true);
     SetShown(twGamesContainer, true);
@@ -245,6 +289,7 @@ void SettingsScreen::OpenLink(const std::string& link) {
 
 void SettingsScreen::OnDestroy() {
     languageChanges_.Dispose();
+    gamesTemplate_.Release();
     Base::OnDestroy();
 }
 

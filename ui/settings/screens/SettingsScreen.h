@@ -6,13 +6,18 @@
 #include "common/device/EmailUtils.h"
 #include "common/device/NativeUtils.h"
 #include "core/contracts/gameserver/IGameServerManager.h"
+#include "core/contracts/kaldo/IKALDOManager.h"
 #include "core/contracts/localization/ILocalizationManager.h"
 #include "core/contracts/settings/ISettingsManager.h"
+#include "core/modules/BaseTWGamesModuleConfig.h"
+#include "platform/assets/AssetHandle.h"
+#include "platform/assets/AssetManager.h"
 #include "platform/canvas/TextLabel.h"
 #include "platform/device/IDeviceInfo.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/NodeRef.h"
+#include "platform/engine/prefab/Prefab.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/types/TypeName.h"
 #include "ui/screens/BaseContainer.h"
@@ -91,23 +96,36 @@ public:
     // Whether a link may be shown and opened: not empty, and of a scheme the opener allows.
     static bool IsOpenableLink(const std::string& link);
 
+    // The promotion block made from the module's template; none without one.
+    UI::BaseContainer* GamesBlock() const { return twGames_.Get(); }
+    // The bonus-code entry is offered: the version check answered with "show_rating".
+    bool OffersBonusCodes() const;
+
 protected:
     void OnDestroy() override;
 
 private:
     std::string PlayerId() const;
+    // Makes the promotion block under twGamesContainer once, injected from the container.
+    Platform::Task<> CreateGamesBlock();
     // The screen for its subscriptions, null once it is gone.
     std::weak_ptr<UI::BaseScreen> Weak() { return SharedScreen(); }
 
     std::shared_ptr<Core::ISettingsManager> settingsManager_;
     std::shared_ptr<Core::ILocalizationManager> localizationManager_;
     std::shared_ptr<Core::IGameServerManager> gameServerManager_;
+    std::shared_ptr<Core::IKALDOManager> kaldoManager_;
+    std::shared_ptr<Core::BaseTWGamesModuleConfig> gamesModuleConfig_;
+    std::shared_ptr<Platform::AssetManager> assets_;
+    std::weak_ptr<Platform::IObjectResolver> resolver_;
     std::shared_ptr<CoreDefaultsConfig> coreDefaultsConfig_;
     std::shared_ptr<Common::NativeUtils> native_;
     std::shared_ptr<Common::EmailUtils> email_;
     std::shared_ptr<Platform::IDeviceInfo> device_;
-    // The promotion block of the online services, made once; none until they bring one.
+    // The promotion block of the online services, made once, and the load of its template,
+    // held while the block lives.
     Platform::ComponentRef<UI::BaseContainer> twGames_;
+    Platform::AssetHandle<Platform::Prefab> gamesTemplate_;
     Platform::Disposable languageChanges_;
 };
 

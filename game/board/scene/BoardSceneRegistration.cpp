@@ -1,0 +1,52 @@
+#include "game/board/scene/BoardSceneRegistration.h"
+
+#include "core/composition/Registry.h"
+#include "game/board/scene/field/SavedFieldPresenter.h"
+#include "game/board/scene/items/AdsItemController.h"
+#include "game/board/scene/items/ChangeHealthController.h"
+#include "game/board/scene/items/ChestItemController.h"
+#include "game/board/scene/items/EnemyItemController.h"
+#include "game/board/scene/items/EnergyProductionController.h"
+#include "game/board/scene/items/IdleAnimationController.h"
+#include "game/board/scene/items/ItemTriggerController.h"
+#include "game/board/scene/items/MerchantItemController.h"
+#include "game/board/scene/items/MergeItemController.h"
+#include "game/board/scene/items/SkeletonItemController.h"
+#include "game/board/scene/items/SpriteItemController.h"
+#include "game/board/scene/items/StationItemController.h"
+#include "game/board/scene/items/StorageItemController.h"
+#include "game/board/scene/items/TimeStationItemController.h"
+#include "game/board/scene/neighbours/EnergySlider.h"
+#include "game/board/scene/neighbours/ItemLevelController.h"
+#include "game/board/scene/slots/CurrentMilestonesController.h"
+#include "game/board/scene/slots/ItemSlotController.h"
+#include "game/board/scene/slots/MilestoneLightController.h"
+#include "game/board/scene/slots/SelectedStateController.h"
+
+namespace Tarnwell::Game::Board {
+
+void BoardSceneRegistration::Register(ZazeZode::Core::Registry& registry) {
+    registry.Component<MergeItemController>()
+        .Component<StationItemController>()
+        .Component<TimeStationItemController>()
+        .Component<ChestItemController>()
+        .Component<StorageItemController>()
+        .Component<AdsItemController>()
+        .Component<MerchantItemController>()
+        .Component<EnemyItemController>()
+        .Component<SpriteItemController>()
+        .Component<SkeletonItemController>()
+        .Component<IdleAnimationController>()
+        .Component<ItemTriggerController>()
+        .Component<EnergyProductionController>()
+        .Component<ChangeHealthController>()
+        .Component<ItemSlotController>()
+        .Component<SelectedStateController>()
+        .Component<MilestoneLightController>()
+        .Component<CurrentMilestonesController>()
+        .Component<ItemLevelController>()
+        .Component<EnergySlider>()
+        .Component<SavedFieldPresenter>();
+}
+
+}  // namespace Tarnwell::Game::Board

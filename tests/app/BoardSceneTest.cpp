@@ -1,0 +1,287 @@
+// The board scene in the whole program on the shipped content: a saved board holding one item
+// of every kind comes back after a restart with each view standing in its slot and drawn;
+// releases onto slots follow the slots' rules; the views follow their models; a view whose item
+// left its slot while the view loaded is released.
+
+// main() is the test runner's.
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/board/model/chests/ChestsManager.h"
+#include "game/board/model/items/ItemsFactory.h"
+#include "game/board/model/merge/MergeManager.h"
+#include "game/board/model/progress/EnemyProgressItemSaveData.h"
+#include "game/board/model/progress/ProgressItemsManager.h"
+#include "game/board/model/slots/SlotsManager.h"
+#include "game/board/model/timers/ItemsTimeManager.h"
+#include "game/board/scene/field/ItemViewCreator.h"
+#include "game/board/scene/field/SavedFieldPresenter.h"
+#include "game/board/scene/items/AdsItemController.h"
+#include "game/board/scene/items/ChangeHealthController.h"
+#include "game/board/scene/items/ChestItemController.h"
+#include "game/board/scene/items/EnemyItemController.h"
+#include "game/board/scene/items/MerchantItemController.h"
+#include "game/board/scene/items/MergeItemController.h"
+#include "game/board/scene/items/SkeletonItemController.h"
+#include "game/board/scene/items/SpriteItemController.h"
+#include "game/board/scene/items/StationItemController.h"
+#include "game/board/scene/items/StorageItemController.h"
+#include "game/board/scene/items/TimeStationItemController.h"
+#include "game/board/scene/slots/ItemSlotController.h"
+#include "game/data/keys/MergeItemKeys.h"
+#include "game/start/AppController.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/async/Forget.h"
+#include "platform/canvas/Camera.h"
+#include "platform/engine/SceneManager.h"
+#include "tests/app/HeadlessGame.h"
+#include "tests/support/Pixels.h"
+#include "tests/support/Support.h"
+
+namespace Bunker {
+namespace {
+
+using namespace Tarnwell::Game::Board;
+using ZazeZode::Game::MergeItemKeys;
+
+// One of every kind, as the board's item templates tell them apart.
+const std::vector<std::string>& EveryKind() {
+    static const std::vector<std::string> kinds = {
+        MergeItemKeys::Item::Farmer_1.ToString(),
+        MergeItemKeys::Station::FirstStation_1.ToString(),
+        MergeItemKeys::Station::Radio_1.ToString(),
+        MergeItemKeys::Chest::ChestBlue.ToString(),
+        MergeItemKeys::Storage::QuantumTransfer.ToString(),
+        MergeItemKeys::Storage::TimeCapsule.ToString(),
+        MergeItemKeys::Enemy::Zombie_1.ToString(),
+        MergeItemKeys::Enemy::Merchant.ToString(),
+        MergeItemKeys::Enemy::Ads_chest.ToString(),
+        MergeItemKeys::Item::Farmer_1.ToString(),
+    };
+    return kinds;
+}
+
+Platform::Scene* GameScene(HeadlessGame& game) {
+    auto scenes = game.Resolve<Platform::SceneManager>();
+    return scenes ? scenes->FindSceneByBuildIndex(Tarnwell::AppController::GameSceneBuildIndex)
+                  : nullptr;
+}
+
+SavedFieldPresenter* Presenter(HeadlessGame& game) {
+    Platform::Scene* scene = GameScene(game);
+    return scene != nullptr ? scene->FindFirstOfType<SavedFieldPresenter>() : nullptr;
+}
+
+// Plays the board until the saved items stand in their slots; the main screen stand-in is
+// closed so that the board is seen.
+SavedFieldPresenter& ShownBoard(HeadlessGame& game) {
+    EXPECT_TRUE(game.Started());
+    auto screens = game.Resolve<ZazeZode::UI::ScreenSystem>();
+    Platform::Forget(screens->CloseAllScreens(true));
+    EXPECT_TRUE(game.StepUntil([&] {
+        SavedFieldPresenter* presenter = Presenter(game);
+        return presenter != nullptr && presenter->IsShown() && !screens->IsProcessing();
+    }));
+    game.Frames(5);
+    return *Presenter(game);
+}
+
+// A board saved with one item of every kind, in a fresh data folder.
+void SaveEveryKind(const std::filesystem::path& data) {
+    HeadlessGame game(data);
+    ASSERT_TRUE(game.Started());
+    auto factory = game.Resolve<ItemsFactory>();
+    ASSERT_TRUE(factory);
+    for (const std::string& kind : EveryKind()) {
+        ASSERT_TRUE(factory->CreateItem(kind, std::nullopt, std::nullopt, nullptr)) << kind;
+    }
+    game.Quit();
+}
+
+BaseSlotController* SlotOf(SavedFieldPresenter& board, const std::string& dataId, int nth = 0) {
+    for (BaseSlotController* slot : board.Slots()) {
+        BaseItemController* item = slot->Item();
+        if (item != nullptr && item->DataId().ToString() == dataId && nth-- == 0) return slot;
+    }
+    return nullptr;
+}
+
+BaseSlotController* EmptySlot(SavedFieldPresenter& board) {
+    for (BaseSlotController* slot : board.Slots()) {
+        if (slot->IsEmpty()) return slot;
+    }
+    return nullptr;
+}
+
+TEST(BoardSceneTest, ASavedBoardComesBackWithEveryKindInItsSlotAndDrawn) {
+    TestSupport::TempDir data;
+    SaveEveryKind(data.Path());
+    HeadlessGame game(data.Path());
+    SavedFieldPresenter& board = ShownBoard(game);
+    auto slots = game.Resolve<SlotsManager>();
+    ASSERT_EQ(board.Slots().size(), slots->FieldSlots().size());
+
+    // Each saved item has its view, of its kind's class, standing on its slot.
+    std::map<std::string, int> kinds;
+    for (BaseSlotController* slot : board.Slots()) {
+        const SlotSaveData* saved = slots->GetSlotItem(slot->GetSlotId());
+        ASSERT_NE(saved, nullptr);
+        BaseItemController* item = slot->Item();
+        ASSERT_EQ(item == nullptr, saved->IsEmpty()) << slot->GetSlotId().Index;
+        if (item == nullptr) continue;
+        EXPECT_EQ(item->Id(), saved->ItemId());
+        const Platform::Vector3 at = item->GetTransform().Position();
+        const Platform::Vector3 slotAt = slot->GetTransform().Position();
+        EXPECT_NEAR(at.x, slotAt.x, 0.01f);
+        EXPECT_NEAR(at.y, slotAt.y, 0.01f);
+        EXPECT_TRUE(item->IsWasInSlot());
+        ASSERT_NE(item->ViewController(), nullptr);
+        ++kinds[item->Type().fullName];
+    }
+    for (const char* kind :
+         {"MergeItemController", "StationItemController", "TimeStationItemController",
+          "ChestItemController", "StorageItemController", "EnemyItemController",
+          "MerchantItemController", "AdsItemController"}) {
+        EXPECT_GT(kinds[std::string("Tarnwell.Game.Board.") + kind], 0) << kind;
+    }
+    const Platform::Image shot = game.Shot("board_scene", 150);
+    ASSERT_EQ(shot.Width(), kWidth);
+    ASSERT_EQ(shot.Height(), kHeight);
+    Platform::Camera* camera = GameScene(game)->FindFirstOfType<Platform::Camera>();
+    ASSERT_NE(camera, nullptr);
+    const Platform::Color background{0x1E, 0x2A, 0x33, 0xFF};
+    const Platform::Color slotColour{0x43, 0x55, 0x63, 0xFF};
+    for (BaseSlotController* slot : board.Slots()) {
+        // Screen points have y up; the image's rows go down.
+        const Platform::Vector3 p = camera->WorldToScreenPoint(slot->GetTransform().Position());
+        const Platform::RectF box{p.x - 20, static_cast<float>(kHeight) - p.y - 20, 40, 40};
+        EXPECT_EQ(TestSupport::CountNear(shot, box, background, 6), 0) << slot->GetSlotId().Index;
+        const int plain = TestSupport::CountNear(shot, box, slotColour, 12);
+        if (slot->IsEmpty()) {
+            EXPECT_GT(plain, 1000) << "an empty slot shows its background";
+        } else {
+            EXPECT_LT(plain, 800) << "the item's art covers slot " << slot->GetSlotId().Index;
+        }
+    }
+}
+
+TEST(BoardSceneTest, ReleasesOntoSlotsAndTheViewsFollowTheirModels) {
+    TestSupport::TempDir data;
+    SaveEveryKind(data.Path());
+    HeadlessGame game(data.Path());
+    SavedFieldPresenter& board = ShownBoard(game);
+    auto slots = game.Resolve<SlotsManager>();
+    auto merge = game.Resolve<MergeManager>();
+    const std::string farmer = MergeItemKeys::Item::Farmer_1.ToString();
+    BaseSlotController* first = SlotOf(board, farmer, 0);
+    BaseSlotController* second = SlotOf(board, farmer, 1);
+    BaseSlotController* storage = SlotOf(board, MergeItemKeys::Storage::TimeCapsule.ToString());
+    BaseSlotController* empty = EmptySlot(board);
+    ASSERT_TRUE(first && second && storage && empty);
+    BaseItemController& dragged = *first->Item();
+    const std::string draggedId = dragged.Id();
+
+    // The refusals, in the order the slot asks.
+    second->ChangeSetProcess(true);
+    EXPECT_FALSE(second->TrySetItem(dragged)) << "an item still flies into the slot";
+    second->ChangeSetProcess(false);
+    EXPECT_FALSE(first->TrySetItem(dragged)) << "onto itself";
+    EXPECT_FALSE(storage->TrySetItem(dragged)) << "a storage that does not take it";
+    merge->SetAvailableItems({MergeItemKeys::Item::Farmer_2});
+    EXPECT_FALSE(empty->TrySetItem(dragged)) << "a move while only some merges are allowed";
+    merge->SetAvailableItems({});
+    EXPECT_EQ(slots->GetSlotIdByItemId(draggedId).Index, first->GetSlotId().Index);
+
+    // A move to a free slot is a swap in the model.
+    EXPECT_TRUE(empty->TrySetItem(dragged));
+    EXPECT_EQ(slots->GetSlotIdByItemId(draggedId).Index, empty->GetSlotId().Index);
+    // An equal item is a merge: both leave the board for the next grade.
+    EXPECT_TRUE(second->TrySetItem(dragged));
+    EXPECT_EQ(slots->GetSlotItem(second->GetSlotId())->ItemId().empty(), false);
+    EXPECT_NE(slots->GetSlotItem(second->GetSlotId())->ItemId(), draggedId);
+
+    // A timed generator shows what it holds, then each change of its count.
+    auto* radio = dynamic_cast<TimeStationItemController*>(
+        SlotOf(board, MergeItemKeys::Station::Radio_1.ToString())->Item());
+    ASSERT_NE(radio, nullptr);
+    auto timers = game.Resolve<ItemsTimeManager>();
+    const int count = timers->GetItemsCount(radio->Id());
+    EXPECT_EQ(radio->CountText(), "x" + std::to_string(count));
+    timers->FullRestore(radio->Id(), 3);
+    EXPECT_EQ(radio->CountText(), "3");
+
+    // A chest takes its opened look when it opened.
+    auto* chest = dynamic_cast<ChestItemController*>(
+        SlotOf(board, MergeItemKeys::Chest::ChestBlue.ToString())->Item());
+    ASSERT_NE(chest, nullptr);
+    EXPECT_FALSE(chest->IsOpened());
+    chest->OnClick();
+    EXPECT_TRUE(chest->IsOpened());
+
+    // An enemy previews the blow of an item that deals damage, with its health as saved.
+    BaseSlotController* enemySlot = SlotOf(board, MergeItemKeys::Enemy::Zombie_1.ToString());
+    auto* enemy = dynamic_cast<EnemyItemController*>(enemySlot->Item());
+    ASSERT_NE(enemy, nullptr);
+    ChangeHealthController* health = enemy->changeHealthController.Get();
+    EXPECT_FALSE(health->GetNode().ActiveSelf());
+    // An enemy placed without its saved record previews nothing.
+    BaseItemController* farmerItem =
+        SlotOf(board, farmer) ? SlotOf(board, farmer)->Item() : nullptr;
+    if (farmerItem != nullptr) {
+        enemy->ViewInteractWithItem(*farmerItem);
+        EXPECT_FALSE(health->GetNode().ActiveSelf());
+    }
+}
+
+TEST(BoardSceneTest, AViewWhoseItemLeavesItsSlotWhileLoadingIsReleased) {
+    TestSupport::TempDir data;
+    SaveEveryKind(data.Path());
+    HeadlessGame game(data.Path());
+    SavedFieldPresenter& board = ShownBoard(game);
+    auto slots = game.Resolve<SlotsManager>();
+    auto assets = game.Resolve<Platform::AssetManager>();
+    Platform::Scene* scene = GameScene(game);
+    // A kind no view has shown yet, so its picture still has to load.
+    auto factory = game.Resolve<ItemsFactory>();
+    BaseSlotController* slot = EmptySlot(board);
+    ASSERT_NE(slot, nullptr);
+    const auto placed = factory->CreateItem(MergeItemKeys::Item::Farmer_7.ToString(),
+                                            slot->GetSlotId(), std::nullopt, nullptr);
+    ASSERT_TRUE(placed);
+    ItemViewCreator creator(*scene->Resolver());
+
+    // The item is merged away (here: removed) in the frames the new view takes to load.
+    const std::size_t before = assets->TrackedInstanceCount();
+    bool done = false;
+    BaseItemController* made = nullptr;
+    auto create = [&]() -> Platform::Task<> {
+        made = co_await creator.CreateItem(slot->GetSlotId(), *scene);
+        done = true;
+    };
+    // The item leaves its slot before the view is placed: the view is released.
+    slots->RemoveItemFromSlot(placed->Id);
+    Platform::Forget(create());
+    ASSERT_TRUE(game.StepUntil([&] { return done; }));
+    EXPECT_EQ(made, nullptr);
+    EXPECT_EQ(assets->TrackedInstanceCount(), before);
+
+    // Without the race the view is kept.
+    ASSERT_TRUE(factory->CreateItem(MergeItemKeys::Item::Farmer_7.ToString(), slot->GetSlotId(),
+                                    std::nullopt, nullptr));
+    done = false;
+    Platform::Forget(create());
+    ASSERT_TRUE(game.StepUntil([&] { return done; }));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Id(), slots->GetSlotItem(slot->GetSlotId())->ItemId());
+    creator.Release(*made);
+    EXPECT_EQ(assets->TrackedInstanceCount(), before);
+}
+
+}  // namespace
+}  // namespace Bunker

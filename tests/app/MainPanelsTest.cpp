@@ -1,0 +1,114 @@
+// The main screen's heads-up panels in the running program, headless, over its stand-in main
+// screen: the energy panel with its max-pool alert and the item info panel of a selected board
+// item, drawn in both languages. The pictures are kept in the screenshot folder for review.
+#include <gtest/gtest.h>
+
+#include "core/contracts/localization/ILocalizationManager.h"
+#include "game/board/model/items/ItemsFactory.h"
+#include "game/data/buffs/CountBuffInfo.h"
+#include "game/data/buffs/EnergyCapacityBuffData.h"
+#include "game/data/keys/EnergyKeys.h"
+#include "game/data/keys/MergeItemKeys.h"
+#include "game/economy/buffs/BuffsManager.h"
+#include "game/ui/main/BoardItemSeams.h"
+#include "game/ui/main/ChangeEnergyMaxPoolAlert.h"
+#include "game/ui/main/EnergyPanel.h"
+#include "game/ui/main/ItemInfoPanel.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/prefab/Prefab.h"
+#include "platform/log/LogCapture.h"
+#include "tests/app/HeadlessGame.h"
+#include "tests/support/Pixels.h"
+
+namespace Bunker {
+namespace {
+
+using namespace ZazeZode;
+using Tarnwell::Game::UI::Main::ChangeEnergyMaxPoolAlert;
+using Tarnwell::Game::UI::Main::EnergyPanel;
+using Tarnwell::Game::UI::Main::ItemInfoPanel;
+
+class BoardItem final : public Tarnwell::Game::UI::Main::SelectedItem {
+public:
+    explicit BoardItem(std::string id) : id_(std::move(id)) {}
+    const std::string& Id() const override { return id_; }
+
+private:
+    std::string id_;
+};
+
+class MainPanelsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(game_.Started()); }
+
+    // The content's prefab under the current screen, injected from the root container.
+    template <class T>
+    T& Place(const std::string& address) {
+        auto assets = game_.Resolve<Platform::AssetManager>();
+        Platform::AssetHandle<Platform::Prefab> handle =
+            assets->LoadAsync<Platform::Prefab>(address);
+        Platform::Task<std::shared_ptr<Platform::Prefab>> load = handle.Wait();
+        EXPECT_TRUE(game_.StepUntil([&] { return load.IsCompleted(); }));
+        auto* screen = game_.Current<UI::BaseScreen>();
+        Platform::InstantiateParams params;
+        params.parent = &screen->GetNode();
+        params.resolver = game_.Resolve<Platform::IObjectResolver>().get();
+        return *load.Result()->Instantiate(params).GetComponent<T>();
+    }
+    template <class Task>
+    void Await(Task& task) {
+        ASSERT_TRUE(game_.StepUntil([&] { return task.IsCompleted(); }));
+    }
+
+    Platform::LogCapture log_;
+    TestSupport::TempDir data_;
+    HeadlessGame game_{data_.Path()};
+};
+
+TEST_F(MainPanelsTest, TheEnergyAndItemPanelsDrawInBothLanguages) {
+    auto localization = game_.Resolve<Core::ILocalizationManager>();
+    auto factory = game_.Resolve<Tarnwell::Game::Board::ItemsFactory>();
+    ASSERT_TRUE(localization && factory);
+
+    EnergyPanel& energies = Place<EnergyPanel>("prefabs/main/EnergyPanel");
+    energies.Init();
+    energies.Show();
+    ChangeEnergyMaxPoolAlert& alert =
+        Place<ChangeEnergyMaxPoolAlert>("prefabs/main/ChangeEnergyMaxPoolAlert");
+    Platform::Task<> alertStarted = alert.Init();
+    Await(alertStarted);
+    ItemInfoPanel& panel = Place<ItemInfoPanel>("prefabs/main/ItemInfoPanel");
+    Platform::Task<> panelStarted = panel.Init();
+    Await(panelStarted);
+    std::optional<Tarnwell::Game::Board::ItemSaveData> dog = factory->CreateItem(
+        Game::MergeItemKeys::Item::Dog_1.ToString(), std::nullopt, std::nullopt, nullptr);
+    ASSERT_TRUE(dog);
+    auto selected = std::make_shared<BoardItem>(dog->Id);
+
+    for (const char* language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        localization->SetLanguage(language);
+        Platform::Task<> shown = panel.SelectItem(selected);
+        Await(shown);
+        // The pool of the green energy grows: the alert counts it while the panels stand.
+        auto buff = std::make_shared<Game::EnergyCapacityBuffData>();
+        buff->Info = std::make_shared<Game::CountBuffInfo>();
+        buff->Info->Value = 20;
+        buff->EnergyKey = Game::EnergyKeys::EnergyOne;
+        game_.Resolve<Tarnwell::Game::Economy::BuffsManager>()->AddBuffs({buff});
+        ASSERT_TRUE(game_.StepUntil([&] { return alert.IsShow(); }));
+        game_.Frames(40);
+        EXPECT_EQ(panel.StatRows().size(), 3u);
+        EXPECT_EQ(energies.Energies().size(), 3u);
+        const Platform::Image frame = game_.Shot(std::string("main_panels_") + language, 300);
+        // The panel's first stat row (damage) is drawn in its red, the bunker bar in its orange.
+        EXPECT_GT(TestSupport::CountNear(frame, {0, 0, 540, 960}, {0xB8, 0x46, 0x3C, 0xFF}, 12),
+                  200);
+        game_.Resolve<Tarnwell::Game::Economy::BuffsManager>()->RemoveBuffs({buff});
+        ASSERT_TRUE(game_.StepUntil([&] { return !alert.IsShow(); }));
+    }
+}
+
+}  // namespace
+}  // namespace Bunker

@@ -1,0 +1,215 @@
+// The item info panel on the shipped design data: for each kind of board item (merge item,
+// station, timed generator, enemy, chest) its title, grade badge, stat rows with separators
+// between them and its timer; no selection; the bunker bar with its feed preview; the info
+// button; the stat row's value texts.
+#include <gtest/gtest.h>
+
+#include "game/board/model/items/ItemsFactory.h"
+#include "game/board/model/progression/ProgressionState.h"
+#include "game/board/model/timers/ItemsTimeManager.h"
+#include "game/data/keys/MergeItemKeys.h"
+#include "game/ui/main/BoardItemSeams.h"
+#include "game/ui/main/ItemInfoPanel.h"
+#include "tests/game/ui/UiWorld.h"
+
+namespace Tarnwell::Game::UI::Tests {
+namespace {
+
+using Main::ItemInfoPanel;
+using Main::StatItem;
+using ZazeZode::Game::MergeItemKey;
+using ZazeZode::Game::MergeItemKeys;
+using ZazeZode::Game::StatsType;
+
+class BoardItem final : public Main::SelectedItem {
+public:
+    explicit BoardItem(std::string id) : id_(std::move(id)) {}
+    const std::string& Id() const override { return id_; }
+
+private:
+    std::string id_;
+};
+
+class RecordingRouter final : public Main::IItemsInfoRouter {
+public:
+    std::vector<const Main::SelectedItem*> opened;
+    void OpenControllerInfo(const Main::SelectedItem* item) override { opened.push_back(item); }
+};
+
+class ItemInfoPanelTest : public UiWorld {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        StartGame({}, [this](Platform::ContainerBuilder& builder) {
+            builder.RegisterInstance(router).As<Main::IItemsInfoRouter>();
+        });
+        panel = &Make<ItemInfoPanel>("prefabs/main/ItemInfoPanel");
+        Platform::Task<> init = panel->Init();
+        Finish(init);
+    }
+    // A new item of the kind on the board, selected.
+    std::shared_ptr<BoardItem> Select(const MergeItemKey& kind) {
+        std::optional<Board::ItemSaveData> item = Get<Board::ItemsFactory>()->CreateItem(
+            kind.ToString(), std::nullopt, std::nullopt, nullptr);
+        EXPECT_TRUE(item) << kind.ToString();
+        auto selected = std::make_shared<BoardItem>(item ? item->Id : std::string());
+        Platform::Task<> shown = panel->SelectItem(selected);
+        Finish(shown);
+        return selected;
+    }
+    std::vector<std::string> Values() const {
+        std::vector<std::string> texts;
+        for (StatItem* row : panel->StatRows()) texts.push_back(row->valueText.Get()->Text());
+        return texts;
+    }
+    std::vector<int> SeparatorPlaces() const {
+        std::vector<int> places;
+        for (Platform::Node* separator : panel->Separators()) {
+            places.push_back(separator->SiblingIndex());
+        }
+        return places;
+    }
+    bool ContentShown() const { return panel->content.Get()->ActiveSelf(); }
+    bool TimerShown() const { return panel->timerContainer.Get()->GetNode().ActiveSelf(); }
+    std::string Title() const { return panel->titleText.Get()->Text(); }
+    std::string Grade() const {
+        const auto& badge = *panel->levelController.Get();
+        if (!badge.container.Get()->ActiveSelf()) return "no badge";
+        if (badge.reserveLevelText.Get()->GetNode().ActiveSelf()) {
+            return badge.reserveLevelText.Get()->Text();
+        }
+        return badge.levelText.Get()->Text();
+    }
+
+    std::shared_ptr<RecordingRouter> router = std::make_shared<RecordingRouter>();
+    ItemInfoPanel* panel = nullptr;
+};
+
+TEST_F(ItemInfoPanelTest, EachKindOfItemShowsItsNameGradeStatsAndTimer) {
+    const struct {
+        const char* name;
+        MergeItemKey kind;
+        std::string title;
+        std::string grade;
+        std::vector<std::string> values;
+        std::vector<int> separators;
+        bool timer;
+    } cases[] = {
+        {"merge item with three stats",
+         MergeItemKeys::Item::Dog_1,
+         "Dog 1",
+         "1",
+         {"-1", "+1", "+3"},
+         {1, 3},
+         false},
+        {"merge item with two",
+         MergeItemKeys::Item::Farmer_1,
+         "Farmer 1",
+         "1",
+         {"-2", "+3"},
+         {1},
+         false},
+        {"station", MergeItemKeys::Station::FirstStation_1, "Scrap pile 1", "1", {"-1"}, {}, false},
+        {"timed generator", MergeItemKeys::Station::Radio_1, "Radio 1", "1", {}, {}, true},
+        {"enemy", MergeItemKeys::Enemy::Pig, "Thieving pig", "no badge", {"+15"}, {}, false},
+        {"chest",
+         MergeItemKeys::Chest::VendingMachine,
+         "Vending machine",
+         "no badge",
+         {},
+         {},
+         false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Select(test.kind);
+        EXPECT_TRUE(ContentShown());
+        EXPECT_EQ(Title(), test.title);
+        EXPECT_EQ(Grade(), test.grade);
+        EXPECT_EQ(Values(), test.values);
+        EXPECT_EQ(SeparatorPlaces(), test.separators);
+        EXPECT_EQ(TimerShown(), test.timer);
+    }
+    // Rows and separators were reused: never more made than the largest selection needed.
+    EXPECT_EQ(panel->statsParent.Get()->GetNode().ChildCount(), 5u);
+}
+
+TEST_F(ItemInfoPanelTest, NoSelectionHidesTheContentAndGivesBackTheRowsButNotTheSeparators) {
+    Select(MergeItemKeys::Item::Dog_1);
+    Platform::Task<> cleared = panel->SelectItem(nullptr);
+    Finish(cleared);
+    EXPECT_FALSE(ContentShown());
+    EXPECT_TRUE(panel->StatRows().empty());
+    EXPECT_EQ(panel->Separators().size(), 2u) << "kept until the next selection rebuilds them";
+    EXPECT_EQ(panel->GetStatView(StatsType::Damage), nullptr);
+
+    Select(MergeItemKeys::Item::Farmer_1);
+    EXPECT_EQ(panel->Separators().size(), 1u);
+    EXPECT_EQ(panel->IdleSeparators(), 1u);
+    Platform::Node* damage = panel->GetStatView(StatsType::Damage);
+    ASSERT_NE(damage, nullptr);
+    EXPECT_EQ(damage, &panel->StatRows()[0]->GetNode());
+    EXPECT_EQ(panel->GetStatView(StatsType::Health), nullptr);
+}
+
+TEST_F(ItemInfoPanelTest, TheBunkerBarShowsTheScoreAndPreviewsAFeed) {
+    Select(MergeItemKeys::Item::Farmer_1);
+    EXPECT_EQ(panel->progressText.Get()->Text(), "0/10");
+    EXPECT_FLOAT_EQ(panel->progressSlider.Get()->Value(), 0.0f);
+
+    auto state = Get<Board::ProgressionState>();
+    state->SetLevel(10);
+    state->SetScore(660);
+    EXPECT_EQ(panel->progressText.Get()->Text(), "0/10") << "read only at a selection";
+    Select(MergeItemKeys::Item::Farmer_1);
+    EXPECT_EQ(panel->progressText.Get()->Text(), "660/880");
+    EXPECT_FLOAT_EQ(panel->progressSlider.Get()->Value(), 0.75f);
+
+    // A feed of 220 moves the preview to a full bar over half a second; its end snaps back.
+    Platform::Slider& preview = *panel->tempProgressSlider.Get();
+    bus->Publish(
+        Main::FeedPreviewStarted{Factories::Stats::StatInfo({}, 220, "", StatsType::Feed)});
+    Seconds(0.25);
+    EXPECT_GT(preview.Value(), 0.75f);
+    EXPECT_LT(preview.Value(), 1.0f);
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(preview.Value(), 1.0f);
+    bus->Publish(Main::FeedPreviewEnded{});
+    EXPECT_FLOAT_EQ(preview.Value(), 0.75f);
+
+    state->SetLevel(20);
+    state->SetScore(0);
+    Select(MergeItemKeys::Item::Farmer_1);
+    EXPECT_EQ(panel->progressText.Get()->Text(), "MAX");
+    EXPECT_FLOAT_EQ(panel->progressSlider.Get()->Value(), panel->progressSlider.Get()->MaxValue());
+}
+
+TEST_F(ItemInfoPanelTest, TheTimerCountsDownTheGeneratorsNextCharge) {
+    auto timers = Get<Board::ItemsTimeManager>();
+    std::shared_ptr<BoardItem> radio = Select(MergeItemKeys::Station::Radio_1);
+    const int charge = timers->GetItemMaxTime(radio->Id());
+    ASSERT_GT(charge, 61);
+    // A new generator charges from empty. Left: 61.2 s, shown rounded up.
+    ASSERT_GT(timers->GetItemTime(radio->Id()), 61.2f);
+    clock->Frame(timers->GetItemTime(radio->Id()) - 61.2f);
+    const std::string& text = panel->timerContainer.Get()->timeText.Get()->Text();
+    EXPECT_EQ(text, "01:02");
+    EXPECT_NEAR(panel->timerContainer.Get()->slider.Get()->Value(), 61.2f / charge, 1e-3);
+}
+
+TEST_F(ItemInfoPanelTest, TheInfoButtonOpensTheLastSelectedItem) {
+    std::shared_ptr<BoardItem> farmer = Select(MergeItemKeys::Item::Farmer_1);
+    panel->openInfoButton.Get()->SimulateClick();
+    ASSERT_EQ(router->opened.size(), 1u);
+    EXPECT_EQ(router->opened[0], farmer.get());
+}
+
+TEST(StatItemTest, ValuesCarryTheirSign) {
+    EXPECT_EQ(StatItem::FormatValue(12), "+12");
+    EXPECT_EQ(StatItem::FormatValue(-3), "-3");
+    EXPECT_EQ(StatItem::FormatValue(0), "+0");
+    EXPECT_EQ(StatItem::FormatValue(1500), "+1.5k");
+}
+
+}  // namespace
+}  // namespace Tarnwell::Game::UI::Tests
