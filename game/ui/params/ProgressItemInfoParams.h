@@ -4,7 +4,7 @@
 
 #include "core/contracts/screens/IScreenParams.h"
 
-namespace Tarnwell::Game::Board {
+namespace Tarnwell::Game::UI {
 
 // The description of a board enemy or merchant, by the text of its kind's key.
 struct ProgressItemInfoParams final : ZazeZode::Core::IScreenParams {
@@ -15,4 +15,4 @@ struct ProgressItemInfoParams final : ZazeZode::Core::IScreenParams {
     friend bool operator==(const ProgressItemInfoParams&, const ProgressItemInfoParams&) = default;
 };
 
-}  // namespace Tarnwell::Game::Board
+}  // namespace Tarnwell::Game::UI

@@ -1,6 +1,6 @@
-#include "game/ui/main/EnergySlider.h"
+#include "game/ui/items/EnergySlider.h"
 
-#include "game/ui/main/BarRatio.h"
+#include "game/ui/items/BarRatio.h"
 #include "platform/di/IObjectResolver.h"
 
 namespace Tarnwell::Game::UI::Main {

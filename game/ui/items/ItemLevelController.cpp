@@ -1,4 +1,4 @@
-#include "game/ui/main/ItemLevelController.h"
+#include "game/ui/items/ItemLevelController.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/board/StatInfo.h"
-#include "game/ui/main/StatItem.h"
+#include "game/ui/items/StatInfo.h"
+#include "game/ui/items/StatItem.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRef.h"

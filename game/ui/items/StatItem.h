@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/data/merge/StatsType.h"
-#include "game/ui/main/StatColorInfo.h"
+#include "game/ui/items/StatColorInfo.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/async/Task.h"
 #include "platform/canvas/CanvasImage.h"

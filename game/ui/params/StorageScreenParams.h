@@ -3,7 +3,7 @@
 #include "core/contracts/screens/IScreenParams.h"
 #include "game/data/keys/MergeItemKey.h"
 
-namespace Tarnwell::Game::Board {
+namespace Tarnwell::Game::UI {
 
 // The storage screen of the storage kind whose item was tapped.
 struct StorageScreenParams final : ZazeZode::Core::IScreenParams {
@@ -15,4 +15,4 @@ struct StorageScreenParams final : ZazeZode::Core::IScreenParams {
     friend bool operator==(const StorageScreenParams&, const StorageScreenParams&) = default;
 };
 
-}  // namespace Tarnwell::Game::Board
+}  // namespace Tarnwell::Game::UI

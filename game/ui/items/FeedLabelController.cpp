@@ -1,4 +1,4 @@
-#include "game/ui/main/FeedLabelController.h"
+#include "game/ui/items/FeedLabelController.h"
 
 #include "platform/engine/Node.h"
 

@@ -13,7 +13,7 @@
 #include "game/data/energy/EnergyConfig.h"
 #include "game/data/view/StatsViewConfig.h"
 #include "game/economy/buffs/IBuffsManager.h"
-#include "game/ui/board/StatInfo.h"
+#include "game/ui/items/StatInfo.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/di/Lazy.h"
 #include "platform/types/TypeName.h"

@@ -1,4 +1,4 @@
-#include "game/ui/main/StatItem.h"
+#include "game/ui/items/StatItem.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/ui/board/StatInfoFactory.h"
+#include "game/ui/items/StatInfoFactory.h"
 
 #include <cmath>
 #include <limits>
