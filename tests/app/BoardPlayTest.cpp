@@ -32,7 +32,10 @@
 #include "game/board/scene/slots/BaseSlotController.h"
 #include "game/data/keys/MergeItemKeys.h"
 #include "game/data/keys/OpenConditionKeys.h"
+#include "game/data/merge/components/FeedingRewardComponent.h"
+#include "game/data/rewards/EnergyReward.h"
 #include "game/economy/availability/AvailabilityManager.h"
+#include "game/economy/energy/EnergyManager.h"
 #include "game/start/AppController.h"
 #include "game/start/PlaceholderScreen.h"
 #include "game/ui/main/ItemInfoPanel.h"
@@ -179,20 +182,27 @@ TEST(BoardPlayTest, TappedStationItemsFlyInMergeAndFeedTheBunkerAndStaySaved) {
         game.Frames(10);
         game.Shot("board_merged", 150);
 
-        // Onto the bunker: it eats the merged item and the score grows.
+        // Onto the bunker: it eats the merged item and pays what its kind's feeding gives,
+        // score or energy: which chain the station gave is up to its draws.
         mergedId = to->Item()->Id();
         mergedSlot = static_cast<std::size_t>(to->GetSlotId().Index);
-        const int scoreBefore = progression->Score();
-        const int levelBefore = progression->Level();
+        const auto* feeding =
+            to->Item()->Data()->GetComponent<ZazeZode::Game::FeedingRewardComponent>();
+        ASSERT_NE(feeding, nullptr);
+        const auto energy =
+            std::dynamic_pointer_cast<ZazeZode::Game::EnergyReward>(feeding->Reward);
+        auto energies = game.Resolve<Tarnwell::Game::Economy::EnergyManager>();
+        auto paid = [&, scoreBefore = progression->Score(), levelBefore = progression->Level(),
+                     energyBefore = energy ? energies->GetEnergyAmount(energy->EnergyKey) : 0] {
+            if (energy) return energies->GetEnergyAmount(energy->EnergyKey) > energyBefore;
+            return progression->Level() > levelBefore || progression->Score() > scoreBefore;
+        };
         Play(game, R"({"steps": [{"drag": ")" + SlotPath(field, *to) + R"(", "to": ")" +
                        BunkerPath(field) + R"(", "duration": 0.5}, {"wait": 0.5}]})");
         EXPECT_TRUE(to->IsEmpty());
         EXPECT_TRUE(slots->GetSlotItem(to->GetSlotId())->IsEmpty());
-        // The score is added as its fly-out ends.
-        EXPECT_TRUE(game.StepUntil([&] {
-            return progression->Level() > levelBefore || progression->Score() > scoreBefore;
-        })) << scoreBefore
-            << " -> " << progression->Score();
+        EXPECT_TRUE(game.StepUntil(paid))
+            << (energy ? "no energy" : "no score") << " for the feeding";
         scoreAfter = progression->Score();
         levelAfter = progression->Level();
         game.Quit();
