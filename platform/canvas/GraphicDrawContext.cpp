@@ -121,6 +121,10 @@ TextureId GraphicDrawContext::TextureOf(const std::shared_ptr<const Image>& imag
     return renderer_->textures_.Get(image);
 }
 
+TextureCache& GraphicDrawContext::Textures() const {
+    return renderer_->textures_;
+}
+
 TextureId GraphicDrawContext::InvertedTextureOf(const std::shared_ptr<const Image>& image) const {
     return renderer_->InvertedTextureOf(image);
 }

@@ -20,6 +20,7 @@ class CanvasRenderer;
 class FontLibrary;
 class TextLayouter;
 class TextRenderer;
+class TextureCache;
 
 // A local rect's bounding box under a placement, in its target's pixels.
 RectF PixelBoundsOf(const Matrix2D& toPixels, const Rect& local);
@@ -53,6 +54,7 @@ public:
 
     // Shared caches.
     TextureId TextureOf(const std::shared_ptr<const Image>& image) const;
+    TextureCache& Textures() const;
     // A texture of the image with its alpha inverted (for holes with a shape).
     TextureId InvertedTextureOf(const std::shared_ptr<const Image>& image) const;
     TextLayouter& Layouter() const;
