@@ -4,7 +4,8 @@
 // size given in world units (the height of the font's em), a colour tinted by the property
 // block (Renderer), and an alignment that says which point of the text block sits at the
 // node's origin (Center and Middle: its centre). Wrapped at wrapWidth world units when that
-// is above 0. Glyphs stay upright and crisp: the node's scale sizes the font, its rotation
+// is above 0. Bold, as on canvas labels, goes through the rich-text tags: plain text is
+// drawn regular. Glyphs stay upright and crisp: the node's scale sizes the font, its rotation
 // only moves the origin.
 
 #include <optional>

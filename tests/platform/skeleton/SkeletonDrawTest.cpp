@@ -1,11 +1,14 @@
-// Skeletons drawn by cameras with the rest of the world: placed by their node, posed by their
-// animation as time passes, sorted with sprites.
+// Skeletons drawn by cameras with the rest of the world (placed by their node, posed by their
+// animation as time passes, sorted with sprites) and by canvases among their graphics.
 
 #include <gtest/gtest.h>
 
 #include "platform/canvas/Camera.h"
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/CanvasImage.h"
 #include "platform/canvas/SpriteRenderer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/skeleton/SkeletonJson.h"
 #include "tests/platform/canvas/CanvasFixtures.h"
 
@@ -38,9 +41,9 @@ std::shared_ptr<const Sprite> Solid(Color color) {
     return Sprite::FromImage("solid", std::move(image));
 }
 
-class SkeletonWorldDrawTest : public CanvasWorld {
+class SkeletonDrawTest : public CanvasWorld {
 protected:
-    SkeletonWorldDrawTest() {
+    SkeletonDrawTest() {
         // 2 * 2 world units on 240 x 320 pixels: 80 pixels a unit, (0, 0) at (120, 160).
         std::shared_ptr<Node> node = Node::Create("Camera");
         Camera& camera = node->AddComponent<Camera>();
@@ -50,13 +53,17 @@ protected:
         node->MoveToScene(*scene_);
     }
 
-    SkeletonAnimation& AddSkeleton(Vector3 position, Color color, int order = 0) {
+    static std::shared_ptr<const SkeletonData> Block(Color color) {
         std::shared_ptr<SkeletonData> data = SkeletonJson::Read(kBlockSkeleton);
         const std::shared_ptr<const Sprite> sprite = Solid(color);
         SkeletonJson::BindSprites(*data, [&](const std::string&) { return sprite; });
+        return data;
+    }
+
+    SkeletonAnimation& AddSkeleton(Vector3 position, Color color, int order = 0) {
         std::shared_ptr<Node> node = Node::Create("Skeleton");
         auto& skeleton = node->AddComponent<SkeletonAnimation>();
-        skeleton.SetSkeletonData(std::move(data));
+        skeleton.SetSkeletonData(Block(color));
         skeleton.Initialize(false);
         skeleton.SetSortingOrder(order);
         node->GetTransform().SetPosition(position);
@@ -77,7 +84,7 @@ protected:
     void Advance(double seconds) { scenes_->Tick(FrameTime{seconds, seconds, ++frame_}); }
 };
 
-TEST_F(SkeletonWorldDrawTest, ACameraDrawsASkeletonAtItsNodeAndItsAnimationMovesIt) {
+TEST_F(SkeletonDrawTest, ACameraDrawsASkeletonAtItsNodeAndItsAnimationMovesIt) {
     SkeletonAnimation& skeleton = AddSkeleton({-1, 0.5f, 0}, kRed);
     skeleton.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
 
@@ -109,7 +116,7 @@ TEST_F(SkeletonWorldDrawTest, ACameraDrawsASkeletonAtItsNodeAndItsAnimationMoves
     EXPECT_EQ(DrawFrame().PixelAt(100, 120), kBackground);
 }
 
-TEST_F(SkeletonWorldDrawTest, SkeletonsAndSpritesSortTogetherByLayerThenOrder) {
+TEST_F(SkeletonDrawTest, SkeletonsAndSpritesSortTogetherByLayerThenOrder) {
     SkeletonAnimation& skeleton = AddSkeleton({0, 0, 0}, kRed, 2);
     SpriteRenderer& sprite = AddSprite({0, 0, 0}, kGreen, 1);
     EXPECT_EQ(DrawFrame().PixelAt(120, 160), kRed) << "order 2 over order 1";
@@ -124,7 +131,7 @@ TEST_F(SkeletonWorldDrawTest, SkeletonsAndSpritesSortTogetherByLayerThenOrder) {
     EXPECT_EQ(DrawFrame().PixelAt(120, 160), kGreen);
 }
 
-TEST_F(SkeletonWorldDrawTest, ASkeletonOnALayerTheCameraSkipsOrWithoutDataDrawsNothing) {
+TEST_F(SkeletonDrawTest, ASkeletonOnALayerTheCameraSkipsOrWithoutDataDrawsNothing) {
     SkeletonAnimation& skipped = AddSkeleton({-1, 0, 0}, kRed);
     skipped.GetNode().SetLayer(3);
     scene_->FindFirstOfType<Camera>()->SetCullingMask(~(1 << 3));
@@ -137,6 +144,29 @@ TEST_F(SkeletonWorldDrawTest, ASkeletonOnALayerTheCameraSkipsOrWithoutDataDrawsN
     EXPECT_EQ(shot.PixelAt(40, 160), kBackground);
     EXPECT_EQ(shot.PixelAt(200, 160), kBackground);
     EXPECT_EQ(shot.PixelAt(120, 240), kGreen) << "the one beside them is drawn";
+}
+
+TEST_F(SkeletonDrawTest, ACanvasDrawsItsSkeletonsAtTheirPivotInHierarchyOrderAndGroupAlpha) {
+    Node& canvas = AddCanvas("Canvas");
+    Node& holder = AddRect(canvas, "Holder", 40, 40, 0, 0);
+    auto& skeleton = holder.AddComponent<SkeletonGraphic>();
+    skeleton.SetSkeletonData(Block(kRed));
+    skeleton.Initialize(false);
+    skeleton.SetScale(40.0f);  // 40 canvas units a skeleton unit
+    // An image after it in the hierarchy covers its right half.
+    AddRect(canvas, "Cover", 40, 0, 40, 80)
+        .AddComponent<CanvasImage>()
+        .SetColor(ColorF(0, 1, 0, 1));
+
+    Image shot = DrawFrame();
+    // Centred on its pivot at (40, 40) in screen points: pixels 20..60 by 260..300.
+    EXPECT_EQ(shot.PixelAt(30, 280), kRed);
+    EXPECT_EQ(shot.PixelAt(50, 280), kGreen) << "the later sibling draws over it";
+    EXPECT_NE(shot.PixelAt(15, 280), kRed);
+
+    holder.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    EXPECT_TRUE(Near(DrawFrame().PixelAt(30, 280), Color{128, 0, 127, 255}, 2))
+        << "faded with its group over the camera's blue";
 }
 
 }  // namespace
