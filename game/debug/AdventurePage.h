@@ -5,11 +5,12 @@
 #include <string>
 
 #include "debug/sheet/BaseDebugPage.h"
+#include "game/battle/model/BattleManager.h"
 #include "game/battle/model/BattleState.h"
 
 namespace Tarnwell::Debug {
 
-// Sets the adventure's level, as the player counts it (from 1).
+// Sets the adventure's level, as the player counts it (from 1), and starts its battle.
 class AdventurePage final : public ZazeZode::Modules::Debug::BaseDebugPage {
 public:
     static constexpr const char* TitleString = "Уровень приключения";
@@ -23,6 +24,7 @@ public:
 
 private:
     std::shared_ptr<Game::Managers::Battle::BattleState> state_;
+    std::shared_ptr<Game::Managers::Battle::BattleManager> battles_;
     std::int32_t level_ = 1;
 };
 

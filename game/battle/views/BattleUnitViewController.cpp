@@ -7,7 +7,7 @@
 namespace Tarnwell::Game::Battle {
 
 void BattleUnitViewController::VisitFields(Platform::FieldVisitor& fields) {
-    fields("clips", clips);
+    fields("clips", clips)("skeletonAnimation", skeletonAnimation);
 }
 
 void BattleUnitViewController::Inject(Platform::IObjectResolver& resolver) {
@@ -15,7 +15,12 @@ void BattleUnitViewController::Inject(Platform::IObjectResolver& resolver) {
 }
 
 Platform::Task<> BattleUnitViewController::Init(
-    Platform::Entity entity, std::shared_ptr<const Data::Battle::ViewComponent> /*view*/) {
+    Platform::Entity entity, std::shared_ptr<const Data::Battle::ViewComponent> view) {
+    // The view is made in this frame, so its skeleton starts, and loads this, next frame.
+    Platform::SkeletonAnimation* skeleton = skeletonAnimation.Get();
+    if (skeleton != nullptr && view && view->SkeletonAsset.IsSet()) {
+        skeleton->SetSkeletonDataAsset(view->SkeletonAsset);
+    }
     animator_.SetClips(clips);
     animator_.SetEntity(entity);
     animator_.PlayAnimation("idle", true, true);
@@ -24,6 +29,14 @@ Platform::Task<> BattleUnitViewController::Init(
 
 void BattleUnitViewController::PlayAnimation(const std::string& name, bool loop, bool isNextIdle) {
     animator_.PlayAnimation(name, loop, isNextIdle);
+    ShowOnSkeleton(loop);
+}
+
+void BattleUnitViewController::ShowOnSkeleton(bool loop) {
+    Platform::SkeletonAnimation* skeleton = skeletonAnimation.Get();
+    if (skeleton == nullptr || !skeleton->IsValid()) return;
+    shown_ = animator_.CurrentAnimation();
+    skeleton->SetAnimation(0, shown_, loop);
 }
 
 Platform::Vector3 BattleUnitViewController::Position() const {
@@ -37,6 +50,11 @@ void BattleUnitViewController::SetPosition(const Platform::Vector3& position) {
 void BattleUnitViewController::Update(const Platform::FrameTime& time) {
     const float scale = chronometerManager_ ? chronometerManager_->TimeScale() : 1.0f;
     animator_.Advance(static_cast<float>(time.deltaTime) * scale);
+    if (Platform::SkeletonAnimation* skeleton = skeletonAnimation.Get()) {
+        skeleton->SetTimeScale(scale);
+        // Loaded since, or back to idle by the timeline's own end: idle loops.
+        if (animator_.CurrentAnimation() != shown_) ShowOnSkeleton(true);
+    }
 }
 
 }  // namespace Tarnwell::Game::Battle

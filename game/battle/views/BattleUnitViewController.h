@@ -1,7 +1,9 @@
 #pragma once
 // The view on the root of a unit's (or a projectile's) view template. This one stands in for
 // the skeletal view: it plays the unit's animations as timelines set on its template, on the
-// battle's scaled frame time, and keeps the view's contract with the unit's entity.
+// battle's scaled frame time, and keeps the view's contract with the unit's entity. A unit's
+// skeleton (skeletonAnimation, optional) loads the design data's skeleton and shows what the
+// timelines play, at the battle's speed.
 
 #include <memory>
 #include <optional>
@@ -16,6 +18,8 @@
 #include "platform/async/Task.h"
 #include "platform/ecs/Entity.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentRef.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/types/TypeName.h"
 
 namespace Tarnwell::Game::Battle {
@@ -26,6 +30,7 @@ class BattleUnitViewController final : public Platform::Component, public IBattl
 public:
     // The unit's animations; set on the template.
     std::vector<TimedClip> clips;
+    Platform::ComponentRef<Platform::SkeletonAnimation> skeletonAnimation;
 
     void VisitFields(Platform::FieldVisitor& fields) override;
     void Inject(Platform::IObjectResolver& resolver) override;
@@ -46,7 +51,11 @@ protected:
     void Update(const Platform::FrameTime& time) override;
 
 private:
+    // Puts the timeline now playing on the skeleton once its data has loaded.
+    void ShowOnSkeleton(bool loop);
+
     TimedUnitAnimator animator_;
+    std::string shown_;
     std::shared_ptr<ZazeZode::Core::IChronometerManager> chronometerManager_;
 };
 
