@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/data/keys/ScreenKeys.h"
 #include "platform/async/Forget.h"
 
 namespace Tarnwell::Debug {
@@ -9,16 +10,20 @@ namespace Tarnwell::Debug {
 void AdventurePage::Inject(Platform::IObjectResolver& resolver) {
     BaseDebugPage::Inject(resolver);
     state_ = resolver.Resolve<Game::Managers::Battle::BattleState>();
-    battles_ = resolver.ResolveOptional<Game::Managers::Battle::BattleManager>();
+    screens_ = resolver.ResolveOptional<ZazeZode::Core::IScreenSystem>();
 }
 
 Platform::Task<> AdventurePage::Initialize() {
     AddNumberField("Уровень", level_);
     AddButtonRow({{"Установить", [this] { SetLevel(); }}});
-    // Until the main screen brings its battle button.
-    if (battles_)
-        AddButtonRow({{"Начать бой", [this] { Platform::Forget(battles_->StartBattle()); }}});
+    AddButtonRow({{"Открыть приключения", [this] { OpenAdventures(); }}});
     co_return;
+}
+
+void AdventurePage::OpenAdventures() {
+    if (!screens_) return;
+    Platform::Forget(
+        screens_->ShowScreen(ZazeZode::Game::ScreenKeys::MainOrder::AdventuresScreen, false));
 }
 
 void AdventurePage::SetLevel() {

@@ -117,12 +117,12 @@ bool GraphicDrawContext::AddAsQuads(const Mesh& mesh, float textureWidth, float 
     return true;
 }
 
-TextureId GraphicDrawContext::TextureOf(const std::shared_ptr<const Image>& image) const {
-    return renderer_->textures_.Get(image);
-}
-
 TextureCache& GraphicDrawContext::Textures() const {
     return renderer_->textures_;
+}
+
+TextureId GraphicDrawContext::TextureOf(const std::shared_ptr<const Image>& image) const {
+    return renderer_->textures_.Get(image);
 }
 
 TextureId GraphicDrawContext::InvertedTextureOf(const std::shared_ptr<const Image>& image) const {

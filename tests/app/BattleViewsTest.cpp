@@ -1,5 +1,5 @@
 // A battle in the whole program, drawn: its camera shows the fighters as their skeletons, in
-// the battle scene over the board, moving as their animations play.
+// the battle scene over the board, moving as their animations play, and none of the board.
 
 // main() is the test runner's.
 #define SDL_MAIN_HANDLED
@@ -10,7 +10,9 @@
 #include "game/battle/model/equipments/EquipmentsManager.h"
 #include "game/battle/views/BattleUnitViewController.h"
 #include "game/battle/world/BattleController.h"
+#include "game/start/AppController.h"
 #include "platform/canvas/Camera.h"
+#include "platform/canvas/SpriteRenderer.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/app/HeadlessGame.h"
 #include "tests/support/Pixels.h"
@@ -65,6 +67,24 @@ TEST(BattleViewsTest, TheBattleCameraShowsTheFightersSkeletonsMoving) {
         }
         EXPECT_GT(changed, 50) << "the unit's frames differ as it moves";
     }
+
+    // The board stays loaded under the battle, out of its camera's sight.
+    Platform::Scene* board = game.Resolve<Platform::SceneManager>()->FindSceneByBuildIndex(
+        Tarnwell::AppController::GameSceneBuildIndex);
+    ASSERT_NE(board, nullptr);
+    int sprites = 0;
+    for (std::size_t i = 0; i < board->RootCount(); ++i) {
+        for (Platform::SpriteRenderer* sprite :
+             board->Root(i).GetComponentsInChildren<Platform::SpriteRenderer>()) {
+            ++sprites;
+            const Platform::Vector3 at =
+                camera->WorldToScreenPoint(sprite->GetTransform().Position());
+            const bool seen =
+                at.x > -kWidth && at.x < 2 * kWidth && at.y > -kHeight && at.y < 2 * kHeight;
+            EXPECT_FALSE(seen) << sprite->GetNode().Name() << " at " << at.x << ", " << at.y;
+        }
+    }
+    EXPECT_GT(sprites, 10) << "the board's slots and items";
 }
 
 }  // namespace
