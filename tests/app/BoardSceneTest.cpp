@@ -158,6 +158,36 @@ TEST(BoardSceneTest, ASavedBoardComesBackWithEveryKindInItsSlotAndDrawn) {
             EXPECT_LT(plain, 800) << "the item's art covers slot " << slot->GetSlotId().Index;
         }
     }
+
+    // A timed generator's count is drawn in the world, over its art.
+    auto* radio = dynamic_cast<TimeStationItemController*>(
+        SlotOf(board, MergeItemKeys::Station::Radio_1.ToString())->Item());
+    ASSERT_TRUE(radio != nullptr && radio->countText.Get() != nullptr);
+    EXPECT_EQ(radio->countText.Get()->Text(), radio->CountText());
+    const Platform::Vector3 count =
+        camera->WorldToScreenPoint(radio->countText.Get()->GetTransform().Position());
+    const Platform::RectF countBox{count.x, static_cast<float>(kHeight) - count.y - 30, 40, 30};
+    EXPECT_GT(TestSupport::CountNear(shot, countBox, Platform::Color{0xFF, 0xF4, 0xDE, 0xFF}, 12),
+              60);
+
+    // A storage's art is its skeleton, and it moves as its animation plays.
+    BaseSlotController* storage = SlotOf(board, MergeItemKeys::Storage::TimeCapsule.ToString());
+    auto* art = dynamic_cast<SkeletonItemController*>(storage->Item()->ViewController());
+    ASSERT_NE(art, nullptr);
+    ASSERT_TRUE(art->StartAnimation("action"));
+    const Platform::Vector3 p = camera->WorldToScreenPoint(storage->GetTransform().Position());
+    const Platform::RectF box{p.x - 45, static_cast<float>(kHeight) - p.y - 45, 90, 90};
+    game.Frames(12);
+    const Platform::Image early = game.Shot("board_scene_action", 150);
+    game.Frames(12);
+    const Platform::Image later = game.Shot("board_scene_action", 150);
+    int changed = 0;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.Bottom()); ++y) {
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.Right()); ++x) {
+            changed += early.PixelAt(x, y) != later.PixelAt(x, y);
+        }
+    }
+    EXPECT_GT(changed, 100) << "the frames of an animation differ";
 }
 
 TEST(BoardSceneTest, ReleasesOntoSlotsAndTheViewsFollowTheirModels) {
