@@ -34,8 +34,14 @@
 #include "game/economy/subscription/SubscriptionRegistration.h"
 #include "game/economy/upgrades/UpgradesRegistration.h"
 #include "game/start/GameStartRegistration.h"
-#include "game/ui/board/BoardUIRegistration.h"
+#include "game/ui/ads/AdsButtonsRegistration.h"
+#include "game/ui/bottombar/BottomBarRegistration.h"
+#include "game/ui/chest/ChestRegistration.h"
+#include "game/ui/items/ItemsUIRegistration.h"
 #include "game/ui/main/MainUIRegistration.h"
+#include "game/ui/mainscreen/MainScreenRegistration.h"
+#include "game/ui/prices/PricesRegistration.h"
+#include "game/ui/rewards/RewardsRegistration.h"
 #include "services/codes/CodesRegistration.h"
 #include "services/gameserver/GameServerRegistration.h"
 #include "services/promotion/TWGamesRegistration.h"
@@ -120,11 +126,17 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/battle/screens/equipments",
          &Game::UI::Equipments::EquipmentScreensRegistration::Register},
         {"game/economy/availability", &AvailabilityRegistration::Register},
-        {"game/ui/board", &Game::UI::Board::BoardUIRegistration::Register},
+        {"game/ui/items", &Game::UI::ItemsUIRegistration::Register},
         {"game/ui/main", &Game::UI::Main::MainUIRegistration::Register},
         {"game/economy/processors", &ProcessorsRegistration::Register},
         {"game/economy/feats (checkers)", &FeatsRegistration::RegisterCheckers},
         {"game/board/scene", &BoardSceneRegistration::Register},
+        {"game/ui/prices", &Game::UI::PricesRegistration::Register},
+        {"game/ui/rewards", &Game::UI::RewardsRegistration::Register},
+        {"game/ui/ads", &Game::UI::AdsButtonsRegistration::Register},
+        {"game/ui/chest", &Game::UI::ChestRegistration::Register},
+        {"game/ui/bottombar", &UI::BottomBar::BottomBarRegistration::Register},
+        {"game/ui/mainscreen", &Game::UI::Main::MainScreenRegistration::Register},
         {"game/debug", &Debug::GameDebugRegistration::Register},
         {"game/start", &GameStartRegistration::Register},
     };

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "game/board/scene/alerts/BlackAlert.h"
+#include "game/board/scene/field/ItemSpawnController.h"
+#include "game/board/scene/field/MainFieldController.h"
+#include "game/board/scene/input/ChooseSlotController.h"
+#include "game/board/scene/input/InputController.h"
+#include "game/board/scene/input/PositionItemController.h"
 #include "game/board/scene/items/IdleAnimationController.h"
 #include "game/board/scene/slots/CurrentMilestonesController.h"
 #include "platform/engine/Component.h"
@@ -10,13 +16,19 @@
 namespace Tarnwell {
 
 // The game scene's injection scope: the scene's board controllers, set in the scene, as
-// instances, then the loader of item views, the item information router and the creator of
-// granted items' fly-outs as single instances of the scope. Each goes in as its class is built.
+// instances, then the creator of granted items' fly-outs as a single instance of the scope.
+// Each goes in as its class is built.
 class GameLifetimeScope final : public Platform::Component, public Platform::ISceneInstaller {
     BUNKER_TYPE("Tarnwell", GameLifetimeScope, "Tarnwell")
 
 public:
+    Platform::ComponentRef<Game::Board::InputController> touchController;
+    Platform::ComponentRef<Game::Board::PositionItemController> dragItemController;
+    Platform::ComponentRef<Game::Board::ChooseSlotController> chooseSlotController;
+    Platform::ComponentRef<Game::Board::MainFieldController> mainFieldController;
     Platform::ComponentRef<Game::Board::IdleAnimationController> idleAnimationController;
+    Platform::ComponentRef<Game::Board::ItemSpawnController> itemSpawnController;
+    Platform::ComponentRef<Game::Board::BlackAlert> bunkerAlert;
     Platform::ComponentRef<Game::Board::CurrentMilestonesController> currentMilestonesController;
 
     void Configure(Platform::ContainerBuilder& builder) override;

@@ -1,7 +1,7 @@
 // The board scene in the whole program on the shipped content: a saved board holding one item
 // of every kind comes back after a restart with each view standing in its slot and drawn;
 // releases onto slots follow the slots' rules; the views follow their models; a view whose item
-// left its slot while the view loaded is released.
+// is merged away while its picture loads is released.
 
 // main() is the test runner's.
 #define SDL_MAIN_HANDLED
@@ -14,14 +14,16 @@
 #include <vector>
 
 #include "game/board/model/chests/ChestsManager.h"
+#include "game/board/model/interactions/ItemsInteractionsManager.h"
 #include "game/board/model/items/ItemsFactory.h"
 #include "game/board/model/merge/MergeManager.h"
 #include "game/board/model/progress/EnemyProgressItemSaveData.h"
 #include "game/board/model/progress/ProgressItemsManager.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/board/model/timers/ItemsTimeManager.h"
+#include "game/board/scene/field/FieldController.h"
 #include "game/board/scene/field/ItemViewCreator.h"
-#include "game/board/scene/field/SavedFieldPresenter.h"
+#include "game/board/scene/field/MainFieldController.h"
 #include "game/board/scene/items/AdsItemController.h"
 #include "game/board/scene/items/ChangeHealthController.h"
 #include "game/board/scene/items/ChestItemController.h"
@@ -35,12 +37,18 @@
 #include "game/board/scene/items/TimeStationItemController.h"
 #include "game/board/scene/slots/ItemSlotController.h"
 #include "game/data/keys/MergeItemKeys.h"
+#include "game/data/merge/components/DamageComponent.h"
+#include "game/data/merge/components/HealthComponent.h"
+#include "game/data/progress/ProgressItemsConfig.h"
 #include "game/start/AppController.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/async/CompletionSource.h"
 #include "platform/async/Forget.h"
 #include "platform/canvas/Camera.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/render/SpriteAssets.h"
 #include "tests/app/HeadlessGame.h"
+#include "tests/app/ShownBoard.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Support.h"
 
@@ -67,29 +75,10 @@ const std::vector<std::string>& EveryKind() {
     return kinds;
 }
 
-Platform::Scene* GameScene(HeadlessGame& game) {
-    auto scenes = game.Resolve<Platform::SceneManager>();
-    return scenes ? scenes->FindSceneByBuildIndex(Tarnwell::AppController::GameSceneBuildIndex)
-                  : nullptr;
-}
-
-SavedFieldPresenter* Presenter(HeadlessGame& game) {
-    Platform::Scene* scene = GameScene(game);
-    return scene != nullptr ? scene->FindFirstOfType<SavedFieldPresenter>() : nullptr;
-}
-
-// Plays the board until the saved items stand in their slots; the main screen stand-in is
-// closed so that the board is seen.
-SavedFieldPresenter& ShownBoard(HeadlessGame& game) {
-    EXPECT_TRUE(game.Started());
-    auto screens = game.Resolve<ZazeZode::UI::ScreenSystem>();
-    Platform::Forget(screens->CloseAllScreens(true));
-    EXPECT_TRUE(game.StepUntil([&] {
-        SavedFieldPresenter* presenter = Presenter(game);
-        return presenter != nullptr && presenter->IsShown() && !screens->IsProcessing();
-    }));
-    game.Frames(5);
-    return *Presenter(game);
+std::vector<BaseSlotController*> Slots(const FieldController& board) {
+    std::vector<BaseSlotController*> slots;
+    for (const auto& [id, slot] : board.SlotControllers()) slots.push_back(slot);
+    return slots;
 }
 
 // A board saved with one item of every kind, in a fresh data folder.
@@ -104,16 +93,16 @@ void SaveEveryKind(const std::filesystem::path& data) {
     game.Quit();
 }
 
-BaseSlotController* SlotOf(SavedFieldPresenter& board, const std::string& dataId, int nth = 0) {
-    for (BaseSlotController* slot : board.Slots()) {
+BaseSlotController* SlotOf(FieldController& board, const std::string& dataId, int nth = 0) {
+    for (BaseSlotController* slot : Slots(board)) {
         BaseItemController* item = slot->Item();
         if (item != nullptr && item->DataId().ToString() == dataId && nth-- == 0) return slot;
     }
     return nullptr;
 }
 
-BaseSlotController* EmptySlot(SavedFieldPresenter& board) {
-    for (BaseSlotController* slot : board.Slots()) {
+BaseSlotController* EmptySlot(FieldController& board) {
+    for (BaseSlotController* slot : Slots(board)) {
         if (slot->IsEmpty()) return slot;
     }
     return nullptr;
@@ -123,13 +112,13 @@ TEST(BoardSceneTest, ASavedBoardComesBackWithEveryKindInItsSlotAndDrawn) {
     TestSupport::TempDir data;
     SaveEveryKind(data.Path());
     HeadlessGame game(data.Path());
-    SavedFieldPresenter& board = ShownBoard(game);
+    FieldController& board = ShownBoard(game);
     auto slots = game.Resolve<SlotsManager>();
-    ASSERT_EQ(board.Slots().size(), slots->FieldSlots().size());
+    ASSERT_EQ(Slots(board).size(), slots->FieldSlots().size());
 
     // Each saved item has its view, of its kind's class, standing on its slot.
     std::map<std::string, int> kinds;
-    for (BaseSlotController* slot : board.Slots()) {
+    for (BaseSlotController* slot : Slots(board)) {
         const SlotSaveData* saved = slots->GetSlotItem(slot->GetSlotId());
         ASSERT_NE(saved, nullptr);
         BaseItemController* item = slot->Item();
@@ -157,7 +146,7 @@ TEST(BoardSceneTest, ASavedBoardComesBackWithEveryKindInItsSlotAndDrawn) {
     ASSERT_NE(camera, nullptr);
     const Platform::Color background{0x1E, 0x2A, 0x33, 0xFF};
     const Platform::Color slotColour{0x43, 0x55, 0x63, 0xFF};
-    for (BaseSlotController* slot : board.Slots()) {
+    for (BaseSlotController* slot : Slots(board)) {
         // Screen points have y up; the image's rows go down.
         const Platform::Vector3 p = camera->WorldToScreenPoint(slot->GetTransform().Position());
         const Platform::RectF box{p.x - 20, static_cast<float>(kHeight) - p.y - 20, 40, 40};
@@ -169,13 +158,43 @@ TEST(BoardSceneTest, ASavedBoardComesBackWithEveryKindInItsSlotAndDrawn) {
             EXPECT_LT(plain, 800) << "the item's art covers slot " << slot->GetSlotId().Index;
         }
     }
+
+    // A timed generator's count is drawn in the world, over its art.
+    auto* radio = dynamic_cast<TimeStationItemController*>(
+        SlotOf(board, MergeItemKeys::Station::Radio_1.ToString())->Item());
+    ASSERT_TRUE(radio != nullptr && radio->countText.Get() != nullptr);
+    EXPECT_EQ(radio->countText.Get()->Text(), radio->CountText());
+    const Platform::Vector3 count =
+        camera->WorldToScreenPoint(radio->countText.Get()->GetTransform().Position());
+    const Platform::RectF countBox{count.x, static_cast<float>(kHeight) - count.y - 30, 40, 30};
+    EXPECT_GT(TestSupport::CountNear(shot, countBox, Platform::Color{0xFF, 0xF4, 0xDE, 0xFF}, 12),
+              60);
+
+    // A storage's art is its skeleton, and it moves as its animation plays.
+    BaseSlotController* storage = SlotOf(board, MergeItemKeys::Storage::TimeCapsule.ToString());
+    auto* art = dynamic_cast<SkeletonItemController*>(storage->Item()->ViewController());
+    ASSERT_NE(art, nullptr);
+    ASSERT_TRUE(art->StartAnimation("action"));
+    const Platform::Vector3 p = camera->WorldToScreenPoint(storage->GetTransform().Position());
+    const Platform::RectF box{p.x - 45, static_cast<float>(kHeight) - p.y - 45, 90, 90};
+    game.Frames(12);
+    const Platform::Image early = game.Shot("board_scene_action", 150);
+    game.Frames(12);
+    const Platform::Image later = game.Shot("board_scene_action", 150);
+    int changed = 0;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.Bottom()); ++y) {
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.Right()); ++x) {
+            changed += early.PixelAt(x, y) != later.PixelAt(x, y);
+        }
+    }
+    EXPECT_GT(changed, 100) << "the frames of an animation differ";
 }
 
 TEST(BoardSceneTest, ReleasesOntoSlotsAndTheViewsFollowTheirModels) {
     TestSupport::TempDir data;
     SaveEveryKind(data.Path());
     HeadlessGame game(data.Path());
-    SavedFieldPresenter& board = ShownBoard(game);
+    FieldController& board = ShownBoard(game);
     auto slots = game.Resolve<SlotsManager>();
     auto merge = game.Resolve<MergeManager>();
     const std::string farmer = MergeItemKeys::Item::Farmer_1.ToString();
@@ -230,57 +249,108 @@ TEST(BoardSceneTest, ReleasesOntoSlotsAndTheViewsFollowTheirModels) {
     ASSERT_NE(enemy, nullptr);
     ChangeHealthController* health = enemy->changeHealthController.Get();
     EXPECT_FALSE(health->GetNode().ActiveSelf());
-    // An enemy placed without its saved record previews nothing.
-    BaseItemController* farmerItem =
-        SlotOf(board, farmer) ? SlotOf(board, farmer)->Item() : nullptr;
-    if (farmerItem != nullptr) {
-        enemy->ViewInteractWithItem(*farmerItem);
+    // An enemy placed without its saved record previews nothing. The blow is the merged
+    // farmer's, whose view the field makes in the merge's slot.
+    ASSERT_TRUE(game.StepUntil([&] { return Settled(board); }));
+    BaseItemController* weapon = second->Item();
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(weapon->DataId(), MergeItemKeys::Item::Farmer_2);
+    ASSERT_TRUE(weapon->Data()->HasComponent<ZazeZode::Game::DamageComponent>());
+    enemy->ViewInteractWithItem(*weapon);
+    EXPECT_FALSE(health->GetNode().ActiveSelf());
+    // With its record, the preview reads the health saved there, and follows its changes.
+    auto progress = game.Resolve<ProgressItemsManager>();
+    const std::string zombie = MergeItemKeys::Enemy::Zombie_1.ToString();
+    progress->UnlockSpecificItem(*game.Resolve<ZazeZode::Game::ProgressItemsConfig>()->Get(zombie),
+                                 true);
+    const int blow = weapon->Data()->GetComponent<ZazeZode::Game::DamageComponent>()->Value;
+    const int maxHealth = enemy->Data()->GetComponent<ZazeZode::Game::HealthComponent>()->Value;
+    ASSERT_GT(maxHealth, 2 * blow);
+    ItemSaveData enemyItem(zombie);
+    enemyItem.Id = enemy->Id();
+    for (const int left : {maxHealth, 2 * blow, blow}) {
+        SCOPED_TRACE(left);
+        progress->SetHealth(enemyItem, left);
+        enemy->ViewInteractWithItem(*weapon);
+        EXPECT_TRUE(health->GetNode().ActiveSelf());
+        EXPECT_FLOAT_EQ(health->CurrentHealthShare(), static_cast<float>(left) / maxHealth);
+        EXPECT_FLOAT_EQ(health->DamageShare(), static_cast<float>(blow) / left);
+        EXPECT_EQ(health->ShowsDeath(), blow >= left) << "the killing blow shows death";
+        enemy->HideInteractWithItem();
         EXPECT_FALSE(health->GetNode().ActiveSelf());
     }
 }
 
-TEST(BoardSceneTest, AViewWhoseItemLeavesItsSlotWhileLoadingIsReleased) {
+// A sprite load that waits for the test to let it finish.
+Platform::Task<std::shared_ptr<Platform::Sprite>> GatedSprite(Platform::CompletionSource<> gate,
+                                                              Platform::AssetEntry entry) {
+    co_await gate.GetTask();
+    co_return Platform::LoadSpriteFile(entry.Path, entry.Address);
+}
+
+TEST(BoardSceneTest, AViewWhoseItemIsMergedAwayWhileItsPictureLoadsIsReleased) {
     TestSupport::TempDir data;
     SaveEveryKind(data.Path());
     HeadlessGame game(data.Path());
-    SavedFieldPresenter& board = ShownBoard(game);
+    FieldController& board = ShownBoard(game);
     auto slots = game.Resolve<SlotsManager>();
     auto assets = game.Resolve<Platform::AssetManager>();
-    Platform::Scene* scene = GameScene(game);
-    // A kind no view has shown yet, so its picture still has to load.
+    auto interactions = game.Resolve<ItemsInteractionsManager>();
     auto factory = game.Resolve<ItemsFactory>();
-    BaseSlotController* slot = EmptySlot(board);
-    ASSERT_NE(slot, nullptr);
-    const auto placed = factory->CreateItem(MergeItemKeys::Item::Farmer_7.ToString(),
-                                            slot->GetSlotId(), std::nullopt, nullptr);
-    ASSERT_TRUE(placed);
+    Platform::Scene* scene = GameScene(game);
+    const std::size_t shown = assets->TrackedInstanceCount();
+    // From now on every picture loads only once the gate opens.
+    Platform::CompletionSource<> gate;
+    assets->RegisterLoader<Platform::Sprite>(
+        {"Sprite"}, [gate](Platform::AssetEntry entry) { return GatedSprite(gate, entry); });
+    // Two equal items of a kind no view has shown yet, so its picture still has to load: one
+    // in the free slot, one where a storage stood. The field starts its own views of them.
+    BaseSlotController* from = EmptySlot(board);
+    BaseSlotController* onto = SlotOf(board, MergeItemKeys::Storage::TimeCapsule.ToString());
+    ASSERT_TRUE(from && onto);
+    slots->RemoveItemFromSlot(onto->Item()->Id());
+    const auto dragged = factory->CreateItem(MergeItemKeys::Item::Farmer_5.ToString(),
+                                             from->GetSlotId(), std::nullopt, nullptr);
+    ASSERT_TRUE(dragged);
+    const auto target = factory->CreateItem(MergeItemKeys::Item::Farmer_5.ToString(),
+                                            onto->GetSlotId(), std::nullopt, nullptr);
+    ASSERT_TRUE(target);
     ItemViewCreator creator(*scene->Resolver());
-
-    // The item is merged away (here: removed) in the frames the new view takes to load.
+    game.Frames(10);
     const std::size_t before = assets->TrackedInstanceCount();
     bool done = false;
     BaseItemController* made = nullptr;
-    auto create = [&]() -> Platform::Task<> {
-        made = co_await creator.CreateItem(slot->GetSlotId(), *scene);
+    auto create = [&](SlotId slot) -> Platform::Task<> {
+        made = co_await creator.CreateItem(slot, *scene);
         done = true;
     };
-    // The item leaves its slot before the view is placed: the view is released.
-    slots->RemoveItemFromSlot(placed->Id);
-    Platform::Forget(create());
-    ASSERT_TRUE(game.StepUntil([&] { return done; }));
-    EXPECT_EQ(made, nullptr);
-    EXPECT_EQ(assets->TrackedInstanceCount(), before);
+    Platform::Forget(create(from->GetSlotId()));
+    game.Frames(10);
+    ASSERT_FALSE(done) << "the view waits for its picture";
+    EXPECT_EQ(assets->TrackedInstanceCount(), before + 1) << "its template is made";
 
-    // Without the race the view is kept.
-    ASSERT_TRUE(factory->CreateItem(MergeItemKeys::Item::Farmer_7.ToString(), slot->GetSlotId(),
-                                    std::nullopt, nullptr));
+    // The merge takes the items out of their slots while the pictures load; then the loads end.
+    ASSERT_TRUE(interactions->TryItemsInteraction(dragged->Id, target->Id));
+    ASSERT_TRUE(slots->GetSlotItem(from->GetSlotId())->IsEmpty());
+    gate.TrySetResult();
+    ASSERT_TRUE(game.StepUntil([&] { return done && Settled(board); }));
+    EXPECT_EQ(made, nullptr);
+    EXPECT_TRUE(from->IsEmpty());
+    EXPECT_EQ(assets->TrackedInstanceCount(), shown)
+        << "the late views are released; the field's view of the merged item stands alone";
+
+    // The merged item's view, which nothing races, is kept; the field's own stands in the slot.
     done = false;
-    Platform::Forget(create());
-    ASSERT_TRUE(game.StepUntil([&] { return done; }));
+    Platform::Forget(create(onto->GetSlotId()));
+    ASSERT_TRUE(game.StepUntil([&] { return done && Settled(board); }));
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->Id(), slots->GetSlotItem(slot->GetSlotId())->ItemId());
+    EXPECT_EQ(made->Id(), slots->GetSlotItem(onto->GetSlotId())->ItemId());
+    EXPECT_EQ(made->DataId(), MergeItemKeys::Item::Farmer_6);
+    ASSERT_NE(onto->Item(), nullptr);
+    EXPECT_EQ(onto->Item()->Id(), made->Id());
+    EXPECT_NE(onto->Item(), made);
     creator.Release(*made);
-    EXPECT_EQ(assets->TrackedInstanceCount(), before);
+    EXPECT_EQ(assets->TrackedInstanceCount(), shown);
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ TEST(DebugMenuTest, ACodeTurnsTheMenuOnItsRootLinksEveryGamePageAndEachOpensThro
         (std::vector<std::string>{
             "Сейвы", "Выдача валюты", "Уровень бункера", "Уровень квестов", "Заспавнить айтем",
             "Получить врага", "Выдача энергии", "Выдача боевых шмоток", "Выдача мирных шмоток",
-            "Уровень приключения", "Открытие фичей", "Simulated Ad Network"}));
+            "Уровень приключения", "Открытие фичей", "Сундуки", "Simulated Ad Network"}));
     for (const auto& link :
          std::vector<std::shared_ptr<Platform::DebugCell>>(sheet.InitialPage().Cells())) {
         sheet.InitialPage().Click(link->id);
@@ -196,7 +196,8 @@ TEST(DebugMenuTest, ACodeTurnsTheMenuOnItsRootLinksEveryGamePageAndEachOpensThro
     ASSERT_TRUE(game.Game().StepUntil([&] {
         return !game.Resolve<ZazeZode::Core::ICodesManager>()->ApplyCode("DEBUGOFF").IsFaulted();
     }));
-    game.Game().Frames(3);
+    // The code goes to the backend: its answer takes wall-clock time, not a number of frames.
+    game.Game().StepUntil([&] { return game.Menu() == nullptr; });
     EXPECT_EQ(game.Menu(), nullptr) << "the other code turns it off";
     EXPECT_FALSE(game.Resolve<ZazeZode::Core::IDebugManager>()->IsEnabled());
 }

@@ -26,7 +26,7 @@
 #include "game/data/keys/CurrencyKeys.h"
 #include "game/data/keys/OpenConditionKeys.h"
 #include "game/economy/availability/AvailabilityManager.h"
-#include "game/ui/main/MainScreen.h"
+#include "game/ui/mainscreen/MainScreen.h"
 #include "platform/canvas/TextLabel.h"
 #include "platform/log/LogCapture.h"
 #include "tests/app/HeadlessGame.h"

@@ -126,13 +126,18 @@ TEST_F(WindowTest, RetryClickedOnTheErrorScreenFinishesStartUpOnceTheServerIsUp)
     ASSERT_TRUE(game.Click({retry->CentreX(), retry->CentreY()})) << game.Failure();
     ASSERT_TRUE(game.WaitForLine("[EngineHost] First frame drawn")) << game.Failure();
 
-    // The alert has gone and the next screen fills the window: what amber is left (the main
-    // screen's pictures) is far less than the retry button's.
+    // The alert has gone and the next screen fills the window: where its button stood, the
+    // board and its heads-up display show through.
     const std::optional<WindowShot> after = game.Shoot("after-retry");
     ASSERT_TRUE(after) << game.Failure();
     ExpectDrawn(*after);
-    EXPECT_LT(FindPixels(after->window, IsRetryAmber).count,
-              FindPixels(alert->window, IsRetryAmber).count / 4);
+    int amber = 0;
+    for (int y = retry->top; y < retry->bottom; ++y) {
+        for (int x = retry->left; x < retry->right; ++x) {
+            if (IsRetryAmber(after->window.PixelAt(x, y))) ++amber;
+        }
+    }
+    EXPECT_LT(amber, retry->count / 10);
 }
 
 TEST_F(WindowTest, TheWindowManagersCloseRequestSavesAndExitsZero) {

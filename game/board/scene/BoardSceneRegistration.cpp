@@ -1,7 +1,16 @@
 #include "game/board/scene/BoardSceneRegistration.h"
 
 #include "core/composition/Registry.h"
-#include "game/board/scene/field/SavedFieldPresenter.h"
+#include "game/board/scene/alerts/BlackAlert.h"
+#include "game/board/scene/bunker/BunkerController.h"
+#include "game/board/scene/field/FieldController.h"
+#include "game/board/scene/field/ItemSpawnController.h"
+#include "game/board/scene/field/MainFieldController.h"
+#include "game/board/scene/helpers/AddressableLoader.h"
+#include "game/board/scene/helpers/ItemsInfoRouter.h"
+#include "game/board/scene/input/ChooseSlotController.h"
+#include "game/board/scene/input/InputController.h"
+#include "game/board/scene/input/PositionItemController.h"
 #include "game/board/scene/items/AdsItemController.h"
 #include "game/board/scene/items/ChangeHealthController.h"
 #include "game/board/scene/items/ChestItemController.h"
@@ -16,8 +25,6 @@
 #include "game/board/scene/items/StationItemController.h"
 #include "game/board/scene/items/StorageItemController.h"
 #include "game/board/scene/items/TimeStationItemController.h"
-#include "game/board/scene/neighbours/EnergySlider.h"
-#include "game/board/scene/neighbours/ItemLevelController.h"
 #include "game/board/scene/slots/CurrentMilestonesController.h"
 #include "game/board/scene/slots/ItemSlotController.h"
 #include "game/board/scene/slots/MilestoneLightController.h"
@@ -26,6 +33,9 @@
 namespace Tarnwell::Game::Board {
 
 void BoardSceneRegistration::Register(ZazeZode::Core::Registry& registry) {
+    // In the root container, not the game scene's, so that screens (injected from the root)
+    // are given them too.
+    registry.Type<AddressableLoader>().Type<ItemsInfoRouter>();
     registry.Component<MergeItemController>()
         .Component<StationItemController>()
         .Component<TimeStationItemController>()
@@ -44,9 +54,14 @@ void BoardSceneRegistration::Register(ZazeZode::Core::Registry& registry) {
         .Component<SelectedStateController>()
         .Component<MilestoneLightController>()
         .Component<CurrentMilestonesController>()
-        .Component<ItemLevelController>()
-        .Component<EnergySlider>()
-        .Component<SavedFieldPresenter>();
+        .Component<InputController>()
+        .Component<PositionItemController>()
+        .Component<ChooseSlotController>()
+        .Component<MainFieldController>()
+        .Component<FieldController>()
+        .Component<ItemSpawnController>()
+        .Component<BunkerController>()
+        .Component<BlackAlert>();
 }
 
 }  // namespace Tarnwell::Game::Board

@@ -148,8 +148,8 @@ TEST(GamePrefabsTest, EveryPrefabBuildsWithTheProgramsComponents) {
     }
     EXPECT_GT(checked, 0) << "no prefabs found";
     EXPECT_EQ(loaders, 1);
-    // The battle's four stand-ins.
-    EXPECT_EQ(placeholders, 4);
+    // The loading screen.
+    EXPECT_EQ(placeholders, 1);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include "game/board/model/progress/ProgressItemsManager.h"
 #include "game/board/model/progression/ProgressionManager.h"
+#include "game/board/scene/input/ChooseSlotController.h"
+#include "game/board/scene/input/StartDrag.h"
+#include "game/board/scene/items/MergeItemController.h"
 #include "game/data/feats/BonusByEquipmentsData.h"
 #include "game/data/feats/MergeItemsFeatData.h"
 #include "game/data/feats/OpenChestFeatData.h"
@@ -19,15 +22,16 @@
 #include "game/economy/feats/FeatsMilestoneState.h"
 #include "game/economy/feats/IFeatChecker.h"
 #include "game/economy/milestones/MilestoneManager.h"
-#include "game/ui/main/BunkerProgressController.h"
-#include "game/ui/main/FeatDescriptionUtils.h"
-#include "game/ui/main/MainInfoController.h"
-#include "game/ui/main/MainScreen.h"
-#include "game/ui/main/MilestoneController.h"
-#include "game/ui/main/ProgressesController.h"
-#include "game/ui/main/QuestsController.h"
-#include "game/ui/main/RewardMilestoneItem.h"
+#include "game/ui/mainscreen/BunkerProgressController.h"
+#include "game/ui/mainscreen/FeatDescriptionUtils.h"
+#include "game/ui/mainscreen/MainInfoController.h"
+#include "game/ui/mainscreen/MainScreen.h"
+#include "game/ui/mainscreen/MilestoneController.h"
+#include "game/ui/mainscreen/ProgressesController.h"
+#include "game/ui/mainscreen/QuestsController.h"
+#include "game/ui/mainscreen/RewardMilestoneItem.h"
 #include "tests/game/ui/UiWorld.h"
+#include "tests/game/ui/WidgetsFixture.h"
 #include "ui/screens/ScreenDisposables.h"
 
 namespace Tarnwell::Game::UI::Tests {
@@ -61,6 +65,10 @@ protected:
         UiWorld::SetUp();
         StartGame({}, [this](Platform::ContainerBuilder& builder) {
             builder.RegisterInstance(disposables);
+            // The reward views' adapters read the player's currencies.
+            builder.RegisterInstance(std::make_shared<Wallet>())
+                .As<ZazeZode::Core::ICurrencyManager,
+                    ZazeZode::Adapters::Modules::Economy::IPricesManager>();
         });
         screen = &Make<MainScreen>("prefabs/screens/MainScreen");
     }
@@ -263,28 +271,24 @@ TEST(RewardMilestoneItemTest, APlainCountGetsAPlus) {
     }
 }
 
-// A board item as the selection hands it over.
-struct Picked final : SelectedItem {
-    explicit Picked(std::string id) : id(std::move(id)) {}
-    const std::string& Id() const override { return id; }
-    std::string id;
-};
-
 TEST_F(MainHudTest, SelectingGrowsTheInfoBlockAndClearingOrDraggingShrinksIt) {
     auto& info = Widget<MainInfoController>("Info");
-    info.Init();
+    std::shared_ptr<Platform::Node> board = Platform::Node::Create("Board");
+    auto& choose = board->AddComponent<Board::ChooseSlotController>();
+    auto& item = board->AddComponent<Board::MergeItemController>();
+    info.Init(std::shared_ptr<Board::ChooseSlotController>(choose.shared_from_this(), &choose));
     Platform::Transform& block = *info.container.Get();
-    info.SelectItem(std::make_shared<Picked>("none"));
+    info.SelectItem(&item);
     Frame();
     EXPECT_TRUE(info.IsScaling());
-    // A new selection while the tween runs replaces it.
-    info.SelectItem(nullptr);
+    // The board clearing its selection, while the tween runs, replaces it.
+    choose.ChooseItem(nullptr);
     Seconds(1.0);
     EXPECT_FLOAT_EQ(block.LocalScale().x, 1.0f);
-    info.SelectItem(std::make_shared<Picked>("none"));
+    info.SelectItem(&item);
     Seconds(1.0);
     EXPECT_FLOAT_EQ(block.LocalScale().x, info.selectedScale.x);
-    bus->Publish(StartDrag{});
+    bus->Publish(Board::StartDrag{&item});
     Seconds(1.0);
     EXPECT_FLOAT_EQ(block.LocalScale().x, 1.0f);
 }
