@@ -1,0 +1,80 @@
+cmake_minimum_required(VERSION 3.25)
+# The first minutes of a new game, played headless by the shipped playtest script against a
+# devserver: taps on the first station fill the board, merges, feeding the bunker up to its
+# second level. The save must then hold the bunker at level 2, the first quest tier's merge
+# and feeding quests completed, and nothing on the board but the station; the run must log
+# no error but the screens still missing (the new chain's, the level-up's).
+#   cmake -DBUNKER=<program> -DDEVSERVER=<devserver> -DWORK=<folder> -DSCRIPT=<playtest>
+#         -P FirstMinutesRuns.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../support/SaveStates.cmake)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(devOut ${WORK}/devserver.out)
+execute_process(
+  COMMAND sh -c "exec '${DEVSERVER}' --port 0 --data-dir '${WORK}/devserver' > '${devOut}' 2>&1 & echo $!"
+  OUTPUT_VARIABLE pid OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(port "")
+foreach(attempt RANGE 100)
+  if(EXISTS ${devOut})
+    file(READ ${devOut} line)
+    if(line MATCHES "listening on 127\\.0\\.0\\.1:([0-9]+)")
+      set(port ${CMAKE_MATCH_1})
+      break()
+    endif()
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.1)
+endforeach()
+if(NOT port)
+  execute_process(COMMAND kill ${pid})
+  message(FATAL_ERROR "devserver did not start")
+endif()
+execute_process(
+  COMMAND ${BUNKER} --headless --frames 3000 --seed 1 --data-dir ${WORK}/data --script ${SCRIPT}
+    --backend http://127.0.0.1:${port} --screenshot ${WORK}/after.png
+  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+execute_process(COMMAND kill ${pid})
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "bunker: exit code ${code}\n${out}\n${err}")
+endif()
+if(NOT "${out}${err}" MATCHES "Script finished")
+  message(FATAL_ERROR "the playtest did not finish:\n${out}\n${err}")
+endif()
+
+# Errors, less the screens other parts of the game will bring.
+string(REPLACE "\n" ";" lines "${out}${err}")
+set(missing "c994134c-53fd-48a2-9bb5-95f81d4c2d8b|fde5dced-80b7-445b-b745-c3145ad676f6")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^error:" AND NOT line MATCHES "Screen (${missing}) not found in config")
+    message(FATAL_ERROR "the playtest logged: ${line}")
+  endif()
+endforeach()
+
+read_encoded(${WORK}/data/Save/current id)
+set(snapshot ${WORK}/data/Save/snapshots/${id})
+read_encoded(${snapshot}/ProgressionState.state progression)
+string(JSON level GET "${progression}" level)
+if(NOT level EQUAL 2)
+  message(FATAL_ERROR "the bunker is at level ${level}, not 2: ${progression}")
+endif()
+read_encoded(${snapshot}/FeatsMilestoneState.state feats)
+string(JSON tier GET "${feats}" number_tier)
+string(JSON count LENGTH "${feats}" feats)
+set(completed "")
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  string(JSON id GET "${feats}" feats ${i} feat_id)
+  string(JSON done GET "${feats}" feats ${i} completed)
+  if(done)
+    list(APPEND completed ${id})
+  endif()
+endforeach()
+# Merge any three items; feed three.
+set(expected 82214e2b-4976-5892-8c91-08dc3d5168f7 0499335c-6aa1-5214-9d82-3e0fff8f52a4)
+if(NOT tier EQUAL 1 OR NOT completed STREQUAL "${expected}")
+  message(FATAL_ERROR "quests: tier ${tier}, completed ${completed}: ${feats}")
+endif()
+read_encoded(${snapshot}/ItemStorageState.state items)
+string(JSON count LENGTH "${items}" items)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "the board holds ${count} items, not the station alone: ${items}")
+endif()
