@@ -20,6 +20,7 @@
 #include <string>
 
 #include "RatioReporter.h"
+#include "StartedProgram.h"
 #include "app/CompositionSettings.h"
 #include "app/CoreComposition.h"
 #include "app/SceneRuntime.h"
@@ -43,74 +44,7 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kContent = BUNKER_CONTENT_DIR;
-
-class RefusingOpener final : public Platform::IUrlOpener {
-public:
-    bool OpenUrl(const std::string&) override { return false; }
-};
-
-// The development backend and the coder settings every start shares.
-struct Backend {
-    explicit Backend(const fs::path& work)
-        : server([&] {
-              DevServer::DevServerOptions options;
-              options.dataDir = work / "backend";
-              options.contentDir = kContent;
-              return options;
-          }()),
-          coder(ZazeZode::Core::CoderSettings::Load(kContent)) {}
-    DevServer::BackgroundDevServer server;
-    ZazeZode::Common::Utils::AsyncResult<ZazeZode::Core::CoderSettings> coder;
-};
-
-// The program composed and started headless on a fresh data folder, stepped to its first
-// drawn frame.
-struct StartedProgram {
-    StartedProgram(const Backend& backend, const fs::path& data) {
-        std::string failure;
-        auto surface = Platform::SoftwareSurface::Create(540, 960, failure);
-        auto render = std::make_unique<Platform::SdlRenderBackend>(std::move(surface));
-        const std::shared_ptr<const ZazeZode::Core::Registry> registry =
-            Bunker::MakeProgramRegistry();
-        std::optional<Bunker::SceneRuntime> runtime =
-            Bunker::MakeSceneRuntime(kContent, *render, true, *registry);
-        Bunker::CompositionSettings settings;
-        settings.contentDir = kContent;
-        settings.dataDir = data;
-        settings.backendUrl = backend.server.Url();
-        settings.coder = backend.coder.Result();
-        settings.device = std::make_shared<Platform::DesktopDeviceInfo>();
-        settings.urlOpener = std::make_shared<RefusingOpener>();
-        settings.quitApplication = [] {};
-        settings.screensParent = runtime->frameworkRoot;
-        const Bunker::Program program = Bunker::ComposeProgram(settings, registry, &*runtime);
-        controller = program.controller;
-        auto listener = std::make_unique<ZazeZode::Views::App::AppControllerListener>(controller);
-        listener->SetScenePresenter(runtime->presenter);
-        runtime.reset();
-        Platform::EngineHostSettings hostSettings;
-        hostSettings.headless = true;
-        hostSettings.timing = Platform::FrameTiming::Fixed;
-        host.emplace(std::move(hostSettings), std::move(render), std::move(listener));
-        // The step that reports the first frame drawn also presents it.
-        while (!host->FirstFrameDrawnReported()) {
-            if (!host->Step()) return;
-        }
-        started = true;
-    }
-
-    std::shared_ptr<Tarnwell::AppController> controller;
-    Platform::WebClient webClient;
-    Platform::WebClient::Scope webScope{webClient};
-    std::optional<Platform::EngineHost> host;
-    bool started = false;
-};
-
-fs::path WorkFolder() {
-    return fs::temp_directory_path() / ("bunker-startup-bench-" + std::to_string(::getpid()));
-}
+using namespace BenchProgram;
 
 void BM_ColdStartToFirstFrame(benchmark::State& state) {
     Platform::Log::SetMinimumLevel(Platform::LogLevel::Error);
