@@ -3,7 +3,8 @@ cmake_minimum_required(VERSION 3.25)
 # devserver: taps on the first station fill the board, merges, feeding the bunker up to its
 # second level. The save must then hold the bunker at level 2, the first quest tier's merge
 # and feeding quests completed, and nothing on the board but the station; the run must log
-# no error but the screens still missing (the new chain's, the level-up's).
+# no error but the screens still missing (the new chain's, the level-up's). The script first
+# waits long enough for a start on a loaded machine: a tap before the board stands is skipped.
 #   cmake -DBUNKER=<program> -DDEVSERVER=<devserver> -DWORK=<folder> -DSCRIPT=<playtest>
 #         -P FirstMinutesRuns.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../support/SaveStates.cmake)
@@ -29,7 +30,7 @@ if(NOT port)
   message(FATAL_ERROR "devserver did not start")
 endif()
 execute_process(
-  COMMAND ${BUNKER} --headless --frames 3000 --seed 1 --data-dir ${WORK}/data --script ${SCRIPT}
+  COMMAND ${BUNKER} --headless --frames 3800 --seed 1 --data-dir ${WORK}/data --script ${SCRIPT}
     --backend http://127.0.0.1:${port} --screenshot ${WORK}/after.png
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 execute_process(COMMAND kill ${pid})
