@@ -36,9 +36,12 @@
 #include "game/start/GameStartRegistration.h"
 #include "game/ui/ads/AdsButtonsRegistration.h"
 #include "game/ui/chest/ChestRegistration.h"
+#include "game/ui/energyrestore/EnergyRestoreRegistration.h"
 #include "game/ui/items/ItemsUIRegistration.h"
 #include "game/ui/main/MainUIRegistration.h"
 #include "game/ui/prices/PricesRegistration.h"
+#include "game/ui/pro/ProRegistration.h"
+#include "game/ui/purchaseinfo/PurchaseInfoRegistration.h"
 #include "game/ui/rewards/RewardsRegistration.h"
 #include "services/codes/CodesRegistration.h"
 #include "services/gameserver/GameServerRegistration.h"
@@ -133,6 +136,9 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/ui/rewards", &Game::UI::RewardsRegistration::Register},
         {"game/ui/ads", &Game::UI::AdsButtonsRegistration::Register},
         {"game/ui/chest", &Game::UI::ChestRegistration::Register},
+        {"game/ui/energyrestore", &Game::UI::EnergyRestoreRegistration::Register},
+        {"game/ui/purchaseinfo", &Game::UI::PurchaseInfoRegistration::Register},
+        {"game/ui/pro", &Game::UI::ProRegistration::Register},
         {"game/debug", &Debug::GameDebugRegistration::Register},
         {"game/start", &GameStartRegistration::Register},
     };
