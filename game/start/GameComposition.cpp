@@ -39,6 +39,8 @@
 #include "game/ui/energyrestore/EnergyRestoreRegistration.h"
 #include "game/ui/items/ItemsUIRegistration.h"
 #include "game/ui/main/MainUIRegistration.h"
+#include "game/ui/offers/OffersUIRegistration.h"
+#include "game/ui/preregistration/PreRegistrationRegistration.h"
 #include "game/ui/prices/PricesRegistration.h"
 #include "game/ui/pro/ProRegistration.h"
 #include "game/ui/purchaseinfo/PurchaseInfoRegistration.h"
@@ -139,6 +141,8 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/ui/energyrestore", &Game::UI::EnergyRestoreRegistration::Register},
         {"game/ui/purchaseinfo", &Game::UI::PurchaseInfoRegistration::Register},
         {"game/ui/pro", &Game::UI::ProRegistration::Register},
+        {"game/ui/offers", &Game::UI::OffersUIRegistration::Register},
+        {"game/ui/preregistration", &Game::UI::PreRegistrationRegistration::Register},
         {"game/debug", &Debug::GameDebugRegistration::Register},
         {"game/start", &GameStartRegistration::Register},
     };
