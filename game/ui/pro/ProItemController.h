@@ -18,7 +18,7 @@
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/NodeRef.h"
-#include "platform/reactive/Disposable.h"
+#include "platform/reactive/CompositeDisposable.h"
 #include "platform/types/TypeName.h"
 #include "services/purchasing/IPurchaseItem.h"
 #include "ui/widgets/AddressableImage.h"
