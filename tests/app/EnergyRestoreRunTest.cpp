@@ -109,6 +109,15 @@ TEST_F(EnergyRestoreRunTest, WithoutFreeRefillsATicketOrAdRefillsUpToTheDailyLim
     EXPECT_EQ(refills_->AdsCount(), 1);
     EXPECT_EQ(wallet_->GetAmount(CurrencyKeys::AdsSkip), 0) << "the ticket paid for it";
 
+    // Without a ticket a rewarded ad pays for it.
+    screen = Open(0);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game_.StepUntil([&] { return screen->adsButton.Get()->IsInitialized(); }));
+    game_.Tap(Find(*screen, "Panel/Ads"));
+    ASSERT_TRUE(Closed(screen));
+    EXPECT_EQ(Amount(), Full());
+    EXPECT_EQ(refills_->AdsCount(), 2);
+
     // At the day's limit the ads button is gone, so a ticket cannot be spent for nothing.
     while (refills_->RestoreForAds()) {
     }

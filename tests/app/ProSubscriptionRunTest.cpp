@@ -22,6 +22,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/prefab/Prefab.h"
 #include "tests/app/HeadlessGame.h"
+#include "ui/screens/NotificationScreen.h"
 
 namespace Bunker {
 namespace {
@@ -191,6 +192,16 @@ TEST_F(ProSubscriptionRunTest, TheInformationAlertInEnglish) {
     EXPECT_EQ(info->title.Get()->Text(), "ADDITIONAL INFORMATION");
     EXPECT_EQ(info->termsButtonText.Get()->Text(), "TERMS OF USE");
     game_.Shot("purchase-info-en", 150);
+
+    // A failed restore of purchases tells its code and message.
+    info->ShowErrorNotification(ZazeZode::Common::Utils::AsyncResult<>(-1, "no store"));
+    ZazeZode::UI::NotificationScreen* note = nullptr;
+    ASSERT_TRUE(game_.StepUntil([&] {
+        note = game_.Current<ZazeZode::UI::NotificationScreen>();
+        return note != nullptr;
+    }));
+    EXPECT_EQ(note->Params()->Title, "Purchases could not be restored");
+    EXPECT_EQ(note->Params()->Description, "error code: -1; error message: no store");
 }
 
 }  // namespace
