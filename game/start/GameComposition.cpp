@@ -40,6 +40,7 @@
 #include "game/ui/main/MainUIRegistration.h"
 #include "game/ui/prices/PricesRegistration.h"
 #include "game/ui/rewards/RewardsRegistration.h"
+#include "game/ui/store/StoreRegistration.h"
 #include "services/codes/CodesRegistration.h"
 #include "services/gameserver/GameServerRegistration.h"
 #include "services/promotion/TWGamesRegistration.h"
@@ -133,6 +134,7 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/ui/rewards", &Game::UI::RewardsRegistration::Register},
         {"game/ui/ads", &Game::UI::AdsButtonsRegistration::Register},
         {"game/ui/chest", &Game::UI::ChestRegistration::Register},
+        {"game/ui/store", &Game::UI::StoreRegistration::Register},
         {"game/debug", &Debug::GameDebugRegistration::Register},
         {"game/start", &GameStartRegistration::Register},
     };
