@@ -20,27 +20,33 @@ else()
   set(BUNKER_LIBRARY_KIND STATIC)
 endif()
 
-# bunker_library(<target> [DEPS <targets>...])
-# Builds every source under the calling folder into one library.
+# bunker_library(<target> [EXCLUDE <subfolders>...] [DEPS <targets>...])
+# Builds every source under the calling folder into one library, but for the subfolders named
+# in EXCLUDE (libraries of their own).
 function(bunker_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(excluded ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
+    list(FILTER headers EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
+  endforeach()
   if(NOT sources)
     # A folder of headers only.
     add_library(${target} INTERFACE)
     target_link_libraries(${target} INTERFACE bunker_options ${ARG_DEPS})
     return()
   endif()
-  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${target} ${BUNKER_LIBRARY_KIND} ${sources} ${headers})
   target_link_libraries(${target} PUBLIC bunker_options ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY BUNKER_LIBRARIES ${target})
 endfunction()
 
-# bunker_test_suite(<target> DIR <folder under tests/> [DEPS <targets>...])
-# One GoogleTest executable for every test source under the folder.
+# bunker_test_suite(<target> DIR <folder under tests/> [SERIAL] [DEPS <targets>...])
+# One GoogleTest executable for every test source under the folder; SERIAL runs its tests
+# alone, with nothing else beside them.
 function(bunker_test_suite target)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
   if(NOT sources)
@@ -48,6 +54,10 @@ function(bunker_test_suite target)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} test_support GTest::gmock GTest::gtest_main)
+  set(serial "")
+  if(ARG_SERIAL)
+    set(serial RUN_SERIAL TRUE)
+  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${target}."
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ${serial} ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()

@@ -11,9 +11,6 @@
 #include "game/battle/model/tool/GenerationToolState.h"
 #include "game/battle/model/tool/UpgradeGenerationManager.h"
 #include "game/battle/model/tool/UpgradeGenerationState.h"
-#include "game/battle/neighbours/AdsButton.h"
-#include "game/battle/neighbours/PeaceEquipmentRewardController.h"
-#include "game/battle/neighbours/RewardController.h"
 #include "game/battle/screens/AdventureBattleButton.h"
 #include "game/battle/screens/AdventureChestInfoScreen.h"
 #include "game/battle/screens/AdventureLevelChestsContainer.h"
@@ -129,11 +126,6 @@ void BattleRegistration::Register(ZazeZode::Core::Registry& registry) {
                     GameOrderKeys::AlertOrder, "prefabs/battle/screens/AdventureChestInfoScreen");
     registry.Screen(ScreenKeys::AlertOrder::ChestChancesInfo, "ChestChancesInfo",
                     GameOrderKeys::AlertOrder, "prefabs/battle/screens/ChestChancesInfoScreen");
-
-    // Stand-ins of the reward widgets until the battle's screens use the shared ones.
-    registry.Component<ZazeZode::Game::AdsButton>()
-        .Component<ZazeZode::Game::RewardController>()
-        .Component<ZazeZode::Game::PeaceEquipmentRewardController>();
 }
 
 }  // namespace Tarnwell::Game::Managers::Battle

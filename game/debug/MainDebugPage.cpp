@@ -12,6 +12,7 @@
 #include "game/debug/ProgressItemsPage.h"
 #include "game/debug/SaveExchangePage.h"
 #include "game/debug/SpawnItemPage.h"
+#include "game/debug/StorePage.h"
 #include "game/debug/StoreScreensPage.h"
 #include "game/debug/TierLevelPage.h"
 
@@ -48,6 +49,7 @@ Platform::Task<> MainDebugPage::CreateButtonsPages() {
     co_await Link<AdventurePage>(*this);
     co_await Link<OpenConditionPage>(*this);
     co_await Link<ChestsPage>(*this);
+    co_await Link<StorePage>(*this);
     co_await Link<StoreScreensPage>(*this);
     co_await Link<ZazeZode::Modules::MediationAds::Debug::MediationAdsPage>(*this);
 }

@@ -45,6 +45,7 @@
 #include "game/ui/pro/ProRegistration.h"
 #include "game/ui/purchaseinfo/PurchaseInfoRegistration.h"
 #include "game/ui/rewards/RewardsRegistration.h"
+#include "game/ui/store/StoreRegistration.h"
 #include "services/codes/CodesRegistration.h"
 #include "services/gameserver/GameServerRegistration.h"
 #include "services/promotion/TWGamesRegistration.h"
@@ -138,6 +139,7 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/ui/rewards", &Game::UI::RewardsRegistration::Register},
         {"game/ui/ads", &Game::UI::AdsButtonsRegistration::Register},
         {"game/ui/chest", &Game::UI::ChestRegistration::Register},
+        {"game/ui/store", &Game::UI::StoreRegistration::Register},
         {"game/ui/energyrestore", &Game::UI::EnergyRestoreRegistration::Register},
         {"game/ui/purchaseinfo", &Game::UI::PurchaseInfoRegistration::Register},
         {"game/ui/pro", &Game::UI::ProRegistration::Register},

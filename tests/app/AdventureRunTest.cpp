@@ -145,7 +145,7 @@ TEST(AdventureRunTest, TheAdventureIsFoughtFromTheMainScreenAndTheWonLevelIsSave
         EXPECT_EQ(chests->freeChestItem->RarityRows().size(), 4U);
         chests->takeFreeChestButton->SimulateClick();
         chests->takeFreeChestButton->SimulateClick();
-        chests->takeAdsChestButton->SimulateClick();
+        chests->takeAdsChestButton->button->SimulateClick();
         using Tarnwell::Game::UI::ChestScreen;
         ASSERT_TRUE(game.StepUntil([&] { return game.Current<ChestScreen>() != nullptr; }));
         ChestScreen* chest = game.Current<ChestScreen>();

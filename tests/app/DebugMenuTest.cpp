@@ -163,7 +163,7 @@ TEST(DebugMenuTest, ACodeTurnsTheMenuOnItsRootLinksEveryGamePageAndEachOpensThro
                   "Сейвы", "Выдача валюты", "Уровень бункера", "Уровень квестов",
                   "Заспавнить айтем", "Получить врага", "Выдача энергии", "Выдача боевых шмоток",
                   "Выдача мирных шмоток", "Уровень приключения", "Открытие фичей", "Сундуки",
-                  "Магазин и предложения", "Simulated Ad Network"}));
+                   "Магазин", "Магазин и предложения", "Simulated Ad Network"}));
     for (const auto& link :
          std::vector<std::shared_ptr<Platform::DebugCell>>(sheet.InitialPage().Cells())) {
         sheet.InitialPage().Click(link->id);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/battle/model/equipments/EquipmentsManager.h"
-#include "game/battle/world/BattleController.h"
 #include "game/data/battle/stats/DamageStatInfo.h"
 #include "game/data/battle/stats/HealthStatInfo.h"
 #include "game/data/battle/stats/IStatWithValue.h"
@@ -93,8 +92,12 @@ const Data::Battle::MainLevelData* BattleManager::LevelData() const {
 
 bool BattleManager::IsBattleInProgress() const {
     if (starting_) return true;
-    const Game::Battle::BattleController* controller = battleController_.Get();
+    const IBattleController* controller = Controller();
     return controller != nullptr && controller->IsRunning();
+}
+
+IBattleController* BattleManager::Controller() const {
+    return dynamic_cast<IBattleController*>(battleController_.Get());
 }
 
 Platform::Task<> BattleManager::StartBattle() {
@@ -151,13 +154,12 @@ Platform::Task<> BattleManager::EnterBattle(UnitInfo ally, UnitInfo enemy,
         scenes->SetActiveScene(*battle);
     }
 
-    Game::Battle::BattleController* controller =
-        battle->RootCount() > 0 ? battle->Root(0).GetComponent<Game::Battle::BattleController>()
-                                : nullptr;
+    IBattleController* controller =
+        battle->RootCount() > 0 ? battle->Root(0).GetComponent<IBattleController>() : nullptr;
     if (controller == nullptr) {
         throw std::runtime_error("the battle scene's first root has no BattleController");
     }
-    battleController_ = controller;
+    battleController_ = dynamic_cast<Platform::Component*>(controller);
     std::vector<UnitInfo> units;
     units.push_back(std::move(ally));
     units.push_back(std::move(enemy));

@@ -20,6 +20,7 @@
 #include "core/keys/ScreenKey.h"
 #include "game/battle/model/BattleResult.h"
 #include "game/battle/model/BattleState.h"
+#include "game/battle/model/IBattleController.h"
 #include "game/battle/model/UnitInfo.h"
 #include "game/board/model/neighbours/IFeatsMilestoneCheckerService.h"
 #include "game/data/battle/levels/BattleLevelsConfig.h"
@@ -34,10 +35,6 @@
 
 namespace Platform {
 class Scene;
-}
-
-namespace Tarnwell::Game::Battle {
-class BattleController;
 }
 
 namespace Tarnwell::Game::Managers::Battle {
@@ -100,7 +97,9 @@ private:
     Platform::IObjectResolver& resolver_;
     int audioHandle_ = 0;
     bool starting_ = false;
-    Platform::ComponentRef<Game::Battle::BattleController> battleController_;
+    // The battle scene's controller, as a component so that a destroyed scene reads as none.
+    Platform::ComponentRef<Platform::Component> battleController_;
+    IBattleController* Controller() const;
 };
 
 }  // namespace Tarnwell::Game::Managers::Battle

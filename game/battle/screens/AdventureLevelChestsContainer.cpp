@@ -27,10 +27,10 @@ void AdventureLevelChestsContainer::Inject(Platform::IObjectResolver& resolver) 
 Platform::Task<> AdventureLevelChestsContainer::Init() {
     const Data::Battle::MainLevelData* level = battleManager_->LevelData();
     if (level == nullptr) co_return;
-    if (ZazeZode::Game::RewardController* view = rewardController.Get()) {
+    if (UI::RewardController* view = rewardController.Get()) {
         Platform::Forget(view->InitByReward(level->Reward, false));
     }
-    if (ZazeZode::Game::RewardController* view = adsRewardController.Get()) {
+    if (UI::RewardController* view = adsRewardController.Get()) {
         Platform::Forget(view->InitByReward(battleLevelsConfig_->AdsReward, false));
     }
     if (!screenDisposables_) co_return;

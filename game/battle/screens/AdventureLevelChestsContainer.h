@@ -4,8 +4,8 @@
 
 #include "core/contracts/screens/IScreenBehavior.h"
 #include "core/contracts/screens/IScreenSystem.h"
-#include "game/battle/neighbours/RewardController.h"
 #include "game/battle/screens/ChestInfoScreenParams.h"
+#include "game/ui/rewards/RewardController.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/types/TypeName.h"
@@ -28,8 +28,8 @@ class AdventureLevelChestsContainer final : public Platform::Component,
     BUNKER_TYPE("Tarnwell.Game.Battle", AdventureLevelChestsContainer, "Tarnwell.Runtime")
 
 public:
-    Platform::ComponentRef<ZazeZode::Game::RewardController> rewardController;
-    Platform::ComponentRef<ZazeZode::Game::RewardController> adsRewardController;
+    Platform::ComponentRef<UI::RewardController> rewardController;
+    Platform::ComponentRef<UI::RewardController> adsRewardController;
     Platform::ComponentRef<ZazeZode::UI::UIButton> mainRewardInfoButton;
     Platform::ComponentRef<ZazeZode::UI::UIButton> adsRewardInfoButton;
 

@@ -17,7 +17,7 @@ namespace {
 
 using ZazeZode::Game::PeaceEquipmentRarityType;
 
-const std::vector<ZazeZode::Game::PeaceEquipmentRewardController*> kNoItems;
+const std::vector<UI::PeaceEquipmentRewardController*> kNoItems;
 
 std::string RarityTerm(PeaceEquipmentRarityType rarity) {
     switch (rarity) {
@@ -52,14 +52,13 @@ void ChestChancesInfoScreen::Inject(Platform::IObjectResolver& resolver) {
 void ChestChancesInfoScreen::OnAfterInstantiate(
     std::shared_ptr<const ZazeZode::UI::ScreenElement> element) {
     BaseScreenOf<RarityScreenParams>::OnAfterInstantiate(std::move(element));
-    ZazeZode::Game::PeaceEquipmentRewardController* original = rewardTemplate.Get();
+    UI::PeaceEquipmentRewardController* original = rewardTemplate.Get();
     Platform::Node* parent = rewardsRect.Get();
     if (original == nullptr || parent == nullptr) return;
     itemsPool_.emplace(*original, *parent);
 }
 
-const std::vector<ZazeZode::Game::PeaceEquipmentRewardController*>& ChestChancesInfoScreen::Items()
-    const {
+const std::vector<UI::PeaceEquipmentRewardController*>& ChestChancesInfoScreen::Items() const {
     return itemsPool_ ? itemsPool_->PooledItems() : kNoItems;
 }
 

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "core/contracts/localization/ILocalizationManager.h"
-#include "game/battle/neighbours/PeaceEquipmentRewardController.h"
 #include "game/battle/screens/RarityScreenParams.h"
+#include "game/ui/rewards/PeaceEquipmentRewardController.h"
 #include "platform/canvas/TextLabel.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/NodeRef.h"
@@ -21,7 +21,7 @@ class ChestChancesInfoScreen final : public ZazeZode::UI::BaseScreenOf<RarityScr
     BUNKER_TYPE("Tarnwell.Game.Battle", ChestChancesInfoScreen, "Tarnwell.Runtime")
 
 public:
-    Platform::ComponentRef<ZazeZode::Game::PeaceEquipmentRewardController> rewardTemplate;
+    Platform::ComponentRef<UI::PeaceEquipmentRewardController> rewardTemplate;
     Platform::NodeRef rewardsRect;
     Platform::ComponentRef<Platform::TextLabel> rarityText;
     Platform::ComponentRef<ZazeZode::UI::UIButton> closeButton;
@@ -33,14 +33,13 @@ public:
     Platform::Task<> CreateItems();
     void Close();
 
-    const std::vector<ZazeZode::Game::PeaceEquipmentRewardController*>& Items() const;
+    const std::vector<UI::PeaceEquipmentRewardController*>& Items() const;
 
 private:
     std::shared_ptr<const ZazeZode::Game::PeaceEquipmentsConfig> peaceEquipmentsConfig_;
     std::shared_ptr<ZazeZode::Core::ILocalizationManager> localization_;
     Platform::IObjectResolver* resolver_ = nullptr;
-    std::optional<ZazeZode::UI::ViewPool<ZazeZode::Game::PeaceEquipmentRewardController>>
-        itemsPool_;
+    std::optional<ZazeZode::UI::ViewPool<UI::PeaceEquipmentRewardController>> itemsPool_;
 };
 
 }  // namespace Tarnwell::Game::Battle

@@ -36,14 +36,14 @@ void ChestForBattleScreen::Inject(Platform::IObjectResolver& resolver) {
 void ChestForBattleScreen::OnAfterInstantiate(
     std::shared_ptr<const ZazeZode::UI::ScreenElement> element) {
     BaseScreen::OnAfterInstantiate(std::move(element));
-    if (ZazeZode::Game::AdsButton* ads = takeAdsChestButton.Get()) ads->Initialize(AdsSource);
+    if (UI::AdsButton* ads = takeAdsChestButton.Get()) ads->Initialize(AdsSource, {}, 0.0f);
     if (ChestBattleRewardItem* item = freeChestItem.Get()) item->InitAfterInstantiate();
     if (ChestBattleRewardItem* item = adsChestItem.Get()) item->InitAfterInstantiate();
 }
 
 Platform::Task<> ChestForBattleScreen::Show(bool fast) {
     taken_ = false;
-    if (ZazeZode::Game::AdsButton* ads = takeAdsChestButton.Get()) ads->Initialize(AdsSource);
+    if (UI::AdsButton* ads = takeAdsChestButton.Get()) ads->Initialize(AdsSource, {}, 0.0f);
     // The level just won: the count rises only when the end screen is left.
     if (const Data::Battle::MainLevelData* level = battleManager_->LevelData()) {
         if (ChestBattleRewardItem* item = freeChestItem.Get()) {
@@ -56,7 +56,7 @@ Platform::Task<> ChestForBattleScreen::Show(bool fast) {
     if (ZazeZode::UI::UIButton* button = takeFreeChestButton.Get()) {
         SubscribeWhileAlive(button->OnClick(), &ChestForBattleScreen::TakeFreeReward);
     }
-    if (ZazeZode::Game::AdsButton* ads = takeAdsChestButton.Get()) {
+    if (UI::AdsButton* ads = takeAdsChestButton.Get()) {
         SubscribeWhileAlive(ads->OnSuccess(), &ChestForBattleScreen::TakeAdsReward);
     }
     Platform::Task<> show = BaseScreen::Show(fast);
@@ -83,7 +83,7 @@ Platform::Task<> ChestForBattleScreen::TakeReward(
     // Granted once per show: the flag is set before the first await.
     if (taken_ || !reward) co_return;
     taken_ = true;
-    if (ZazeZode::Game::AdsButton* ads = takeAdsChestButton.Get()) ads->Deactivate();
+    if (UI::AdsButton* ads = takeAdsChestButton.Get()) ads->Deactivate();
     if (additionalRewards != nullptr && !additionalRewards->empty()) {
         std::vector<std::shared_ptr<IReward>> energies(additionalRewards->begin(),
                                                        additionalRewards->end());

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/contracts/economy/IRewardsManager.h"
-#include "game/battle/neighbours/AdsButton.h"
 #include "game/battle/screens/ChestBattleRewardItem.h"
+#include "game/ui/ads/AdsButton.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/types/TypeName.h"
 #include "ui/screens/BaseScreen.h"
@@ -31,7 +31,7 @@ public:
     static constexpr const char* AdsSource = "ads_chest_for_battle";
 
     Platform::ComponentRef<ZazeZode::UI::UIButton> takeFreeChestButton;
-    Platform::ComponentRef<ZazeZode::Game::AdsButton> takeAdsChestButton;
+    Platform::ComponentRef<UI::AdsButton> takeAdsChestButton;
     Platform::ComponentRef<ChestBattleRewardItem> freeChestItem;
     Platform::ComponentRef<ChestBattleRewardItem> adsChestItem;
 

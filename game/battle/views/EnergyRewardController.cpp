@@ -18,9 +18,7 @@ void EnergyRewardController::Inject(Platform::IObjectResolver& resolver) {
     energyManager_ = resolver.ResolveOptional<Economy::EnergyManager>();
 }
 
-Platform::Task<> EnergyRewardController::InitByReward(
-    std::shared_ptr<ZazeZode::Adapters::Modules::Economy::IReward> reward,
-    bool combineTitleAndAmount) {
+Platform::Task<> EnergyRewardController::InitByReward(Reward reward, bool combineTitleAndAmount) {
     const auto* energy = dynamic_cast<const ZazeZode::Game::EnergyReward*>(reward.get());
     Platform::Forget(RewardController::InitByReward(reward, combineTitleAndAmount));
     if (energy == nullptr || !energyManager_) co_return;

@@ -4,13 +4,17 @@
 
 #include <memory>
 
-#include "game/battle/neighbours/RewardController.h"
+#include "game/ui/rewards/RewardController.h"
 #include "platform/canvas/CanvasImage.h"
 #include "platform/types/TypeName.h"
 
+namespace Tarnwell::Game::Economy {
+class EnergyManager;
+}
+
 namespace Tarnwell::Game::Battle {
 
-class EnergyRewardController final : public ZazeZode::Game::RewardController {
+class EnergyRewardController final : public UI::RewardController {
     BUNKER_TYPE("Tarnwell.Game.Battle", EnergyRewardController, "Tarnwell.Runtime")
 
 public:
@@ -19,9 +23,7 @@ public:
     void VisitFields(Platform::FieldVisitor& fields) override;
     void Inject(Platform::IObjectResolver& resolver) override;
 
-    Platform::Task<> InitByReward(
-        std::shared_ptr<ZazeZode::Adapters::Modules::Economy::IReward> reward,
-        bool combineTitleAndAmount) override;
+    Platform::Task<> InitByReward(Reward reward, bool combineTitleAndAmount) override;
 
 private:
     std::shared_ptr<Economy::EnergyManager> energyManager_;

@@ -11,6 +11,7 @@
 #include "core/contracts/chronometer/IChronometerManager.h"
 #include "core/contracts/screens/IScreenSystem.h"
 #include "game/battle/model/BattleResult.h"
+#include "game/battle/model/IBattleController.h"
 #include "game/battle/model/UnitInfo.h"
 #include "platform/async/Task.h"
 #include "platform/di/IObjectResolver.h"
@@ -30,7 +31,8 @@ namespace Tarnwell::Game::Battle {
 
 class SpawnController;
 
-class BattleController final : public Platform::Component {
+class BattleController final : public Platform::Component,
+                               public Managers::Battle::IBattleController {
     BUNKER_TYPE("Tarnwell.Game.Battle", BattleController, "Tarnwell.Runtime")
 
 public:
@@ -42,7 +44,7 @@ public:
 
     // A new world with these fighters, in list order; ends once every view has loaded and
     // the systems run. A failed spawn ends it with that failure, leaving no world.
-    Platform::Task<> StartBattle(std::vector<Managers::Battle::UnitInfo> units);
+    Platform::Task<> StartBattle(std::vector<Managers::Battle::UnitInfo> units) override;
     // Advances the world; the battle ends in the update that decides it.
     void OnTick(float deltaTime);
     void EndBattle(Managers::Battle::BattleResult result);
@@ -55,7 +57,7 @@ public:
     Platform::Observable<void> OnBattleEnd() const { return onBattleEnd_.AsObservable(); }
     // The current battle's world; null, or disposed, between battles.
     Platform::World* World() const { return world_.get(); }
-    bool IsRunning() const { return !Platform::World::IsNullOrDisposed(world_.get()); }
+    bool IsRunning() const override { return !Platform::World::IsNullOrDisposed(world_.get()); }
 
 protected:
     void OnDestroy() override;

@@ -20,10 +20,7 @@
 #include "game/battle/screens/equipments/TotalStatItem.h"
 #include "game/battle/screens/equipments/TotalStatsContainer.h"
 #include "game/battle/screens/equipments/UnitLevelController.h"
-#include "game/battle/screens/equipments/neighbours/CurrencyAmountButton.h"
 #include "game/battle/screens/equipments/neighbours/HeroScoreFlight.h"
-#include "game/battle/screens/equipments/neighbours/LimitedAdsButton.h"
-#include "game/battle/screens/equipments/neighbours/PriceButton.h"
 #include "game/data/keys/GameOrderKeys.h"
 #include "game/data/keys/ScreenKeys.h"
 
@@ -53,9 +50,6 @@ void EquipmentScreensRegistration::Register(ZazeZode::Core::Registry& registry) 
         .Component<SummonUpgradeScreen>()
         .Component<RarityChanceItem>()
         .Component<EquipmentsLevelUpScreen>()
-        .Component<CurrencyAmountButton>()
-        .Component<PriceButton>()
-        .Component<LimitedAdsButton>()
         .Component<EquipmentsLinkButton>();
 
     registry.Screen(ScreenKeys::MainOrder::Equipments, "Equipments", GameOrderKeys::MainOrder,

@@ -7,6 +7,7 @@
 #include "game/battle/screens/equipments/SkeletonReady.h"
 #include "game/data/keys/CurrencyKeys.h"
 #include "game/data/keys/ScreenKeys.h"
+#include "game/data/rewards/Currency.h"
 #include "platform/async/CancellationRegistration.h"
 #include "platform/async/Delay.h"
 #include "platform/async/Forget.h"

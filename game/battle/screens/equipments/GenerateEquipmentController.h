@@ -7,7 +7,7 @@
 #include "core/contracts/screens/IScreenSystem.h"
 #include "game/battle/model/equipments/EquipmentsManager.h"
 #include "game/battle/screens/equipments/AirdropPositionsPair.h"
-#include "game/battle/screens/equipments/neighbours/CurrencyAmountButton.h"
+#include "game/ui/prices/CurrencyAmountButton.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRef.h"

@@ -136,8 +136,8 @@ Platform::Task<> SummonUpgradeScreen::Show(bool fast) {
                 LocalizationUtils::Localize(skipLocalize, minutes(config_->AdsSkipTime)), 0.0f);
         }
         if (PriceButton* skip = skipButton.Get()) {
-            Platform::Forget(
-                skip->Init({HardPrice(config_->CurrencySkipAmount)}, SkipSource, true, 0.0f));
+            Platform::Forget(skip->Init(PriceButton::Prices{HardPrice(config_->CurrencySkipAmount)},
+                                        SkipSource, true, 0.0f));
         }
         SetLimit();
     }
@@ -184,15 +184,14 @@ Platform::Task<> SummonUpgradeScreen::UpdateButtonsView() {
     SetShown(upgradeInactiveContainer, !running);
     if (!max) {
         if (PriceButton* button = priceButton.Get()) {
-            std::vector<PriceButton::Price> prices{
-                HardPrice(static_cast<float>(upgrade_->UpgradePrice()))};
+            PriceButton::Prices prices{HardPrice(static_cast<float>(upgrade_->UpgradePrice()))};
             Platform::Task<> init = button->Init(std::move(prices), StartSource, true, 0.0f);
             co_await std::move(init);
         }
     }
     if (PriceButton* skip = skipButton.Get(); skip != nullptr && config_) {
-        Platform::Forget(
-            skip->Init({HardPrice(config_->CurrencySkipAmount)}, SkipSource, true, 0.0f));
+        Platform::Forget(skip->Init(PriceButton::Prices{HardPrice(config_->CurrencySkipAmount)},
+                                    SkipSource, true, 0.0f));
     }
     SetText(fullUpgradeTimeText,
             ZazeZode::Common::DateUtils::BuildHHMMSS(upgrade_->UpgradeFullTime()));

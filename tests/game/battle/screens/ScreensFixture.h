@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,10 +22,14 @@
 #include "core/contracts/currency/ICurrencyManager.h"
 #include "core/contracts/economy/IPricesManager.h"
 #include "core/contracts/localization/ILocalizationManager.h"
+#include "core/currency/CurrencyConfig.h"
 #include "game/battle/model/generation/GenerationRarityParams.h"
 #include "game/battle/model/generation/GenerationTypeParams.h"
 #include "game/battle/screens/equipments/EquipmentScreensRegistration.h"
 #include "game/data/rewards/Currency.h"
+#include "game/ui/ads/AdsButtonsRegistration.h"
+#include "game/ui/prices/PricesRegistration.h"
+#include "game/ui/rewards/RewardsRegistration.h"
 #include "platform/canvas/CanvasComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Node.h"
@@ -199,6 +204,9 @@ protected:
         ZazeZode::UI::WidgetsRegistration::Register(parts);
         ZazeZode::UI::ScreensRegistration::Register(parts);
         EquipmentScreensRegistration::Register(parts);
+        PricesRegistration::Register(parts);
+        AdsButtonsRegistration::Register(parts);
+        RewardsRegistration::Register(parts);
         parts.RegisterComponents(registry_);
         scene_ = &scenes_.CreateScene("Screens");
         Start();
@@ -216,9 +224,21 @@ protected:
             .As<ZazeZode::Core::ICurrencyManager,
                 ZazeZode::Adapters::Modules::Economy::IPricesManager>();
         builder.RegisterInstance(ads).As<ZazeZode::Core::IAdsManager>();
+        builder.RegisterInstance(Currencies());
         builder.RegisterInstance(shows).As<ZazeZode::Core::IScreenSystem>();
         builder.RegisterInstance(std::make_shared<TestSupport::RecordingAudio>(journal))
             .As<ZazeZode::Core::IAudioSystem>();
+    }
+
+    // The shipped currencies, for the price views' icons and amounts.
+    static std::shared_ptr<ZazeZode::Modules::Currency::CurrencyConfig> Currencies() {
+        ZazeZode::Modules::Currency::CurrencyConfig::RegisterTypes();
+        auto currencies = std::make_shared<ZazeZode::Modules::Currency::CurrencyConfig>();
+        std::ifstream in(TestSupport::SourcePath("content") / "configs" / "CurrencyConfig.json");
+        currencies->LoadFromJSON(std::string(std::istreambuf_iterator<char>(in), {}));
+        Platform::Task<ZazeZode::Common::Utils::AsyncResult<>> init = currencies->Init();
+        EXPECT_TRUE(init.IsCompleted() && init.Result().Success());
+        return currencies;
     }
 
     // The fixture's design data, with card colours; the model starts again on it.

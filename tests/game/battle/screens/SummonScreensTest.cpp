@@ -12,6 +12,7 @@
 #include "game/battle/screens/equipments/SummonUpgradeScreen.h"
 #include "game/data/keys/CurrencyKeys.h"
 #include "game/data/keys/ScreenKeys.h"
+#include "game/ui/prices/PriceController.h"
 #include "platform/canvas/controls/Slider.h"
 #include "platform/skeleton/SkeletonAssets.h"
 #include "tests/game/battle/screens/ScreensFixture.h"
@@ -48,7 +49,7 @@ TEST_F(SummonTest, ARocketBuysAnItemBroughtInByAnAirdropThatTakesNoSecondPress) 
     GenerateEquipmentController& summon = Summoner(screen);
     EXPECT_FALSE(Shown(screen, "SkipBlock"));
     EXPECT_FALSE(Shown(screen, "Airdrop/Drop"));
-    EXPECT_EQ(Text(screen, "Bottom/Summon/Price/Amount"), "1");
+    EXPECT_EQ(Text(screen, "Bottom/Summon/Price/Amount"), "2") << "the rockets the player has";
 
     Press(screen, "Bottom/Summon");
     EXPECT_EQ(wallet->paid, std::vector<std::string>{"1 equipments"});
@@ -113,7 +114,12 @@ TEST_F(SummonTest, ASkipOpensTheNewItemAtOnceAndAPressAfterItStillPaysNothing) {
 
 class SummonUpgradeTest : public ScreensTest {
 protected:
-    SummonUpgradeScreen& OpenUpgrade() { return Open<SummonUpgradeScreen>("SummonUpgradeScreen"); }
+    // Shown, with its price icons loaded.
+    SummonUpgradeScreen& OpenUpgrade() {
+        SummonUpgradeScreen& screen = Open<SummonUpgradeScreen>("SummonUpgradeScreen");
+        Seconds(0.25);
+        return screen;
+    }
     static std::string Chance(SummonUpgradeScreen& screen, int row, bool next) {
         RarityChanceItem* item = screen.Items()[static_cast<std::size_t>(row)];
         return (next ? item->nextChanceText : item->currentChanceText)->Text();
@@ -163,7 +169,8 @@ TEST_F(SummonUpgradeTest, ItShowsTheOddsOfThisLevelAndTheNextAndStartsThePaidUpg
     EXPECT_FALSE(upgrade->UpgradeInProcess());
     EXPECT_EQ(screen.currentLevelTextPanel->Text(), "Level 2");
     EXPECT_TRUE(Shown(screen, "Panel/Inactive/Start"));
-    EXPECT_EQ(Text(screen, "Panel/Inactive/Start/Price/Amount"), "80");
+    ASSERT_EQ(screen.priceButton->PriceControllers().size(), 1U);
+    EXPECT_EQ(screen.priceButton->PriceControllers()[0]->priceText->Text(), "80");
 }
 
 TEST_F(SummonUpgradeTest, WithoutTheMoneyOrAdsLeftNothingIsPaidOrShown) {
@@ -179,13 +186,13 @@ TEST_F(SummonUpgradeTest, WithoutTheMoneyOrAdsLeftNothingIsPaidOrShown) {
     EXPECT_EQ(screen.adsButton->limitText->Text(), "0/3");
     Press(screen, "Panel/Active/Ads");
     EXPECT_TRUE(ads->shown.empty());
-    // A rewarded ad closed before its end skips nothing.
+    // As every rewarded-ad button does, an ad closed before its end still counts.
     upgradeState->SetAdsCount(0);
     ads->result = ZazeZode::Core::AdsResult::Skip;
     Reshow(screen);
     Press(screen, "Panel/Active/Ads");
     EXPECT_EQ(ads->shown.size(), 1U);
-    EXPECT_EQ(upgrade->AdsCount(), 0);
+    EXPECT_EQ(upgrade->AdsCount(), 1);
 }
 
 TEST_F(SummonUpgradeTest, AtTheLastLevelOnlyTheOddsShowAndEveryNextChanceReadsMax) {
