@@ -23,6 +23,7 @@
 #include "game/economy/boosts/BoostsRegistration.h"
 #include "game/economy/buffs/BuffsRegistration.h"
 #include "game/economy/daytimer/DayTimerRegistration.h"
+#include "game/economy/drops/DropItemsRegistration.h"
 #include "game/economy/energy/EnergyRegistration.h"
 #include "game/economy/feats/FeatsRegistration.h"
 #include "game/economy/milestones/MilestonesRegistration.h"
@@ -129,6 +130,7 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/economy/processors", &ProcessorsRegistration::Register},
         {"game/economy/feats (checkers)", &FeatsRegistration::RegisterCheckers},
         {"game/board/scene", &BoardSceneRegistration::Register},
+        {"game/economy/drops", &ZazeZode::Modules::DropItems::DropItemsRegistration::Register},
         {"game/ui/prices", &Game::UI::PricesRegistration::Register},
         {"game/ui/rewards", &Game::UI::RewardsRegistration::Register},
         {"game/ui/ads", &Game::UI::AdsButtonsRegistration::Register},
