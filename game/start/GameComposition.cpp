@@ -37,6 +37,7 @@
 #include "game/start/GameStartRegistration.h"
 #include "game/ui/ads/AdsButtonsRegistration.h"
 #include "game/ui/chest/ChestRegistration.h"
+#include "game/ui/drops/DropsRegistration.h"
 #include "game/ui/items/ItemsUIRegistration.h"
 #include "game/ui/main/MainUIRegistration.h"
 #include "game/ui/prices/PricesRegistration.h"
@@ -133,6 +134,7 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/economy/drops", &ZazeZode::Modules::DropItems::DropItemsRegistration::Register},
         {"game/ui/prices", &Game::UI::PricesRegistration::Register},
         {"game/ui/rewards", &Game::UI::RewardsRegistration::Register},
+        {"game/ui/drops", &Game::UI::DropsRegistration::Register},
         {"game/ui/ads", &Game::UI::AdsButtonsRegistration::Register},
         {"game/ui/chest", &Game::UI::ChestRegistration::Register},
         {"game/debug", &Debug::GameDebugRegistration::Register},
