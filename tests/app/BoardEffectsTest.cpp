@@ -87,6 +87,8 @@ TEST(BoardEffectsTest, MergesAndSpawnsPlayTheirEffectsAtTheirSlots) {
         const Platform::Transform& placed = effect->GetNode().GetTransform();
         EXPECT_NEAR(placed.Position().x, slot.Position().x, 1e-4);
         EXPECT_NEAR(placed.Position().y, slot.Position().y, 1e-4);
+        game.Frames(6);
+        game.Shot(std::string("board_effect_") + c.name);
         EXPECT_TRUE(game.StepUntil([&] { return c.effects->Playing() == 0; }));
         EXPECT_FALSE(effect->GetNode().ActiveSelf());
     }
