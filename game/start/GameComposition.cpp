@@ -23,6 +23,7 @@
 #include "game/economy/boosts/BoostsRegistration.h"
 #include "game/economy/buffs/BuffsRegistration.h"
 #include "game/economy/daytimer/DayTimerRegistration.h"
+#include "game/economy/drops/DropItemsRegistration.h"
 #include "game/economy/energy/EnergyRegistration.h"
 #include "game/economy/feats/FeatsRegistration.h"
 #include "game/economy/milestones/MilestonesRegistration.h"
@@ -36,6 +37,7 @@
 #include "game/start/GameStartRegistration.h"
 #include "game/ui/ads/AdsButtonsRegistration.h"
 #include "game/ui/chest/ChestRegistration.h"
+#include "game/ui/drops/DropsRegistration.h"
 #include "game/ui/energyrestore/EnergyRestoreRegistration.h"
 #include "game/ui/items/ItemsUIRegistration.h"
 #include "game/ui/main/MainUIRegistration.h"
@@ -135,8 +137,10 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/economy/processors", &ProcessorsRegistration::Register},
         {"game/economy/feats (checkers)", &FeatsRegistration::RegisterCheckers},
         {"game/board/scene", &BoardSceneRegistration::Register},
+        {"game/economy/drops", &ZazeZode::Modules::DropItems::DropItemsRegistration::Register},
         {"game/ui/prices", &Game::UI::PricesRegistration::Register},
         {"game/ui/rewards", &Game::UI::RewardsRegistration::Register},
+        {"game/ui/drops", &Game::UI::DropsRegistration::Register},
         {"game/ui/ads", &Game::UI::AdsButtonsRegistration::Register},
         {"game/ui/chest", &Game::UI::ChestRegistration::Register},
         {"game/ui/store", &Game::UI::StoreRegistration::Register},

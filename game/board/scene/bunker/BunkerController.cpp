@@ -11,6 +11,8 @@
 #include "game/board/model/stations/StationManager.h"
 #include "game/board/model/storages/StoragesManager.h"
 #include "game/board/scene/bunker/FeedItemParams.h"
+#include "game/board/scene/drops/DropItemsCreator.h"
+#include "game/board/scene/drops/FeedDropItemCreator.h"
 #include "game/board/scene/input/EndDrag.h"
 #include "game/board/scene/input/StartDrag.h"
 #include "game/board/scene/items/MergeItemController.h"
@@ -77,6 +79,7 @@ void BunkerController::Inject(Platform::IObjectResolver& resolver) {
     rewardsManager_ =
         resolver.ResolveOptional<ZazeZode::Adapters::Modules::Economy::IRewardsManager>();
     audioSystem_ = resolver.ResolveOptional<ZazeZode::Core::IAudioSystem>();
+    dropItemsCreator_ = resolver.ResolveOptional<DropItemsCreator>();
     buffsManager_ = resolver.ResolveOptional<Economy::IBuffsManager>();
     storagesManager_ = resolver.ResolveOptional<StoragesManager>();
     progressionConfig_ = resolver.ResolveOptional<ZazeZode::Game::ProgressionConfig>();
@@ -300,7 +303,10 @@ bool BunkerController::FeedItem(BaseItemController& item) {
     const auto* feeding =
         data != nullptr ? data->GetComponent<ZazeZode::Game::FeedingRewardComponent>() : nullptr;
     if (feeding == nullptr) return true;
-    // The feeding reward's own fly-out belongs to the drop creators, not built yet.
+    if (dropItemsCreator_) {
+        dropItemsCreator_->CreateDropItem(std::make_shared<FeedDropItemCreator>(
+            key.ToString(), GetNode().GetTransform().Position(), true));
+    }
     const auto energy = std::dynamic_pointer_cast<ZazeZode::Game::EnergyReward>(feeding->Reward);
     if (energy && rewardsManager_) {
         float amount = static_cast<float>(rewardsManager_->CalculateReward(energy));

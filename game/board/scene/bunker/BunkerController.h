@@ -49,6 +49,8 @@ class StatInfoFactory;
 
 namespace Tarnwell::Game::Board {
 
+class DropItemsCreator;
+
 class ItemsInteractionsManager;
 class ProgressionManager;
 class StationManager;
@@ -110,6 +112,7 @@ private:
     std::shared_ptr<ZazeZode::Core::IScreenSystem> screenSystem_;
     std::shared_ptr<ZazeZode::Adapters::Modules::Economy::IRewardsManager> rewardsManager_;
     std::shared_ptr<ZazeZode::Core::IAudioSystem> audioSystem_;
+    std::shared_ptr<DropItemsCreator> dropItemsCreator_;
     std::shared_ptr<Economy::IBuffsManager> buffsManager_;
     std::shared_ptr<StoragesManager> storagesManager_;
     std::shared_ptr<ZazeZode::Game::ProgressionConfig> progressionConfig_;
