@@ -33,7 +33,9 @@
 #include "game/economy/subscription/SubscriptionRegistration.h"
 #include "game/economy/upgrades/UpgradesRegistration.h"
 #include "game/start/GameStartRegistration.h"
+#include "game/ui/alerts/AlertsRegistration.h"
 #include "game/ui/board/BoardUIRegistration.h"
+#include "game/ui/chain/ChainRegistration.h"
 #include "game/ui/main/MainUIRegistration.h"
 #include "services/codes/CodesRegistration.h"
 #include "services/gameserver/GameServerRegistration.h"
@@ -119,6 +121,8 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/economy/availability", &AvailabilityRegistration::Register},
         {"game/ui/board", &Game::UI::Board::BoardUIRegistration::Register},
         {"game/ui/main", &Game::UI::Main::MainUIRegistration::Register},
+        {"game/ui/chain", &Game::UI::Chain::ChainRegistration::Register},
+        {"game/ui/alerts", &Game::UI::Alerts::AlertsRegistration::Register},
         {"game/economy/processors", &ProcessorsRegistration::Register},
         {"game/economy/feats (checkers)", &FeatsRegistration::RegisterCheckers},
         {"game/board/scene", &BoardSceneRegistration::Register},

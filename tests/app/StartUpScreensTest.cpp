@@ -92,6 +92,7 @@ TEST(StartUpScreensTest, TheLoaderShowsWhileStartingAndTheMainScreenAfter) {
     ExpectNear(TopPixel(*drawn), kLoaderBackground);
 
     ASSERT_TRUE(stepUntil([&] { return controller->IsInit(); }));
+    run.CloseFirstChainsAlert();
     for (int frame = 0; frame < 20; ++frame) ASSERT_TRUE(host.Step());
     ExpectNear(TopPixel(*drawn), kMainBackground);
 }

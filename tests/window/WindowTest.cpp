@@ -8,10 +8,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "tests/support/ChildProcess.h"
 #include "tests/window/GameWindow.h"
@@ -158,8 +160,18 @@ TEST_F(WindowTest, TheWindowManagersCloseRequestSavesAndExitsZero) {
 TEST_F(WindowTest, AResizeOrAFocusChangeKeepsTheWindowSizeAndItsFrame) {
     std::unique_ptr<GameWindow> game = StartedGame();
     ASSERT_TRUE(game);
-    const std::optional<WindowShot> first = game->Shoot("before");
-    ASSERT_TRUE(first) << game->Failure();
+    // A new game announces the chains of its first station over the main screen just after
+    // the first frame: the screen to keep is the one that stands once that alert is up.
+    std::optional<WindowShot> first;
+    for (int look = 0; look < 20; ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::optional<WindowShot> next = game->Shoot("before");
+        ASSERT_TRUE(next) << game->Failure();
+        const bool steady = first && MostCommonColour(first->window).colour ==
+                                         MostCommonColour(next->window).colour;
+        first = std::move(next);
+        if (steady && look >= 2) break;
+    }
     ExpectDrawn(*first);
     const Platform::Color screenColour = MostCommonColour(first->window).colour;
 

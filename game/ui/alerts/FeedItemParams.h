@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/contracts/screens/IScreenParams.h"
+#include "game/board/scene/items/BaseItemController.h"
+#include "platform/engine/ComponentRef.h"
+
+namespace Tarnwell::Game::Board {
+
+// The feed alert of a dropped board item: its controller, held weakly (the item may leave the
+// board meanwhile). Two records are equal when they name the same controller.
+struct FeedItemParams final : ZazeZode::Core::IScreenParams {
+    explicit FeedItemParams(BaseItemController* itemController) : ItemController(itemController) {}
+
+    Platform::ComponentRef<BaseItemController> ItemController;
+
+    friend bool operator==(const FeedItemParams& left, const FeedItemParams& right) {
+        return left.ItemController == right.ItemController;
+    }
+};
+
+}  // namespace Tarnwell::Game::Board

@@ -1,0 +1,86 @@
+// The board's information screens in the running program, headless: each opened as the game
+// opens it, drawn in English and in Russian, its picture kept in the screenshot folder for
+// review.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/contracts/localization/ILocalizationManager.h"
+#include "core/contracts/screens/IScreenSystem.h"
+#include "game/board/model/neighbours/NewChainScreenParams.h"
+#include "game/board/scene/neighbours/ChainInfoScreenParams.h"
+#include "game/data/chains/ItemChainsConfig.h"
+#include "game/data/keys/MergeItemKeys.h"
+#include "game/data/keys/ScreenKeys.h"
+#include "game/data/merge/MergeConfig.h"
+#include "game/ui/chain/ChainInfoScreen.h"
+#include "game/ui/chain/NewChainScreen.h"
+#include "platform/async/Forget.h"
+#include "platform/log/LogCapture.h"
+#include "tests/app/HeadlessGame.h"
+
+namespace Bunker {
+namespace {
+
+using namespace ZazeZode;
+using Game::MergeItemKeys;
+using Game::ScreenKeys;
+
+class BoardScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(game_.Started()); }
+
+    // Opens the screen as its caller does, in each language, and shoots it once it stands.
+    template <class TScreen>
+    void ShootInBothLanguages(const Core::ScreenKey& key,
+                              const std::shared_ptr<const Core::IScreenParams>& params,
+                              const std::string& name) {
+        auto localization = game_.Resolve<Core::ILocalizationManager>();
+        auto screens = game_.Resolve<Core::IScreenSystem>();
+        ASSERT_TRUE(localization && screens);
+        for (const char* language : {"en", "ru"}) {
+            SCOPED_TRACE(language);
+            localization->SetLanguage(language);
+            Platform::Forget(screens->ShowScreen(key, false, params));
+            ASSERT_TRUE(game_.StepUntil([&] { return game_.Current<TScreen>() != nullptr; }));
+            game_.Frames(30);
+            game_.Shot(name + "_" + language);
+            auto* screen = game_.Current<TScreen>();
+            ASSERT_NE(screen, nullptr);
+            Platform::Forget(screens->CloseScreen(key, true));
+            ASSERT_TRUE(game_.StepUntil([&] { return game_.Current<TScreen>() == nullptr; }));
+        }
+    }
+
+    Platform::LogCapture log_;
+    TestSupport::TempDir data_;
+    HeadlessGame game_{data_.Path()};
+};
+
+TEST_F(BoardScreensTest, TheChainInfoScreenDraws) {
+    ShootInBothLanguages<Tarnwell::Game::UI::Chain::ChainInfoScreen>(
+        ScreenKeys::AlertOrder::ChainInfo,
+        std::make_shared<Tarnwell::Game::Board::ChainInfoScreenParams>(MergeItemKeys::Item::Dog_2),
+        "chain_info");
+    EXPECT_EQ(log_.Texts(Platform::LogLevel::Error), std::vector<std::string>{});
+}
+
+TEST_F(BoardScreensTest, TheNewChainAlertDraws) {
+    auto chains = game_.Resolve<Game::ItemChainsConfig>();
+    auto merge = game_.Resolve<Game::MergeConfig>();
+    ASSERT_TRUE(chains && merge);
+    const Game::ItemChainData* dogs = chains->GetItemChain(MergeItemKeys::Item::Dog_1);
+    ASSERT_NE(dogs, nullptr);
+    ShootInBothLanguages<Tarnwell::Game::UI::Chain::NewChainScreen>(
+        ScreenKeys::AlertOrder::NewChain,
+        std::make_shared<Tarnwell::Game::Board::NewChainScreenParams>(
+            std::vector<std::string>{dogs->Id},
+            merge->Get(MergeItemKeys::Station::FirstStation_1.ToString())),
+        "new_chain");
+    EXPECT_EQ(log_.Texts(Platform::LogLevel::Error), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Bunker
