@@ -10,14 +10,18 @@
 #include "core/contracts/localization/ILocalizationManager.h"
 #include "core/contracts/screens/IScreenSystem.h"
 #include "game/board/model/neighbours/NewChainScreenParams.h"
+#include "game/board/scene/items/BaseItemController.h"
 #include "game/board/scene/neighbours/ChainInfoScreenParams.h"
 #include "game/data/chains/ItemChainsConfig.h"
 #include "game/data/keys/MergeItemKeys.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/data/merge/MergeConfig.h"
+#include "game/start/AppController.h"
+#include "game/ui/alerts/FeedAlertScreen.h"
 #include "game/ui/chain/ChainInfoScreen.h"
 #include "game/ui/chain/NewChainScreen.h"
 #include "platform/async/Forget.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/log/LogCapture.h"
 #include "tests/app/HeadlessGame.h"
 
@@ -79,6 +83,22 @@ TEST_F(BoardScreensTest, TheNewChainAlertDraws) {
             std::vector<std::string>{dogs->Id},
             merge->Get(MergeItemKeys::Station::FirstStation_1.ToString())),
         "new_chain");
+    EXPECT_EQ(log_.Texts(Platform::LogLevel::Error), std::vector<std::string>{});
+}
+
+TEST_F(BoardScreensTest, TheFeedAlertDrawsForTheStationOnTheBoard) {
+    auto scenes = game_.Resolve<Platform::SceneManager>();
+    ASSERT_TRUE(scenes);
+    Platform::Scene* board =
+        scenes->FindSceneByBuildIndex(Tarnwell::AppController::GameSceneBuildIndex);
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(game_.StepUntil([&] {
+        return board->FindFirstOfType<Tarnwell::Game::Board::BaseItemController>() != nullptr;
+    }));
+    auto* station = board->FindFirstOfType<Tarnwell::Game::Board::BaseItemController>();
+    ShootInBothLanguages<Tarnwell::Game::UI::Alerts::FeedAlertScreen>(
+        ScreenKeys::AlertOrder::FeedAlert,
+        std::make_shared<Tarnwell::Game::Board::FeedItemParams>(station), "feed_alert");
     EXPECT_EQ(log_.Texts(Platform::LogLevel::Error), std::vector<std::string>{});
 }
 

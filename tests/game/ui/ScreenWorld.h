@@ -10,11 +10,20 @@
 #include "tests/game/ui/UiWorld.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/screens/ScreenElement.h"
+#include "ui/screens/ScreensRegistration.h"
 
 namespace Tarnwell::Game::UI::Tests {
 
 class ScreenWorld : public UiWorld {
 protected:
+    // The screens' own components too: a view's scope above all.
+    void SetUp() override {
+        UiWorld::SetUp();
+        ZazeZode::Core::Registry screens;
+        ZazeZode::UI::ScreensRegistration::Register(screens);
+        screens.RegisterComponents(*components_);
+    }
+
     template <class TScreen>
     TScreen& MakeScreen(const std::string& address) {
         auto& screen = Root<TScreen>(Instantiate(address, nullptr), address);

@@ -37,9 +37,11 @@
 #include "platform/engine/prefab/Prefab.h"
 #include "platform/json/JsonValue.h"
 #include "platform/log/LogCapture.h"
+#include "platform/physics2d/Physics2DComponents.h"
 #include "platform/reactive/MessageBus.h"
 #include "platform/render/SpriteAssets.h"
 #include "platform/skeleton/SkeletonAssets.h"
+#include "platform/skeleton/SkeletonComponents.h"
 #include "platform/tween/TweenManager.h"
 #include "tests/support/HandChronometer.h"
 #include "tests/support/LoopFixture.h"
@@ -136,6 +138,8 @@ protected:
         components_ = std::make_shared<Platform::ComponentRegistry>();
         Platform::RegisterCanvasComponents(*components_);
         Platform::RegisterLayoutComponents(*components_);
+        Platform::RegisterPhysics2DComponents(*components_);
+        Platform::RegisterSkeletonComponents(*components_);
         game_.RegisterComponents(*components_);
         ZazeZode::Core::Registry widgets;
         ZazeZode::UI::WidgetsRegistration::Register(widgets);
