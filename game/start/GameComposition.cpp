@@ -36,6 +36,7 @@
 #include "game/ui/alerts/AlertsRegistration.h"
 #include "game/ui/board/BoardUIRegistration.h"
 #include "game/ui/chain/ChainRegistration.h"
+#include "game/ui/energy/EnergyInfoRegistration.h"
 #include "game/ui/main/MainUIRegistration.h"
 #include "services/codes/CodesRegistration.h"
 #include "services/gameserver/GameServerRegistration.h"
@@ -123,6 +124,7 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/ui/main", &Game::UI::Main::MainUIRegistration::Register},
         {"game/ui/chain", &Game::UI::Chain::ChainRegistration::Register},
         {"game/ui/alerts", &Game::UI::Alerts::AlertsRegistration::Register},
+        {"game/ui/energy", &Game::UI::Energy::EnergyInfoRegistration::Register},
         {"game/economy/processors", &ProcessorsRegistration::Register},
         {"game/economy/feats (checkers)", &FeatsRegistration::RegisterCheckers},
         {"game/board/scene", &BoardSceneRegistration::Register},

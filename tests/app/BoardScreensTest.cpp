@@ -9,6 +9,7 @@
 
 #include "core/contracts/localization/ILocalizationManager.h"
 #include "core/contracts/screens/IScreenSystem.h"
+#include "game/board/model/items/ItemsFactory.h"
 #include "game/board/model/neighbours/NewChainScreenParams.h"
 #include "game/board/scene/items/BaseItemController.h"
 #include "game/board/scene/neighbours/ChainInfoScreenParams.h"
@@ -20,6 +21,8 @@
 #include "game/ui/alerts/FeedAlertScreen.h"
 #include "game/ui/chain/ChainInfoScreen.h"
 #include "game/ui/chain/NewChainScreen.h"
+#include "game/ui/energy/DogInfoScreen.h"
+#include "game/ui/energy/EnergyProductionInfoScreen.h"
 #include "platform/async/Forget.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/log/LogCapture.h"
@@ -99,6 +102,19 @@ TEST_F(BoardScreensTest, TheFeedAlertDrawsForTheStationOnTheBoard) {
     ShootInBothLanguages<Tarnwell::Game::UI::Alerts::FeedAlertScreen>(
         ScreenKeys::AlertOrder::FeedAlert,
         std::make_shared<Tarnwell::Game::Board::FeedItemParams>(station), "feed_alert");
+    EXPECT_EQ(log_.Texts(Platform::LogLevel::Error), std::vector<std::string>{});
+}
+
+TEST_F(BoardScreensTest, TheEnergyProductionAndDogInfoScreensDraw) {
+    auto factory = game_.Resolve<Tarnwell::Game::Board::ItemsFactory>();
+    ASSERT_TRUE(factory);
+    for (const auto* dog : {&MergeItemKeys::Item::Dog_1, &MergeItemKeys::Item::Dog_2}) {
+        ASSERT_TRUE(factory->CreateItem(dog->ToString(), std::nullopt, std::nullopt, nullptr));
+    }
+    ShootInBothLanguages<Tarnwell::Game::UI::Energy::EnergyProductionInfoScreen>(
+        ScreenKeys::AlertOrder::EnergyProduction, nullptr, "energy_production");
+    ShootInBothLanguages<Tarnwell::Game::UI::Energy::DogInfoScreen>(ScreenKeys::AlertOrder::DogInfo,
+                                                                    nullptr, "dog_info");
     EXPECT_EQ(log_.Texts(Platform::LogLevel::Error), std::vector<std::string>{});
 }
 
