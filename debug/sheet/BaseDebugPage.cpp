@@ -106,7 +106,8 @@ int BaseDebugPage::AddIndexPicker(std::vector<Platform::DebugPickerOption> optio
 Platform::Task<std::shared_ptr<const Platform::Sprite>> BaseDebugPage::GetEntityIcon(
     const Core::IConfigData& entry) {
     if (const auto* addressable = entry.GetComponent<Core::IAddressableIconComponent>()) {
-        if (!addressable->Icon().guid.empty()) {
+        // By GUID or by address: the design data names its icons by address.
+        if (addressable->Icon().IsSet()) {
             Platform::Task<std::shared_ptr<Platform::Sprite>> loading =
                 spritesLoader.LoadAsset(addressable->Icon());
             co_return co_await std::move(loading);
@@ -116,6 +117,30 @@ Platform::Task<std::shared_ptr<const Platform::Sprite>> BaseDebugPage::GetEntity
         co_return held->Icon();
     }
     co_return nullptr;
+}
+
+Platform::Task<std::shared_ptr<const Platform::Sprite>> BaseDebugPage::IconOrNone(
+    const Core::IConfigData* row) {
+    if (row == nullptr) co_return nullptr;
+    std::string failure;
+    try {
+        Platform::Task<std::shared_ptr<const Platform::Sprite>> loading = GetEntityIcon(*row);
+        co_return co_await std::move(loading);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    LogFailure(Title() + ": the icon of " + row->Id(), failure);
+    co_return nullptr;
+}
+
+Platform::Task<std::vector<std::shared_ptr<const Platform::Sprite>>> BaseDebugPage::GetEntityIcons(
+    std::vector<const Core::IConfigData*> rows) {
+    std::vector<Platform::Task<std::shared_ptr<const Platform::Sprite>>> icons;
+    icons.reserve(rows.size());
+    for (const Core::IConfigData* row : rows) icons.push_back(IconOrNone(row));
+    Platform::Task<std::vector<std::shared_ptr<const Platform::Sprite>>> loading =
+        Platform::WhenAll(std::move(icons));
+    co_return co_await std::move(loading);
 }
 
 Platform::Task<int> BaseDebugPage::AddConfigPicker(const Core::IEntityConfig& config, int active,

@@ -58,6 +58,11 @@ public:
     Platform::Task<std::shared_ptr<const Platform::Sprite>> GetEntityIcon(
         const Core::IConfigData& entry);
 
+    // The icons of a picker's rows, loaded together: each row's entity icon, none for a null
+    // row, a row without one, or one whose icon does not load (logged, the others still come).
+    Platform::Task<std::vector<std::shared_ptr<const Platform::Sprite>>> GetEntityIcons(
+        std::vector<const Core::IConfigData*> rows);
+
     // A picker over every entry of an entity config, in its order: prefix and title, with
     // the entry's icon (all loads run together). A failure of one option adds no picker.
     Platform::Task<int> AddConfigPicker(const Core::IEntityConfig& config, int active,
@@ -115,6 +120,8 @@ private:
         }
     }
     static void LogFailure(const std::string& what, const std::string& error);
+    Platform::Task<std::shared_ptr<const Platform::Sprite>> IconOrNone(
+        const Core::IConfigData* row);
     template <class T>
     int BindNumber(std::string label, T& field, std::string subText);
 };

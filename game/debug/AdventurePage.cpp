@@ -2,17 +2,28 @@
 
 #include <algorithm>
 
+#include "game/data/keys/ScreenKeys.h"
+#include "platform/async/Forget.h"
+
 namespace Tarnwell::Debug {
 
 void AdventurePage::Inject(Platform::IObjectResolver& resolver) {
     BaseDebugPage::Inject(resolver);
     state_ = resolver.Resolve<Game::Managers::Battle::BattleState>();
+    screens_ = resolver.ResolveOptional<ZazeZode::Core::IScreenSystem>();
 }
 
 Platform::Task<> AdventurePage::Initialize() {
     AddNumberField("Уровень", level_);
     AddButtonRow({{"Установить", [this] { SetLevel(); }}});
+    AddButtonRow({{"Открыть приключения", [this] { OpenAdventures(); }}});
     co_return;
+}
+
+void AdventurePage::OpenAdventures() {
+    if (!screens_) return;
+    Platform::Forget(
+        screens_->ShowScreen(ZazeZode::Game::ScreenKeys::MainOrder::AdventuresScreen, false));
 }
 
 void AdventurePage::SetLevel() {

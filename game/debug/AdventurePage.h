@@ -4,12 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "core/contracts/screens/IScreenSystem.h"
 #include "debug/sheet/BaseDebugPage.h"
 #include "game/battle/model/BattleState.h"
 
 namespace Tarnwell::Debug {
 
-// Sets the adventure's level, as the player counts it (from 1).
+// Sets the adventure's level, as the player counts it (from 1), and opens the adventures
+// screen.
 class AdventurePage final : public ZazeZode::Modules::Debug::BaseDebugPage {
 public:
     static constexpr const char* TitleString = "Уровень приключения";
@@ -20,9 +22,11 @@ public:
 
     // The saved level counts from 0; a level below 1 is the first.
     void SetLevel();
+    void OpenAdventures();
 
 private:
     std::shared_ptr<Game::Managers::Battle::BattleState> state_;
+    std::shared_ptr<ZazeZode::Core::IScreenSystem> screens_;
     std::int32_t level_ = 1;
 };
 

@@ -4,6 +4,8 @@
 
 #include "game/battle/model/generation/GenerationRarityParams.h"
 #include "game/battle/model/generation/GenerationTypeParams.h"
+#include "game/data/keys/ScreenKeys.h"
+#include "platform/async/Forget.h"
 
 namespace Tarnwell::Debug {
 
@@ -38,12 +40,14 @@ constexpr std::array<EnumEntry<EquipmentsRarityType>, 8> kRarities = {{
 void BattleEquipmentPage::Inject(Platform::IObjectResolver& resolver) {
     BaseDebugPage::Inject(resolver);
     equipments_ = resolver.Resolve<Game::Managers::Battle::EquipmentsManager>();
+    screens_ = resolver.ResolveOptional<ZazeZode::Core::IScreenSystem>();
 }
 
 Platform::Task<> BattleEquipmentPage::Initialize() {
     AddEnumField<EquipmentsType>(kTypes, type_, "Типо");
     AddEnumField<EquipmentsRarityType>(kRarities, rarityType_, "Редкость");
     AddButtonRow({{"выдать", [this] { Generate(); }}});
+    AddButtonRow({{"экран снаряжения", [this] { OpenEquipments(); }}});
     co_return;
 }
 
@@ -53,6 +57,12 @@ void BattleEquipmentPage::Generate() {
                                 std::make_shared<const GenerationRarityParams>(rarityType_)};
     equipments_->GenerateEquipment(std::move(params));
     equipments_->SetEquipment();
+}
+
+void BattleEquipmentPage::OpenEquipments() {
+    if (std::shared_ptr<ZazeZode::Core::IScreenSystem> screens = screens_.lock()) {
+        Platform::Forget(screens->ShowScreen(ZazeZode::Game::ScreenKeys::MainOrder::Equipments));
+    }
 }
 
 }  // namespace Tarnwell::Debug

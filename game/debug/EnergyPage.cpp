@@ -18,20 +18,27 @@ void EnergyPage::Inject(Platform::IObjectResolver& resolver) {
 }
 
 Platform::Task<> EnergyPage::Initialize() {
+    std::vector<const Core::IConfigData*> rows;
     std::vector<Platform::DebugPickerOption> options;
     for (const auto& [key, amount] : energy_->Energies()) {
         std::string name;
-        if (const Game::EnergyData* row = config_->Find(key.ToString())) {
+        const Game::EnergyData* row = config_->Find(key.ToString());
+        if (row != nullptr) {
             if (const auto* description = row->GetComponent<Game::DescriptionComponent>()) {
                 name = Localization::LocalizationUtils::Localize(description->Name);
             }
         }
+        rows.push_back(row);
         options.push_back({std::move(name)});
     }
+    // Named: g++ 12 mishandles temporaries in a co_await operand.
+    Platform::Task<std::vector<std::shared_ptr<const Platform::Sprite>>> loading =
+        GetEntityIcons(std::move(rows));
+    std::vector<std::shared_ptr<const Platform::Sprite>> icons = co_await std::move(loading);
+    for (std::size_t i = 0; i < options.size(); ++i) options[i].icon = std::move(icons[i]);
     AddIndexPicker(std::move(options), energyIndex_, "Айтем");
     AddNumberField("Количество", count_);
     AddButtonRow({{"Установить", [this] { SetEnergy(); }}, {"Добавить", [this] { AddEnergy(); }}});
-    co_return;
 }
 
 void EnergyPage::ChangeTo(std::int64_t target) {

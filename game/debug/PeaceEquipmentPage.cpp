@@ -1,14 +1,18 @@
 #include "game/debug/PeaceEquipmentPage.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "common/random/RandomUtils.h"
 #include "game/data/equipment/PeaceEquipmentInfo.h"
+#include "platform/log/Log.h"
 
 namespace Tarnwell::Debug {
 
 namespace {
+
+const std::string kTag = Platform::LogTag("PeaceEquipmentPage");
 
 using ZazeZode::Common::EnumEntry;
 using ZazeZode::Game::PeaceEquipmentRarityType;
@@ -55,7 +59,12 @@ void PeaceEquipmentPage::Generate() {
         }
     }
     if (candidates.empty()) return;
-    for (std::int32_t piece = 0; piece < count_; ++piece) {
+    const std::int32_t count = std::min(count_, MaxCount);
+    if (count < count_) {
+        Platform::Log::Warning(kTag + "Adds " + std::to_string(MaxCount) + " pieces, not " +
+                               std::to_string(count_));
+    }
+    for (std::int32_t piece = 0; piece < count; ++piece) {
         if (const auto picked = ZazeZode::Common::RandomUtils::GetRandomItem(candidates)) {
             equipments_->AddEquipment(*picked, 1, level_, 0);
         }

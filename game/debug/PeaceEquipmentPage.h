@@ -16,12 +16,16 @@ namespace Tarnwell::Debug {
 class PeaceEquipmentPage final : public ZazeZode::Modules::Debug::BaseDebugPage {
 public:
     static constexpr const char* TitleString = "Выдача мирных шмоток";
+    // Pieces one press adds at most: each is a record of its own, so a count typed in the
+    // billions would hold the game for minutes and bloat the save.
+    static constexpr std::int32_t MaxCount = 1000;
 
     std::string Title() const override { return TitleString; }
     void Inject(Platform::IObjectResolver& resolver) override;
     Platform::Task<> Initialize() override;
 
-    // count pieces of the level, none for a count of 0 or less or without a kind that fits.
+    // count pieces of the level (at most MaxCount), none for a count of 0 or less or without a
+    // kind that fits.
     void Generate();
 
 private:

@@ -17,20 +17,26 @@ void ProgressItemsPage::Inject(Platform::IObjectResolver& resolver) {
 }
 
 Platform::Task<> ProgressItemsPage::Initialize() {
+    std::vector<const ZazeZode::Core::IConfigData*> items;
     std::vector<Platform::DebugPickerOption> options;
     for (const ZazeZode::Game::ItemProgressData& row : config_->Items) {
         const ZazeZode::Game::MergeItemData* item = storage_->GetItemData(row.KeyName.ToString());
         const auto* description =
             item != nullptr ? item->GetComponent<ZazeZode::Game::DescriptionComponent>() : nullptr;
+        items.push_back(item);
         options.push_back(
             {description != nullptr
                  ? ZazeZode::Modules::Localization::LocalizationUtils::Localize(description->Name)
                  : std::string()});
     }
+    // Named: g++ 12 mishandles temporaries in a co_await operand.
+    Platform::Task<std::vector<std::shared_ptr<const Platform::Sprite>>> loading =
+        GetEntityIcons(std::move(items));
+    std::vector<std::shared_ptr<const Platform::Sprite>> icons = co_await std::move(loading);
+    for (std::size_t i = 0; i < options.size(); ++i) options[i].icon = std::move(icons[i]);
     AddIndexPicker(std::move(options), itemIndex_, "Айтем");
     AddButtonRow(
         {{"Открыть", [this] { TryUnlockItem(); }}, {"Заспавнить", [this] { SpawnItem(); }}});
-    co_return;
 }
 
 const ZazeZode::Game::ItemProgressData* ProgressItemsPage::ChosenRow() const {

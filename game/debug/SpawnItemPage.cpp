@@ -27,17 +27,22 @@ void SpawnItemPage::Inject(Platform::IObjectResolver& resolver) {
 
 Platform::Task<> SpawnItemPage::Initialize() {
     availableItems_.clear();
-    std::vector<Platform::DebugPickerOption> options;
     for (const ZazeZode::Game::MergeItemTitleData& entry : config_->DataList()) {
         const ZazeZode::Game::MergeItemData* row = entry.EntityData().get();
-        if (row == nullptr || IsEnemy(*row)) continue;
-        availableItems_.push_back(row);
-        options.push_back({OptionText(*row)});
+        if (row != nullptr && !IsEnemy(*row)) availableItems_.push_back(row);
+    }
+    // Named: g++ 12 mishandles temporaries in a co_await operand.
+    Platform::Task<std::vector<std::shared_ptr<const Platform::Sprite>>> loading =
+        GetEntityIcons(std::vector<const ZazeZode::Core::IConfigData*>(availableItems_.begin(),
+                                                                       availableItems_.end()));
+    std::vector<std::shared_ptr<const Platform::Sprite>> icons = co_await std::move(loading);
+    std::vector<Platform::DebugPickerOption> options;
+    for (std::size_t i = 0; i < availableItems_.size(); ++i) {
+        options.push_back({OptionText(*availableItems_[i]), std::move(icons[i])});
     }
     AddIndexPicker(std::move(options), itemIndex_, "Айтем");
     AddButtonRow(
         {{"Создать", [this] { SpawnItem(); }}, {"Очистить поле", [this] { ClearFieldItems(); }}});
-    co_return;
 }
 
 std::string SpawnItemPage::OptionText(const ZazeZode::Game::MergeItemData& row) const {

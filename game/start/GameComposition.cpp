@@ -2,6 +2,7 @@
 
 #include "debug/sheet/DebugRegistration.h"
 #include "game/battle/BattleRegistration.h"
+#include "game/battle/screens/equipments/EquipmentScreensRegistration.h"
 #include "game/board/model/chests/ChestsRegistration.h"
 #include "game/board/model/interactions/InteractionsRegistration.h"
 #include "game/board/model/items/ItemsRegistration.h"
@@ -33,11 +34,15 @@
 #include "game/economy/subscription/SubscriptionRegistration.h"
 #include "game/economy/upgrades/UpgradesRegistration.h"
 #include "game/start/GameStartRegistration.h"
+#include "game/ui/ads/AdsButtonsRegistration.h"
 #include "game/ui/alerts/AlertsRegistration.h"
 #include "game/ui/board/BoardUIRegistration.h"
 #include "game/ui/chain/ChainRegistration.h"
+#include "game/ui/chest/ChestRegistration.h"
 #include "game/ui/energy/EnergyInfoRegistration.h"
 #include "game/ui/main/MainUIRegistration.h"
+#include "game/ui/prices/PricesRegistration.h"
+#include "game/ui/rewards/RewardsRegistration.h"
 #include "services/codes/CodesRegistration.h"
 #include "services/gameserver/GameServerRegistration.h"
 #include "services/promotion/TWGamesRegistration.h"
@@ -119,6 +124,8 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/economy/buffs", &BuffsRegistration::Register},
         {"game/economy/boosts", &BoostsRegistration::Register},
         {"game/battle", &Game::Managers::Battle::BattleRegistration::Register},
+        {"game/battle/screens/equipments",
+         &Game::UI::Equipments::EquipmentScreensRegistration::Register},
         {"game/economy/availability", &AvailabilityRegistration::Register},
         {"game/ui/board", &Game::UI::Board::BoardUIRegistration::Register},
         {"game/ui/main", &Game::UI::Main::MainUIRegistration::Register},
@@ -128,6 +135,10 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/economy/processors", &ProcessorsRegistration::Register},
         {"game/economy/feats (checkers)", &FeatsRegistration::RegisterCheckers},
         {"game/board/scene", &BoardSceneRegistration::Register},
+        {"game/ui/prices", &Game::UI::PricesRegistration::Register},
+        {"game/ui/rewards", &Game::UI::RewardsRegistration::Register},
+        {"game/ui/ads", &Game::UI::AdsButtonsRegistration::Register},
+        {"game/ui/chest", &Game::UI::ChestRegistration::Register},
         {"game/debug", &Debug::GameDebugRegistration::Register},
         {"game/start", &GameStartRegistration::Register},
     };

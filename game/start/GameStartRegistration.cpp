@@ -26,17 +26,9 @@ void GameStartRegistration::Register(ZazeZode::Core::Registry& registry) {
                     "prefabs/screens/MainPlaceholder");
     registry.Screen(ScreenKeys::LoadingOrder::GameLoader, "GameLoader", GameOrderKeys::LoadingOrder,
                     "prefabs/screens/GameLoader");
-    // Plain stand-ins until the battle's and the adventure's screens are built.
+    // A plain stand-in until the loading screen is built.
     registry.Screen(ScreenKeys::LoadingOrder::Loading, "Loading", GameOrderKeys::LoadingOrder,
                     "prefabs/screens/LoadingPlaceholder");
-    registry.Screen(ScreenKeys::MainOrder::Battle, "Battle", GameOrderKeys::MainOrder,
-                    "prefabs/screens/BattlePlaceholder");
-    registry.Screen(ScreenKeys::MainOrder::ChestForBattle, "ChestForBattle",
-                    GameOrderKeys::MainOrder, "prefabs/screens/ChestForBattlePlaceholder");
-    registry.Screen(ScreenKeys::MainOrder::EndBattle, "EndBattle", GameOrderKeys::MainOrder,
-                    "prefabs/screens/EndBattlePlaceholder");
-    registry.Screen(ScreenKeys::MainOrder::Equipments, "Equipments", GameOrderKeys::MainOrder,
-                    "prefabs/screens/EquipmentsPlaceholder");
 }
 
 }  // namespace Tarnwell

@@ -117,6 +117,10 @@ bool GraphicDrawContext::AddAsQuads(const Mesh& mesh, float textureWidth, float 
     return true;
 }
 
+TextureCache& GraphicDrawContext::Textures() const {
+    return renderer_->textures_;
+}
+
 TextureId GraphicDrawContext::TextureOf(const std::shared_ptr<const Image>& image) const {
     return renderer_->textures_.Get(image);
 }

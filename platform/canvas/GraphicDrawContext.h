@@ -12,6 +12,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Image.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/TextureCache.h"
 
 namespace Platform {
 
@@ -20,6 +21,7 @@ class CanvasRenderer;
 class FontLibrary;
 class TextLayouter;
 class TextRenderer;
+class TextureCache;
 
 // A local rect's bounding box under a placement, in its target's pixels.
 RectF PixelBoundsOf(const Matrix2D& toPixels, const Rect& local);
@@ -52,6 +54,7 @@ public:
                       const std::shared_ptr<const Image>& source = nullptr);
 
     // Shared caches.
+    TextureCache& Textures() const;
     TextureId TextureOf(const std::shared_ptr<const Image>& image) const;
     // A texture of the image with its alpha inverted (for holes with a shape).
     TextureId InvertedTextureOf(const std::shared_ptr<const Image>& image) const;

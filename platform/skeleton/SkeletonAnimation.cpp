@@ -1,5 +1,6 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 
+#include "platform/canvas/GraphicDrawContext.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Transform.h"
@@ -18,6 +19,13 @@ void SkeletonAnimation::Draw(SortedDrawList& list, const Matrix2D& worldToTarget
     if (skeleton == nullptr) return;
     DrawSkeleton(*skeleton, worldToTarget * SkeletonToWorld(), Tinted(ColorF::White()), textures,
                  list.Begin(sortingLayer_, sortingOrder_), ScratchMesh());
+}
+
+void SkeletonAnimation::DrawWorld(GraphicDrawContext& context) {
+    Skeleton* skeleton = GetSkeleton();
+    if (skeleton == nullptr) return;
+    DrawSkeleton(*skeleton, context.WorldToPixels() * SkeletonToWorld(), Tinted(ColorF::White()),
+                 context.Textures(), context.List(), ScratchMesh());
 }
 
 void SkeletonAnimation::DrawAll(Node& root, SortedDrawList& list, const Matrix2D& worldToTarget,

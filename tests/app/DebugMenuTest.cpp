@@ -13,6 +13,7 @@
 #include "core/contracts/codes/ICodesManager.h"
 #include "core/contracts/debug/IDebugManager.h"
 #include "core/contracts/save/ISaveSuppressor.h"
+#include "core/currency/CurrencyConfig.h"
 #include "core/currency/CurrencyManager.h"
 #include "core/files/IFilesManager.h"
 #include "core/save/DefaultSaveSuppressor.h"
@@ -26,7 +27,9 @@
 #include "game/board/model/progress/ProgressItemsManager.h"
 #include "game/board/model/progression/ProgressionManager.h"
 #include "game/board/model/slots/SlotsManager.h"
+#include "game/data/energy/EnergyConfig.h"
 #include "game/data/feats/FeatsMilestoneConfig.h"
+#include "game/data/merge/components/DescriptionComponent.h"
 #include "game/data/progress/ProgressItemsConfig.h"
 #include "game/data/progression/ProgressionConfig.h"
 #include "game/data/rewards/FieldReward.h"
@@ -119,6 +122,18 @@ public:
         return DebugTests::OpenPage<TPage>(*scope);
     }
     HeadlessGame& Game() { return game_; }
+    // A press and a release on a cell as the sheet last drew it, below its label.
+    void TapCell(const Platform::DebugCell& cell) {
+        const std::optional<Platform::RectF> rect = Sheet()->CellRect(cell.id);
+        ASSERT_TRUE(rect) << cell.text << " was not drawn";
+        const Platform::Vector2 middle{rect->x + rect->width / 2.0f,
+                                       float(kHeight) - (rect->y + rect->height * 0.8f)};
+        for (auto kind :
+             {Platform::InputEventKind::PointerDown, Platform::InputEventKind::PointerUp}) {
+            game_.Input().Queue().Push(Platform::InputEvent::Pointer(kind, 0, middle));
+            game_.Frames(2);
+        }
+    }
 
     int quits = 0;
 
@@ -148,7 +163,7 @@ TEST(DebugMenuTest, ACodeTurnsTheMenuOnItsRootLinksEveryGamePageAndEachOpensThro
         (std::vector<std::string>{
             "Сейвы", "Выдача валюты", "Уровень бункера", "Уровень квестов", "Заспавнить айтем",
             "Получить врага", "Выдача энергии", "Выдача боевых шмоток", "Выдача мирных шмоток",
-            "Уровень приключения", "Открытие фичей", "Simulated Ad Network"}));
+            "Уровень приключения", "Открытие фичей", "Сундуки", "Simulated Ad Network"}));
     for (const auto& link :
          std::vector<std::shared_ptr<Platform::DebugCell>>(sheet.InitialPage().Cells())) {
         sheet.InitialPage().Click(link->id);
@@ -170,6 +185,13 @@ TEST(DebugMenuTest, ACodeTurnsTheMenuOnItsRootLinksEveryGamePageAndEachOpensThro
     game.Open<ZazeZode::Modules::Currency::Debug::CurrencyPage>();
     game.Game().Frames(2);
     game.Game().Shot("debug-currency-page", 150);
+    // A picker lists its rows with the rows' icons.
+    auto* spawn = game.Open<Tarnwell::Debug::SpawnItemPage>();
+    game.Game().Frames(2);
+    game.TapCell(*CellNamed(*spawn, "Айтем"));
+    game.Game().Frames(2);
+    game.Game().Shot("debug-item-picker", 150);
+    EXPECT_EQ(CellNamed(*spawn, "Айтем")->active, 0) << "opening the list picks nothing";
 
     ASSERT_TRUE(game.Game().StepUntil([&] {
         return !game.Resolve<ZazeZode::Core::ICodesManager>()->ApplyCode("DEBUGOFF").IsFaulted();
@@ -286,11 +308,30 @@ TEST(DebugMenuTest, TheBoardAndResourcePagesPutItemsEnergiesAndCurrenciesInTheGa
                              [](const auto& slot) { return !slot.IsEmpty(); });
     };
 
+    // Each picker shows its row's icon where the row has one.
+    const auto iconsShown = [](const Platform::DebugSheetPage& page, const std::string& label,
+                               const std::vector<const ZazeZode::Core::IConfigData*>& rows) {
+        const Platform::DebugCell& picker = *CellNamed(page, label);
+        EXPECT_EQ(picker.options.size(), rows.size()) << page.Title();
+        std::size_t shown = 0;
+        for (std::size_t i = 0; i < rows.size() && i < picker.options.size(); ++i) {
+            const auto* description =
+                rows[i] ? rows[i]->GetComponent<ZazeZode::Game::DescriptionComponent>() : nullptr;
+            const bool has = description != nullptr && description->Icon.IsSet();
+            EXPECT_EQ(picker.options[i].icon != nullptr, has) << picker.options[i].text;
+            shown += picker.options[i].icon != nullptr;
+        }
+        return shown;
+    };
+
     auto* spawn = game.Open<Tarnwell::Debug::SpawnItemPage>();
     ASSERT_NE(spawn, nullptr);
     for (const ZazeZode::Game::MergeItemData* row : spawn->AvailableItems()) {
         EXPECT_EQ(row->Prefix().rfind("Enemy/", 0), std::string::npos) << row->Title();
     }
+    EXPECT_GT(iconsShown(*spawn, "Айтем",
+                         {spawn->AvailableItems().begin(), spawn->AvailableItems().end()}),
+              20U);
     const auto before = filled();
     Pick(*spawn, "Айтем", 2);
     Press(*spawn, "Создать");
@@ -324,6 +365,11 @@ TEST(DebugMenuTest, TheBoardAndResourcePagesPutItemsEnergiesAndCurrenciesInTheGa
         });
     auto* energies = game.Open<ZazeZode::Modules::Currency::Debug::EnergyPage>();
     ASSERT_NE(energies, nullptr);
+    std::vector<const ZazeZode::Core::IConfigData*> energyRows;
+    for (const auto& [key, amount] : energy->Energies()) {
+        energyRows.push_back(game.Resolve<ZazeZode::Game::EnergyConfig>()->Find(key.ToString()));
+    }
+    EXPECT_EQ(iconsShown(*energies, "Айтем", energyRows), energyRows.size());
     Press(*energies, "Установить");
     EXPECT_EQ(energy->GetEnergyAmount(first), 100);
     Type(*energies, "Количество", "2147483647");
@@ -338,6 +384,10 @@ TEST(DebugMenuTest, TheBoardAndResourcePagesPutItemsEnergiesAndCurrenciesInTheGa
     auto currencies = game.Resolve<ZazeZode::Core::ICurrencyManager>();
     auto* currency = game.Open<ZazeZode::Modules::Currency::Debug::CurrencyPage>();
     ASSERT_NE(currency, nullptr);
+    const auto currencyRows =
+        game.Resolve<ZazeZode::Modules::Currency::CurrencyConfig>()->GetDataList();
+    EXPECT_EQ(iconsShown(*currency, "Валюта", {currencyRows.begin(), currencyRows.end()}),
+              currencyRows.size());
     Press(*currency, "Выдать много");
     for (const auto& key : currencies->Currencies()) {
         EXPECT_EQ(currencies->GetAmount(key), 8.988465674311579E+307) << key.ToString();
@@ -387,6 +437,10 @@ TEST(DebugMenuTest, TheEquipmentAndSavePagesHandOutPiecesResetTheSaveAndOpenTheA
     Type(*bunker, "Количество", "0");
     Press(*bunker, "выдать");
     EXPECT_EQ(owned(), before + 3);
+    // A count in the billions adds what one press may.
+    Type(*bunker, "Количество", "2147483647");
+    Press(*bunker, "выдать");
+    EXPECT_EQ(owned(), before + 3 + Tarnwell::Debug::PeaceEquipmentPage::MaxCount);
 
     auto* ads = game.Open<ZazeZode::Modules::MediationAds::Debug::MediationAdsPage>();
     ASSERT_NE(ads, nullptr);

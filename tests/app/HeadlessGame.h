@@ -121,6 +121,7 @@ public:
         input_->Queue().Push(event);
         Frames(1);
     }
+    Platform::Input& Input() { return *input_; }
     // A press and a release on the middle of a node's rect.
     void Tap(Platform::Node& node) {
         const auto corners = node.GetRectTransform()->GetWorldCorners();

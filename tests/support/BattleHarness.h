@@ -380,14 +380,14 @@ public:
                    std::function<std::string(Platform::Transform*)> unitOf)
         : journal_(journal), kind_(std::move(kind)), unitOf_(std::move(unitOf)) {}
 
-    void ShowAlert(std::shared_ptr<const Tarnwell::Game::Battle::EffectInfo> info,
+    void ShowAlert(const Tarnwell::Game::Battle::EffectInfo* info,
                    Platform::Transform* unitParent) override {
         std::string line = kind_ + " on " + unitOf_(unitParent);
         if (const auto* health =
-                dynamic_cast<const Tarnwell::Game::Battle::ChangeHealthEffectInfo*>(info.get())) {
+                dynamic_cast<const Tarnwell::Game::Battle::ChangeHealthEffectInfo*>(info)) {
             line += " " + std::to_string(static_cast<int>(health->ChangeHealth));
         } else if (const auto* poison =
-                       dynamic_cast<const Tarnwell::Game::Battle::PoisonTickInfo*>(info.get())) {
+                       dynamic_cast<const Tarnwell::Game::Battle::PoisonTickInfo*>(info)) {
             line += " x" + std::to_string(poison->Count);
         }
         journal_.push_back(line);

@@ -87,7 +87,8 @@ class AddressedIcon final : public ZazeZode::Core::BaseComponent,
                             public IRowComponent,
                             public ZazeZode::Core::IAddressableIconComponent {
 public:
-    explicit AddressedIcon(std::string guid) : icon_{std::move(guid), {}} {}
+    explicit AddressedIcon(std::string guid, std::string address = {})
+        : icon_{std::move(guid), std::move(address)} {}
     std::string Title() const override { return "icon"; }
     const Platform::AssetReference& Icon() const override { return icon_; }
 
@@ -171,6 +172,7 @@ TEST_F(PageFrameworkTest, TheContainerReleasesEveryLoadItStartedAndServesAgainAf
 TEST_F(PageFrameworkTest, AConfigPickerShowsEachEntrysPrefixTitleAndIcon) {
     RowsConfig config;
     config.AddRow("Weapon/", "Sword").AddComponent(std::make_shared<AddressedIcon>("sword"));
+    config.AddRow("", "Axe").AddComponent(std::make_shared<AddressedIcon>("", "icons/axe"));
     RowData& held = config.AddRow("", "Shield");
     held.AddComponent(std::make_shared<AddressedIcon>(""));
     auto heldIcon = std::make_shared<HeldIcon>();
@@ -183,11 +185,13 @@ TEST_F(PageFrameworkTest, AConfigPickerShowsEachEntrysPrefixTitleAndIcon) {
     int chosen = -1;
     const int id = Await(page.AddConfigPicker(config, 2, "Row", [&](int i) { chosen = i; }));
     const Platform::DebugCell& picker = *page.FindCell(id);
-    ASSERT_EQ(picker.options.size(), 3U);
+    ASSERT_EQ(picker.options.size(), 4U);
     EXPECT_EQ(picker.options[0].text, "Weapon/Sword");
     EXPECT_EQ(picker.options[0].icon->name, "sword");
-    EXPECT_EQ(picker.options[1].icon, heldIcon->sprite) << "an empty GUID falls back";
-    EXPECT_EQ(picker.options[2].icon, nullptr);
+    ASSERT_NE(picker.options[1].icon, nullptr) << "an address serves as well as a GUID";
+    EXPECT_EQ(picker.options[1].icon->name, "axe");
+    EXPECT_EQ(picker.options[2].icon, heldIcon->sprite) << "an unset reference falls back";
+    EXPECT_EQ(picker.options[3].icon, nullptr);
     EXPECT_EQ(picker.active, 2);
     page.Choose(id, 1);
     EXPECT_EQ(chosen, 1);
@@ -200,6 +204,19 @@ TEST_F(PageFrameworkTest, AConfigPickerShowsEachEntrysPrefixTitleAndIcon) {
     ASSERT_TRUE(RunUntil([&] { return failing.IsCompleted(); }));
     EXPECT_TRUE(failing.IsFaulted());
     EXPECT_EQ(page.Cells().size(), 1U) << "no picker when one option fails";
+
+    // A page's own pickers take the icons softly: a broken one is logged and left out.
+    const std::vector<const ZazeZode::Core::IConfigData*> rows = {
+        broken.GetDataList()[1], nullptr, config.GetDataList()[0], config.GetDataList()[3]};
+    const std::vector<std::shared_ptr<const Platform::Sprite>> icons =
+        Await(page.GetEntityIcons(rows));
+    ASSERT_EQ(icons.size(), 4U);
+    EXPECT_EQ(icons[0], nullptr);
+    EXPECT_EQ(icons[1], nullptr);
+    ASSERT_NE(icons[2], nullptr);
+    EXPECT_EQ(icons[2]->name, "sword");
+    EXPECT_EQ(icons[3], nullptr);
+    EXPECT_TRUE(log_.Contains(Platform::LogLevel::Error, "broken picture"));
 }
 
 TEST_F(PageFrameworkTest, ClosingAPageReleasesExactlyItsIconsAndEndsItsHandlers) {

@@ -148,8 +148,8 @@ TEST(GamePrefabsTest, EveryPrefabBuildsWithTheProgramsComponents) {
     }
     EXPECT_GT(checked, 0) << "no prefabs found";
     EXPECT_EQ(loaders, 1);
-    // The main screen and the battle's five stand-ins.
-    EXPECT_EQ(placeholders, 6);
+    // The main screen and the loading screen.
+    EXPECT_EQ(placeholders, 2);
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ void ApplyPoisonSystem::OnUpdate(float /*deltaTime*/) {
         if (poison == nullptr || !target.IsAlive() || !Roll(poison->Chance)) continue;
         target.Set<Poison>(poisonData_->Count, poisonData_->DamagePercentValue);
         if (alert_) {
-            alert_->ShowAlert(std::make_shared<PoisonTickInfo>(poisonData_->Count),
-                              AlertAnchorOf(target));
+            const PoisonTickInfo ticks(poisonData_->Count);
+            alert_->ShowAlert(&ticks, AlertAnchorOf(target));
         }
         Platform::Log::Debug("Apply Poison !!!");
     }

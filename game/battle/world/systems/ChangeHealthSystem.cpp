@@ -38,8 +38,8 @@ void ChangeHealthSystem::OnUpdate(float /*deltaTime*/) {
         const float next =
             std::min(std::max(0.0f, health.currentValue.Value() + change), health.maxValue);
         if (alert_) {
-            alert_->ShowAlert(std::make_shared<ChangeHealthEffectInfo>(change),
-                              AlertAnchorOf(unit));
+            const ChangeHealthEffectInfo changed(change);
+            alert_->ShowAlert(&changed, AlertAnchorOf(unit));
         }
         health.currentValue.SetValue(next);
         if (change < 0.0f) {

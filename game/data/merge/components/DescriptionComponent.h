@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/configs/AddressableIconSource.h"
 #include "core/configs/BaseComponent.h"
 #include "core/currency/ICurrencyComponent.h"
 #include "game/data/energy/IEnergyComponent.h"
@@ -13,12 +14,14 @@
 namespace ZazeZode::Game {
 
 // The display name, description (terms) and icon of a row. It belongs to every entity config
-// (its typed or base list), so it takes the component roles of the game's configs.
+// (its typed or base list), so it takes the component roles of the game's configs; its icon
+// is the row's addressable icon, as the debug menu's pickers show it.
 class DescriptionComponent : public Core::BaseComponent,
                              public IMergeItemComponent,
                              public IEnergyComponent,
                              public IPeaceEquipmentComponent,
-                             public Modules::Currency::ICurrencyComponent {
+                             public Modules::Currency::ICurrencyComponent,
+                             public Core::AddressableIconSource {
     BUNKER_TYPE("ZazeZode.Game", DescriptionComponent, "ZazeZode.Game")
 
 public:
@@ -32,6 +35,9 @@ public:
         fields("Description", Description);
         fields("Icon", Icon);
     }
+
+protected:
+    const Platform::AssetReference& IconReference() const override { return Icon; }
 };
 
 }  // namespace ZazeZode::Game
