@@ -29,6 +29,7 @@
 #include "platform/device/SdlClipboard.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/FilePreferences.h"
+#include "platform/reactive/MessageBus.h"
 #include "platform/store/DesktopStore.h"
 #include "services/adnetwork/MediationAdsModuleConfig.h"
 #include "services/ads/AdsModuleConfig.h"
@@ -71,6 +72,8 @@ std::shared_ptr<Core::BehaviourInjectAdapter> PlatformAdapter(const CompositionS
     adapter->AddBehaviour<Platform::FilePreferences, Platform::IPreferences>(
         std::make_shared<Platform::FilePreferences>(
             Platform::FilePreferences::InDataFolder(settings.dataDir)));
+    // The process-wide bus of the board's messages (drags, feed previews, board alerts).
+    adapter->AddBehaviour(std::make_shared<Platform::MessageBus>());
     return adapter;
 }
 

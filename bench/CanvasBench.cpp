@@ -66,7 +66,8 @@ struct BusyCanvas {
 
     void Frame(bool submit) {
         list.Reset();
-        list.AddClear(Color{0x20, 0x30, 0x40, 255});
+        // A frame unlike the last one, so that it is drawn in full and not kept.
+        list.AddClear(Color{0x20, 0x30, static_cast<std::uint8_t>(0x40 + (++frame & 1)), 255});
         renderer->FitToScreen(scenes);
         scenes.RunLayout();
         renderer->Draw(scenes, list);
@@ -81,6 +82,7 @@ struct BusyCanvas {
     std::unique_ptr<CanvasRenderer> renderer;
     SceneManager scenes;
     DrawList list;
+    int frame = 0;
 };
 
 void BM_CanvasFrame(benchmark::State& state) {

@@ -38,7 +38,8 @@ struct Scene {
 
     void DrawFrame(bool meshes, float side) {
         list.Reset();
-        list.AddClear(Color{0x20, 0x30, 0x40, 255});
+        // A frame unlike the last one, so that it is drawn in full and not kept.
+        list.AddClear(Color{0x20, 0x30, static_cast<std::uint8_t>(0x40 + (++frame & 1)), 255});
         const TextureId texture = textures->Get(icon);
         const SpriteFrame frame{texture, 64, 64, RectF{0, 0, 64, 64}, {}};
         for (int i = 0; i < 1500; ++i) {
@@ -69,6 +70,7 @@ struct Scene {
     std::shared_ptr<const Image> icon;
     std::vector<TextLayout> labels;
     DrawList list;
+    int frame = 0;
     Mesh mesh;
 };
 

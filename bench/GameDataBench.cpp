@@ -1,14 +1,18 @@
-// The board's design data: loading and initialising every config of the built-in content
-// folder as the configs module does at start-up, and the merge lookup of the next grade.
+// The design data: loading and initialising every config of the program from the built-in
+// content folder as the configs module does at start-up, against a bare parse of the same
+// texts with the same parser (the program prints the ratio of their process CPU, workers
+// included; goal: 1.2 or less), and the merge lookup of the next grade.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <set>
 #include <vector>
 
+#include "RatioReporter.h"
+#include "app/CoreComposition.h"
 #include "core/composition/Registry.h"
 #include "core/configs/ConfigsFolder.h"
 #include "core/configs/ConfigsManager.h"
-#include "game/data/GameDataRegistration.h"
 #include "game/data/chains/ItemChainsConfig.h"
 #include "game/data/merge/MergeConfig.h"
 #include "platform/async/MainLoop.h"
@@ -26,14 +30,19 @@ private:
     std::vector<Core::ConfigText> texts_;
 };
 
-// The design data's registrations, made once; each call gives fresh configs.
+// The program's registrations, made once; each call gives fresh configs.
 Core::ConfigSet MakeConfigs() {
-    static const Core::Registry registry = [] {
-        Core::Registry made;
-        Game::GameDataRegistration::Register(made);
-        return made;
-    }();
-    return registry.MakeConfigs();
+    static const std::shared_ptr<const Core::Registry> registry = Bunker::MakeProgramRegistry();
+    return registry->MakeConfigs();
+}
+
+// The texts a load reads: those named by a config of the program.
+std::vector<Core::ConfigText> LoadedTexts() {
+    std::set<std::string> keys;
+    for (const auto& config : MakeConfigs().JsonConfigs()) keys.insert(config->Key());
+    std::vector<Core::ConfigText> texts = Core::ConfigsFolder(BUNKER_CONTENT_DIR).DefaultConfigs();
+    std::erase_if(texts, [&](const Core::ConfigText& text) { return !keys.contains(text.Name); });
+    return texts;
 }
 
 bool LoadAll(Platform::MainLoop& loop, std::shared_ptr<Core::IConfigsModule> texts,
@@ -55,21 +64,42 @@ void BM_LoadContentConfigs(benchmark::State& state) {
         benchmark::DoNotOptimize(configs.Get<Game::MergeConfig>()->GetIdList().size());
     }
 }
-BENCHMARK(BM_LoadContentConfigs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadContentConfigs)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // The same texts already in memory: parsing, building rows and the caches only.
 void BM_LoadConfigTexts(benchmark::State& state) {
     Platform::MainLoop loop(2);
     Platform::MainLoop::Scope scope(loop);
-    auto texts =
-        std::make_shared<TextsInMemory>(Core::ConfigsFolder(BUNKER_CONTENT_DIR).DefaultConfigs());
+    auto texts = std::make_shared<TextsInMemory>(LoadedTexts());
+    // Making the configs and dropping them again is not loading.
     for (auto _ : state) {
-        const Core::ConfigSet configs = MakeConfigs();
-        if (!LoadAll(loop, texts, configs)) state.SkipWithError("the content did not load");
-        benchmark::DoNotOptimize(configs.Get<Game::MergeConfig>()->GetIdList().size());
+        state.PauseTiming();
+        auto configs = std::make_unique<Core::ConfigSet>(MakeConfigs());
+        state.ResumeTiming();
+        if (!LoadAll(loop, texts, *configs)) state.SkipWithError("the content did not load");
+        benchmark::DoNotOptimize(configs->Get<Game::MergeConfig>()->GetIdList().size());
+        state.PauseTiming();
+        configs.reset();
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LoadConfigTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadConfigTexts)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The reference: the same texts parsed into documents by the parser the load uses, and the
+// documents dropped, one after another.
+void BM_ParseConfigTexts(benchmark::State& state) {
+    const std::vector<Core::ConfigText> texts = LoadedTexts();
+    std::size_t bytes = 0;
+    for (const Core::ConfigText& text : texts) bytes += text.Text.size();
+    for (auto _ : state) {
+        for (const Core::ConfigText& text : texts) {
+            benchmark::DoNotOptimize(nlohmann::ordered_json::parse(text.Text).size());
+        }
+    }
+    state.SetLabel(std::to_string(texts.size()) + " texts, " + std::to_string(bytes / 1024) +
+                   " KiB");
+}
+BENCHMARK(BM_ParseConfigTexts)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Every chained item key in turn, the top items' features open.
 void BM_NextItemGrade(benchmark::State& state) {
@@ -97,3 +127,10 @@ void BM_NextItemGrade(benchmark::State& state) {
 BENCHMARK(BM_NextItemGrade);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return BenchRatios::RunWithRatios(
+        argc, argv,
+        {{"config load / bare parse, process CPU", "BM_LoadConfigTexts/process_time",
+          "BM_ParseConfigTexts/process_time", BenchRatios::RatioOf::Cpu}});
+}

@@ -1,19 +1,24 @@
 // Saving and restoring a game's worth of states: 45 states of about 11 KB of JSON each,
 // 500 KB in all, through the real coder and files service into snapshot folders. A save is
 // measured as shipped (every file and folder flushed, the files side by side on the worker
-// pool), with the files flushed one after another, and with no flush at all; the program
-// prints what durability costs as the ratio of the first to the last. The folder is below
+// pool), with the files flushed one after another, and with no flush at all. The reference is
+// writing the same bytes into the same files without a flush: a new folder of state files,
+// the manifest and the pointer put in place by rename, the oldest folder removed as the save
+// cleans up. The program prints the shipped save's process CPU (workers included) against the
+// reference's (goal: 1.5 or less), and what durability costs in wall time. The folder is below
 // $BUNKER_BENCH_DIR, else the temporary folder: on a RAM disk flushing costs nothing.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "common/masked/PLong.h"
 #include "core/coder/Base64Coder.h"
 #include "core/files/IFilesModuleConfig.h"
@@ -21,6 +26,7 @@
 #include "core/files/PosixFileWriter.h"
 #include "core/save/BaseSavable.h"
 #include "core/save/LocalSaveAdapter.h"
+#include "core/save/LocalSnapshotStore.h"
 #include "core/save/SaveAdapterState.h"
 #include "core/save/SaveManager.h"
 #include "core/save/SaveModuleConfig.h"
@@ -82,6 +88,14 @@ public:
     Result Write(const std::string& path, std::string_view bytes, bool durable) override {
         return real_.Write(path, bytes, durable && flush_ != Flush::None);
     }
+    Result WriteFiles(const std::vector<FileBytes>& files) override {
+        if (flush_ == Flush::Durable) return real_.WriteFiles(files);
+        for (const FileBytes& file : files) {
+            Result written = real_.Write(file.path, file.bytes, false);
+            if (!written.Success()) return written;
+        }
+        return flush_ == Flush::OneByOne ? SyncFiles(PathsOf(files)) : Result();
+    }
     Result SyncFiles(const std::vector<std::string>& paths) override {
         if (flush_ == Flush::Durable) return real_.SyncFiles(paths);
         if (flush_ == Flush::OneByOne) {
@@ -102,6 +116,12 @@ public:
     Result Remove(const std::string& path) override { return real_.Remove(path); }
 
 private:
+    static std::vector<std::string> PathsOf(const std::vector<FileBytes>& files) {
+        std::vector<std::string> paths;
+        for (const FileBytes& file : files) paths.push_back(file.path);
+        return paths;
+    }
+
     Flush flush_;
     PosixFileWriter real_;
 };
@@ -124,6 +144,7 @@ public:
         Wait(files_->Init());
     }
     ~SaveFolder() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& Path() const { return path_; }
 
     // The states at their defaults and a save module over them, not yet started.
     Module Make() {
@@ -173,9 +194,75 @@ void SaveAllStates(benchmark::State& state, Flush flush) {
     for (const auto& [key, text] : module.manager->SerializedSavables()) bytes += text.size();
     state.counters["json_kb"] = static_cast<double>(bytes) / 1024.0;
 }
-BENCHMARK_CAPTURE(SaveAllStates, Durable, Flush::Durable)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SaveAllStates, FlushedOneByOne, Flush::OneByOne)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SaveAllStates, NoFlush, Flush::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveAllStates, Durable, Flush::Durable)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(SaveAllStates, FlushedOneByOne, Flush::OneByOne)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(SaveAllStates, NoFlush, Flush::None)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+struct SavedFile {
+    std::string name;
+    std::string bytes;
+};
+
+// The files of the snapshot a save wrote, as they lie on the disk.
+std::vector<SavedFile> SnapshotFiles(const std::filesystem::path& snapshots) {
+    std::vector<SavedFile> files;
+    for (const auto& snapshot : std::filesystem::directory_iterator(snapshots)) {
+        for (const auto& entry : std::filesystem::directory_iterator(snapshot.path())) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files.push_back({entry.path().filename().string(),
+                             std::string(std::istreambuf_iterator<char>(in), {})});
+        }
+        break;
+    }
+    return files;
+}
+
+// The reference: the same bytes into the same files, no JSON, no coder, no flush.
+void WriteSameFiles(benchmark::State& state) {
+    std::vector<SavedFile> files;
+    {
+        SaveFolder folder(Flush::None);
+        Module module = folder.Start();
+        module.manager->Save();
+        files = SnapshotFiles(folder.Path() / "Save" / "snapshots");
+    }
+    const std::filesystem::path root = BenchRoot() / "bunker-save-bench-reference";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    PosixFileWriter disk;
+    std::size_t bytes = 0;
+    for (const SavedFile& file : files) bytes += file.bytes.size();
+    int run = 0;
+    const auto folderOf = [&](int index) { return (root / std::to_string(index)).string(); };
+    for (auto _ : state) {
+        const std::string folder = folderOf(run);
+        (void)disk.CreateFolder(folder);
+        for (const SavedFile& file : files) {
+            const bool renamed = file.name == LocalSnapshotStore::ManifestFileName;
+            const std::string path = folder + "/" + file.name;
+            (void)disk.Write(renamed ? path + ".tmp" : path, file.bytes, false);
+            if (renamed) (void)disk.Rename(path + ".tmp", path);
+        }
+        (void)disk.Write((root / "current.tmp").string(), folder, false);
+        (void)disk.Rename((root / "current.tmp").string(), (root / "current").string());
+        if (run >= LocalSaveAdapter::SnapshotsRetain) {
+            const std::string old = folderOf(run - LocalSaveAdapter::SnapshotsRetain);
+            for (const SavedFile& file : files) (void)disk.Remove(old + "/" + file.name);
+            (void)disk.Remove(old);
+        }
+        ++run;
+    }
+    std::filesystem::remove_all(root);
+    state.counters["files"] = static_cast<double>(files.size());
+    state.counters["bytes_kb"] = static_cast<double>(bytes) / 1024.0;
+}
+BENCHMARK(WriteSameFiles)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // A start: the files read and decoded, the states filled on the worker pool.
 void RestoreAllStates(benchmark::State& state) {
@@ -194,37 +281,19 @@ void RestoreAllStates(benchmark::State& state) {
 }
 BENCHMARK(RestoreAllStates)->Unit(benchmark::kMillisecond);
 
-// The console's report, keeping each benchmark's time for the ratios.
-class RatioReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            // With repetitions the mean stands for them all.
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean") continue;
-            times[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const auto durable = reporter.times.find("SaveAllStates/Durable");
-    const auto none = reporter.times.find("SaveAllStates/NoFlush");
-    const auto oneByOne = reporter.times.find("SaveAllStates/FlushedOneByOne");
-    if (durable != reporter.times.end() && none != reporter.times.end() && none->second > 0.0) {
-        std::printf("durable save / save without flush: %.2f\n", durable->second / none->second);
-        if (oneByOne != reporter.times.end()) {
-            std::printf("files flushed one by one / save without flush: %.2f\n",
-                        oneByOne->second / none->second);
-        }
-    }
-    return 0;
+    using BenchRatios::RatioOf;
+    return BenchRatios::RunWithRatios(
+        argc, argv,
+        {{"durable save / the same writes without flush, process CPU",
+          "SaveAllStates/Durable/process_time", "WriteSameFiles/process_time", RatioOf::Cpu},
+         {"save without flush / the same writes, process CPU", "SaveAllStates/NoFlush/process_time",
+          "WriteSameFiles/process_time", RatioOf::Cpu},
+         {"durable save / save without flush, wall", "SaveAllStates/Durable/process_time",
+          "SaveAllStates/NoFlush/process_time", RatioOf::Real},
+         {"files flushed one by one / save without flush, wall",
+          "SaveAllStates/FlushedOneByOne/process_time", "SaveAllStates/NoFlush/process_time",
+          RatioOf::Real}});
 }

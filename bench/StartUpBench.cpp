@@ -1,10 +1,17 @@
-// A cold headless start of the program to LoadingStep End: the scene runtime from the content
-// pack, the root composition, the framework's and the game's start-up steps on a fresh data
-// folder, against the development backend served in-process on 127.0.0.1. Goal: under 300 ms.
+// A cold headless start of the program to its first drawn frame: the scene runtime from the
+// content pack, the root composition, the framework's and the game's start-up steps on a fresh
+// data folder (the loader's fades included: the host's fixed frame steps, drawn on the 540x960
+// software surface), against the development backend served in-process on 127.0.0.1. Its
+// reference is a bare SDL program that opens the same headless surface and draws one frame,
+// run as a process of its own; the program prints the ratio of their wall times (goal: 3 or
+// less) and the start's peak resident memory.
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <atomic>
 #include <filesystem>
@@ -12,12 +19,16 @@
 #include <optional>
 #include <string>
 
+#include "RatioReporter.h"
 #include "app/CompositionSettings.h"
 #include "app/CoreComposition.h"
 #include "app/SceneRuntime.h"
 #include "core/app/AppControllerListener.h"
 #include "core/coder/CoderSettings.h"
+#include "core/contracts/screens/IScreenSystem.h"
+#include "game/data/keys/ScreenKeys.h"
 #include "game/start/AppController.h"
+#include "platform/async/Forget.h"
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/device/IUrlOpener.h"
 #include "platform/engine/EngineHost.h"
@@ -26,6 +37,8 @@
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SoftwareSurface.h"
 #include "tools/devserver/BackgroundDevServer.h"
+
+extern char** environ;
 
 namespace {
 
@@ -38,24 +51,24 @@ public:
     bool OpenUrl(const std::string&) override { return false; }
 };
 
-void BM_ColdStartToEnd(benchmark::State& state) {
-    Platform::Log::SetMinimumLevel(Platform::LogLevel::Error);
-    const fs::path work =
-        fs::temp_directory_path() / ("bunker-startup-bench-" + std::to_string(::getpid()));
-    // The development backend on its own thread for the whole run.
-    DevServer::DevServerOptions backendOptions;
-    backendOptions.dataDir = work / "backend";
-    backendOptions.contentDir = kContent;
-    DevServer::BackgroundDevServer backend(backendOptions);
-    ZazeZode::Common::Utils::AsyncResult<ZazeZode::Core::CoderSettings> coder =
-        ZazeZode::Core::CoderSettings::Load(kContent);
-    if (!coder.Success()) {
-        state.SkipWithError(coder.ErrorMessage().c_str());
-        return;
-    }
-    int run = 0;
-    for (auto _ : state) {
-        const fs::path data = work / ("data-" + std::to_string(run++));
+// The development backend and the coder settings every start shares.
+struct Backend {
+    explicit Backend(const fs::path& work)
+        : server([&] {
+              DevServer::DevServerOptions options;
+              options.dataDir = work / "backend";
+              options.contentDir = kContent;
+              return options;
+          }()),
+          coder(ZazeZode::Core::CoderSettings::Load(kContent)) {}
+    DevServer::BackgroundDevServer server;
+    ZazeZode::Common::Utils::AsyncResult<ZazeZode::Core::CoderSettings> coder;
+};
+
+// The program composed and started headless on a fresh data folder, stepped to its first
+// drawn frame.
+struct StartedProgram {
+    StartedProgram(const Backend& backend, const fs::path& data) {
         std::string failure;
         auto surface = Platform::SoftwareSurface::Create(540, 960, failure);
         auto render = std::make_unique<Platform::SdlRenderBackend>(std::move(surface));
@@ -66,38 +79,121 @@ void BM_ColdStartToEnd(benchmark::State& state) {
         Bunker::CompositionSettings settings;
         settings.contentDir = kContent;
         settings.dataDir = data;
-        settings.backendUrl = backend.Url();
-        settings.coder = coder.Result();
+        settings.backendUrl = backend.server.Url();
+        settings.coder = backend.coder.Result();
         settings.device = std::make_shared<Platform::DesktopDeviceInfo>();
         settings.urlOpener = std::make_shared<RefusingOpener>();
         settings.quitApplication = [] {};
         settings.screensParent = runtime->frameworkRoot;
         const Bunker::Program program = Bunker::ComposeProgram(settings, registry, &*runtime);
-        const std::shared_ptr<Tarnwell::AppController> controller = program.controller;
+        controller = program.controller;
         auto listener = std::make_unique<ZazeZode::Views::App::AppControllerListener>(controller);
         listener->SetScenePresenter(runtime->presenter);
         runtime.reset();
         Platform::EngineHostSettings hostSettings;
         hostSettings.headless = true;
         hostSettings.timing = Platform::FrameTiming::Fixed;
+        host.emplace(std::move(hostSettings), std::move(render), std::move(listener));
+        // The step that reports the first frame drawn also presents it.
+        while (!host->FirstFrameDrawnReported()) {
+            if (!host->Step()) return;
+        }
+        started = true;
+    }
+
+    std::shared_ptr<Tarnwell::AppController> controller;
+    Platform::WebClient webClient;
+    Platform::WebClient::Scope webScope{webClient};
+    std::optional<Platform::EngineHost> host;
+    bool started = false;
+};
+
+fs::path WorkFolder() {
+    return fs::temp_directory_path() / ("bunker-startup-bench-" + std::to_string(::getpid()));
+}
+
+void BM_ColdStartToFirstFrame(benchmark::State& state) {
+    Platform::Log::SetMinimumLevel(Platform::LogLevel::Error);
+    const fs::path work = WorkFolder();
+    const Backend backend(work);
+    if (!backend.coder.Success()) {
+        state.SkipWithError(backend.coder.ErrorMessage().c_str());
+        return;
+    }
+    int run = 0;
+    std::uint64_t frames = 0;
+    for (auto _ : state) {
+        const fs::path data = work / ("data-" + std::to_string(run++));
         {
-            Platform::EngineHost host(std::move(hostSettings), std::move(render),
-                                      std::move(listener));
-            Platform::WebClient webClient;
-            Platform::WebClient::Scope webScope(webClient);
-            while (controller->CurrentLoadingStep().Value() != Tarnwell::LoadingStep::End) {
-                if (!host.Step()) {
-                    state.SkipWithError("the host stopped before the end of start-up");
-                    break;
-                }
-            }
+            StartedProgram program(backend, data);
             state.PauseTiming();
+            if (!program.started) state.SkipWithError("the host stopped before the first frame");
+            frames = program.host->FrameCount();
         }
         fs::remove_all(data);
         state.ResumeTiming();
     }
     fs::remove_all(work);
+    state.counters["frames"] = static_cast<double>(frames);
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mib"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_ColdStartToEnd)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A frame of the started program with nothing changing: the main screen as it stands, or the
+// game loader shown again over it and faded in. Goal for the loader: 0.1 ms or less.
+void IdleFrame(benchmark::State& state, bool loader) {
+    Platform::Log::SetMinimumLevel(Platform::LogLevel::Error);
+    const fs::path work = WorkFolder();
+    {
+        const Backend backend(work);
+        StartedProgram program(backend, work / "data");
+        if (!program.started) {
+            state.SkipWithError("the host stopped before the first frame");
+            return;
+        }
+        if (loader) {
+            auto screens =
+                program.controller->Container()->Resolve<ZazeZode::Core::IScreenSystem>();
+            Platform::Forget(
+                screens->ShowScreen(ZazeZode::Game::ScreenKeys::LoadingOrder::GameLoader, true));
+        }
+        // Settled: animations and fades over.
+        for (int i = 0; i < 120; ++i) program.host->Step();
+        for (auto _ : state) program.host->Step();
+    }
+    fs::remove_all(work);
+}
+BENCHMARK_CAPTURE(IdleFrame, Main, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(IdleFrame, Loader, true)->Unit(benchmark::kMicrosecond);
+
+// The reference: the bare SDL program, started, drawing its frame and ending.
+void BM_BareSdlProgramFrame(benchmark::State& state) {
+    char* arguments[] = {const_cast<char*>(BUNKER_REFERENCE_SDL_FRAME), nullptr};
+    for (auto _ : state) {
+        pid_t child = 0;
+        if (::posix_spawn(&child, BUNKER_REFERENCE_SDL_FRAME, nullptr, nullptr, arguments,
+                          environ) != 0) {
+            state.SkipWithError("the reference program did not start");
+            return;
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the reference program failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_BareSdlProgramFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return BenchRatios::RunWithRatios(
+        argc, argv,
+        {{"cold start to the first frame / bare SDL frame, wall",
+          "BM_ColdStartToFirstFrame/iterations:10", "BM_BareSdlProgramFrame/iterations:20",
+          BenchRatios::RatioOf::Real}});
+}

@@ -135,13 +135,13 @@ public:
     void LoadFromJSON(const std::string& text) { LoadFromJSON(std::string_view(text)); }
     void LoadFromJSON(const char* text) { LoadFromJSON(std::string_view(text)); }
 
-    // Parses on a worker thread; the rows are built back on the main thread.
+    // Parses and builds the rows on a worker thread, which also drops the document: memory is
+    // freed by the thread that took it. Only this config is touched there, and nothing reads
+    // it before loading ends.
     Platform::Task<> LoadFromJSONAsync(std::string text) override {
         // Named, not built in the co_await operand: g++ 12 would destroy it twice there.
-        auto parse = [text = std::move(text)] { return Platform::Json::Parse(text); };
-        Platform::JsonValue value =
-            co_await Common::Utils::SafeTask::RunOnThreadPool(std::move(parse));
-        LoadFromJSON(value);
+        auto load = [this, text = std::move(text)] { LoadFromJSON(std::string_view(text)); };
+        co_await Common::Utils::SafeTask::RunOnThreadPool(std::move(load));
     }
 
     // Throws Platform::JsonError naming the member at fault; the rows stay as they were then.

@@ -17,6 +17,10 @@ namespace ZazeZode::Core {
 class IFileWriter {
 public:
     using Result = Common::Utils::AsyncResult<>;
+    struct FileBytes {
+        std::string path;
+        std::string_view bytes;
+    };
 
     virtual ~IFileWriter() = default;
 
@@ -25,6 +29,15 @@ public:
     virtual Result Write(const std::string& path, std::string_view bytes, bool durable) = 0;
     // Flushes the bytes of files written before; tries every file and gives the first failure.
     virtual Result SyncFiles(const std::vector<std::string>& paths) = 0;
+    // Writes each file as a durable Write does; tries every file and gives the first failure.
+    virtual Result WriteFiles(const std::vector<FileBytes>& files) {
+        Result first;
+        for (const FileBytes& file : files) {
+            Result written = Write(file.path, file.bytes, true);
+            if (!written.Success() && first.Success()) first = written;
+        }
+        return first;
+    }
     // Flushes the names in a folder.
     virtual Result SyncFolder(const std::string& path) = 0;
     // Renames in one step; an existing destination file is replaced, or left whole on failure.

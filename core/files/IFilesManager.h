@@ -59,6 +59,14 @@ public:
     // Makes files written before durable, their bytes and their names in their folders, so
     // that a power cut after it keeps them whole. Flushes every file before failing.
     [[nodiscard]] virtual Result<> FlushFiles(const std::vector<std::string>& paths) = 0;
+    // Encodes each text and writes it as SaveEncodeFile does, each file durable when it
+    // returns, as after FlushFiles. The coder's work runs side by side on the worker pool. An
+    // encoding failure is logged and returned, and nothing is written then.
+    struct FileText {
+        std::string path;
+        std::string_view text;
+    };
+    [[nodiscard]] virtual Result<> SaveEncodeFilesDurably(const std::vector<FileText>& files) = 0;
 
     // Deleting a file that does not exist succeeds.
     [[nodiscard]] virtual Result<> DeleteFile(const std::string& path) = 0;

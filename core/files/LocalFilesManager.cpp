@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "common/security/Utf8Text.h"
 #include "core/files/FileErrorCodes.h"
 #include "core/files/PosixFileWriter.h"
+#include "platform/async/ParallelFor.h"
 #include "platform/async/RunOnThreadPool.h"
 #include "platform/log/Log.h"
 
@@ -182,6 +184,11 @@ LocalFilesManager::Result<> LocalFilesManager::SecureSave(const std::string& pat
 LocalFilesManager::Result<> LocalFilesManager::FlushFiles(const std::vector<std::string>& paths) {
     Result<> synced = writer_->SyncFiles(paths);
     if (!synced.Success()) return synced;
+    return SyncFoldersOf(paths);
+}
+
+LocalFilesManager::Result<> LocalFilesManager::SyncFoldersOf(
+    const std::vector<std::string>& paths) {
     std::set<std::string> folders;
     for (const std::string& path : paths) folders.insert(ParentOf(path));
     for (const std::string& folder : folders) {
@@ -189,6 +196,28 @@ LocalFilesManager::Result<> LocalFilesManager::FlushFiles(const std::vector<std:
         if (!flushed.Success()) return flushed;
     }
     return {};
+}
+
+LocalFilesManager::Result<> LocalFilesManager::SaveEncodeFilesDurably(
+    const std::vector<FileText>& files) {
+    std::vector<std::optional<Result<std::string>>> encoded(files.size());
+    Platform::ParallelFor(files.size(),
+                          [&](std::size_t i) { encoded[i] = coder_->Encode(files[i].text); });
+    std::vector<IFileWriter::FileBytes> bytes;
+    std::vector<std::string> paths;
+    bytes.reserve(files.size());
+    paths.reserve(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!encoded[i]->Success()) {
+            Platform::Log::Error(encoded[i]->ToString());
+            return *encoded[i];
+        }
+        bytes.push_back({files[i].path, encoded[i]->Result()});
+        paths.push_back(files[i].path);
+    }
+    Result<> written = writer_->WriteFiles(bytes);
+    if (!written.Success()) return written;
+    return SyncFoldersOf(paths);
 }
 
 LocalFilesManager::Result<std::string> LocalFilesManager::LoadEncodeFile(

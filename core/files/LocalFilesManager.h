@@ -44,6 +44,7 @@ public:
     Result<> SecureSaveEncodeFile(const std::string& path, std::string_view text) override;
     Result<> SecureSavePrivateEncodeFile(const std::string& path, std::string_view text) override;
     Result<> FlushFiles(const std::vector<std::string>& paths) override;
+    [[nodiscard]] Result<> SaveEncodeFilesDurably(const std::vector<FileText>& files) override;
 
     Result<> DeleteFile(const std::string& path) override;
     bool ExistsFile(const std::string& path) const override;
@@ -78,6 +79,8 @@ public:
     static bool MatchesPattern(std::string_view name, std::string_view pattern);
 
 private:
+    // Flushes the names in the folders of the paths, each folder once.
+    Result<> SyncFoldersOf(const std::vector<std::string>& paths);
     Result<> Encoded(const std::string& path, std::string_view text, bool secure,
                      bool ownerOnly = false);
     Result<> SecureSave(const std::string& path, std::string_view text, bool ownerOnly);

@@ -6,11 +6,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <latch>
+#include <vector>
 
 #include "core/files/FileErrorCodes.h"
-#include "platform/async/MainLoop.h"
-#include "platform/async/ThreadPool.h"
+#include "platform/async/ParallelFor.h"
 
 namespace ZazeZode::Core {
 
@@ -39,10 +38,10 @@ Result SyncFile(const std::string& path) {
     return Flush(path, O_RDONLY, "Cannot flush");
 }
 
-}  // namespace
-
-Result PosixFileWriter::Write(const std::string& path, std::string_view bytes, bool durable) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+// Creates or truncates the file and writes every byte; the descriptor stays open for the
+// caller to flush and close, and is closed on failure.
+Result WriteOpen(const std::string& path, std::string_view bytes, int& fd) {
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return Failure("Cannot create", path, errno);
     std::size_t written = 0;
     while (written < bytes.size()) {
@@ -51,10 +50,27 @@ Result PosixFileWriter::Write(const std::string& path, std::string_view bytes, b
             if (errno == EINTR) continue;
             const int error = errno;
             ::close(fd);
+            fd = -1;
             return Failure("Cannot write", path, error);
         }
         written += static_cast<std::size_t>(count);
     }
+    return {};
+}
+
+Result FirstFailure(std::vector<Result>& results) {
+    for (Result& result : results) {
+        if (!result.Success()) return result;
+    }
+    return {};
+}
+
+}  // namespace
+
+Result PosixFileWriter::Write(const std::string& path, std::string_view bytes, bool durable) {
+    int fd = -1;
+    Result written = WriteOpen(path, bytes, fd);
+    if (!written.Success()) return written;
     if (durable && ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
@@ -66,26 +82,32 @@ Result PosixFileWriter::Write(const std::string& path, std::string_view bytes, b
 }
 
 Result PosixFileWriter::SyncFiles(const std::vector<std::string>& paths) {
-    Platform::MainLoop* loop = Platform::MainLoop::TryCurrent();
     std::vector<Result> results(paths.size());
-    if (loop == nullptr || paths.size() < 2) {
-        for (std::size_t i = 0; i < paths.size(); ++i) results[i] = SyncFile(paths[i]);
-    } else {
-        // The jobs only flush: nothing they do waits for the main thread that waits here.
-        std::latch done(static_cast<std::ptrdiff_t>(paths.size()));
-        Platform::ThreadPool& workers = loop->Workers();
-        for (std::size_t i = 0; i < paths.size(); ++i) {
-            workers.Submit([&, i] {
-                results[i] = SyncFile(paths[i]);
-                done.count_down();
-            });
+    Platform::ParallelFor(paths.size(), [&](std::size_t i) { results[i] = SyncFile(paths[i]); });
+    return FirstFailure(results);
+}
+
+Result PosixFileWriter::WriteFiles(const std::vector<FileBytes>& files) {
+    // Every file written and its write-back started before the first wait, so the disk takes
+    // them together and each flush after finds its data on the way: one pass of the journal,
+    // no thread per file.
+    std::vector<Result> results(files.size());
+    std::vector<int> open(files.size(), -1);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        results[i] = WriteOpen(files[i].path, files[i].bytes, open[i]);
+        if (open[i] >= 0) ::sync_file_range(open[i], 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (open[i] < 0) continue;
+        if (::fdatasync(open[i]) != 0 && results[i].Success()) {
+            results[i] = Failure("Cannot flush", files[i].path, errno);
         }
-        done.wait();
+        // Some file systems report a failed write only here.
+        if (::close(open[i]) != 0 && results[i].Success()) {
+            results[i] = Failure("Cannot close", files[i].path, errno);
+        }
     }
-    for (Result& result : results) {
-        if (!result.Success()) return result;
-    }
-    return {};
+    return FirstFailure(results);
 }
 
 Result PosixFileWriter::SyncFolder(const std::string& path) {

@@ -112,27 +112,27 @@ LocalSaveAdapter::Result LocalSaveAdapter::Save(const SaveTexts& saves) {
     Common::Utils::AsyncResult<std::string> begun = snapshotStore_->BeginSnapshot();
     if (!begun.Success()) return Result(begun);
     const std::string& id = begun.Result();
-    std::vector<std::string> written;
+    std::vector<IFilesManager::FileText> files;
+    files.reserve(saves.size() + 1);
     for (const auto& [key, text] : saves) {
         if (!IsSafeKey(key)) return Result::Failure(-1, Tag + "Not a save key: " + key);
         if (key == state_->SaveKey()) continue;
         std::string path = snapshotStore_->GetStatePathInSnapshot(id, key);
         // A state with a secret is private to the user, and whole or absent.
-        Result saved = SecretMembers::IsNamedIn(text)
-                           ? filesManager_->SecureSavePrivateEncodeFile(path, text)
-                           : filesManager_->SaveEncodeFile(path, text);
-        if (!saved.Success()) return saved;
-        written.push_back(std::move(path));
+        if (SecretMembers::IsNamedIn(text)) {
+            Result saved = filesManager_->SecureSavePrivateEncodeFile(path, text);
+            if (!saved.Success()) return saved;
+            continue;
+        }
+        files.push_back({std::move(path), text});
     }
     state_->LastSaveTime = ServerTime();
-    std::string adapterPath = snapshotStore_->GetStatePathInSnapshot(id, state_->SaveKey());
-    Result saved = filesManager_->SaveEncodeFile(adapterPath, state_->Serialize());
-    if (!saved.Success()) return saved;
-    written.push_back(std::move(adapterPath));
+    const std::string adapterText = state_->Serialize();
+    files.push_back({snapshotStore_->GetStatePathInSnapshot(id, state_->SaveKey()), adapterText});
     // Every state on the disk before the manifest says the snapshot is whole, so that a power
     // cut loses at most this save.
-    Result flushed = filesManager_->FlushFiles(written);
-    if (!flushed.Success()) return flushed;
+    Result saved = filesManager_->SaveEncodeFilesDurably(files);
+    if (!saved.Success()) return saved;
     Result committed = snapshotStore_->Commit(id);
     if (!committed.Success()) return committed;
     activeId_ = id;

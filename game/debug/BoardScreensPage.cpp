@@ -4,7 +4,7 @@
 
 #include "game/board/model/neighbours/NewChainScreenParams.h"
 #include "game/board/scene/items/BaseItemController.h"
-#include "game/board/scene/neighbours/ChainInfoScreenParams.h"
+#include "game/ui/params/ChainInfoScreenParams.h"
 #include "game/data/keys/MergeItemKeys.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/start/AppController.h"
@@ -43,7 +43,7 @@ void BoardScreensPage::ShowChainInfo() {
     if (!screens_) return;
     Platform::Forget(screens_->ShowScreen(
         ScreenKeys::AlertOrder::ChainInfo, false,
-        std::make_shared<Game::Board::ChainInfoScreenParams>(MergeItemKeys::Item::Dog_2)));
+        std::make_shared<Game::UI::ChainInfoScreenParams>(MergeItemKeys::Item::Dog_2)));
 }
 
 void BoardScreensPage::ShowNewChains() {

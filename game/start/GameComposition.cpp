@@ -36,10 +36,10 @@
 #include "game/start/GameStartRegistration.h"
 #include "game/ui/ads/AdsButtonsRegistration.h"
 #include "game/ui/alerts/AlertsRegistration.h"
-#include "game/ui/board/BoardUIRegistration.h"
 #include "game/ui/chain/ChainRegistration.h"
 #include "game/ui/chest/ChestRegistration.h"
 #include "game/ui/energy/EnergyInfoRegistration.h"
+#include "game/ui/items/ItemsUIRegistration.h"
 #include "game/ui/main/MainUIRegistration.h"
 #include "game/ui/prices/PricesRegistration.h"
 #include "game/ui/rewards/RewardsRegistration.h"
@@ -127,7 +127,7 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/battle/screens/equipments",
          &Game::UI::Equipments::EquipmentScreensRegistration::Register},
         {"game/economy/availability", &AvailabilityRegistration::Register},
-        {"game/ui/board", &Game::UI::Board::BoardUIRegistration::Register},
+        {"game/ui/items", &Game::UI::ItemsUIRegistration::Register},
         {"game/ui/main", &Game::UI::Main::MainUIRegistration::Register},
         {"game/ui/chain", &Game::UI::Chain::ChainRegistration::Register},
         {"game/ui/alerts", &Game::UI::Alerts::AlertsRegistration::Register},

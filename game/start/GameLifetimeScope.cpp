@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "game/board/scene/helpers/AddressableLoader.h"
-#include "game/board/scene/helpers/ItemsInfoRouter.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/engine/FieldVisitor.h"
 
@@ -23,12 +21,12 @@ void RegisterField(Platform::ContainerBuilder& builder, const Platform::Componen
 // In field order, each under its class and interfaces: touchController, dragItemController,
 // chooseSlotController, mainFieldController, camerasController, idleAnimationController,
 // itemSpawnController, renderTextureSetup, bunkerAlert, currentMilestonesController,
-// pointerHelperController; then AddressableLoader, ItemsInfoRouter and DropItemsCreator.
+// pointerHelperController; then DropItemsCreator. The loader of item views and the item
+// information router are the root container's (the board scene's folder registers them), since
+// screens are injected from the root.
 void GameLifetimeScope::Configure(Platform::ContainerBuilder& builder) {
     RegisterField(builder, idleAnimationController);
     RegisterField(builder, currentMilestonesController);
-    builder.Register<Game::Board::AddressableLoader>();
-    builder.Register<Game::Board::ItemsInfoRouter>();
 }
 
 void GameLifetimeScope::VisitFields(Platform::FieldVisitor& fields) {

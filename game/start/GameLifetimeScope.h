@@ -10,8 +10,8 @@
 namespace Tarnwell {
 
 // The game scene's injection scope: the scene's board controllers, set in the scene, as
-// instances, then the loader of item views, the item information router and the creator of
-// granted items' fly-outs as single instances of the scope. Each goes in as its class is built.
+// instances, then the creator of granted items' fly-outs as a single instance of the scope.
+// Each goes in as its class is built.
 class GameLifetimeScope final : public Platform::Component, public Platform::ISceneInstaller {
     BUNKER_TYPE("Tarnwell", GameLifetimeScope, "Tarnwell")
 

@@ -4,7 +4,13 @@
 #include <optional>
 #include <utility>
 
+#include "game/ui/main/EnergyPanel.h"
+#include "game/ui/main/ItemInfoPanel.h"
+#include "platform/assets/AssetManager.h"
 #include "platform/async/Forget.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/prefab/Prefab.h"
 #include "ui/settings/SettingsModuleScreenKeys.h"
 
 namespace Tarnwell {
@@ -12,12 +18,44 @@ namespace Tarnwell {
 void PlaceholderScreen::VisitFields(Platform::FieldVisitor& fields) {
     BaseScreen::VisitFields(fields);
     fields.Required("text", text)("textKey", textKey);
+    fields("hudParts", hudParts)("hudSlots", hudSlots);
 }
 
 void PlaceholderScreen::Inject(Platform::IObjectResolver& resolver) {
     BaseScreen::Inject(resolver);
     localization_ = resolver.ResolveOptional<ZazeZode::Core::ILocalizationManager>();
     input_ = resolver.ResolveOptional<Platform::Input>();
+    resolver_ = &resolver;
+}
+
+void PlaceholderScreen::OnAfterInstantiate(
+    std::shared_ptr<const ZazeZode::UI::ScreenElement> element) {
+    BaseScreen::OnAfterInstantiate(std::move(element));
+    if (!hudParts.empty()) Platform::Forget(MakeHudParts());
+}
+
+Platform::Task<> PlaceholderScreen::MakeHudParts() {
+    auto keep = shared_from_this();
+    auto assets = resolver_ ? resolver_->ResolveOptional<Platform::AssetManager>() : nullptr;
+    if (!assets) co_return;
+    for (std::size_t i = 0; i < hudParts.size(); ++i) {
+        hudLoads_.push_back(assets->LoadAsync<Platform::Prefab>(hudParts[i]));
+        std::shared_ptr<Platform::Prefab> prefab = co_await hudLoads_.back().Wait();
+        if (IsDestroyed()) co_return;
+        if (!prefab) continue;
+        Platform::InstantiateParams params;
+        Platform::Node* slot = i < hudSlots.size() ? hudSlots[i].Get() : nullptr;
+        params.parent = slot != nullptr ? slot : &GetNode();
+        params.resolver = resolver_;
+        Platform::Node& part = Platform::Instantiate(prefab->Root(), params);
+        if (auto* energies = part.GetComponent<Game::UI::Main::EnergyPanel>()) {
+            energies->Init();
+            if (IsShowed()) energies->Show();
+        }
+        if (auto* panel = part.GetComponent<Game::UI::Main::ItemInfoPanel>()) {
+            Platform::Forget(panel->Init());
+        }
+    }
 }
 
 void PlaceholderScreen::Update(const Platform::FrameTime& /*time*/) {
@@ -49,6 +87,10 @@ Platform::Task<> PlaceholderScreen::Show(bool fast) {
     }
     Platform::Task<> show = BaseScreen::Show(fast);
     co_await std::move(show);
+    for (Game::UI::Main::EnergyPanel* energies :
+         GetNode().GetComponentsInChildren<Game::UI::Main::EnergyPanel>(false)) {
+        energies->Show();
+    }
 }
 
 }  // namespace Tarnwell

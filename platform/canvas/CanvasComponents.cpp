@@ -10,6 +10,7 @@
 #include "platform/canvas/RectMask.h"
 #include "platform/canvas/SpriteRenderer.h"
 #include "platform/canvas/TextLabel.h"
+#include "platform/canvas/WorldText.h"
 #include "platform/canvas/controls/Button.h"
 #include "platform/canvas/controls/InputField.h"
 #include "platform/canvas/controls/ScrollRect.h"
@@ -29,6 +30,7 @@ void RegisterCanvasComponents(ComponentRegistry& registry) {
     registry.Register<RectMask>();
     registry.Register<InvertedMask>();
     registry.Register<SpriteRenderer>();
+    registry.Register<WorldText>();
     registry.Register<Camera>();
     registry.Register<Button>();
     registry.Register<Toggle>();

@@ -5,6 +5,7 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/canvas/Camera.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/ICanvasDrawable.h"
 #include "platform/canvas/IWorldRenderer.h"
 #include "platform/canvas/RectMask.h"
 #include "platform/engine/Node.h"
@@ -208,9 +209,13 @@ void CanvasRenderer::VisitUi(Node& node, const WalkState& above, bool inCanvas) 
         const Matrix2D flip = FlipMatrix(screen_.size.y);
         const Matrix2D toPixels = flip * state.world;
         for (std::size_t i = 1; i < node.ComponentCount(); ++i) {
-            auto* graphic = dynamic_cast<Graphic*>(&node.ComponentAt(i));
-            if (graphic == nullptr || !graphic->IsActiveAndEnabled()) continue;
-            if (graphic->RaycastTarget() && state.group.blocksRaycasts) {
+            Component& component = node.ComponentAt(i);
+            if (!component.IsActiveAndEnabled()) continue;
+            auto* graphic = dynamic_cast<Graphic*>(&component);
+            auto* drawable =
+                graphic == nullptr ? dynamic_cast<ICanvasDrawable*>(&component) : nullptr;
+            if (graphic == nullptr && drawable == nullptr) continue;
+            if (graphic != nullptr && graphic->RaycastTarget() && state.group.blocksRaycasts) {
                 Record(*graphic, *rect, state);
             }
             if (!drawing_ || !(state.group.alpha > 0.0f) || itemList_ == nullptr) continue;
@@ -218,7 +223,11 @@ void CanvasRenderer::VisitUi(Node& node, const WalkState& above, bool inCanvas) 
             context.SetToPixels(toPixels);
             context.SetWorldToPixels(flip);
             context.SetAlpha(state.group.alpha);
-            graphic->Draw(context);
+            if (graphic != nullptr) {
+                graphic->Draw(context);
+            } else {
+                drawable->DrawInCanvas(context);
+            }
         }
         if (const RectMask* mask = node.GetComponent<RectMask>();
             mask != nullptr && mask->Enabled()) {

@@ -21,7 +21,6 @@ class CanvasRenderer;
 class FontLibrary;
 class TextLayouter;
 class TextRenderer;
-class TextureCache;
 
 // A local rect's bounding box under a placement, in its target's pixels.
 RectF PixelBoundsOf(const Matrix2D& toPixels, const Rect& local);

@@ -1,5 +1,5 @@
 #pragma once
-// Something drawn in the world by cameras: sprites, and skeletons built on them. Cameras draw
+// Something drawn in the world by cameras: sprites, skeletons and texts. Cameras draw
 // them by sorting layer, then order in the layer, lowest first; equal keys keep hierarchy
 // order. The context maps the node's local space through the camera to target pixels.
 

@@ -14,8 +14,19 @@ JsonValue& JsonFields::Slot(std::string_view name) {
 }
 
 const JsonValue* JsonFields::Find(std::string_view name) const {
-    auto found = in_->find(name);
-    return found == in_->end() ? nullptr : &*found;
+    if (!in_->is_object()) return nullptr;
+    // Texts mostly list the members in the order the record visits them: the member after the
+    // last one found is tried first, then the whole object.
+    const auto& object = in_->get_ref<const JsonValue::object_t&>();
+    const auto* members = object.data();
+    if (next_ < object.size() && members[next_].first == name) return &members[next_++].second;
+    for (std::size_t i = 0; i < object.size(); ++i) {
+        if (members[i].first == name) {
+            next_ = i + 1;
+            return &members[i].second;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace Platform

@@ -12,6 +12,7 @@
 // be virtual. Members not listed are never touched.
 
 #include <concepts>
+#include <cstddef>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -74,6 +75,8 @@ private:
     JsonValue* out_ = nullptr;
     const JsonValue* in_ = nullptr;
     const JsonReader* reader_ = nullptr;
+    // Where the next member is looked for first.
+    mutable std::size_t next_ = 0;
 };
 
 }  // namespace Platform

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/json/JsonError.h"
@@ -124,33 +125,115 @@ bool JsonText::NonFinite(std::string_view text, double& value) {
     return true;
 }
 
-JsonValue JsonText::Parse(std::string_view text) {
-    std::size_t depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > MaxDepth) {
-                throw JsonError("invalid JSON: nested deeper than " + std::to_string(MaxDepth) +
-                                " levels");
-            }
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
+namespace {
+
+// Builds the document the library's own parser would, from the same parser's events, with two
+// differences: nesting deeper than the limit is refused as it is reached, and an object's
+// members are gathered first and moved into it once, where the library's ordered map would
+// copy every member (with all it holds) each time it grows.
+class DocumentBuilder {
+public:
+    using Object = JsonValue::object_t;
+    using Array = JsonValue::array_t;
+
+    JsonValue TakeRoot() { return std::move(root_); }
+
+    bool null() { return Place(JsonValue(nullptr)); }
+    bool boolean(bool value) { return Place(JsonValue(value)); }
+    bool number_integer(JsonValue::number_integer_t value) { return Place(JsonValue(value)); }
+    bool number_unsigned(JsonValue::number_unsigned_t value) { return Place(JsonValue(value)); }
+    bool number_float(JsonValue::number_float_t value, const std::string&) {
+        return Place(JsonValue(value));
     }
+    bool string(std::string& value) { return Place(JsonValue(value)); }
+    bool binary(JsonValue::binary_t& value) { return Place(JsonValue::binary(std::move(value))); }
+
+    bool start_object(std::size_t) { return Open(true); }
+    bool key(std::string& name) {
+        Frame& frame = frames_[depth_ - 1];
+        // A repeated name keeps its first place and takes the later value, as the library does.
+        for (std::size_t i = 0; i < frame.members.size(); ++i) {
+            if (frame.members[i].first == name) {
+                frame.pending = i;
+                return true;
+            }
+        }
+        frame.pending = frame.members.size();
+        frame.members.emplace_back(name, JsonValue());
+        return true;
+    }
+    bool end_object() {
+        Frame& frame = frames_[--depth_];
+        JsonValue object(JsonValue::value_t::object);
+        Object& members = object.get_ref<Object&>();
+        members.reserve(frame.members.size());
+        for (auto& [name, value] : frame.members)
+            members.emplace_back(std::move(name), std::move(value));
+        frame.members.clear();
+        return Place(std::move(object));
+    }
+    bool start_array(std::size_t) { return Open(false); }
+    bool end_array() {
+        Frame& frame = frames_[--depth_];
+        JsonValue array(JsonValue::value_t::array);
+        array.get_ref<Array&>() = std::move(frame.items);
+        frame.items = Array();
+        return Place(std::move(array));
+    }
+
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        throw error;
+    }
+
+private:
+    struct Frame {
+        bool object = false;
+        std::size_t pending = 0;
+        std::vector<std::pair<std::string, JsonValue>> members;
+        Array items;
+    };
+
+    bool Open(bool object) {
+        if (depth_ == JsonText::MaxDepth) {
+            throw JsonError("invalid JSON: nested deeper than " +
+                            std::to_string(JsonText::MaxDepth) + " levels");
+        }
+        // Frames stay for the next value at the same depth, with the room they grew.
+        if (depth_ == frames_.size()) frames_.emplace_back();
+        frames_[depth_++].object = object;
+        return true;
+    }
+
+    bool Place(JsonValue value) {
+        if (depth_ == 0) {
+            root_ = std::move(value);
+            return true;
+        }
+        Frame& frame = frames_[depth_ - 1];
+        if (frame.object) {
+            frame.members[frame.pending].second = std::move(value);
+        } else {
+            frame.items.push_back(std::move(value));
+        }
+        return true;
+    }
+
+    JsonValue root_;
+    std::vector<Frame> frames_;
+    std::size_t depth_ = 0;
+};
+
+}  // namespace
+
+JsonValue JsonText::Parse(std::string_view text) {
+    DocumentBuilder builder;
     try {
-        return JsonValue::parse(text.begin(), text.end());
+        JsonValue::sax_parse(text.begin(), text.end(), &builder);
     } catch (const nlohmann::json::exception& error) {
         throw JsonError("invalid JSON: " + JsonDetail::FromLibrary(error).Reason());
     }
+    return builder.TakeRoot();
 }
 
 std::string JsonText::Dump(const JsonValue& value, int indent) {

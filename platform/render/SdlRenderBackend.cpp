@@ -101,6 +101,56 @@ void BlendRow(const std::uint32_t* source, std::uint32_t* dest, int count) {
     }
 }
 
+// Fills a row with a colour at straight alpha a (1..254) as SDL's blended fill of an RGBA
+// surface does: each channel c becomes d * (255 - a) / 255 + c * a / 255, alpha taking a for
+// c, every division truncating. Four pixels a step; x / 255 is (x + 1 + (x >> 8)) >> 8 for
+// every product here.
+void BlendFillRow(std::uint32_t* dest, int count, Color color) {
+    const std::uint32_t a = color.a;
+    const std::uint32_t inverse = 255 - a;
+    const std::uint8_t add[4] = {
+        static_cast<std::uint8_t>(color.r * a / 255), static_cast<std::uint8_t>(color.g * a / 255),
+        static_cast<std::uint8_t>(color.b * a / 255), static_cast<std::uint8_t>(a)};
+    std::uint32_t addPixel = 0;
+    std::memcpy(&addPixel, add, sizeof addPixel);
+    int i = 0;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i factor = _mm_set1_epi16(static_cast<short>(inverse));
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i addWide = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(addPixel)), zero);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));
+        __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), factor);
+        __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), factor);
+        lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8);
+        const __m128i out =
+            _mm_packus_epi16(_mm_add_epi16(lo, addWide), _mm_add_epi16(hi, addWide));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), out);
+    }
+    for (; i < count; ++i) {
+        std::uint8_t channels[4];
+        std::memcpy(channels, dest + i, sizeof channels);
+        for (int c = 0; c < 4; ++c) {
+            channels[c] = static_cast<std::uint8_t>(channels[c] * inverse / 255 + add[c]);
+        }
+        std::memcpy(dest + i, channels, sizeof channels);
+    }
+}
+
+// The pixels SDL's software renderer fills for a float rect: its corner truncated, its size
+// truncated to at least one pixel. Empty when the rect lies out of reach of int pixels.
+std::optional<SDL_Rect> FillPixels(const RectF& rect) {
+    constexpr float limit = 1 << 24;
+    if (!(std::fabs(rect.x) < limit && std::fabs(rect.y) < limit && std::fabs(rect.width) < limit &&
+          std::fabs(rect.height) < limit)) {
+        return std::nullopt;
+    }
+    return SDL_Rect{static_cast<int>(rect.x), static_cast<int>(rect.y),
+                    std::max(static_cast<int>(rect.width), 1),
+                    std::max(static_cast<int>(rect.height), 1)};
+}
+
 std::vector<std::uint32_t> PixelsOf(const Image& image) {
     std::vector<std::uint32_t> pixels(image.Pixels().size() / 4);
     std::memcpy(pixels.data(), image.Pixels().data(), pixels.size() * 4);
@@ -111,6 +161,34 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{};
     if (!SDL_IntersectRect(&a, &b, &out)) return SDL_Rect{a.x, a.y, 0, 0};
     return out;
+}
+
+bool Same(const Vertex& a, const Vertex& b) {
+    return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
+}
+
+bool Same(const DrawCommand& a, const DrawCommand& b) {
+    if (a.index() != b.index()) return false;
+    return std::visit(
+        Overloaded{
+            [&](const ClearCommand& x) { return x.color == std::get<ClearCommand>(b).color; },
+            [&](const QuadCommand& x) {
+                const auto& y = std::get<QuadCommand>(b);
+                return x.texture == y.texture && x.dest == y.dest && x.source == y.source &&
+                       x.color == y.color;
+            },
+            [&](const MeshCommand& x) {
+                const auto& y = std::get<MeshCommand>(b);
+                return x.texture == y.texture && x.firstVertex == y.firstVertex &&
+                       x.vertexCount == y.vertexCount && x.firstIndex == y.firstIndex &&
+                       x.indexCount == y.indexCount;
+            },
+            [&](const PushClipCommand& x) { return x.rect == std::get<PushClipCommand>(b).rect; },
+            [](const PopClipCommand&) { return true; },
+            // A render texture's pixels are not kept track of: never the same.
+            [](const BeginTargetCommand&) { return false; },
+            [](const EndTargetCommand&) { return true; }},
+        a);
 }
 
 }  // namespace
@@ -125,6 +203,7 @@ SdlRenderBackend::~SdlRenderBackend() {
 }
 
 void SdlRenderBackend::BeginFrame() {
+    submits_ = 0;
     target_->BeginFrame();
     SDL_Renderer* renderer = target_->Renderer();
     SDL_SetRenderTarget(renderer, nullptr);
@@ -164,13 +243,103 @@ void SdlRenderBackend::Clear(Color color) {
     SDL_RenderClear(renderer);
 }
 
+bool SdlRenderBackend::CoversFrame(const QuadCommand& quad) const {
+    if (quad.color.a != 255) return false;
+    const RectF& dest = quad.dest;
+    const float width = static_cast<float>(Width());
+    const float height = static_cast<float>(Height());
+    if (!(dest.x <= 0.0f && dest.y <= 0.0f && dest.Right() >= width && dest.Bottom() >= height)) {
+        return false;
+    }
+    if (!quad.texture.IsValid()) {
+        // The pixels the fill takes, as SDL takes them too.
+        const std::optional<SDL_Rect> pixels = FillPixels(dest);
+        return pixels && pixels->x <= 0 && pixels->y <= 0 && pixels->x + pixels->w >= Width() &&
+               pixels->y + pixels->h >= Height();
+    }
+    // Only the plain copy of an opaque texture, whose pixels replace what is below.
+    const auto found = textures_.find(quad.texture.value);
+    if (found == textures_.end() || !found->second.opaque) return false;
+    const TextureEntry& entry = found->second;
+    const SDL_Rect source =
+        quad.source.IsEmpty() ? SDL_Rect{0, 0, entry.width, entry.height} : PixelRect(quad.source);
+    return dest.width == float(source.w) && dest.height == float(source.h) && source.x >= 0 &&
+           source.y >= 0 && source.x + source.w <= entry.width &&
+           source.y + source.h <= entry.height && dest.x == std::floor(dest.x) &&
+           dest.y == std::floor(dest.y);
+}
+
+std::optional<std::size_t> SdlRenderBackend::FindCover(const DrawList& list) const {
+    std::optional<std::size_t> cover;
+    int targets = 0;
+    int clips = 0;
+    const std::vector<DrawCommand>& commands = list.Commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
+        if (std::holds_alternative<BeginTargetCommand>(command)) {
+            ++targets;
+        } else if (std::holds_alternative<EndTargetCommand>(command)) {
+            targets = std::max(0, targets - 1);
+        } else if (targets > 0) {
+            continue;
+        } else if (std::holds_alternative<PushClipCommand>(command)) {
+            ++clips;
+        } else if (std::holds_alternative<PopClipCommand>(command)) {
+            clips = std::max(0, clips - 1);
+        } else if (const auto* quad = std::get_if<QuadCommand>(&command)) {
+            if (clips == 0 && CoversFrame(*quad)) cover = i;
+        }
+    }
+    return cover;
+}
+
+bool SdlRenderBackend::SameAsLastFrame(const DrawList& list) const {
+    if (lastFrameSubmits_ != 1 || lastTextures_ != textureChanges_ ||
+        lastCommands_.size() != list.Size() || lastVertices_.size() != list.Vertices().size() ||
+        lastIndices_ != list.Indices()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < lastVertices_.size(); ++i) {
+        if (!Same(lastVertices_[i], list.Vertices()[i])) return false;
+    }
+    for (std::size_t i = 0; i < lastCommands_.size(); ++i) {
+        if (!Same(lastCommands_[i], list.Commands()[i])) return false;
+    }
+    return true;
+}
+
 void SdlRenderBackend::Submit(const DrawList& list) {
+    // A surface keeps its pixels from one frame to the next: a frame that is the last one
+    // again, over the same textures, is there already.
+    const bool keeps = target_->Surface() != nullptr && target_->KeepsPixelsAfterPresent();
+    if (keeps && submits_++ == 0) {
+        if (SameAsLastFrame(list)) {
+            pendingClear_ = false;
+            return;
+        }
+        lastCommands_ = list.Commands();
+        lastVertices_ = list.Vertices();
+        lastIndices_ = list.Indices();
+        lastTextures_ = textureChanges_;
+    }
+    // Drawing into the frame before an opaque quad over all of it cannot be seen; drawing
+    // into render textures still happens.
+    const std::optional<std::size_t> cover = targets_.empty() ? FindCover(list) : std::nullopt;
+    if (cover) pendingClear_ = false;
     if (pendingClear_ && !list.Empty() &&
         std::holds_alternative<ClearCommand>(list.Commands().front())) {
         pendingClear_ = false;
     }
     ClearPending();
-    for (const DrawCommand& command : list.Commands()) {
+    const std::vector<DrawCommand>& commands = list.Commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
+        if (cover && i < *cover && targets_.empty() &&
+            (std::holds_alternative<ClearCommand>(command) ||
+             std::holds_alternative<QuadCommand>(command) ||
+             std::holds_alternative<MeshCommand>(command))) {
+            continue;
+        }
         std::visit(
             Overloaded{[this](const ClearCommand& clear) { Clear(clear.color); },
                        [this](const QuadCommand& quad) { DrawQuad(quad); },
@@ -211,6 +380,8 @@ void SdlRenderBackend::DrawQuad(const QuadCommand& quad) {
     const SDL_FRect dest{quad.dest.x, quad.dest.y, quad.dest.width, quad.dest.height};
     const Color c = quad.color;
     if (!quad.texture.IsValid()) {
+        if (c.a == 0 && BlendsIntoSurface()) return;  // SDL's blended fill leaves every pixel
+        if (FillIntoSurface(quad.dest, c)) return;
         SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer, &dest);
@@ -239,13 +410,47 @@ void SdlRenderBackend::DrawQuad(const QuadCommand& quad) {
     SDL_RenderCopyF(renderer, texture, quad.source.IsEmpty() ? nullptr : &source, &dest);
 }
 
+bool SdlRenderBackend::BlendsIntoSurface() const {
+    return target_->Surface() != nullptr && SDL_GetRenderTarget(target_->Renderer()) == nullptr;
+}
+
+SDL_Rect SdlRenderBackend::SurfaceBounds() const {
+    SDL_Surface* surface = target_->Surface();
+    SDL_Rect bounds{0, 0, surface->w, surface->h};
+    if (!clips_.empty()) bounds = Intersect(bounds, clips_.back());
+    return bounds;
+}
+
+bool SdlRenderBackend::FillIntoSurface(const RectF& dest, Color color) {
+    if (!BlendsIntoSurface()) return false;
+    const std::optional<SDL_Rect> pixels = FillPixels(dest);
+    if (!pixels) return false;
+    const SDL_Rect bounds = SurfaceBounds();
+    SDL_Rect visible{};
+    if (!SDL_IntersectRect(&*pixels, &bounds, &visible)) return true;
+    // Whatever SDL still holds queued lies below this fill.
+    SDL_RenderFlush(target_->Renderer());
+    SDL_Surface* surface = target_->Surface();
+    std::uint32_t value = 0;
+    std::memcpy(&value, &color, sizeof(value));
+    auto* row = static_cast<std::uint8_t*>(surface->pixels) +
+                static_cast<std::ptrdiff_t>(visible.y) * surface->pitch;
+    for (int y = 0; y < visible.h; ++y, row += surface->pitch) {
+        std::uint32_t* pixels = reinterpret_cast<std::uint32_t*>(row) + visible.x;
+        if (color.a == 255) {
+            std::fill(pixels, pixels + visible.w, value);
+        } else {
+            BlendFillRow(pixels, visible.w, color);
+        }
+    }
+    return true;
+}
+
 bool SdlRenderBackend::BlendIntoSurface(const TextureEntry& entry, const SDL_Rect& source,
                                         const RectF& dest) {
     SDL_Surface* surface = target_->Surface();
     SDL_Renderer* renderer = target_->Renderer();
-    if (surface == nullptr || entry.pixels.empty() || SDL_GetRenderTarget(renderer) != nullptr) {
-        return false;
-    }
+    if (entry.pixels.empty() || !BlendsIntoSurface()) return false;
     // Only whole-pixel, unscaled copies from inside the texture, where the result is SDL's
     // to the bit; the rest goes through SDL.
     const SDL_Rect to{static_cast<int>(dest.x), static_cast<int>(dest.y), source.w, source.h};
@@ -254,8 +459,7 @@ bool SdlRenderBackend::BlendIntoSurface(const TextureEntry& entry, const SDL_Rec
         source.x + source.w > entry.width || source.y + source.h > entry.height) {
         return false;
     }
-    SDL_Rect bounds{0, 0, surface->w, surface->h};
-    if (!clips_.empty()) bounds = Intersect(bounds, clips_.back());
+    const SDL_Rect bounds = SurfaceBounds();
     SDL_Rect visible{};
     if (!SDL_IntersectRect(&to, &bounds, &visible)) return true;
     // Whatever SDL still holds queued lies below this quad.
@@ -333,6 +537,7 @@ void SdlRenderBackend::EndTarget() {
 
 void SdlRenderBackend::Present() {
     ClearPending();
+    lastFrameSubmits_ = submits_;
     if (capture_ && !target_->KeepsPixelsAfterPresent()) {
         captured_ = ReadPixels();
     }
@@ -370,6 +575,7 @@ std::optional<Image> SdlRenderBackend::ReadPixels() const {
 }
 
 TextureId SdlRenderBackend::Add(SDL_Texture* texture, int width, int height, bool isTarget) {
+    ++textureChanges_;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const TextureId id{nextTexture_++};
     textures_.emplace(
@@ -414,6 +620,7 @@ TextureId SdlRenderBackend::CreateRenderTexture(int width, int height) {
 }
 
 bool SdlRenderBackend::UpdateTexture(TextureId texture, const Image& image) {
+    ++textureChanges_;
     const auto found = textures_.find(texture.value);
     if (found == textures_.end() || found->second.isTarget ||
         found->second.width != image.Width() || found->second.height != image.Height()) {
@@ -431,6 +638,7 @@ bool SdlRenderBackend::UpdateTexture(TextureId texture, const Image& image) {
 }
 
 void SdlRenderBackend::DestroyTexture(TextureId texture) {
+    ++textureChanges_;
     const auto found = textures_.find(texture.value);
     if (found == textures_.end()) return;
     SDL_DestroyTexture(found->second.texture);

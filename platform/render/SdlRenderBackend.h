@@ -1,8 +1,11 @@
 #pragma once
 // Replays draw lists onto an SDL_Renderer: the renderer of a window, or of a software surface
 // in headless runs. Knows nothing of windows or events; the target owns the renderer.
-// Quads go through SDL's copy and fill calls, meshes through its geometry call, rect masks
-// through its clip rect, render textures through its target textures. Commands naming a
+// Quads go through SDL's copy and fill calls (on a headless surface, solid fills and
+// untinted one-to-one copies go through our own loops, to SDL's result), meshes through its
+// geometry call, rect masks through its clip rect, render textures through its target
+// textures. Drawing that a later opaque full-frame quad covers is not done, and a headless
+// frame that is the last one again is not drawn again. Commands naming a
 // texture it does not hold are skipped; clips and targets left open at the end of a list are
 // closed so the next list starts clean.
 
@@ -13,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/DrawList.h"
 #include "platform/render/IRenderBackend.h"
 #include "platform/render/ISdlRenderTarget.h"
 
@@ -69,7 +73,17 @@ private:
     void Clear(Color color);
     void ClearPending();
     void DrawQuad(const QuadCommand& quad);
+    // Whether drawing goes straight into the headless surface's pixels.
+    bool BlendsIntoSurface() const;
+    // The surface, cut to the clip.
+    SDL_Rect SurfaceBounds() const;
+    // Fills or blends a solid rect into the surface by our own loops, to SDL's result.
+    bool FillIntoSurface(const RectF& dest, Color color);
     bool BlendIntoSurface(const TextureEntry& entry, const SDL_Rect& source, const RectF& dest);
+    // The last command of the list (at the top level, outside any clip or render target)
+    // that covers the whole frame with opaque pixels; the drawing before it is skipped.
+    std::optional<std::size_t> FindCover(const DrawList& list) const;
+    bool CoversFrame(const QuadCommand& quad) const;
     void DrawMesh(const DrawList& list, const MeshCommand& mesh);
     void BeginTarget(const BeginTargetCommand& command);
     void EndTarget();
@@ -79,6 +93,16 @@ private:
     bool presented_ = false;
     bool pendingClear_ = false;
     std::optional<Image> captured_;
+
+    // What the last frame drew, when it was one list, and the textures it saw.
+    bool SameAsLastFrame(const DrawList& list) const;
+    int submits_ = 0;
+    int lastFrameSubmits_ = 0;
+    std::vector<DrawCommand> lastCommands_;
+    std::vector<Vertex> lastVertices_;
+    std::vector<std::uint32_t> lastIndices_;
+    std::uint64_t textureChanges_ = 0;
+    std::uint64_t lastTextures_ = 0;
 
     std::unordered_map<std::uint32_t, TextureEntry> textures_;
     std::uint32_t nextTexture_ = 1;

@@ -12,20 +12,23 @@ Matrix2D SkeletonAnimation::SkeletonToWorld() const {
     return GetTransform().LocalToWorldMatrix();
 }
 
-void SkeletonAnimation::Draw(SortedDrawList& list, const Matrix2D& worldToTarget,
-                             TextureCache& textures) {
-    if (!IsActiveAndEnabled()) return;
+void SkeletonAnimation::DrawPosed(DrawList& list, const Matrix2D& skeletonToTarget,
+                                  TextureCache& textures, float alpha) {
     Skeleton* skeleton = GetSkeleton();
     if (skeleton == nullptr) return;
-    DrawSkeleton(*skeleton, worldToTarget * SkeletonToWorld(), Tinted(ColorF::White()), textures,
-                 list.Begin(sortingLayer_, sortingOrder_), ScratchMesh());
+    DrawSkeleton(*skeleton, skeletonToTarget, Tinted(ColorF(1.0f, 1.0f, 1.0f, alpha)), textures,
+                 list, ScratchMesh());
 }
 
 void SkeletonAnimation::DrawWorld(GraphicDrawContext& context) {
-    Skeleton* skeleton = GetSkeleton();
-    if (skeleton == nullptr) return;
-    DrawSkeleton(*skeleton, context.WorldToPixels() * SkeletonToWorld(), Tinted(ColorF::White()),
-                 context.Textures(), context.List(), ScratchMesh());
+    DrawPosed(context.List(), context.ToPixels(), context.Textures(), context.Alpha());
+}
+
+void SkeletonAnimation::Draw(SortedDrawList& list, const Matrix2D& worldToTarget,
+                             TextureCache& textures) {
+    if (!IsActiveAndEnabled()) return;
+    DrawPosed(list.Begin(sortingLayer_, sortingOrder_), worldToTarget * SkeletonToWorld(), textures,
+              1.0f);
 }
 
 void SkeletonAnimation::DrawAll(Node& root, SortedDrawList& list, const Matrix2D& worldToTarget,

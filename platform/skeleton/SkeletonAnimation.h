@@ -1,9 +1,9 @@
 #pragma once
-// The world renderer of a skeleton: drawn in world space at its node's transform, sorted
-// with other world drawing by sorting layer and order. The camera pass hands it the map from
-// world units to target pixels; DrawAll draws every active one under a node. Cameras draw it
-// as one of their world renderers. Its property
-// block (Renderer) tints the whole skeleton.
+// The world renderer of a skeleton: drawn by cameras like a sprite, in world space at its
+// node's transform (one skeleton unit is one world unit), sorted with the other world
+// renderers by sorting layer and order. Its property block (Renderer) tints the whole
+// skeleton. Draw and DrawAll draw it without a camera, given the map from world units to
+// target pixels.
 
 #include "platform/canvas/IWorldRenderer.h"
 #include "platform/engine/Renderer.h"
@@ -16,7 +16,7 @@ namespace Platform {
 
 class Node;
 
-class SkeletonAnimation final : public SkeletonComponent, public Renderer, public IWorldRenderer {
+class SkeletonAnimation final : public SkeletonComponent, public IWorldRenderer, public Renderer {
     BUNKER_TYPE("Platform", SkeletonAnimation, "Platform")
 
 public:
@@ -27,18 +27,20 @@ public:
 
     Matrix2D SkeletonToWorld() const override;
 
+    // Called by cameras with the node's placement.
+    void DrawWorld(GraphicDrawContext& context) override;
     // worldToTarget: world units to target pixels (x right, y down). Nothing when disabled,
     // inactive or not initialized.
     void Draw(SortedDrawList& list, const Matrix2D& worldToTarget, TextureCache& textures);
     static void DrawAll(Node& root, SortedDrawList& list, const Matrix2D& worldToTarget,
                         TextureCache& textures);
 
-    // Drawn by cameras with the other world renderers.
-    void DrawWorld(GraphicDrawContext& context) override;
-
     void VisitFields(FieldVisitor& fields) override;
 
 private:
+    void DrawPosed(DrawList& list, const Matrix2D& skeletonToTarget, TextureCache& textures,
+                   float alpha);
+
     int sortingLayer_ = 0;
     int sortingOrder_ = 0;
 };

@@ -4,14 +4,12 @@
 #include "platform/skeleton/PointFollower.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonGraphic.h"
-#include "platform/skeleton/SkeletonGraphicRenderer.h"
 
 namespace Platform {
 
 void RegisterSkeletonComponents(ComponentRegistry& registry) {
     registry.Register<SkeletonAnimation>();
     registry.Register<SkeletonGraphic>();
-    registry.Register<SkeletonGraphicRenderer>();
     registry.Register<PointFollower>();
     registry.Register<BoneFollower>();
 }

@@ -1,5 +1,6 @@
 #include "platform/skeleton/SkeletonGraphic.h"
 
+#include "platform/canvas/GraphicDrawContext.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/RectTransform.h"
@@ -37,6 +38,10 @@ void SkeletonGraphic::Draw(DrawList& list, const Matrix2D& worldToTarget, Textur
     if (skeleton == nullptr) return;
     DrawSkeleton(*skeleton, worldToTarget * SkeletonToWorld(), ColorF(1.0f, 1.0f, 1.0f, alpha),
                  textures, list, ScratchMesh());
+}
+
+void SkeletonGraphic::DrawInCanvas(GraphicDrawContext& context) {
+    Draw(context.List(), context.WorldToPixels(), context.Textures(), context.Alpha());
 }
 
 void SkeletonGraphic::VisitFields(FieldVisitor& fields) {

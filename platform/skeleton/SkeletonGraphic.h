@@ -1,14 +1,14 @@
 #pragma once
 // The UI variant of a skeleton: drawn by the canvas it stands in, at its node's pivot, in
-// the canvas's order. All it asks of the canvas is a call of Draw, in the canvas's drawing
-// pass, with the draw list at this element's place, the map from world space (where the
-// canvas's rect transforms live) to target pixels, the texture cache and the alpha the
-// element inherits (canvas groups).
+// the canvas's hierarchy order among the graphics, faded by the canvas groups above it.
+// Draw draws it without a canvas, given the map from world space (where the canvas's rect
+// transforms live) to target pixels.
 //
 // scale is in canvas units per authored skeleton unit, so 1 shows the skeleton at the size
 // its JSON gives. FitRectToBounds sizes and pivots the node's rectangle to the skeleton's
 // bounds, so layout can place the skeleton like an image.
 
+#include "platform/canvas/ICanvasDrawable.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/TextureCache.h"
 #include "platform/skeleton/SkeletonComponent.h"
@@ -16,7 +16,7 @@
 
 namespace Platform {
 
-class SkeletonGraphic final : public SkeletonComponent {
+class SkeletonGraphic final : public SkeletonComponent, public ICanvasDrawable {
     BUNKER_TYPE("Platform", SkeletonGraphic, "Platform")
 
 public:
@@ -36,6 +36,7 @@ public:
 
     void Draw(DrawList& list, const Matrix2D& worldToTarget, TextureCache& textures,
               float alpha = 1.0f);
+    void DrawInCanvas(GraphicDrawContext& context) override;
 
     void VisitFields(FieldVisitor& fields) override;
 

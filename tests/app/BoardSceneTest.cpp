@@ -1,7 +1,7 @@
 // The board scene in the whole program on the shipped content: a saved board holding one item
 // of every kind comes back after a restart with each view standing in its slot and drawn;
 // releases onto slots follow the slots' rules; the views follow their models; a view whose item
-// left its slot while the view loaded is released.
+// is merged away while its picture loads is released.
 
 // main() is the test runner's.
 #define SDL_MAIN_HANDLED
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/board/model/chests/ChestsManager.h"
+#include "game/board/model/interactions/ItemsInteractionsManager.h"
 #include "game/board/model/items/ItemsFactory.h"
 #include "game/board/model/merge/MergeManager.h"
 #include "game/board/model/progress/EnemyProgressItemSaveData.h"
@@ -35,11 +36,16 @@
 #include "game/board/scene/items/TimeStationItemController.h"
 #include "game/board/scene/slots/ItemSlotController.h"
 #include "game/data/keys/MergeItemKeys.h"
+#include "game/data/merge/components/DamageComponent.h"
+#include "game/data/merge/components/HealthComponent.h"
+#include "game/data/progress/ProgressItemsConfig.h"
 #include "game/start/AppController.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/async/CompletionSource.h"
 #include "platform/async/Forget.h"
 #include "platform/canvas/Camera.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/render/SpriteAssets.h"
 #include "tests/app/HeadlessGame.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Support.h"
@@ -169,6 +175,36 @@ TEST(BoardSceneTest, ASavedBoardComesBackWithEveryKindInItsSlotAndDrawn) {
             EXPECT_LT(plain, 800) << "the item's art covers slot " << slot->GetSlotId().Index;
         }
     }
+
+    // A timed generator's count is drawn in the world, over its art.
+    auto* radio = dynamic_cast<TimeStationItemController*>(
+        SlotOf(board, MergeItemKeys::Station::Radio_1.ToString())->Item());
+    ASSERT_TRUE(radio != nullptr && radio->countText.Get() != nullptr);
+    EXPECT_EQ(radio->countText.Get()->Text(), radio->CountText());
+    const Platform::Vector3 count =
+        camera->WorldToScreenPoint(radio->countText.Get()->GetTransform().Position());
+    const Platform::RectF countBox{count.x, static_cast<float>(kHeight) - count.y - 30, 40, 30};
+    EXPECT_GT(TestSupport::CountNear(shot, countBox, Platform::Color{0xFF, 0xF4, 0xDE, 0xFF}, 12),
+              60);
+
+    // A storage's art is its skeleton, and it moves as its animation plays.
+    BaseSlotController* storage = SlotOf(board, MergeItemKeys::Storage::TimeCapsule.ToString());
+    auto* art = dynamic_cast<SkeletonItemController*>(storage->Item()->ViewController());
+    ASSERT_NE(art, nullptr);
+    ASSERT_TRUE(art->StartAnimation("action"));
+    const Platform::Vector3 p = camera->WorldToScreenPoint(storage->GetTransform().Position());
+    const Platform::RectF box{p.x - 45, static_cast<float>(kHeight) - p.y - 45, 90, 90};
+    game.Frames(12);
+    const Platform::Image early = game.Shot("board_scene_action", 150);
+    game.Frames(12);
+    const Platform::Image later = game.Shot("board_scene_action", 150);
+    int changed = 0;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.Bottom()); ++y) {
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.Right()); ++x) {
+            changed += early.PixelAt(x, y) != later.PixelAt(x, y);
+        }
+    }
+    EXPECT_GT(changed, 100) << "the frames of an animation differ";
 }
 
 TEST(BoardSceneTest, ReleasesOntoSlotsAndTheViewsFollowTheirModels) {
@@ -231,54 +267,95 @@ TEST(BoardSceneTest, ReleasesOntoSlotsAndTheViewsFollowTheirModels) {
     ChangeHealthController* health = enemy->changeHealthController.Get();
     EXPECT_FALSE(health->GetNode().ActiveSelf());
     // An enemy placed without its saved record previews nothing.
-    BaseItemController* farmerItem =
-        SlotOf(board, farmer) ? SlotOf(board, farmer)->Item() : nullptr;
-    if (farmerItem != nullptr) {
-        enemy->ViewInteractWithItem(*farmerItem);
+    BaseItemController* weapon = SlotOf(board, farmer) ? SlotOf(board, farmer)->Item() : nullptr;
+    ASSERT_NE(weapon, nullptr);
+    ASSERT_TRUE(weapon->Data()->HasComponent<ZazeZode::Game::DamageComponent>());
+    enemy->ViewInteractWithItem(*weapon);
+    EXPECT_FALSE(health->GetNode().ActiveSelf());
+    // With its record, the preview reads the health saved there, and follows its changes.
+    auto progress = game.Resolve<ProgressItemsManager>();
+    const std::string zombie = MergeItemKeys::Enemy::Zombie_1.ToString();
+    progress->UnlockSpecificItem(*game.Resolve<ZazeZode::Game::ProgressItemsConfig>()->Get(zombie),
+                                 true);
+    const int blow = weapon->Data()->GetComponent<ZazeZode::Game::DamageComponent>()->Value;
+    const int maxHealth = enemy->Data()->GetComponent<ZazeZode::Game::HealthComponent>()->Value;
+    ASSERT_GT(maxHealth, 2 * blow);
+    ItemSaveData enemyItem(zombie);
+    enemyItem.Id = enemy->Id();
+    for (const int left : {maxHealth, 2 * blow, blow}) {
+        SCOPED_TRACE(left);
+        progress->SetHealth(enemyItem, left);
+        enemy->ViewInteractWithItem(*weapon);
+        EXPECT_TRUE(health->GetNode().ActiveSelf());
+        EXPECT_FLOAT_EQ(health->CurrentHealthShare(), static_cast<float>(left) / maxHealth);
+        EXPECT_FLOAT_EQ(health->DamageShare(), static_cast<float>(blow) / left);
+        EXPECT_EQ(health->ShowsDeath(), blow >= left) << "the killing blow shows death";
+        enemy->HideInteractWithItem();
         EXPECT_FALSE(health->GetNode().ActiveSelf());
     }
 }
 
-TEST(BoardSceneTest, AViewWhoseItemLeavesItsSlotWhileLoadingIsReleased) {
+// A sprite load that waits for the test to let it finish.
+Platform::Task<std::shared_ptr<Platform::Sprite>> GatedSprite(Platform::CompletionSource<> gate,
+                                                              Platform::AssetEntry entry) {
+    co_await gate.GetTask();
+    co_return Platform::LoadSpriteFile(entry.Path, entry.Address);
+}
+
+TEST(BoardSceneTest, AViewWhoseItemIsMergedAwayWhileItsPictureLoadsIsReleased) {
     TestSupport::TempDir data;
     SaveEveryKind(data.Path());
     HeadlessGame game(data.Path());
     SavedFieldPresenter& board = ShownBoard(game);
     auto slots = game.Resolve<SlotsManager>();
     auto assets = game.Resolve<Platform::AssetManager>();
-    Platform::Scene* scene = GameScene(game);
-    // A kind no view has shown yet, so its picture still has to load.
+    auto interactions = game.Resolve<ItemsInteractionsManager>();
     auto factory = game.Resolve<ItemsFactory>();
-    BaseSlotController* slot = EmptySlot(board);
-    ASSERT_NE(slot, nullptr);
-    const auto placed = factory->CreateItem(MergeItemKeys::Item::Farmer_7.ToString(),
-                                            slot->GetSlotId(), std::nullopt, nullptr);
-    ASSERT_TRUE(placed);
+    Platform::Scene* scene = GameScene(game);
+    // Two equal items of a kind no view has shown yet, so its picture still has to load: one
+    // in the free slot, one where a storage stood.
+    BaseSlotController* from = EmptySlot(board);
+    BaseSlotController* onto = SlotOf(board, MergeItemKeys::Storage::TimeCapsule.ToString());
+    ASSERT_TRUE(from && onto);
+    slots->RemoveItemFromSlot(onto->Item()->Id());
+    const auto dragged = factory->CreateItem(MergeItemKeys::Item::Farmer_5.ToString(),
+                                             from->GetSlotId(), std::nullopt, nullptr);
+    ASSERT_TRUE(dragged);
+    const auto target = factory->CreateItem(MergeItemKeys::Item::Farmer_5.ToString(),
+                                            onto->GetSlotId(), std::nullopt, nullptr);
+    ASSERT_TRUE(target);
+    // From now on every picture loads only once the gate opens.
+    Platform::CompletionSource<> gate;
+    assets->RegisterLoader<Platform::Sprite>(
+        {"Sprite"}, [gate](Platform::AssetEntry entry) { return GatedSprite(gate, entry); });
     ItemViewCreator creator(*scene->Resolver());
-
-    // The item is merged away (here: removed) in the frames the new view takes to load.
     const std::size_t before = assets->TrackedInstanceCount();
     bool done = false;
     BaseItemController* made = nullptr;
-    auto create = [&]() -> Platform::Task<> {
-        made = co_await creator.CreateItem(slot->GetSlotId(), *scene);
+    auto create = [&](SlotId slot) -> Platform::Task<> {
+        made = co_await creator.CreateItem(slot, *scene);
         done = true;
     };
-    // The item leaves its slot before the view is placed: the view is released.
-    slots->RemoveItemFromSlot(placed->Id);
-    Platform::Forget(create());
+    Platform::Forget(create(from->GetSlotId()));
+    game.Frames(10);
+    ASSERT_FALSE(done) << "the view waits for its picture";
+    EXPECT_EQ(assets->TrackedInstanceCount(), before + 1) << "its template is made";
+
+    // The merge takes the item out of its slot while the picture loads; then the load ends.
+    ASSERT_TRUE(interactions->TryItemsInteraction(dragged->Id, target->Id));
+    ASSERT_TRUE(slots->GetSlotItem(from->GetSlotId())->IsEmpty());
+    gate.TrySetResult();
     ASSERT_TRUE(game.StepUntil([&] { return done; }));
     EXPECT_EQ(made, nullptr);
-    EXPECT_EQ(assets->TrackedInstanceCount(), before);
+    EXPECT_EQ(assets->TrackedInstanceCount(), before) << "the late view is released";
 
-    // Without the race the view is kept.
-    ASSERT_TRUE(factory->CreateItem(MergeItemKeys::Item::Farmer_7.ToString(), slot->GetSlotId(),
-                                    std::nullopt, nullptr));
+    // The merged item's view, which nothing races, is kept.
     done = false;
-    Platform::Forget(create());
+    Platform::Forget(create(onto->GetSlotId()));
     ASSERT_TRUE(game.StepUntil([&] { return done; }));
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->Id(), slots->GetSlotItem(slot->GetSlotId())->ItemId());
+    EXPECT_EQ(made->Id(), slots->GetSlotItem(onto->GetSlotId())->ItemId());
+    EXPECT_EQ(made->DataId(), MergeItemKeys::Item::Farmer_6);
     creator.Release(*made);
     EXPECT_EQ(assets->TrackedInstanceCount(), before);
 }

@@ -12,7 +12,7 @@
 #include "game/board/model/items/ItemsFactory.h"
 #include "game/board/model/neighbours/NewChainScreenParams.h"
 #include "game/board/scene/items/BaseItemController.h"
-#include "game/board/scene/neighbours/ChainInfoScreenParams.h"
+#include "game/ui/params/ChainInfoScreenParams.h"
 #include "game/data/chains/ItemChainsConfig.h"
 #include "game/data/keys/MergeItemKeys.h"
 #include "game/data/keys/ScreenKeys.h"
@@ -69,7 +69,7 @@ protected:
 TEST_F(BoardScreensTest, TheChainInfoScreenDraws) {
     ShootInBothLanguages<Tarnwell::Game::UI::Chain::ChainInfoScreen>(
         ScreenKeys::AlertOrder::ChainInfo,
-        std::make_shared<Tarnwell::Game::Board::ChainInfoScreenParams>(MergeItemKeys::Item::Dog_2),
+        std::make_shared<Tarnwell::Game::UI::ChainInfoScreenParams>(MergeItemKeys::Item::Dog_2),
         "chain_info");
     EXPECT_EQ(log_.Texts(Platform::LogLevel::Error), std::vector<std::string>{});
 }

@@ -199,7 +199,8 @@ TEST(DebugMenuTest, ACodeTurnsTheMenuOnItsRootLinksEveryGamePageAndEachOpensThro
     ASSERT_TRUE(game.Game().StepUntil([&] {
         return !game.Resolve<ZazeZode::Core::ICodesManager>()->ApplyCode("DEBUGOFF").IsFaulted();
     }));
-    game.Game().Frames(3);
+    // The code goes to the backend: its answer takes wall-clock time, not a number of frames.
+    game.Game().StepUntil([&] { return game.Menu() == nullptr; });
     EXPECT_EQ(game.Menu(), nullptr) << "the other code turns it off";
     EXPECT_FALSE(game.Resolve<ZazeZode::Core::IDebugManager>()->IsEnabled());
 }

@@ -4,13 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "core/contracts/localization/ILocalizationManager.h"
+#include "game/board/model/items/ItemStorageService.h"
 #include "game/board/model/items/ItemsFactory.h"
+#include "game/board/scene/items/BaseItemController.h"
 #include "game/data/buffs/CountBuffInfo.h"
 #include "game/data/buffs/EnergyCapacityBuffData.h"
 #include "game/data/keys/EnergyKeys.h"
 #include "game/data/keys/MergeItemKeys.h"
+#include "game/data/merge/components/MergeItemViewComponent.h"
 #include "game/economy/buffs/BuffsManager.h"
-#include "game/ui/main/BoardItemSeams.h"
 #include "game/ui/main/ChangeEnergyMaxPoolAlert.h"
 #include "game/ui/main/EnergyPanel.h"
 #include "game/ui/main/ItemInfoPanel.h"
@@ -28,15 +30,6 @@ using namespace ZazeZode;
 using Tarnwell::Game::UI::Main::ChangeEnergyMaxPoolAlert;
 using Tarnwell::Game::UI::Main::EnergyPanel;
 using Tarnwell::Game::UI::Main::ItemInfoPanel;
-
-class BoardItem final : public Tarnwell::Game::UI::Main::SelectedItem {
-public:
-    explicit BoardItem(std::string id) : id_(std::move(id)) {}
-    const std::string& Id() const override { return id_; }
-
-private:
-    std::string id_;
-};
 
 class MainPanelsTest : public ::testing::Test {
 protected:
@@ -84,12 +77,19 @@ TEST_F(MainPanelsTest, TheEnergyAndItemPanelsDrawInBothLanguages) {
     std::optional<Tarnwell::Game::Board::ItemSaveData> dog = factory->CreateItem(
         Game::MergeItemKeys::Item::Dog_1.ToString(), std::nullopt, std::nullopt, nullptr);
     ASSERT_TRUE(dog);
-    auto selected = std::make_shared<BoardItem>(dog->Id);
+    // The dog's board view, as the board would hand it over (kept off the screen).
+    const Game::MergeItemData* data =
+        game_.Resolve<Tarnwell::Game::Board::ItemStorageService>()->GetItemData(dog->DataId);
+    auto& selected = Place<Tarnwell::Game::Board::BaseItemController>(
+        data->GetComponent<Game::MergeItemViewComponent>()->ItemController.Key());
+    selected.GetNode().SetActive(false);
+    Platform::Task<> made = selected.Init(dog->Id, *data);
+    Await(made);
 
     for (const char* language : {"en", "ru"}) {
         SCOPED_TRACE(language);
         localization->SetLanguage(language);
-        Platform::Task<> shown = panel.SelectItem(selected);
+        Platform::Task<> shown = panel.SelectItem(&selected);
         Await(shown);
         // The pool of the green energy grows: the alert counts it while the panels stand.
         auto buff = std::make_shared<Game::EnergyCapacityBuffData>();

@@ -1,5 +1,5 @@
-// What a headless start-up draws: the loader while the managers start, then the main screen
-// once start-up has ended and the loader has faded out.
+// What a headless start-up draws: the loader while the managers start, then the board through
+// the main screen once start-up has ended and the loader has faded out.
 
 // main() is the test runner's.
 #define SDL_MAIN_HANDLED
@@ -19,6 +19,8 @@
 #include "core/app/AppControllerListener.h"
 #include "game/start/AppController.h"
 #include "game/start/GameLoaderScreen.h"
+#include "game/ui/main/EnergyPanel.h"
+#include "game/ui/main/ItemInfoPanel.h"
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/device/IUrlOpener.h"
 #include "platform/engine/EngineHost.h"
@@ -40,18 +42,19 @@ using namespace ZazeZode;
 
 const fs::path kContent = TestSupport::SourcePath("content");
 
-// The backgrounds of the loader's and the placeholder main screen's prefabs.
+// The background of the loader's prefab, and the game scene's behind the board, which the
+// main screen's heads-up display lets show.
 constexpr std::array<int, 3> kLoaderBackground{0x10, 0x15, 0x1C};
-constexpr std::array<int, 3> kMainBackground{0x2F, 0x5D, 0x3A};
+constexpr std::array<int, 3> kBoardBackground{0x1E, 0x2A, 0x33};
 
-// Near the top centre, clear of every text and bar of both screens.
-std::array<int, 3> TopPixel(Platform::IRenderBackend& backend) {
+// On the centre line, at a row clear of every text and bar of the screen shown: near the top
+// for the loader, below the board for the main screen.
+std::array<int, 3> CentrePixel(Platform::IRenderBackend& backend, std::size_t row) {
     std::optional<Platform::Image> frame = backend.ReadLastFrame();
     if (!frame) return {-1, -1, -1};
-    const std::size_t at =
-        (static_cast<std::size_t>(40) * static_cast<std::size_t>(frame->Width()) +
-         static_cast<std::size_t>(frame->Width() / 2)) *
-        4;
+    const std::size_t at = (row * static_cast<std::size_t>(frame->Width()) +
+                            static_cast<std::size_t>(frame->Width() / 2)) *
+                           4;
     return {frame->Pixels()[at], frame->Pixels()[at + 1], frame->Pixels()[at + 2]};
 }
 
@@ -89,12 +92,23 @@ TEST(StartUpScreensTest, TheLoaderShowsWhileStartingAndTheMainScreenAfter) {
     })) << "no loader";
     EXPECT_FALSE(controller->IsInit());
     ASSERT_TRUE(host.Step());
-    ExpectNear(TopPixel(*drawn), kLoaderBackground);
+    ExpectNear(CentrePixel(*drawn, 40), kLoaderBackground);
 
     ASSERT_TRUE(stepUntil([&] { return controller->IsInit(); }));
     run.CloseFirstChainsAlert();
     for (int frame = 0; frame < 20; ++frame) ASSERT_TRUE(host.Step());
-    ExpectNear(TopPixel(*drawn), kMainBackground);
+    ExpectNear(CentrePixel(*drawn, 800), kBoardBackground);
+    // Over the board: one counter per energy, and the selected item's panel.
+    auto screens = controller->Container()->Resolve<UI::ScreenSystem>();
+    auto* main = dynamic_cast<UI::BaseScreen*>(screens->CurrentScreen().get());
+    ASSERT_NE(main, nullptr);
+    const auto energies =
+        main->GetNode().GetComponentsInChildren<Tarnwell::Game::UI::Main::EnergyPanel>();
+    ASSERT_EQ(energies.size(), 1u);
+    EXPECT_EQ(energies[0]->Energies().size(), 3u);
+    EXPECT_EQ(
+        main->GetNode().GetComponentsInChildren<Tarnwell::Game::UI::Main::ItemInfoPanel>().size(),
+        1u);
 }
 
 }  // namespace

@@ -128,11 +128,18 @@ TEST_F(WindowTest, RetryClickedOnTheErrorScreenFinishesStartUpOnceTheServerIsUp)
     ASSERT_TRUE(game.Click({retry->CentreX(), retry->CentreY()})) << game.Failure();
     ASSERT_TRUE(game.WaitForLine("[EngineHost] First frame drawn")) << game.Failure();
 
-    // The alert has gone and the next screen fills the window.
+    // The alert has gone and the next screen fills the window: where its button stood, the
+    // board and its heads-up display show through.
     const std::optional<WindowShot> after = game.Shoot("after-retry");
     ASSERT_TRUE(after) << game.Failure();
     ExpectDrawn(*after);
-    EXPECT_LT(FindPixels(after->window, IsRetryAmber).count, 200);
+    int amber = 0;
+    for (int y = retry->top; y < retry->bottom; ++y) {
+        for (int x = retry->left; x < retry->right; ++x) {
+            if (IsRetryAmber(after->window.PixelAt(x, y))) ++amber;
+        }
+    }
+    EXPECT_LT(amber, retry->count / 10);
 }
 
 TEST_F(WindowTest, TheWindowManagersCloseRequestSavesAndExitsZero) {
@@ -174,6 +181,10 @@ TEST_F(WindowTest, AResizeOrAFocusChangeKeepsTheWindowSizeAndItsFrame) {
     }
     ExpectDrawn(*first);
     const Platform::Color screenColour = MostCommonColour(first->window).colour;
+    // An alert over the screen may leave its most common colour under a quarter of the window.
+    const int screenPixels = FindPixels(first->window, [screenColour](Platform::Color c) {
+                                 return c == screenColour;
+                             }).count;
 
     struct Case {
         const char* name;
@@ -206,9 +217,8 @@ TEST_F(WindowTest, AResizeOrAFocusChangeKeepsTheWindowSizeAndItsFrame) {
             ASSERT_TRUE(game->WaitForSave(saved)) << game->Failure();
         }
         // Drawn whole in the frames after.
-        const std::optional<PixelBox> whole =
-            game->WaitUntilSteady([screenColour](Platform::Color c) { return c == screenColour; },
-                                  GameWindow::Width * GameWindow::Height / 4);
+        const std::optional<PixelBox> whole = game->WaitUntilSteady(
+            [screenColour](Platform::Color c) { return c == screenColour; }, screenPixels * 9 / 10);
         ASSERT_TRUE(whole) << game->Failure();
         const std::optional<WindowShot> shot = game->Shoot(c.name);
         ASSERT_TRUE(shot) << game->Failure();

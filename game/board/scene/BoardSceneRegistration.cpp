@@ -2,6 +2,8 @@
 
 #include "core/composition/Registry.h"
 #include "game/board/scene/field/SavedFieldPresenter.h"
+#include "game/board/scene/helpers/AddressableLoader.h"
+#include "game/board/scene/helpers/ItemsInfoRouter.h"
 #include "game/board/scene/items/AdsItemController.h"
 #include "game/board/scene/items/ChangeHealthController.h"
 #include "game/board/scene/items/ChestItemController.h"
@@ -16,8 +18,6 @@
 #include "game/board/scene/items/StationItemController.h"
 #include "game/board/scene/items/StorageItemController.h"
 #include "game/board/scene/items/TimeStationItemController.h"
-#include "game/board/scene/neighbours/EnergySlider.h"
-#include "game/board/scene/neighbours/ItemLevelController.h"
 #include "game/board/scene/slots/CurrentMilestonesController.h"
 #include "game/board/scene/slots/ItemSlotController.h"
 #include "game/board/scene/slots/MilestoneLightController.h"
@@ -26,6 +26,9 @@
 namespace Tarnwell::Game::Board {
 
 void BoardSceneRegistration::Register(ZazeZode::Core::Registry& registry) {
+    // In the root container, not the game scene's, so that screens (injected from the root)
+    // are given them too.
+    registry.Type<AddressableLoader>().Type<ItemsInfoRouter>();
     registry.Component<MergeItemController>()
         .Component<StationItemController>()
         .Component<TimeStationItemController>()
@@ -44,8 +47,6 @@ void BoardSceneRegistration::Register(ZazeZode::Core::Registry& registry) {
         .Component<SelectedStateController>()
         .Component<MilestoneLightController>()
         .Component<CurrentMilestonesController>()
-        .Component<ItemLevelController>()
-        .Component<EnergySlider>()
         .Component<SavedFieldPresenter>();
 }
 

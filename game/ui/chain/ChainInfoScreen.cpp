@@ -16,9 +16,9 @@ Platform::Task<> ChainInfoScreen::Show(bool fast) {
     if (const auto& params = Params()) {
         if (ChainInfoController* list = infosController.Get()) {
             list->Init();
-            list->Show(params->ItemKey);
+            list->Show(params->itemKey);
         }
-        if (ItemInfoPanel* panel = itemInfoPanel.Get()) panel->Init(params->ItemKey);
+        if (ItemInfoPanel* panel = itemInfoPanel.Get()) panel->Init(params->itemKey);
     }
     if (ZazeZode::UI::UIButton* button = closeButton.Get()) {
         SubscribeWhileAlive(button->OnClick(), &ChainInfoScreen::Close);

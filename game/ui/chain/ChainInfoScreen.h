@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/board/scene/neighbours/ChainInfoScreenParams.h"
+#include "game/ui/params/ChainInfoScreenParams.h"
 #include "game/ui/chain/ChainInfoController.h"
 #include "game/ui/chain/ItemInfoPanel.h"
 #include "platform/engine/ComponentRef.h"
@@ -12,7 +12,7 @@ namespace Tarnwell::Game::UI::Chain {
 
 // What a board item kind is: its whole chain with stats and spawn chances, the station its
 // chain starts from, and its name and description.
-class ChainInfoScreen final : public ZazeZode::UI::BaseScreenOf<Board::ChainInfoScreenParams> {
+class ChainInfoScreen final : public ZazeZode::UI::BaseScreenOf<UI::ChainInfoScreenParams> {
     BUNKER_TYPE("Tarnwell.Game.UI.Chain", ChainInfoScreen, "Tarnwell.Game")
 
 public:

@@ -7,7 +7,7 @@
 #include "game/data/merge/components/MergeItemHeadComponent.h"
 #include "game/economy/restoration/BunkerEnergyRestoration.h"
 #include "game/economy/restoration/ItemEnergyRestoration.h"
-#include "game/ui/main/BarRatio.h"
+#include "game/ui/items/BarRatio.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/async/Forget.h"
 #include "platform/di/IObjectResolver.h"

@@ -7,7 +7,7 @@
 #include "game/economy/availability/AvailabilityManager.h"
 #include "game/economy/energy/EnergyManager.h"
 #include "game/economy/upgrades/UpgradesManager.h"
-#include "game/ui/main/EnergySlider.h"
+#include "game/ui/items/EnergySlider.h"
 #include "platform/async/Task.h"
 #include "platform/canvas/TextLabel.h"
 #include "platform/engine/Component.h"

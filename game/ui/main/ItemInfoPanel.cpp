@@ -1,9 +1,13 @@
 #include "game/ui/main/ItemInfoPanel.h"
 
 #include "common/format/AmountUtils.h"
+#include "game/board/scene/helpers/ItemsInfoRouter.h"
+#include "game/board/scene/items/BaseItemController.h"
+#include "game/board/scene/messages/FeedPreviewEnded.h"
+#include "game/board/scene/messages/FeedPreviewStarted.h"
 #include "game/data/keys/MergeItemKey.h"
 #include "game/data/merge/components/DescriptionComponent.h"
-#include "game/ui/main/BarRatio.h"
+#include "game/ui/items/BarRatio.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Instantiate.h"
@@ -41,7 +45,7 @@ void ItemInfoPanel::Inject(Platform::IObjectResolver& resolver) {
     resolver_ = &resolver;
     statInfoFactory_ = resolver.ResolveOptional<Factories::Stats::StatInfoFactory>();
     itemStorageService_ = resolver.ResolveOptional<Board::IItemStorageService>();
-    itemsInfoRouter_ = resolver.ResolveOptional<IItemsInfoRouter>();
+    itemsInfoRouter_ = resolver.ResolveOptional<Board::ItemsInfoRouter>();
     progressionManager_ = resolver.ResolveOptional<Board::ProgressionManager>();
     tweens_ = resolver.ResolveOptional<Platform::TweenManager>();
 }
@@ -88,26 +92,30 @@ Platform::Task<> ItemInfoPanel::Init() {
         subscriptions_.Add(button->OnClick().Subscribe([this] { OpenInfo(); }));
     }
     if (auto bus = resolver_ ? resolver_->ResolveOptional<Platform::MessageBus>() : nullptr) {
-        subscriptions_.Add(bus->Receive<FeedPreviewStarted>().Subscribe(
-            [this](const FeedPreviewStarted& message) { ShowTempProgress(message.StatInfo); }));
-        subscriptions_.Add(bus->Receive<FeedPreviewEnded>().Subscribe(
-            [this](const FeedPreviewEnded&) { HideTempProgress(); }));
+        subscriptions_.Add(bus->Receive<Board::FeedPreviewStarted>().Subscribe(
+            [this](const Board::FeedPreviewStarted& message) {
+                ShowTempProgress(message.StatInfo);
+            }));
+        subscriptions_.Add(bus->Receive<Board::FeedPreviewEnded>().Subscribe(
+            [this](const Board::FeedPreviewEnded&) { HideTempProgress(); }));
     }
     co_return;
 }
 
-Platform::Task<> ItemInfoPanel::SelectItem(std::shared_ptr<const SelectedItem> item) {
+Platform::Task<> ItemInfoPanel::SelectItem(Board::BaseItemController* item) {
     const int selection = ++selections_;
     auto keep = shared_from_this();
     if (Platform::Node* node = content.Get()) node->SetActive(item != nullptr);
-    if (!item) {
+    if (item == nullptr) {
         if (statItemPool_) statItemPool_->ReleaseAll();
         co_return;
     }
+    // The view may go while the rows load: only its id is read after that.
+    const std::string itemId = item->Id();
     UpdateProgress();
     const Board::ItemSaveData* saved =
-        itemStorageService_ ? itemStorageService_->GetItem(item->Id()) : nullptr;
-    baseItemController_ = item;
+        itemStorageService_ ? itemStorageService_->GetItem(itemId) : nullptr;
+    baseItemController_ = item->weak_from_this();
     // An item the registry does not know has nothing to show beyond the bar.
     if (saved == nullptr) co_return;
     const std::string dataId = saved->DataId;
@@ -128,7 +136,7 @@ Platform::Task<> ItemInfoPanel::SelectItem(std::shared_ptr<const SelectedItem> i
     co_await std::move(shown);
     // A newer selection has taken over the panel meanwhile.
     if (selection != selections_ || IsDestroyed()) co_return;
-    TryShowTimer(item->Id());
+    TryShowTimer(itemId);
 }
 
 Platform::Task<> ItemInfoPanel::ShowStat(std::vector<Factories::Stats::StatInfo> stats) {
@@ -198,7 +206,11 @@ void ItemInfoPanel::HideTempProgress() {
 }
 
 void ItemInfoPanel::OpenInfo() {
-    if (itemsInfoRouter_) itemsInfoRouter_->OpenControllerInfo(baseItemController_.lock().get());
+    std::shared_ptr<Platform::Component> item = baseItemController_.lock();
+    auto* controller = dynamic_cast<Board::BaseItemController*>(item.get());
+    if (itemsInfoRouter_ && controller != nullptr && !controller->IsDestroyed()) {
+        itemsInfoRouter_->OpenControllerInfo(*controller);
+    }
 }
 
 void ItemInfoPanel::TryShowTimer(const std::string& itemId) {

@@ -8,11 +8,10 @@
 #include "game/board/model/items/IItemStorageService.h"
 #include "game/board/model/progression/ProgressionManager.h"
 #include "game/data/merge/StatsType.h"
-#include "game/ui/board/StatInfo.h"
-#include "game/ui/board/StatInfoFactory.h"
-#include "game/ui/main/BoardItemSeams.h"
-#include "game/ui/main/ItemLevelController.h"
-#include "game/ui/main/StatItem.h"
+#include "game/ui/items/ItemLevelController.h"
+#include "game/ui/items/StatInfo.h"
+#include "game/ui/items/StatInfoFactory.h"
+#include "game/ui/items/StatItem.h"
 #include "game/ui/main/TimerController.h"
 #include "platform/async/Task.h"
 #include "platform/canvas/TextLabel.h"
@@ -31,6 +30,10 @@
 namespace Platform {
 class TweenManager;
 }
+namespace Tarnwell::Game::Board {
+class BaseItemController;
+class ItemsInfoRouter;
+}  // namespace Tarnwell::Game::Board
 
 namespace Tarnwell::Game::UI::Main {
 
@@ -67,7 +70,7 @@ public:
     // Once, when the info block starts.
     Platform::Task<> Init();
     // None clears the selection: the content hides and the rows go back to their pool.
-    Platform::Task<> SelectItem(std::shared_ptr<const SelectedItem> item);
+    Platform::Task<> SelectItem(Board::BaseItemController* item);
     Platform::Task<> ShowStat(std::vector<Factories::Stats::StatInfo> stats);
     void UpdateProgress();
     void ShowTempProgress(const Factories::Stats::StatInfo& stat);
@@ -92,14 +95,15 @@ private:
     Platform::IObjectResolver* resolver_ = nullptr;
     std::shared_ptr<Factories::Stats::StatInfoFactory> statInfoFactory_;
     std::shared_ptr<Board::IItemStorageService> itemStorageService_;
-    std::shared_ptr<IItemsInfoRouter> itemsInfoRouter_;
+    std::shared_ptr<Board::ItemsInfoRouter> itemsInfoRouter_;
     std::shared_ptr<Board::ProgressionManager> progressionManager_;
     std::shared_ptr<Platform::TweenManager> tweens_;
 
     std::unique_ptr<ZazeZode::UI::ViewPool<StatItem>> statItemPool_;
     std::unique_ptr<Platform::ObjectPool<Platform::NodeRef>> separatorPool_;
     std::vector<Platform::Node*> separators_;
-    std::weak_ptr<const SelectedItem> baseItemController_;
+    // The last selected item; kept after the selection clears, gone with its view.
+    std::weak_ptr<Platform::Component> baseItemController_;
     std::shared_ptr<Platform::Tween> sliderTween_;
     // The score and threshold read at the last selection.
     int score_ = 0;

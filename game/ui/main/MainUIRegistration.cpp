@@ -3,13 +3,10 @@
 #include "game/ui/main/ChangeEnergyMaxPoolAlert.h"
 #include "game/ui/main/EnergyController.h"
 #include "game/ui/main/EnergyPanel.h"
-#include "game/ui/main/EnergySlider.h"
-#include "game/ui/main/FeedLabelController.h"
 #include "game/ui/main/ItemInfoPanel.h"
-#include "game/ui/main/ItemLevelController.h"
+#include "game/ui/main/ProPanelController.h"
 #include "game/ui/main/SkeletonOrImageController.h"
 #include "game/ui/main/SkeletonOrSpriteController.h"
-#include "game/ui/main/StatItem.h"
 #include "game/ui/main/TimerController.h"
 #include "game/ui/main/UIItemViewController.h"
 
@@ -19,15 +16,12 @@ void MainUIRegistration::Register(ZazeZode::Core::Registry& registry) {
     registry.Component<UIItemViewController>()
         .Component<SkeletonOrImageController>()
         .Component<SkeletonOrSpriteController>()
-        .Component<StatItem>()
-        .Component<ItemLevelController>()
-        .Component<FeedLabelController>()
         .Component<TimerController>()
         .Component<ItemInfoPanel>()
-        .Component<EnergySlider>()
         .Component<EnergyController>()
         .Component<EnergyPanel>()
-        .Component<ChangeEnergyMaxPoolAlert>();
+        .Component<ChangeEnergyMaxPoolAlert>()
+        .Component<ProPanelController>();
 }
 
 }  // namespace Tarnwell::Game::UI::Main

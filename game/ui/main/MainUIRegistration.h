@@ -4,8 +4,8 @@
 
 namespace Tarnwell::Game::UI::Main {
 
-// The main screen's heads-up widgets: item pictures, stat rows, the grade badge, the item
-// info panel with its timer, the bunker's feed label, and the energy panel with its alert.
+// The main screen's heads-up widgets: item and asset pictures, the item info panel with its
+// timer, the energy panel with its alert; the currency group and the Pro panel of screens.
 class MainUIRegistration {
 public:
     static void Register(ZazeZode::Core::Registry& registry);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/format/DateUtils.h"
-#include "game/ui/main/BarRatio.h"
+#include "game/ui/items/BarRatio.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Node.h"

@@ -1,12 +1,12 @@
 #include "game/ui/main/UIItemViewController.h"
 
-#include "common/extensions/AsyncOperationExtensions.h"
-#include "game/ui/main/BoardItemSeams.h"
-#include "platform/assets/AssetManager.h"
+#include "game/board/scene/helpers/AddressableLoader.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/render/Sprite.h"
+#include "platform/skeleton/SkeletonData.h"
 
 namespace Tarnwell::Game::UI::Main {
 
@@ -15,7 +15,7 @@ void UIItemViewController::VisitFields(Platform::FieldVisitor& fields) {
 }
 
 void UIItemViewController::Inject(Platform::IObjectResolver& resolver) {
-    assets_ = resolver.ResolveOptional<Platform::AssetManager>();
+    addressableLoader_ = resolver.ResolveOptional<Board::AddressableLoader>();
 }
 
 Platform::Task<> UIItemViewController::Init(const ZazeZode::Game::MergeItemViewComponent* component,
@@ -35,19 +35,15 @@ Platform::Task<> UIItemViewController::Run(std::shared_ptr<UIItemViewController>
                                            ZazeZode::Game::MergeItemViewComponent component,
                                            bool match) {
     const int call = self->initCount_;
-    if (!self->assets_) co_return;
-    const bool skeletal = IsSkeletalItemView(component, self->assets_->Catalogue());
+    std::shared_ptr<Board::AddressableLoader> loader = self->addressableLoader_;
+    if (!loader) co_return;
+    const bool skeletal = co_await loader->IsSkeletalView(component.ViewController);
+    if (call != self->initCount_ || self->IsDestroyed()) co_return;
     if (skeletal) {
-        auto handle = self->assets_->LoadAsync<Platform::SkeletonData>(component.Asset);
-        std::shared_ptr<Platform::SkeletonData> data = co_await handle.Wait();
+        std::shared_ptr<const Platform::SkeletonData> data =
+            co_await loader->LoadSkeleton(component.Asset);
         // A later Init or the widget's end wins over this load.
-        if (call != self->initCount_ || self->IsDestroyed()) {
-            handle.Release();
-            co_return;
-        }
-        ZazeZode::Common::AsyncOperationExtensions::SafeRelease(self->skeletonHandle_);
-        ZazeZode::Common::AsyncOperationExtensions::SafeRelease(self->spriteHandle_);
-        self->skeletonHandle_ = handle;
+        if (call != self->initCount_ || self->IsDestroyed()) co_return;
         if (auto* skeleton = self->skeletonGraphic.Get()) {
             skeleton->SetSkeletonData(data);
             skeleton->Initialize(true);
@@ -58,15 +54,9 @@ Platform::Task<> UIItemViewController::Run(std::shared_ptr<UIItemViewController>
             }
         }
     } else {
-        auto handle = self->assets_->LoadAsync<Platform::Sprite>(component.Asset);
-        std::shared_ptr<Platform::Sprite> sprite = co_await handle.Wait();
-        if (call != self->initCount_ || self->IsDestroyed()) {
-            handle.Release();
-            co_return;
-        }
-        ZazeZode::Common::AsyncOperationExtensions::SafeRelease(self->skeletonHandle_);
-        ZazeZode::Common::AsyncOperationExtensions::SafeRelease(self->spriteHandle_);
-        self->spriteHandle_ = handle;
+        std::shared_ptr<const Platform::Sprite> sprite =
+            co_await loader->LoadSprite(component.Asset);
+        if (call != self->initCount_ || self->IsDestroyed()) co_return;
         if (auto* picture = self->image.Get()) picture->SetSprite(sprite);
     }
     self->Show(skeletal);
@@ -91,8 +81,6 @@ void UIItemViewController::SetColor(Platform::ColorF color) {
 
 void UIItemViewController::OnDestroy() {
     ++initCount_;
-    ZazeZode::Common::AsyncOperationExtensions::SafeRelease(skeletonHandle_);
-    ZazeZode::Common::AsyncOperationExtensions::SafeRelease(spriteHandle_);
 }
 
 }  // namespace Tarnwell::Game::UI::Main

@@ -4,25 +4,23 @@
 #include <string>
 
 #include "game/data/merge/components/MergeItemViewComponent.h"
-#include "platform/assets/AssetHandle.h"
 #include "platform/async/Task.h"
 #include "platform/canvas/CanvasImage.h"
 #include "platform/engine/ColorF.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRef.h"
-#include "platform/render/Sprite.h"
-#include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/types/TypeName.h"
 
-namespace Platform {
-class AssetManager;
+namespace Tarnwell::Game::Board {
+class AddressableLoader;
 }
 
 namespace Tarnwell::Game::UI::Main {
 
 // A board item kind in the UI: its picture as a skeletal animation or as an image, as its
-// view says. Each Init replaces the picture of the one before.
+// board view says. Each Init replaces the picture of the one before. The pictures come from
+// the board's loader and stay in its cache, so the widget holds no load of its own.
 class UIItemViewController : public Platform::Component {
     BUNKER_TYPE("Tarnwell.Game.UI.Main", UIItemViewController, "Tarnwell.Game")
 
@@ -48,10 +46,7 @@ private:
                                 ZazeZode::Game::MergeItemViewComponent component, bool match);
     void Show(bool skeletal);
 
-    std::shared_ptr<Platform::AssetManager> assets_;
-    // The loads of the picture shown, released when a later one replaces them.
-    Platform::AssetHandle<Platform::SkeletonData> skeletonHandle_;
-    Platform::AssetHandle<Platform::Sprite> spriteHandle_;
+    std::shared_ptr<Board::AddressableLoader> addressableLoader_;
     int initCount_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/ui/prices/EconomyViewFactory.h"
 #include "game/ui/rewards/ChestViewAdapter.h"
+#include "game/ui/rewards/CurrenciesContainer.h"
 #include "game/ui/rewards/CurrencyItem.h"
 #include "game/ui/rewards/CurrencyViewAdapter.h"
 #include "game/ui/rewards/FieldRewardViewAdapter.h"
@@ -16,6 +17,7 @@ void RewardsRegistration::Register(ZazeZode::Core::Registry& registry) {
     registry.Component<RewardController>()
         .Component<PeaceEquipmentRewardController>()
         .Component<CurrencyItem>()
+        .Component<CurrenciesContainer>()
         .Component<UpgradeGenerationCounter>()
         .Component<UpgradePeaceEquipmentCounter>();
 

@@ -201,6 +201,34 @@ TEST_F(LocalFilesManagerTest, EncodingFailureIsLoggedAndWritesNothing) {
     EXPECT_EQ(Names(dir_.Path()), (std::vector<std::string>{"data", "s.state"}));
 }
 
+// Files saved together: every one written and encoded, side by side; a text the coder refuses
+// leaves every file as it was; a file that cannot be written is named, and the rest written.
+TEST_F(LocalFilesManagerTest, EncodedFilesSavedTogetherAreAllWrittenOrTheFailureNamed) {
+    std::vector<IFilesManager::FileText> files;
+    const std::vector<std::string> texts = {"a", "bb", std::string(100000, 'c'), "d"};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        files.push_back({At("f" + std::to_string(i) + ".state"), texts[i]});
+    }
+    ASSERT_TRUE(files_.SaveEncodeFilesDurably(files).Success());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(Read(files[i].path), "ENC:" + texts[i]);
+
+    Platform::LogCapture log;
+    files[1].text = "";
+    files[0].text = "changed";
+    EXPECT_FALSE(files_.SaveEncodeFilesDurably(files).Success());
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "[FakeCoder] empty"));
+    EXPECT_EQ(Read(files[0].path), "ENC:a") << "nothing is written";
+
+    files[1] = {At("missing/f1.state"), "bb"};
+    const AsyncResult<> failed = files_.SaveEncodeFilesDurably(files);
+    EXPECT_FALSE(failed.Success());
+    EXPECT_NE(failed.ErrorMessage().find(At("missing/f1.state")), std::string::npos)
+        << failed.ErrorMessage();
+    EXPECT_EQ(Read(files[0].path), "ENC:changed");
+    EXPECT_EQ(Read(files[3].path), "ENC:d");
+}
+
 TEST_F(LocalFilesManagerTest, SecureSaveReplacesTheFileAndLeavesNoTemporary) {
     Write(At("s.state"), "old");
     ASSERT_TRUE(files_.SecureSaveTextFile(At("s.state"), "new").Success());
@@ -238,6 +266,11 @@ TEST_F(LocalFilesManagerTest, WhatEachWriteLeavesAfterAPowerCut) {
         {"secure save",
          [](LocalFilesManager& f, const std::string& p) { (void)f.SecureSaveTextFile(p, "new"); },
          "new"},
+        {"encoded files saved durably",
+         [](LocalFilesManager& f, const std::string& p) {
+             (void)f.SaveEncodeFilesDurably({{p, "new"}, {p + "2", "other"}});
+         },
+         "ENC:new"},
         {"copy",
          [this](LocalFilesManager& f, const std::string& p) {
              Write(At("source"), "new");

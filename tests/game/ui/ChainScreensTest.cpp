@@ -44,7 +44,7 @@ protected:
         if (chainInfo_ == nullptr) {
             chainInfo_ = &MakeScreen<ChainInfoScreen>("prefabs/chain/ChainInfoScreen");
         }
-        Show(*chainInfo_, std::make_shared<Board::ChainInfoScreenParams>(key));
+        Show(*chainInfo_, std::make_shared<UI::ChainInfoScreenParams>(key));
         Frame();
         return *chainInfo_;
     }

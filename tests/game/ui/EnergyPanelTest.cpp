@@ -13,7 +13,7 @@
 #include "game/economy/buffs/BuffsManager.h"
 #include "game/economy/energy/EnergyManager.h"
 #include "game/economy/restoration/EnergyRestorationManager.h"
-#include "game/ui/main/BarRatio.h"
+#include "game/ui/items/BarRatio.h"
 #include "game/ui/main/ChangeEnergyMaxPoolAlert.h"
 #include "game/ui/main/EnergyPanel.h"
 #include "tests/game/ui/UiWorld.h"

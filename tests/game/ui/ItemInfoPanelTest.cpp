@@ -1,15 +1,22 @@
 // The item info panel on the shipped design data: for each kind of board item (merge item,
 // station, timed generator, enemy, chest) its title, grade badge, stat rows with separators
 // between them and its timer; no selection; the bunker bar with its feed preview; the info
-// button; the stat row's value texts.
+// button through the item information router; the stat row's value texts.
 #include <gtest/gtest.h>
 
+#include "game/board/model/items/ItemStorageService.h"
 #include "game/board/model/items/ItemsFactory.h"
 #include "game/board/model/progression/ProgressionState.h"
 #include "game/board/model/timers/ItemsTimeManager.h"
+#include "game/board/scene/items/BaseItemController.h"
+#include "game/board/scene/messages/FeedPreviewEnded.h"
+#include "game/board/scene/messages/FeedPreviewStarted.h"
 #include "game/data/keys/MergeItemKeys.h"
-#include "game/ui/main/BoardItemSeams.h"
+#include "game/data/keys/ScreenKeys.h"
+#include "game/data/merge/components/MergeItemViewComponent.h"
 #include "game/ui/main/ItemInfoPanel.h"
+#include "game/ui/params/ChainInfoScreenParams.h"
+#include "game/ui/params/ProgressItemInfoParams.h"
 #include "tests/game/ui/UiWorld.h"
 
 namespace Tarnwell::Game::UI::Tests {
@@ -21,41 +28,29 @@ using ZazeZode::Game::MergeItemKey;
 using ZazeZode::Game::MergeItemKeys;
 using ZazeZode::Game::StatsType;
 
-class BoardItem final : public Main::SelectedItem {
-public:
-    explicit BoardItem(std::string id) : id_(std::move(id)) {}
-    const std::string& Id() const override { return id_; }
-
-private:
-    std::string id_;
-};
-
-class RecordingRouter final : public Main::IItemsInfoRouter {
-public:
-    std::vector<const Main::SelectedItem*> opened;
-    void OpenControllerInfo(const Main::SelectedItem* item) override { opened.push_back(item); }
-};
-
 class ItemInfoPanelTest : public UiWorld {
 protected:
     void SetUp() override {
         UiWorld::SetUp();
-        StartGame({}, [this](Platform::ContainerBuilder& builder) {
-            builder.RegisterInstance(router).As<Main::IItemsInfoRouter>();
-        });
+        StartGame();
         panel = &Make<ItemInfoPanel>("prefabs/main/ItemInfoPanel");
         Platform::Task<> init = panel->Init();
         Finish(init);
     }
-    // A new item of the kind on the board, selected.
-    std::shared_ptr<BoardItem> Select(const MergeItemKey& kind) {
+    // A new item of the kind on the board, its view made from its kind's template, selected.
+    Board::BaseItemController& Select(const MergeItemKey& kind) {
         std::optional<Board::ItemSaveData> item = Get<Board::ItemsFactory>()->CreateItem(
             kind.ToString(), std::nullopt, std::nullopt, nullptr);
-        EXPECT_TRUE(item) << kind.ToString();
-        auto selected = std::make_shared<BoardItem>(item ? item->Id : std::string());
-        Platform::Task<> shown = panel->SelectItem(selected);
+        if (!item) throw std::runtime_error("no item of " + kind.ToString());
+        const ZazeZode::Game::MergeItemData* data =
+            Get<Board::ItemStorageService>()->GetItemData(item->DataId);
+        const auto* view = data->GetComponent<ZazeZode::Game::MergeItemViewComponent>();
+        auto& controller = Make<Board::BaseItemController>(view->ItemController.Key());
+        Platform::Task<> made = controller.Init(item->Id, *data);
+        Finish(made);
+        Platform::Task<> shown = panel->SelectItem(&controller);
         Finish(shown);
-        return selected;
+        return controller;
     }
     std::vector<std::string> Values() const {
         std::vector<std::string> texts;
@@ -81,7 +76,6 @@ protected:
         return badge.levelText.Get()->Text();
     }
 
-    std::shared_ptr<RecordingRouter> router = std::make_shared<RecordingRouter>();
     ItemInfoPanel* panel = nullptr;
 };
 
@@ -168,13 +162,13 @@ TEST_F(ItemInfoPanelTest, TheBunkerBarShowsTheScoreAndPreviewsAFeed) {
     // A feed of 220 moves the preview to a full bar over half a second; its end snaps back.
     Platform::Slider& preview = *panel->tempProgressSlider.Get();
     bus->Publish(
-        Main::FeedPreviewStarted{Factories::Stats::StatInfo({}, 220, "", StatsType::Feed)});
+        Board::FeedPreviewStarted{Factories::Stats::StatInfo({}, 220, "", StatsType::Feed)});
     Seconds(0.25);
     EXPECT_GT(preview.Value(), 0.75f);
     EXPECT_LT(preview.Value(), 1.0f);
     Seconds(0.3);
     EXPECT_FLOAT_EQ(preview.Value(), 1.0f);
-    bus->Publish(Main::FeedPreviewEnded{});
+    bus->Publish(Board::FeedPreviewEnded{});
     EXPECT_FLOAT_EQ(preview.Value(), 0.75f);
 
     state->SetLevel(20);
@@ -186,22 +180,38 @@ TEST_F(ItemInfoPanelTest, TheBunkerBarShowsTheScoreAndPreviewsAFeed) {
 
 TEST_F(ItemInfoPanelTest, TheTimerCountsDownTheGeneratorsNextCharge) {
     auto timers = Get<Board::ItemsTimeManager>();
-    std::shared_ptr<BoardItem> radio = Select(MergeItemKeys::Station::Radio_1);
-    const int charge = timers->GetItemMaxTime(radio->Id());
+    const std::string radio = Select(MergeItemKeys::Station::Radio_1).Id();
+    const int charge = timers->GetItemMaxTime(radio);
     ASSERT_GT(charge, 61);
     // A new generator charges from empty. Left: 61.2 s, shown rounded up.
-    ASSERT_GT(timers->GetItemTime(radio->Id()), 61.2f);
-    clock->Frame(timers->GetItemTime(radio->Id()) - 61.2f);
+    ASSERT_GT(timers->GetItemTime(radio), 61.2f);
+    clock->Frame(timers->GetItemTime(radio) - 61.2f);
     const std::string& text = panel->timerContainer.Get()->timeText.Get()->Text();
     EXPECT_EQ(text, "01:02");
     EXPECT_NEAR(panel->timerContainer.Get()->slider.Get()->Value(), 61.2f / charge, 1e-3);
 }
 
-TEST_F(ItemInfoPanelTest, TheInfoButtonOpensTheLastSelectedItem) {
-    std::shared_ptr<BoardItem> farmer = Select(MergeItemKeys::Item::Farmer_1);
+TEST_F(ItemInfoPanelTest, TheInfoButtonOpensTheLastSelectedItemsInformation) {
+    using ZazeZode::Game::ScreenKeys;
+    // An ordinary item: its chain; an enemy: its description. A cleared selection keeps the
+    // last item.
+    Select(MergeItemKeys::Item::Farmer_1);
     panel->openInfoButton.Get()->SimulateClick();
-    ASSERT_EQ(router->opened.size(), 1u);
-    EXPECT_EQ(router->opened[0], farmer.get());
+    Select(MergeItemKeys::Enemy::Pig);
+    Platform::Task<> cleared = panel->SelectItem(nullptr);
+    Finish(cleared);
+    panel->openInfoButton.Get()->SimulateClick();
+    ASSERT_EQ(screens->shown.size(), 2u);
+    EXPECT_FALSE(screens->shown[0].fast);
+    const auto chains = screens->ParamsOf<ChainInfoScreenParams>(ScreenKeys::AlertOrder::ChainInfo);
+    ASSERT_EQ(chains.size(), 1u);
+    ASSERT_NE(chains[0], nullptr);
+    EXPECT_EQ(chains[0]->itemKey, MergeItemKeys::Item::Farmer_1);
+    const auto enemies =
+        screens->ParamsOf<ProgressItemInfoParams>(ScreenKeys::AlertOrder::ProgressItemDescription);
+    ASSERT_EQ(enemies.size(), 1u);
+    ASSERT_NE(enemies[0], nullptr);
+    EXPECT_EQ(enemies[0]->Id, MergeItemKeys::Enemy::Pig.ToString());
 }
 
 TEST(StatItemTest, ValuesCarryTheirSign) {

@@ -17,6 +17,8 @@ using ZazeZode::Game::MergeItemViewComponent;
 
 const Platform::AssetReference kSkeleton{"", "skeletons/item_storage"};
 const Platform::AssetReference kSprite{"", "art/board/Farmer_1"};
+const Platform::AssetReference kSkeletonView{"", "prefabs/board/SkeletonItemView"};
+const Platform::AssetReference kSpriteView{"", "prefabs/board/SpriteItemView"};
 
 class ItemViewWidgetsTest : public UiWorld {
 protected:
@@ -69,8 +71,13 @@ TEST_F(ItemViewWidgetsTest, AnItemKindShowsItsSpriteOrItsSkeletonAndNoKindShowsN
     EXPECT_FALSE(Active(widget.skeletonGraphic.Get()));
     ASSERT_NE(widget.image.Get()->GetSprite(), nullptr);
 
+    // A kind is skeletal when its board view is: the picture's own type does not decide.
     MergeItemViewComponent skeletal;
     skeletal.Asset = kSkeleton;
+    skeletal.ViewController = kSpriteView;
+    Await(widget.Init(&skeletal, true));
+    EXPECT_FALSE(Active(widget.skeletonGraphic.Get()));
+    skeletal.ViewController = kSkeletonView;
     Await(widget.Init(&skeletal, true));
     EXPECT_TRUE(Active(widget.skeletonGraphic.Get()));
     EXPECT_FALSE(Active(widget.image.Get()));

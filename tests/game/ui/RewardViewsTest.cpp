@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/format/AmountUtils.h"
 #include "core/contracts/chronometer/IChronometerManager.h"
 #include "game/data/rewards/ChestReward.h"
 #include "game/data/rewards/EnergyReward.h"
@@ -22,6 +23,8 @@
 #include "game/ui/chest/RewardsController.h"
 #include "game/ui/prices/EconomyViewFactory.h"
 #include "game/ui/prices/FreePriceViewAdapter.h"
+#include "game/ui/rewards/CurrenciesContainer.h"
+#include "game/ui/rewards/CurrencyItem.h"
 #include "game/ui/rewards/CurrencyViewAdapter.h"
 #include "game/ui/rewards/RewardController.h"
 #include "platform/log/LogCapture.h"
@@ -250,6 +253,31 @@ TEST_F(RewardsListTest, AnEmptyListIsDoneAtOnce) {
     Platform::Task<> shown = list.Init(RewardsController::TakeResults{}, true, true);
     Tick();
     EXPECT_TRUE(shown.IsCompleted());
+}
+
+// A screen's currency group injects and starts its counters, which then follow their currencies.
+TEST_F(RewardViewsTest, TheCurrencyGroupStartsEachCounter) {
+    wallet_->SetCurrency(CurrencyKeys::Gold, 1500);
+    wallet_->SetCurrency(CurrencyKeys::Hard, 7);
+    Platform::Node& root = Node("Currencies");
+    std::vector<CurrencyItem*> counters;
+    for (const CurrencyKey& key : {CurrencyKeys::Gold, CurrencyKeys::Hard}) {
+        Platform::Node& node = Node("Counter", &root);
+        auto& counter = node.AddComponent<CurrencyItem>();
+        counter.currencyKey = key;
+        counter.amount = Platform::ComponentRef<Platform::TextLabel>(&Label(Node("Amount", &node)));
+        counters.push_back(&counter);
+    }
+    auto& group = root.AddComponent<CurrenciesContainer>();
+    group.items = {counters[0], counters[1]};
+    Activate(root);
+    Platform::Task<> started = group.Init();
+    EXPECT_TRUE(started.IsCompleted());
+    EXPECT_EQ(counters[0]->amount.Get()->Text(),
+              ZazeZode::Common::AmountUtils::ToPrettyString(1500.0));
+    EXPECT_EQ(counters[1]->amount.Get()->Text(), "7");
+    wallet_->AddCurrency(CurrencyKeys::Hard, 1);
+    EXPECT_EQ(counters[1]->amount.Get()->Text(), "8");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 #include "game/data/merge/components/TimerComponent.h"
 #include "game/data/rewards/ItemReward.h"
 #include "game/economy/buffs/BuffsManager.h"
-#include "game/ui/board/StatInfoFactory.h"
+#include "game/ui/items/StatInfoFactory.h"
 #include "tests/game/ui/UiWorld.h"
 
 namespace Tarnwell::Game::UI::Tests {

@@ -1,15 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/canvas/Camera.h"
 #include "platform/canvas/DebugOverlay.h"
 #include "platform/canvas/RawImage.h"
 #include "platform/canvas/SpriteRenderer.h"
+#include "platform/canvas/WorldText.h"
 #include "tests/platform/canvas/CanvasFixtures.h"
 
 namespace CanvasTests {
 namespace {
 
 using namespace Platform;
+
+// The box of the pixels that are not the background, in pixels; empty when there are none.
+RectF Ink(const Image& shot, Color background) {
+    int left = shot.Width(), top = shot.Height(), right = -1, bottom = -1;
+    for (int y = 0; y < shot.Height(); ++y) {
+        for (int x = 0; x < shot.Width(); ++x) {
+            if (Near(shot.PixelAt(x, y), background, 8)) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {};
+    return RectF{static_cast<float>(left), static_cast<float>(top),
+                 static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1)};
+}
 
 std::shared_ptr<const Sprite> SolidSprite(Color color, int size = 100) {
     Image image(size, size);
@@ -35,6 +55,15 @@ protected:
         node->GetTransform().SetPosition(position);
         node->MoveToScene(*scene_);
         return sprite;
+    }
+    WorldText& AddText(const std::string& text, Vector3 position, float size) {
+        std::shared_ptr<Node> node = Node::Create("Text");
+        WorldText& label = node->AddComponent<WorldText>();
+        label.SetText(text);
+        label.SetFontSize(size);
+        node->GetTransform().SetPosition(position);
+        node->MoveToScene(*scene_);
+        return label;
     }
 };
 
@@ -90,6 +119,75 @@ TEST_F(WorldDrawTest, ARenderersPropertyBlockTintsOnlyThatRenderer) {
     MaterialPropertyBlock back;
     tinted.GetPropertyBlock(back);
     EXPECT_EQ(back, block);
+}
+
+TEST_F(WorldDrawTest, AWorldTextStandsAtItsNodeInItsSizeColourAndAlignment) {
+    Camera& camera = AddCamera("Main", 2.0f, {0, 0, -10});
+    const Color blue{0, 0, 255, 255};
+    camera.SetBackgroundColor(ColorF(0, 0, 1, 1));
+    // Half a unit is a 40-pixel font; the node stands at (120, 160).
+    WorldText& text = AddText("x12", {0, 0, 0}, 0.5f);
+    text.SetColor(ColorF(1, 1, 0, 1));
+
+    const Image centred = DrawFrame();
+    const RectF ink = Ink(centred, blue);
+    ASSERT_FALSE(ink.IsEmpty()) << "drawn at all";
+    EXPECT_NEAR(ink.x + ink.width / 2, 120.0f, 3.0f);
+    EXPECT_NEAR(ink.y + ink.height / 2, 160.0f, 6.0f);
+    EXPECT_GT(ink.height, 22.0f) << "digits of a 40-pixel font";
+    EXPECT_LT(ink.height, 40.0f);
+    EXPECT_GT(CountNear(centred, ink, Color{255, 255, 0, 255}, 4), 50) << "in its colour";
+
+    struct Case {
+        HorizontalAlignment horizontal;
+        VerticalAlignment vertical;
+        float x;  // where the ink must begin (Left) or end (Right); centre otherwise
+        float y;
+    };
+    for (const Case& c : {Case{HorizontalAlignment::Left, VerticalAlignment::Top, 120, 160},
+                          Case{HorizontalAlignment::Right, VerticalAlignment::Bottom, 120, 160}}) {
+        text.SetAlignment(c.horizontal, c.vertical);
+        const RectF aligned = Ink(DrawFrame(), blue);
+        EXPECT_NEAR(aligned.width, ink.width, 1.0f);
+        if (c.horizontal == HorizontalAlignment::Left) {
+            EXPECT_NEAR(aligned.x, c.x, 5.0f);
+            EXPECT_GT(aligned.y, c.y) << "hangs below its top";
+        } else {
+            EXPECT_NEAR(aligned.Right(), c.x, 5.0f);
+            EXPECT_LT(aligned.Bottom(), c.y + 1) << "stands on its bottom";
+        }
+    }
+
+    // The node's scale sizes the font; the property block fades it away.
+    text.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
+    text.GetTransform().SetLocalScale({2, 2, 1});
+    const RectF doubled = Ink(DrawFrame(), blue);
+    EXPECT_NEAR(doubled.height, ink.height * 2, 4.0f);
+    MaterialPropertyBlock block;
+    block.SetFloat(Platform::Renderer::AlphaProperty, 0.0f);
+    text.SetPropertyBlock(block);
+    EXPECT_TRUE(Ink(DrawFrame(), blue).IsEmpty());
+}
+
+TEST_F(WorldDrawTest, AWorldTextSortsWithSpritesAndDrawsNothingWhenEmptyOrTiny) {
+    Camera& camera = AddCamera("Main", 2.0f, {0, 0, -10});
+    camera.SetBackgroundColor(ColorF(0, 0, 1, 1));
+    const Color green{0, 255, 0, 255};
+    AddSprite("Card", {0, 0, 0}, green, 1);
+    WorldText& text = AddText("88", {0, 0, 0}, 0.5f);
+    const RectF card = PixelBox(80, 120, 80, 80);
+
+    text.SetSortingOrder(0);
+    EXPECT_EQ(CountNear(DrawFrame(), card, green, 0), 80 * 80) << "under the sprite";
+    text.SetSortingOrder(2);
+    const Image over = DrawFrame();
+    EXPECT_GT(CountNear(over, card, Color{255, 255, 255, 255}, 8), 50) << "over the sprite";
+
+    for (auto [shown, size] : {std::pair{"", 0.5f}, std::pair{"88", 0.001f}}) {
+        text.SetText(shown);
+        text.SetFontSize(size);
+        EXPECT_EQ(CountNear(DrawFrame(), card, green, 0), 80 * 80) << shown << " " << size;
+    }
 }
 
 TEST_F(WorldDrawTest, TheDebugOverlayDrawsOverTheWorldForOneFrameWhenOn) {

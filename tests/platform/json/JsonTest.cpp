@@ -35,6 +35,23 @@ TEST(Json, NestingIsLimitedButBracketsInsideTextsDoNotCount) {
     EXPECT_EQ(untouched, std::vector<int>{1});
 }
 
+// The document is the one the library's own parser builds: member order, a repeated name
+// keeping its first place with the later value, every kind of value, nested containers.
+TEST(Json, ParseBuildsTheLibrarysDocument) {
+    const std::string texts[] = {
+        R"({"b": 1, "a": [true, null, -2, 3.5, 18446744073709551615, "x"], "b": {"c": {}}})",
+        R"([[], [{}], {"k": [1, {"k": 2}], "k": 3}, "\u00e9\"", -0.0, 1e300])",
+        R"("text")",
+        "7",
+    };
+    for (const std::string& text : texts) {
+        const JsonValue ours = Json::Parse(text);
+        const JsonValue library = JsonValue::parse(text);
+        EXPECT_EQ(ours, library) << text;
+        EXPECT_EQ(ours.dump(), library.dump()) << text;
+    }
+}
+
 TEST(Json, EntryPointsAgree) {
     const std::vector<int> list{1, 2};
     EXPECT_EQ(Json::Serialize(list, 2), "[\n  1,\n  2\n]");

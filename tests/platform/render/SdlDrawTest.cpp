@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "platform/log/LogCapture.h"
 #include "platform/render/MaskDrawing.h"
@@ -110,6 +111,110 @@ TEST_F(SdlDrawTest, RenderTexturesAreDrawnIntoThenShown) {
     const Image after = Draw(open);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "left render targets or clips open"));
     ExpectNear(after.PixelAt(4, 4), Color{0, 0, 0, 255}, 0, "the frame is not the target");
+}
+
+// Drawing below an opaque quad over the whole frame is left out; the frame must look as if
+// every command were drawn. Each case is compared with the same commands submitted one list
+// each, where nothing is ever covered within a list.
+TEST_F(SdlDrawTest, DrawingCoveredByAnOpaqueFullFrameQuadLooksDrawn) {
+    Image opaque(64, 64);
+    Image scaled(32, 32);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const auto v = static_cast<std::uint8_t>(x * 4);
+            opaque.SetPixel(x, y, Color{v, static_cast<std::uint8_t>(y * 4), 9, 255});
+            if (x < 32 && y < 32) scaled.SetPixel(x, y, Color{9, v, 200, 255});
+        }
+    }
+    const TextureId opaqueTexture = backend_->CreateTexture(opaque);
+    const TextureId scaledTexture = backend_->CreateTexture(scaled);
+    const Color white{255, 255, 255, 255};
+    const std::vector<std::vector<QuadCommand>> cases = {
+        // An opaque fill: what is below goes, what follows stays.
+        {{{}, {4, 4, 20, 20}, {}, {255, 0, 0, 255}},
+         {{}, {0, 0, 64, 64}, {}, {0, 0, 255, 255}},
+         {{}, {8, 8, 8, 8}, {}, {0, 255, 0, 128}}},
+        // Not covering: nearly opaque, a pixel short, a fractional edge SDL truncates.
+        {{{}, {4, 4, 20, 20}, {}, {255, 0, 0, 255}}, {{}, {0, 0, 64, 64}, {}, {0, 0, 255, 254}}},
+        {{{}, {60, 60, 4, 4}, {}, {255, 0, 0, 255}}, {{}, {0, 0, 63, 64}, {}, {0, 0, 255, 255}}},
+        {{{}, {60, 60, 4, 4}, {}, {255, 0, 0, 255}}, {{}, {0, 0, 63.9f, 64}, {}, {0, 0, 255, 255}}},
+        // An opaque texture copied one to one covers; one scaled up does not count as cover.
+        {{{}, {4, 4, 20, 20}, {}, {255, 0, 0, 255}},
+         {opaqueTexture, {0, 0, 64, 64}, {}, white},
+         {{}, {8, 8, 8, 8}, {}, {0, 255, 0, 128}}},
+        {{{}, {4, 4, 20, 20}, {}, {255, 0, 0, 255}}, {scaledTexture, {0, 0, 64, 64}, {}, white}},
+    };
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        DrawList whole;
+        whole.AddClear(Color{30, 30, 30, 255});
+        for (const QuadCommand& quad : cases[c]) {
+            whole.AddQuad(quad.texture, quad.dest, quad.source, quad.color);
+        }
+        const Image frame = Draw(whole);
+        backend_->BeginFrame();
+        DrawList one;
+        for (const DrawCommand& command : whole.Commands()) {
+            one.Reset();
+            one.Append(whole, static_cast<std::size_t>(&command - whole.Commands().data()), 1);
+            backend_->Submit(one);
+        }
+        backend_->Present();
+        const Image reference = *backend_->ReadLastFrame();
+        EXPECT_EQ(frame.Pixels(), reference.Pixels()) << "case " << c;
+    }
+
+    // A render texture drawn into before the cover is still drawn into; a cover inside a clip
+    // covers only the clip.
+    const TextureId target = backend_->CreateRenderTexture(16, 16);
+    DrawList list;
+    list.BeginRenderTarget(target);
+    list.AddRect(RectF{0, 0, 16, 16}, Color{255, 255, 0, 255});
+    list.EndRenderTarget();
+    list.AddRect(RectF{0, 0, 64, 64}, Color{0, 0, 40, 255});
+    list.AddQuad(target, RectF{0, 0, 16, 16}, RectF{}, white);
+    list.PushClipRect(RectF{32, 0, 32, 64});
+    list.AddRect(RectF{0, 0, 64, 64}, Color{0, 90, 0, 255});
+    list.PopClip();
+    const Image frame = Draw(list);
+    ExpectNear(frame.PixelAt(4, 4), Color{255, 255, 0, 255}, 0, "the render texture");
+    ExpectNear(frame.PixelAt(20, 4), Color{0, 0, 40, 255}, 0, "outside the clip");
+    ExpectNear(frame.PixelAt(40, 4), Color{0, 90, 0, 255}, 0, "inside the clip");
+}
+
+// A headless frame that repeats the last one is not drawn again; what it shows must still be
+// what the list draws when a texture changed in between or the last frame had more lists.
+TEST_F(SdlDrawTest, ARepeatedFrameShowsWhatItsListDraws) {
+    Image red(8, 8);
+    Image green(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            red.SetPixel(x, y, Color{255, 0, 0, 255});
+            green.SetPixel(x, y, Color{0, 255, 0, 255});
+        }
+    }
+    const TextureId texture = backend_->CreateTexture(red);
+    DrawList list;
+    list.AddClear(Color{0, 0, 40, 255});
+    list.AddQuad(texture, RectF{0, 0, 8, 8}, RectF{}, Color{255, 255, 255, 255});
+    DrawList over;
+    over.AddRect(RectF{32, 32, 8, 8}, Color{255, 255, 255, 255});
+
+    ExpectNear(Draw(list).PixelAt(4, 4), Color{255, 0, 0, 255}, 0, "first frame");
+    ExpectNear(Draw(list).PixelAt(4, 4), Color{255, 0, 0, 255}, 0, "repeated");
+    ASSERT_TRUE(backend_->UpdateTexture(texture, green));
+    ExpectNear(Draw(list).PixelAt(4, 4), Color{0, 255, 0, 255}, 0, "after an update");
+
+    backend_->BeginFrame();
+    backend_->Submit(list);
+    backend_->Submit(over);
+    backend_->Present();
+    ExpectNear(backend_->ReadLastFrame()->PixelAt(34, 34), Color{255, 255, 255, 255}, 0,
+               "a second list");
+    ExpectNear(Draw(list).PixelAt(34, 34), Color{0, 0, 40, 255}, 0, "the one list again");
+    // An empty frame clears; the list after it draws in full.
+    backend_->BeginFrame();
+    backend_->Present();
+    ExpectNear(Draw(list).PixelAt(4, 4), Color{0, 255, 0, 255}, 0, "after an empty frame");
 }
 
 TEST_F(SdlDrawTest, MeshesCarryVertexColoursAndBadIndicesAreRefused) {

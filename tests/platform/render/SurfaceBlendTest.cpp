@@ -1,11 +1,12 @@
-// The headless back end blends untinted one-to-one copies itself and fills clears itself; its
-// frames must stay SDL's own to the bit, so each case is replayed with SDL blits on plain
-// surfaces and compared pixel by pixel.
+// The headless back end blends untinted one-to-one copies, fills solid rects and clears
+// itself; its frames must stay SDL's own to the bit, so each case is replayed with SDL blits
+// and fills on plain surfaces and compared pixel by pixel.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SoftwareSurface.h"
@@ -162,6 +163,48 @@ TEST_F(SurfaceBlend, OpaqueTextureCopiesAndUpdatesStayExact) {
     list.AddQuad(texture, RectF{0, 0, kSide, kSide}, RectF{}, Color{255, 255, 255, 255});
     SDL_BlitSurface(foregroundSurface.get(), nullptr, expected.get(), nullptr);
     ExpectSame(Draw(list), expected.get());
+}
+
+// Solid rects at every kind of alpha, with fractional, negative, tiny and clipped corners,
+// over a backdrop of every channel value: the same rects filled by SDL's software renderer
+// on a copy of the backdrop give the same pixels.
+TEST_F(SurfaceBlend, SolidFillsMatchSdlsFills) {
+    struct Fill {
+        RectF rect;
+        Color color;
+        bool clipped;
+    };
+    const std::vector<Fill> fills = {
+        {{0, 0, kSide, kSide}, {200, 30, 90, 77}, false},
+        {{10.7f, 3.2f, 100.9f, 50.5f}, {255, 255, 255, 1}, false},
+        {{-20.5f, -7.9f, 60.2f, 40.8f}, {12, 250, 128, 254}, false},
+        {{30, 40, 0.4f, 0.2f}, {90, 0, 255, 128}, false},
+        {{120, 100, 200, 200}, {1, 2, 3, 200}, true},
+        {{5, 200, 61, 3}, {40, 80, 120, 255}, false},
+        {{50.5f, 150.5f, 80, 60}, {255, 0, 0, 255}, true},
+        {{70, 20, 90, 90}, {0, 0, 0, 0}, false},
+    };
+    const SDL_Rect clip{100, 90, 111, 120};
+    DrawList list;
+    list.AddClear(Color{0, 0, 0, 0});
+    list.AddQuad(background, RectF{0, 0, kSide, kSide}, RectF{}, Color{255, 255, 255, 255});
+    SDL_BlitSurface(backgroundSurface.get(), nullptr, expected.get(), nullptr);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(expected.get());
+    ASSERT_NE(sdl, nullptr);
+    for (const Fill& fill : fills) {
+        if (fill.clipped) list.PushClipRect(RectF{100, 90, 111, 120});
+        list.AddRect(fill.rect, fill.color);
+        if (fill.clipped) list.PopClip();
+        SDL_RenderSetClipRect(sdl, fill.clipped ? &clip : nullptr);
+        SDL_SetRenderDrawBlendMode(sdl,
+                                   fill.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(sdl, fill.color.r, fill.color.g, fill.color.b, fill.color.a);
+        const SDL_FRect rect{fill.rect.x, fill.rect.y, fill.rect.width, fill.rect.height};
+        SDL_RenderFillRectF(sdl, &rect);
+    }
+    SDL_RenderFlush(sdl);
+    ExpectSame(Draw(list), expected.get());
+    SDL_DestroyRenderer(sdl);
 }
 
 }  // namespace

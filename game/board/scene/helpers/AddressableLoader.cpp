@@ -14,17 +14,9 @@ namespace Tarnwell::Game::Board {
 
 namespace {
 
-// Whether the kind's view template shows a skeleton: its root holds a skeletal item view.
-Platform::Task<> PreloadView(AddressableLoader& loader,
-                             std::shared_ptr<Platform::AssetManager> assets,
-                             Platform::AssetReference viewTemplate,
+Platform::Task<> PreloadView(AddressableLoader& loader, Platform::AssetReference viewTemplate,
                              Platform::AssetReference asset) {
-    Platform::AssetHandle<Platform::Prefab> handle =
-        assets->LoadAsync<Platform::Prefab>(viewTemplate);
-    std::shared_ptr<Platform::Prefab> prefab = co_await handle.Wait();
-    const bool skeletal =
-        prefab && prefab->Root().GetComponent<SkeletonItemController>() != nullptr;
-    handle.Release();
+    const bool skeletal = co_await loader.IsSkeletalView(std::move(viewTemplate));
     if (skeletal) {
         co_await loader.LoadSkeleton(std::move(asset));
     } else {
@@ -35,7 +27,7 @@ Platform::Task<> PreloadView(AddressableLoader& loader,
 }  // namespace
 
 AddressableLoader::AddressableLoader(Platform::IObjectResolver& resolver)
-    : AddressableLoader(resolver.Resolve<Platform::AssetManager>(),
+    : AddressableLoader(resolver.ResolveOptional<Platform::AssetManager>(),
                         resolver.ResolveOptional<ZazeZode::Game::MergeConfig>(),
                         resolver.ResolveOptional<MergeManager>()) {}
 
@@ -45,7 +37,7 @@ AddressableLoader::AddressableLoader(std::shared_ptr<Platform::AssetManager> ass
     : assets_(std::move(assets)),
       mergeConfig_(std::move(mergeConfig)),
       mergeManager_(std::move(mergeManager)) {
-    if (CacheOwner().lock() != assets_) {
+    if (assets_ && CacheOwner().lock() != assets_) {
         LoadedAssets().clear();
         CacheOwner() = assets_;
     }
@@ -61,13 +53,25 @@ Platform::Task<std::shared_ptr<const Platform::SkeletonData>> AddressableLoader:
     return Load<Platform::SkeletonData>(std::move(reference));
 }
 
+Platform::Task<bool> AddressableLoader::IsSkeletalView(Platform::AssetReference viewTemplate) {
+    std::shared_ptr<Platform::AssetManager> assets = assets_;
+    if (!assets) co_return false;
+    Platform::AssetHandle<Platform::Prefab> handle =
+        assets->LoadAsync<Platform::Prefab>(viewTemplate);
+    std::shared_ptr<Platform::Prefab> prefab = co_await handle.Wait();
+    const bool skeletal =
+        prefab && prefab->Root().GetComponent<SkeletonItemController>() != nullptr;
+    handle.Release();
+    co_return skeletal;
+}
+
 void AddressableLoader::LoadItemView(const std::string& itemDataId) {
     const ZazeZode::Game::MergeItemData* data =
         mergeConfig_ ? mergeConfig_->Get(itemDataId) : nullptr;
     const auto* view =
         data != nullptr ? data->GetComponent<ZazeZode::Game::MergeItemViewComponent>() : nullptr;
     if (view == nullptr || view->ViewController.Key().empty()) return;
-    Platform::Forget(PreloadView(*this, assets_, view->ViewController, view->Asset));
+    Platform::Forget(PreloadView(*this, view->ViewController, view->Asset));
 }
 
 void AddressableLoader::HotLoadNextGrade(const std::vector<std::string>& ids) {

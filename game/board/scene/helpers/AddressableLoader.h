@@ -12,6 +12,7 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/async/Task.h"
 #include "platform/engine/AssetReference.h"
+#include "platform/types/TypeName.h"
 
 namespace Platform {
 class IObjectResolver;
@@ -28,6 +29,8 @@ namespace Tarnwell::Game::Board {
 class MergeManager;
 
 class AddressableLoader {
+    BUNKER_TYPE("Tarnwell.Game.Board", AddressableLoader, "Tarnwell.Runtime")
+
 public:
     explicit AddressableLoader(Platform::IObjectResolver& resolver);
     AddressableLoader(std::shared_ptr<Platform::AssetManager> assets,
@@ -42,6 +45,7 @@ public:
             co_return std::static_pointer_cast<const T>(cached);
         }
         if (HasCached(key)) co_return nullptr;
+        if (!assets_) throw std::runtime_error("[AddressableLoader] no assets to load " + key);
         Platform::AssetHandle<T> handle = assets_->LoadAsync<T>(key);
         std::shared_ptr<T> loaded = co_await handle.Wait();
         handle.Release();
@@ -54,6 +58,10 @@ public:
         Platform::AssetReference reference);
     Platform::Task<std::shared_ptr<const Platform::SkeletonData>> LoadSkeleton(
         Platform::AssetReference reference);
+
+    // Whether a kind's view template shows a skeleton: its root holds a skeletal item view.
+    // False when the template cannot be loaded.
+    Platform::Task<bool> IsSkeletalView(Platform::AssetReference viewTemplate);
 
     // Starts the preload of one kind's view; nothing is awaited.
     void LoadItemView(const std::string& itemDataId);

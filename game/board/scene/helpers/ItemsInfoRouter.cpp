@@ -2,16 +2,19 @@
 
 #include "core/contracts/screens/IScreenSystem.h"
 #include "game/board/scene/items/ProgressItemController.h"
-#include "game/board/scene/neighbours/ChainInfoScreenParams.h"
-#include "game/board/scene/neighbours/ProgressItemInfoParams.h"
-#include "game/board/scene/neighbours/TutorialScreenKeys.h"
 #include "game/data/keys/ScreenKeys.h"
+#include "game/ui/params/ChainInfoScreenParams.h"
+#include "game/ui/params/ProgressItemInfoParams.h"
 #include "platform/async/Forget.h"
 #include "platform/di/IObjectResolver.h"
+#include "tutorial/screens/TutorialScreenKeys.h"
 
 namespace Tarnwell::Game::Board {
 
+using UI::ChainInfoScreenParams;
+using UI::ProgressItemInfoParams;
 using ZazeZode::Game::ScreenKeys;
+using ZazeZode::Modules::Tutorial::Screens::TutorialScreenKeys;
 
 ItemsInfoRouter::ItemsInfoRouter(Platform::IObjectResolver& resolver)
     : screenSystem_(resolver.ResolveOptional<ZazeZode::Core::IScreenSystem>()) {}

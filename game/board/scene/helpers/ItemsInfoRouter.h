@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/data/keys/MergeItemKey.h"
+#include "platform/types/TypeName.h"
 
 namespace Platform {
 class IObjectResolver;
@@ -18,6 +19,8 @@ namespace Tarnwell::Game::Board {
 class BaseItemController;
 
 class ItemsInfoRouter {
+    BUNKER_TYPE("Tarnwell.Game.Board", ItemsInfoRouter, "Tarnwell.Runtime")
+
 public:
     explicit ItemsInfoRouter(Platform::IObjectResolver& resolver);
     explicit ItemsInfoRouter(std::shared_ptr<ZazeZode::Core::IScreenSystem> screenSystem)

@@ -6,9 +6,9 @@
 #include "game/board/scene/items/BaseItemViewController.h"
 #include "game/board/scene/items/IItemAlert.h"
 #include "game/board/scene/items/ItemTriggerController.h"
-#include "game/board/scene/neighbours/ItemLevelController.h"
 #include "game/data/merge/IStatsComponent.h"
 #include "game/data/merge/components/MergeItemViewComponent.h"
+#include "game/ui/items/ItemLevelController.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/engine/Instantiate.h"
@@ -52,7 +52,7 @@ Platform::Task<> BaseItemController::Init(std::string itemId, const MergeItemDat
     SetTapEnabled(false);
     id_ = std::move(itemId);
     data_ = &data;
-    if (ItemLevelController* level = itemLevelController.Get()) {
+    if (UI::Main::ItemLevelController* level = itemLevelController.Get()) {
         if (resolver_ != nullptr) level->Inject(*resolver_);
         level->Init(DataId());
     }

@@ -26,17 +26,20 @@ class Node;
 class Prefab;
 }  // namespace Platform
 
+namespace Tarnwell::Game::UI::Main {
+class ItemLevelController;
+}
+
 namespace Tarnwell::Game::Board {
 
 class BaseItemViewController;
 class IItemStorageService;
-class ItemLevelController;
 class ItemTriggerController;
 
 class BaseItemController : public Platform::Component {
 public:
     Platform::ComponentRef<ItemTriggerController> triggerController;
-    Platform::ComponentRef<ItemLevelController> itemLevelController;
+    Platform::ComponentRef<UI::Main::ItemLevelController> itemLevelController;
     Platform::ComponentRef<Platform::Transform> viewContainer;
     Platform::ComponentRef<Platform::Transform> alertParent;
     Platform::ComponentRef<Platform::Collider2D> dragCollider;

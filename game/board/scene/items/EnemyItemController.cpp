@@ -1,14 +1,16 @@
 #include "game/board/scene/items/EnemyItemController.h"
 
+#include <cstdlib>
+
 #include "game/board/model/alerts/BlackAlertInfo.h"
 #include "game/board/model/progress/EnemyProgressItemSaveData.h"
 #include "game/board/model/progress/ProgressItemsManager.h"
 #include "game/board/scene/items/ChangeHealthController.h"
 #include "game/board/scene/items/MergeItemController.h"
-#include "game/board/scene/neighbours/IStatInfoFactory.h"
 #include "game/data/merge/components/DamageComponent.h"
 #include "game/data/merge/components/HealthComponent.h"
 #include "game/data/merge/components/ShowLevelComponent.h"
+#include "game/ui/items/StatInfoFactory.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/engine/Node.h"
 #include "platform/reactive/MessageBus.h"
@@ -28,7 +30,7 @@ void EnemyItemController::Inject(Platform::IObjectResolver& resolver) {
     ProgressItemController::Inject(resolver);
     resolver_ = &resolver;
     progressItemsManager_ = resolver.ResolveOptional<ProgressItemsManager>();
-    statInfoFactory_ = resolver.ResolveOptional<IStatInfoFactory>();
+    statInfoFactory_ = resolver.ResolveOptional<Factories::Stats::StatInfoFactory>();
 }
 
 Platform::Task<> EnemyItemController::Init(std::string itemId,
@@ -54,10 +56,13 @@ void EnemyItemController::ViewInteractWithItem(BaseItemController& dragged) {
         // Without the enemy's saved record there is nothing to preview.
         if (record == nullptr) return;
         const int health = record->Health;
-        const int blow =
-            statInfoFactory_
-                ? statInfoFactory_->CreateSpecificStat(draggedData->Id(), *damage).Value
-                : damage->Value;
+        // The blow with the player's buffs, as the stat rows count it. The rows show damage
+        // as a loss (negative); the preview takes its size, or a killing blow would never
+        // show death and the bars would run backwards.
+        std::optional<Factories::Stats::StatInfo> stat =
+            statInfoFactory_ ? statInfoFactory_->CreateSpecificStat(draggedData->Id(), *damage)
+                             : std::nullopt;
+        const int blow = stat ? std::abs(stat->Value) : damage->Value;
         if (ChangeHealthController* widget = changeHealthController.Get()) {
             widget->Init(blow, health, maxHealth != nullptr ? maxHealth->Value : health);
         }

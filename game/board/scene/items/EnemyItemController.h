@@ -8,10 +8,13 @@
 #include "game/board/scene/items/ProgressItemController.h"
 #include "platform/types/TypeName.h"
 
+namespace Tarnwell::Game::Factories::Stats {
+class StatInfoFactory;
+}
+
 namespace Tarnwell::Game::Board {
 
 class ChangeHealthController;
-class IStatInfoFactory;
 class ProgressItemsManager;
 
 class EnemyItemController final : public ProgressItemController {
@@ -35,7 +38,7 @@ private:
     void SetHealthShown(bool shown);
 
     std::shared_ptr<ProgressItemsManager> progressItemsManager_;
-    std::shared_ptr<IStatInfoFactory> statInfoFactory_;
+    std::shared_ptr<Factories::Stats::StatInfoFactory> statInfoFactory_;
     Platform::IObjectResolver* resolver_ = nullptr;
 };
 

@@ -3,8 +3,8 @@
 #include "game/board/model/neighbours/IFeatsMilestoneManager.h"
 #include "game/board/model/stations/StationManager.h"
 #include "game/board/scene/items/BaseItemViewController.h"
-#include "game/board/scene/neighbours/EnergySlider.h"
 #include "game/data/merge/components/StationEnergyPriceComponent.h"
+#include "game/ui/items/EnergySlider.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/engine/Node.h"
 
@@ -25,7 +25,7 @@ Platform::Task<> StationItemController::Init(std::string itemId,
                                              const ZazeZode::Game::MergeItemData& data) {
     co_await BaseStationController::Init(std::move(itemId), data);
     const auto* price = data.GetComponent<ZazeZode::Game::StationEnergyPriceComponent>();
-    EnergySlider* slider = energySlider.Get();
+    UI::Main::EnergySlider* slider = energySlider.Get();
     if (price == nullptr) {
         if (slider != nullptr) slider->GetNode().SetActive(false);
         co_return;

@@ -8,9 +8,12 @@
 #include "platform/reactive/Disposable.h"
 #include "platform/types/TypeName.h"
 
+namespace Tarnwell::Game::UI::Main {
+class EnergySlider;
+}
+
 namespace Tarnwell::Game::Board {
 
-class EnergySlider;
 class IFeatsMilestoneManager;
 class StationManager;
 
@@ -18,7 +21,7 @@ class StationItemController final : public BaseStationController {
     BUNKER_TYPE("Tarnwell.Game.Board", StationItemController, "Tarnwell.Runtime")
 
 public:
-    Platform::ComponentRef<EnergySlider> energySlider;
+    Platform::ComponentRef<UI::Main::EnergySlider> energySlider;
 
     void VisitFields(Platform::FieldVisitor& fields) override;
     void Inject(Platform::IObjectResolver& resolver) override;

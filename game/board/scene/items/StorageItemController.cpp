@@ -3,8 +3,8 @@
 #include "core/contracts/screens/IScreenSystem.h"
 #include "game/board/model/storages/StoragesManager.h"
 #include "game/board/scene/items/SkeletonItemController.h"
-#include "game/board/scene/neighbours/StorageScreenParams.h"
 #include "game/data/keys/ScreenKeys.h"
+#include "game/ui/params/StorageScreenParams.h"
 #include "platform/async/Forget.h"
 #include "platform/di/IObjectResolver.h"
 
@@ -41,7 +41,7 @@ void StorageItemController::OnClick() {
     if (!screenSystem_) return;
     Platform::Forget(
         screenSystem_->ShowScreen(ZazeZode::Game::ScreenKeys::AlertOrder::StorageScreen, false,
-                                  std::make_shared<StorageScreenParams>(DataId())));
+                                  std::make_shared<UI::StorageScreenParams>(DataId())));
 }
 
 }  // namespace Tarnwell::Game::Board

@@ -30,7 +30,7 @@ Platform::Task<> TimeStationItemController::Init(std::string itemId,
 
 void TimeStationItemController::ShowCount(std::string text) {
     count_ = std::move(text);
-    if (Platform::TextLabel* label = countText.Get()) label->SetText(count_);
+    if (Platform::WorldText* label = countText.Get()) label->SetText(count_);
 }
 
 void TimeStationItemController::OnClick() {

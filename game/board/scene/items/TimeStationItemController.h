@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "game/board/scene/items/BaseStationController.h"
-#include "platform/canvas/TextLabel.h"
+#include "platform/canvas/WorldText.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/types/TypeName.h"
 
@@ -16,7 +16,7 @@ class TimeStationItemController final : public BaseStationController {
     BUNKER_TYPE("Tarnwell.Game.Board", TimeStationItemController, "Tarnwell.Runtime")
 
 public:
-    Platform::ComponentRef<Platform::TextLabel> countText;
+    Platform::ComponentRef<Platform::WorldText> countText;
 
     void VisitFields(Platform::FieldVisitor& fields) override;
     void Inject(Platform::IObjectResolver& resolver) override;

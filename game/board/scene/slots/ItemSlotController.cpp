@@ -6,10 +6,10 @@
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/board/scene/items/BaseItemController.h"
 #include "game/board/scene/items/StorageItemController.h"
-#include "game/board/scene/neighbours/TutorialScreenKeys.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Node.h"
+#include "tutorial/screens/TutorialScreenKeys.h"
 
 namespace Tarnwell::Game::Board {
 
@@ -37,7 +37,8 @@ void ItemSlotController::OnTriggerExit2D(Platform::Collider2D& other) {
 bool ItemSlotController::IsTutorialShown() const {
     auto current = screenSystem_ ? screenSystem_->CurrentScreen() : nullptr;
     return current != nullptr &&
-           current->ScreenKey() == TutorialScreenKeys::TutorialOrder::Tutorial;
+           current->ScreenKey() ==
+               ZazeZode::Modules::Tutorial::Screens::TutorialScreenKeys::TutorialOrder::Tutorial;
 }
 
 bool ItemSlotController::TrySetItem(BaseItemController& item) {
