@@ -4,11 +4,11 @@
 
 #include "game/board/model/neighbours/NewChainScreenParams.h"
 #include "game/board/scene/items/BaseItemController.h"
-#include "game/ui/params/ChainInfoScreenParams.h"
 #include "game/data/keys/MergeItemKeys.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/start/AppController.h"
 #include "game/ui/alerts/FeedItemParams.h"
+#include "game/ui/params/ChainInfoScreenParams.h"
 #include "platform/async/Forget.h"
 
 namespace Tarnwell::Debug {

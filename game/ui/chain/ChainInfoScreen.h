@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/ui/params/ChainInfoScreenParams.h"
 #include "game/ui/chain/ChainInfoController.h"
 #include "game/ui/chain/ItemInfoPanel.h"
+#include "game/ui/params/ChainInfoScreenParams.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/types/TypeName.h"
 #include "ui/screens/BaseScreenOf.h"
