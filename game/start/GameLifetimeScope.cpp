@@ -25,12 +25,22 @@ void RegisterField(Platform::ContainerBuilder& builder, const Platform::Componen
 // information router are the root container's (the board scene's folder registers them), since
 // screens are injected from the root.
 void GameLifetimeScope::Configure(Platform::ContainerBuilder& builder) {
+    RegisterField(builder, touchController);
+    RegisterField(builder, dragItemController);
+    RegisterField(builder, chooseSlotController);
+    RegisterField(builder, mainFieldController);
     RegisterField(builder, idleAnimationController);
+    RegisterField(builder, itemSpawnController);
+    RegisterField(builder, bunkerAlert);
     RegisterField(builder, currentMilestonesController);
 }
 
 void GameLifetimeScope::VisitFields(Platform::FieldVisitor& fields) {
+    fields("touchController", touchController)("dragItemController", dragItemController);
+    fields("chooseSlotController", chooseSlotController);
+    fields("mainFieldController", mainFieldController);
     fields("idleAnimationController", idleAnimationController);
+    fields("itemSpawnController", itemSpawnController)("bunkerAlert", bunkerAlert);
     fields("currentMilestonesController", currentMilestonesController);
 }
 

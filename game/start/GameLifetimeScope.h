@@ -1,5 +1,11 @@
 #pragma once
 
+#include "game/board/scene/alerts/BlackAlert.h"
+#include "game/board/scene/field/ItemSpawnController.h"
+#include "game/board/scene/field/MainFieldController.h"
+#include "game/board/scene/input/ChooseSlotController.h"
+#include "game/board/scene/input/InputController.h"
+#include "game/board/scene/input/PositionItemController.h"
 #include "game/board/scene/items/IdleAnimationController.h"
 #include "game/board/scene/slots/CurrentMilestonesController.h"
 #include "platform/engine/Component.h"
@@ -16,7 +22,13 @@ class GameLifetimeScope final : public Platform::Component, public Platform::ISc
     BUNKER_TYPE("Tarnwell", GameLifetimeScope, "Tarnwell")
 
 public:
+    Platform::ComponentRef<Game::Board::InputController> touchController;
+    Platform::ComponentRef<Game::Board::PositionItemController> dragItemController;
+    Platform::ComponentRef<Game::Board::ChooseSlotController> chooseSlotController;
+    Platform::ComponentRef<Game::Board::MainFieldController> mainFieldController;
     Platform::ComponentRef<Game::Board::IdleAnimationController> idleAnimationController;
+    Platform::ComponentRef<Game::Board::ItemSpawnController> itemSpawnController;
+    Platform::ComponentRef<Game::Board::BlackAlert> bunkerAlert;
     Platform::ComponentRef<Game::Board::CurrentMilestonesController> currentMilestonesController;
 
     void Configure(Platform::ContainerBuilder& builder) override;

@@ -21,8 +21,9 @@
 #include "game/board/model/progress/ProgressItemsManager.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/board/model/timers/ItemsTimeManager.h"
+#include "game/board/scene/field/FieldController.h"
 #include "game/board/scene/field/ItemViewCreator.h"
-#include "game/board/scene/field/SavedFieldPresenter.h"
+#include "game/board/scene/field/MainFieldController.h"
 #include "game/board/scene/items/AdsItemController.h"
 #include "game/board/scene/items/ChangeHealthController.h"
 #include "game/board/scene/items/ChestItemController.h"
@@ -47,6 +48,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/render/SpriteAssets.h"
 #include "tests/app/HeadlessGame.h"
+#include "tests/app/ShownBoard.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Support.h"
 
@@ -73,29 +75,10 @@ const std::vector<std::string>& EveryKind() {
     return kinds;
 }
 
-Platform::Scene* GameScene(HeadlessGame& game) {
-    auto scenes = game.Resolve<Platform::SceneManager>();
-    return scenes ? scenes->FindSceneByBuildIndex(Tarnwell::AppController::GameSceneBuildIndex)
-                  : nullptr;
-}
-
-SavedFieldPresenter* Presenter(HeadlessGame& game) {
-    Platform::Scene* scene = GameScene(game);
-    return scene != nullptr ? scene->FindFirstOfType<SavedFieldPresenter>() : nullptr;
-}
-
-// Plays the board until the saved items stand in their slots; the main screen stand-in is
-// closed so that the board is seen.
-SavedFieldPresenter& ShownBoard(HeadlessGame& game) {
-    EXPECT_TRUE(game.Started());
-    auto screens = game.Resolve<ZazeZode::UI::ScreenSystem>();
-    Platform::Forget(screens->CloseAllScreens(true));
-    EXPECT_TRUE(game.StepUntil([&] {
-        SavedFieldPresenter* presenter = Presenter(game);
-        return presenter != nullptr && presenter->IsShown() && !screens->IsProcessing();
-    }));
-    game.Frames(5);
-    return *Presenter(game);
+std::vector<BaseSlotController*> Slots(const FieldController& board) {
+    std::vector<BaseSlotController*> slots;
+    for (const auto& [id, slot] : board.SlotControllers()) slots.push_back(slot);
+    return slots;
 }
 
 // A board saved with one item of every kind, in a fresh data folder.
@@ -110,16 +93,16 @@ void SaveEveryKind(const std::filesystem::path& data) {
     game.Quit();
 }
 
-BaseSlotController* SlotOf(SavedFieldPresenter& board, const std::string& dataId, int nth = 0) {
-    for (BaseSlotController* slot : board.Slots()) {
+BaseSlotController* SlotOf(FieldController& board, const std::string& dataId, int nth = 0) {
+    for (BaseSlotController* slot : Slots(board)) {
         BaseItemController* item = slot->Item();
         if (item != nullptr && item->DataId().ToString() == dataId && nth-- == 0) return slot;
     }
     return nullptr;
 }
 
-BaseSlotController* EmptySlot(SavedFieldPresenter& board) {
-    for (BaseSlotController* slot : board.Slots()) {
+BaseSlotController* EmptySlot(FieldController& board) {
+    for (BaseSlotController* slot : Slots(board)) {
         if (slot->IsEmpty()) return slot;
     }
     return nullptr;
@@ -129,13 +112,13 @@ TEST(BoardSceneTest, ASavedBoardComesBackWithEveryKindInItsSlotAndDrawn) {
     TestSupport::TempDir data;
     SaveEveryKind(data.Path());
     HeadlessGame game(data.Path());
-    SavedFieldPresenter& board = ShownBoard(game);
+    FieldController& board = ShownBoard(game);
     auto slots = game.Resolve<SlotsManager>();
-    ASSERT_EQ(board.Slots().size(), slots->FieldSlots().size());
+    ASSERT_EQ(Slots(board).size(), slots->FieldSlots().size());
 
     // Each saved item has its view, of its kind's class, standing on its slot.
     std::map<std::string, int> kinds;
-    for (BaseSlotController* slot : board.Slots()) {
+    for (BaseSlotController* slot : Slots(board)) {
         const SlotSaveData* saved = slots->GetSlotItem(slot->GetSlotId());
         ASSERT_NE(saved, nullptr);
         BaseItemController* item = slot->Item();
@@ -163,7 +146,7 @@ TEST(BoardSceneTest, ASavedBoardComesBackWithEveryKindInItsSlotAndDrawn) {
     ASSERT_NE(camera, nullptr);
     const Platform::Color background{0x1E, 0x2A, 0x33, 0xFF};
     const Platform::Color slotColour{0x43, 0x55, 0x63, 0xFF};
-    for (BaseSlotController* slot : board.Slots()) {
+    for (BaseSlotController* slot : Slots(board)) {
         // Screen points have y up; the image's rows go down.
         const Platform::Vector3 p = camera->WorldToScreenPoint(slot->GetTransform().Position());
         const Platform::RectF box{p.x - 20, static_cast<float>(kHeight) - p.y - 20, 40, 40};
@@ -211,7 +194,7 @@ TEST(BoardSceneTest, ReleasesOntoSlotsAndTheViewsFollowTheirModels) {
     TestSupport::TempDir data;
     SaveEveryKind(data.Path());
     HeadlessGame game(data.Path());
-    SavedFieldPresenter& board = ShownBoard(game);
+    FieldController& board = ShownBoard(game);
     auto slots = game.Resolve<SlotsManager>();
     auto merge = game.Resolve<MergeManager>();
     const std::string farmer = MergeItemKeys::Item::Farmer_1.ToString();
@@ -266,9 +249,12 @@ TEST(BoardSceneTest, ReleasesOntoSlotsAndTheViewsFollowTheirModels) {
     ASSERT_NE(enemy, nullptr);
     ChangeHealthController* health = enemy->changeHealthController.Get();
     EXPECT_FALSE(health->GetNode().ActiveSelf());
-    // An enemy placed without its saved record previews nothing.
-    BaseItemController* weapon = SlotOf(board, farmer) ? SlotOf(board, farmer)->Item() : nullptr;
+    // An enemy placed without its saved record previews nothing. The blow is the merged
+    // farmer's, whose view the field makes in the merge's slot.
+    ASSERT_TRUE(game.StepUntil([&] { return Settled(board); }));
+    BaseItemController* weapon = second->Item();
     ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(weapon->DataId(), MergeItemKeys::Item::Farmer_2);
     ASSERT_TRUE(weapon->Data()->HasComponent<ZazeZode::Game::DamageComponent>());
     enemy->ViewInteractWithItem(*weapon);
     EXPECT_FALSE(health->GetNode().ActiveSelf());
@@ -306,14 +292,19 @@ TEST(BoardSceneTest, AViewWhoseItemIsMergedAwayWhileItsPictureLoadsIsReleased) {
     TestSupport::TempDir data;
     SaveEveryKind(data.Path());
     HeadlessGame game(data.Path());
-    SavedFieldPresenter& board = ShownBoard(game);
+    FieldController& board = ShownBoard(game);
     auto slots = game.Resolve<SlotsManager>();
     auto assets = game.Resolve<Platform::AssetManager>();
     auto interactions = game.Resolve<ItemsInteractionsManager>();
     auto factory = game.Resolve<ItemsFactory>();
     Platform::Scene* scene = GameScene(game);
+    const std::size_t shown = assets->TrackedInstanceCount();
+    // From now on every picture loads only once the gate opens.
+    Platform::CompletionSource<> gate;
+    assets->RegisterLoader<Platform::Sprite>(
+        {"Sprite"}, [gate](Platform::AssetEntry entry) { return GatedSprite(gate, entry); });
     // Two equal items of a kind no view has shown yet, so its picture still has to load: one
-    // in the free slot, one where a storage stood.
+    // in the free slot, one where a storage stood. The field starts its own views of them.
     BaseSlotController* from = EmptySlot(board);
     BaseSlotController* onto = SlotOf(board, MergeItemKeys::Storage::TimeCapsule.ToString());
     ASSERT_TRUE(from && onto);
@@ -324,11 +315,8 @@ TEST(BoardSceneTest, AViewWhoseItemIsMergedAwayWhileItsPictureLoadsIsReleased) {
     const auto target = factory->CreateItem(MergeItemKeys::Item::Farmer_5.ToString(),
                                             onto->GetSlotId(), std::nullopt, nullptr);
     ASSERT_TRUE(target);
-    // From now on every picture loads only once the gate opens.
-    Platform::CompletionSource<> gate;
-    assets->RegisterLoader<Platform::Sprite>(
-        {"Sprite"}, [gate](Platform::AssetEntry entry) { return GatedSprite(gate, entry); });
     ItemViewCreator creator(*scene->Resolver());
+    game.Frames(10);
     const std::size_t before = assets->TrackedInstanceCount();
     bool done = false;
     BaseItemController* made = nullptr;
@@ -341,23 +329,28 @@ TEST(BoardSceneTest, AViewWhoseItemIsMergedAwayWhileItsPictureLoadsIsReleased) {
     ASSERT_FALSE(done) << "the view waits for its picture";
     EXPECT_EQ(assets->TrackedInstanceCount(), before + 1) << "its template is made";
 
-    // The merge takes the item out of its slot while the picture loads; then the load ends.
+    // The merge takes the items out of their slots while the pictures load; then the loads end.
     ASSERT_TRUE(interactions->TryItemsInteraction(dragged->Id, target->Id));
     ASSERT_TRUE(slots->GetSlotItem(from->GetSlotId())->IsEmpty());
     gate.TrySetResult();
-    ASSERT_TRUE(game.StepUntil([&] { return done; }));
+    ASSERT_TRUE(game.StepUntil([&] { return done && Settled(board); }));
     EXPECT_EQ(made, nullptr);
-    EXPECT_EQ(assets->TrackedInstanceCount(), before) << "the late view is released";
+    EXPECT_TRUE(from->IsEmpty());
+    EXPECT_EQ(assets->TrackedInstanceCount(), shown)
+        << "the late views are released; the field's view of the merged item stands alone";
 
-    // The merged item's view, which nothing races, is kept.
+    // The merged item's view, which nothing races, is kept; the field's own stands in the slot.
     done = false;
     Platform::Forget(create(onto->GetSlotId()));
-    ASSERT_TRUE(game.StepUntil([&] { return done; }));
+    ASSERT_TRUE(game.StepUntil([&] { return done && Settled(board); }));
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->Id(), slots->GetSlotItem(onto->GetSlotId())->ItemId());
     EXPECT_EQ(made->DataId(), MergeItemKeys::Item::Farmer_6);
+    ASSERT_NE(onto->Item(), nullptr);
+    EXPECT_EQ(onto->Item()->Id(), made->Id());
+    EXPECT_NE(onto->Item(), made);
     creator.Release(*made);
-    EXPECT_EQ(assets->TrackedInstanceCount(), before);
+    EXPECT_EQ(assets->TrackedInstanceCount(), shown);
 }
 
 }  // namespace

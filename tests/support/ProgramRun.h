@@ -13,6 +13,7 @@
 #include "app/CompositionSettings.h"
 #include "app/CoreComposition.h"
 #include "app/SceneRuntime.h"
+#include "common/random/RandomUtils.h"
 #include "core/app/AppControllerListener.h"
 #include "core/contracts/screens/IScreenSystem.h"
 #include "core/modules/SceneInjectAdapter.h"
@@ -34,6 +35,8 @@ public:
                std::vector<std::shared_ptr<ZazeZode::Core::SceneInjectAdapter>> extra = {},
                Platform::Rect safeArea = {})
         : registry_(Bunker::MakeProgramRegistry()) {
+        // Every run draws the same items, whatever ran before it in the process.
+        ZazeZode::Common::RandomUtils::Seed(1);
         std::optional<Bunker::SceneRuntime> scenes = Bunker::MakeSceneRuntime(
             settings.contentDir, *backend, true, *registry_, nullptr, std::nullopt, {}, safeArea);
         input_ = scenes->input;

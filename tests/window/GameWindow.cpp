@@ -16,6 +16,13 @@ namespace Bunker::Window {
 
 namespace {
 
+// The same box, its pixel count within a hundredth: the board's idle animations move a few
+// pixels of any colour in every frame.
+bool SteadyAs(const PixelBox& seen, const PixelBox& now) {
+    return seen.left == now.left && seen.top == now.top && seen.right == now.right &&
+           seen.bottom == now.bottom && std::abs(seen.count - now.count) * 100 <= seen.count;
+}
+
 constexpr std::chrono::milliseconds kPollInterval{100};
 constexpr std::size_t kFailureTail = 4000;
 
@@ -260,7 +267,7 @@ std::optional<PixelBox> GameWindow::WaitUntilSteady(
         const auto now = std::chrono::steady_clock::now();
         if (box.count < minPixels) {
             seen.reset();
-        } else if (!seen || !(*seen == box)) {
+        } else if (!seen || !SteadyAs(*seen, box)) {
             seen = box;
             seenAt = now;
         } else if (now - seenAt >= std::chrono::milliseconds(500)) {

@@ -96,7 +96,8 @@ public:
     // The X screen now; with a name, also written as out/NAME.png to look at.
     std::optional<WindowShot> Shoot(const std::string& name = {});
     // Shoots until the box of the matching pixels is the same in two screenshots at least
-    // half a second apart (what is seen has stopped moving), and holds at least minPixels.
+    // half a second apart, its count within a hundredth (what is seen has stopped moving but
+    // for idle animations), and holds at least minPixels.
     std::optional<PixelBox> WaitUntilSteady(const std::function<bool(Platform::Color)>& match,
                                             int minPixels,
                                             std::chrono::seconds timeout = DefaultWait);

@@ -1,9 +1,16 @@
 #include "game/board/scene/BoardSceneRegistration.h"
 
 #include "core/composition/Registry.h"
-#include "game/board/scene/field/SavedFieldPresenter.h"
+#include "game/board/scene/alerts/BlackAlert.h"
+#include "game/board/scene/bunker/BunkerController.h"
+#include "game/board/scene/field/FieldController.h"
+#include "game/board/scene/field/ItemSpawnController.h"
+#include "game/board/scene/field/MainFieldController.h"
 #include "game/board/scene/helpers/AddressableLoader.h"
 #include "game/board/scene/helpers/ItemsInfoRouter.h"
+#include "game/board/scene/input/ChooseSlotController.h"
+#include "game/board/scene/input/InputController.h"
+#include "game/board/scene/input/PositionItemController.h"
 #include "game/board/scene/items/AdsItemController.h"
 #include "game/board/scene/items/ChangeHealthController.h"
 #include "game/board/scene/items/ChestItemController.h"
@@ -47,7 +54,14 @@ void BoardSceneRegistration::Register(ZazeZode::Core::Registry& registry) {
         .Component<SelectedStateController>()
         .Component<MilestoneLightController>()
         .Component<CurrentMilestonesController>()
-        .Component<SavedFieldPresenter>();
+        .Component<InputController>()
+        .Component<PositionItemController>()
+        .Component<ChooseSlotController>()
+        .Component<MainFieldController>()
+        .Component<FieldController>()
+        .Component<ItemSpawnController>()
+        .Component<BunkerController>()
+        .Component<BlackAlert>();
 }
 
 }  // namespace Tarnwell::Game::Board

@@ -67,8 +67,15 @@ Platform::Task<BaseItemController*> ItemViewCreator::CreateItem(SlotId targetSlo
         std::shared_ptr<Platform::Node> node = made->lock();
         if (node && !node->IsDestroyed()) Platform::Destroy(*node);
     };
+    // A creator gone meanwhile (its field was replaced) leaves nothing behind.
+    std::weak_ptr<int> alive = lifetime_;
     Platform::Node* node = co_await assets_->InstantiateAsync<Platform::Prefab, Platform::Node>(
         view->ItemController.Key(), std::move(create), std::move(destroy));
+    if (alive.expired()) {
+        if (std::shared_ptr<Platform::Node> orphan = made->lock(); orphan && !orphan->IsDestroyed())
+            Platform::Destroy(*orphan);
+        co_return nullptr;
+    }
     if (node == nullptr) {
         throw std::runtime_error(Tag() + "the item template " + view->ItemController.Key() +
                                  " could not be made");
@@ -80,9 +87,14 @@ Platform::Task<BaseItemController*> ItemViewCreator::CreateItem(SlotId targetSlo
                                  " has no item controller");
     }
     if (addressableLoader_) addressableLoader_->HotLoadNextGrade({item.DataId});
-    std::weak_ptr<Platform::Node> alive = node->weak_from_this();
+    std::weak_ptr<Platform::Node> nodeAlive = node->weak_from_this();
     co_await controller->Init(item.Id, *data);
-    if (alive.expired() || node->IsDestroyed()) co_return nullptr;
+    if (alive.expired()) {
+        if (std::shared_ptr<Platform::Node> orphan = made->lock(); orphan && !orphan->IsDestroyed())
+            Platform::Destroy(*orphan);
+        co_return nullptr;
+    }
+    if (nodeAlive.expired() || node->IsDestroyed()) co_return nullptr;
     if (!StillHolds(targetSlotId, item.Id)) {
         Release(*controller);
         co_return nullptr;

@@ -42,6 +42,8 @@ private:
     std::shared_ptr<SlotsManager> slotsManager_;
     std::shared_ptr<ItemStorageService> itemStorageService_;
     std::shared_ptr<AddressableLoader> addressableLoader_;
+    // Views still loading check it, so they never touch a creator that is gone.
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace Tarnwell::Game::Board
