@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "game/board/model/neighbours/NewChainScreenParams.h"
+#include "game/board/scene/bunker/FeedItemParams.h"
 #include "game/board/scene/items/BaseItemController.h"
 #include "game/data/keys/MergeItemKeys.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/start/AppController.h"
-#include "game/ui/alerts/FeedItemParams.h"
 #include "game/ui/params/ChainInfoScreenParams.h"
+#include "game/ui/stations/BuyStationScreenParams.h"
 #include "platform/async/Forget.h"
 
 namespace Tarnwell::Debug {
@@ -21,6 +22,7 @@ void BoardScreensPage::Inject(Platform::IObjectResolver& resolver) {
     screens_ = resolver.ResolveOptional<ZazeZode::Core::IScreenSystem>();
     chains_ = resolver.ResolveOptional<ZazeZode::Game::ItemChainsConfig>();
     merge_ = resolver.ResolveOptional<ZazeZode::Game::MergeConfig>();
+    stations_ = resolver.ResolveOptional<ZazeZode::Game::StationsConfig>();
     openedChains_ = resolver.ResolveOptional<Game::Board::OpenedStationChainsManager>();
     scenes_ = resolver.ResolveOptional<Platform::SceneManager>();
 }
@@ -32,11 +34,20 @@ Platform::Task<> BoardScreensPage::Initialize() {
     AddActionButton("Производство энергии",
                     [this] { Show(ScreenKeys::AlertOrder::EnergyProduction); });
     AddActionButton("Пёс", [this] { Show(ScreenKeys::AlertOrder::DogInfo); });
+    AddActionButton("Станции", [this] { Show(ScreenKeys::MainOrder::Stations); });
+    AddActionButton("Купить станцию", [this] { ShowBuyStation(); });
     co_return;
 }
 
 void BoardScreensPage::Show(const ZazeZode::Core::ScreenKey& key) {
     if (screens_) Platform::Forget(screens_->ShowScreen(key, false, nullptr));
+}
+
+void BoardScreensPage::ShowBuyStation() {
+    if (!screens_ || !stations_ || stations_->Stations.size() < 2) return;
+    Platform::Forget(screens_->ShowScreen(
+        ScreenKeys::AlertOrder::BuyStationAlert, false,
+        std::make_shared<Game::UI::Stations::BuyStationScreenParams>(stations_->Stations[1])));
 }
 
 void BoardScreensPage::ShowChainInfo() {

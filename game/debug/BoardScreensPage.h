@@ -8,6 +8,7 @@
 #include "game/board/model/stations/OpenedStationChainsManager.h"
 #include "game/data/chains/ItemChainsConfig.h"
 #include "game/data/merge/MergeConfig.h"
+#include "game/data/stations/StationsConfig.h"
 #include "platform/engine/SceneManager.h"
 
 namespace Tarnwell::Debug {
@@ -26,12 +27,15 @@ public:
     void ShowChainInfo();
     void ShowNewChains();
     void ShowFeedAlert();
+    // The buy alert of the second station, the first one a player buys.
+    void ShowBuyStation();
     void Show(const ZazeZode::Core::ScreenKey& key);
 
 private:
     std::shared_ptr<ZazeZode::Core::IScreenSystem> screens_;
     std::shared_ptr<const ZazeZode::Game::ItemChainsConfig> chains_;
     std::shared_ptr<const ZazeZode::Game::MergeConfig> merge_;
+    std::shared_ptr<const ZazeZode::Game::StationsConfig> stations_;
     std::shared_ptr<Game::Board::OpenedStationChainsManager> openedChains_;
     std::shared_ptr<Platform::SceneManager> scenes_;
 };

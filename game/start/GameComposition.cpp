@@ -43,6 +43,7 @@
 #include "game/ui/main/MainUIRegistration.h"
 #include "game/ui/prices/PricesRegistration.h"
 #include "game/ui/rewards/RewardsRegistration.h"
+#include "game/ui/stations/StationsUIRegistration.h"
 #include "services/codes/CodesRegistration.h"
 #include "services/gameserver/GameServerRegistration.h"
 #include "services/promotion/TWGamesRegistration.h"
@@ -132,6 +133,7 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/ui/chain", &Game::UI::Chain::ChainRegistration::Register},
         {"game/ui/alerts", &Game::UI::Alerts::AlertsRegistration::Register},
         {"game/ui/energy", &Game::UI::Energy::EnergyInfoRegistration::Register},
+        {"game/ui/stations", &Game::UI::Stations::StationsUIRegistration::Register},
         {"game/economy/processors", &ProcessorsRegistration::Register},
         {"game/economy/feats (checkers)", &FeatsRegistration::RegisterCheckers},
         {"game/board/scene", &BoardSceneRegistration::Register},

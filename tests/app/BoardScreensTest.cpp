@@ -16,6 +16,9 @@
 #include "game/data/keys/MergeItemKeys.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/data/merge/MergeConfig.h"
+#include "game/data/stations/StationsConfig.h"
+#include "game/data/upgrades/UpgradesConfig.h"
+#include "game/economy/availability/AvailabilityManager.h"
 #include "game/start/AppController.h"
 #include "game/ui/alerts/FeedAlertScreen.h"
 #include "game/ui/chain/ChainInfoScreen.h"
@@ -23,6 +26,9 @@
 #include "game/ui/energy/DogInfoScreen.h"
 #include "game/ui/energy/EnergyProductionInfoScreen.h"
 #include "game/ui/params/ChainInfoScreenParams.h"
+#include "game/ui/stations/BuyStationScreen.h"
+#include "game/ui/stations/PageButton.h"
+#include "game/ui/stations/StationsScreen.h"
 #include "platform/async/Forget.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/log/LogCapture.h"
@@ -115,6 +121,51 @@ TEST_F(BoardScreensTest, TheEnergyProductionAndDogInfoScreensDraw) {
         ScreenKeys::AlertOrder::EnergyProduction, nullptr, "energy_production");
     ShootInBothLanguages<Tarnwell::Game::UI::Energy::DogInfoScreen>(ScreenKeys::AlertOrder::DogInfo,
                                                                     nullptr, "dog_info");
+    EXPECT_EQ(log_.Texts(Platform::LogLevel::Error), std::vector<std::string>{});
+}
+
+// Each of the stations screen's pages, and the buy alert of the second station.
+TEST_F(BoardScreensTest, TheStationsPagesAndTheBuyAlertDraw) {
+    using Tarnwell::Game::UI::Stations::PageButton;
+    using Tarnwell::Game::UI::Stations::StationsScreen;
+    auto localization = game_.Resolve<Core::ILocalizationManager>();
+    auto screens = game_.Resolve<Core::IScreenSystem>();
+    auto availability = game_.Resolve<Tarnwell::Game::Economy::AvailabilityManager>();
+    auto stations = game_.Resolve<Game::StationsConfig>();
+    auto upgrades = game_.Resolve<Game::UpgradesConfig>();
+    ASSERT_TRUE(localization && screens && availability && stations && upgrades);
+    ASSERT_TRUE(stations->Stations.size() > 1);
+    // Open the look of what a player has reached: two stations, a storage and a tier.
+    for (std::size_t i = 0; i < 2; ++i) {
+        availability->OpenFeature(stations->Stations[i].OpenConditionComponent->OpenConditionKey);
+    }
+    availability->OpenFeature(upgrades->StorageUpgrades.front()->FeatureKey);
+    availability->OpenFeature(upgrades->UpgradesTiers.front().FeatureKey);
+    for (const char* language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        localization->SetLanguage(language);
+        const Core::ScreenKey key = ScreenKeys::MainOrder::Stations;
+        Platform::Forget(screens->ShowScreen(key, false, nullptr));
+        ASSERT_TRUE(game_.StepUntil([&] { return game_.Current<StationsScreen>() != nullptr; }));
+        game_.Frames(30);
+        game_.Shot(std::string("stations_") + language);
+        auto tabs =
+            game_.Current<StationsScreen>()->GetNode().GetComponentsInChildren<PageButton>();
+        ASSERT_EQ(tabs.size(), 3u);
+        for (std::size_t page = 1; page < tabs.size(); ++page) {
+            tabs[page]->Button()->SimulateClick();
+            game_.Frames(30);
+            EXPECT_TRUE(tabs[page]->IsActive());
+            game_.Shot(std::string(page == 1 ? "storages_" : "upgrades_") + language);
+        }
+        Platform::Forget(screens->CloseScreen(key, true));
+        ASSERT_TRUE(game_.StepUntil([&] { return game_.Current<StationsScreen>() == nullptr; }));
+    }
+    ShootInBothLanguages<Tarnwell::Game::UI::Stations::BuyStationScreen>(
+        ScreenKeys::AlertOrder::BuyStationAlert,
+        std::make_shared<Tarnwell::Game::UI::Stations::BuyStationScreenParams>(
+            stations->Stations[1]),
+        "buy_station");
     EXPECT_EQ(log_.Texts(Platform::LogLevel::Error), std::vector<std::string>{});
 }
 

@@ -487,6 +487,8 @@ TEST(DebugMenuTest, TheBoardScreensPageOpensEachOfItsScreens) {
         {"Скормить предмет", ZazeZode::Game::ScreenKeys::AlertOrder::FeedAlert},
         {"Производство энергии", ZazeZode::Game::ScreenKeys::AlertOrder::EnergyProduction},
         {"Пёс", ZazeZode::Game::ScreenKeys::AlertOrder::DogInfo},
+        {"Станции", ZazeZode::Game::ScreenKeys::MainOrder::Stations},
+        {"Купить станцию", ZazeZode::Game::ScreenKeys::AlertOrder::BuyStationAlert},
     };
     for (const auto& [text, key] : buttons) {
         SCOPED_TRACE(text);

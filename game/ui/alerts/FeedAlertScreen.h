@@ -6,8 +6,8 @@
 
 #include "game/board/model/interactions/ItemsInteractionsManager.h"
 #include "game/board/model/progression/ProgressionManager.h"
+#include "game/board/scene/bunker/FeedItemParams.h"
 #include "game/data/progression/ProgressionConfig.h"
-#include "game/ui/alerts/FeedItemParams.h"
 #include "game/ui/main/UIItemViewController.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/canvas/TextLabel.h"

@@ -58,7 +58,7 @@ namespace Tarnwell::Game::UI::Tests {
 class EnglishTerms final : public ZazeZode::Core::ILocalizationManager {
 public:
     EnglishTerms() {
-        for (const char* source : {"Game", "BoardScreens"}) {
+        for (const char* source : {"Game", "BoardScreens", "Stations"}) {
             std::ifstream in(TestSupport::SourcePath("content") / "localization" /
                              (std::string(source) + ".json"));
             const Platform::JsonValue table = Platform::JsonValue::parse(in, nullptr, false);
