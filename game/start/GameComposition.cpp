@@ -36,8 +36,11 @@
 #include "game/economy/upgrades/UpgradesRegistration.h"
 #include "game/start/GameStartRegistration.h"
 #include "game/ui/ads/AdsButtonsRegistration.h"
+#include "game/ui/alerts/AlertsRegistration.h"
+#include "game/ui/chain/ChainRegistration.h"
 #include "game/ui/chest/ChestRegistration.h"
 #include "game/ui/drops/DropsRegistration.h"
+#include "game/ui/energy/EnergyInfoRegistration.h"
 #include "game/ui/energyrestore/EnergyRestoreRegistration.h"
 #include "game/ui/items/ItemsUIRegistration.h"
 #include "game/ui/main/MainUIRegistration.h"
@@ -47,6 +50,7 @@
 #include "game/ui/pro/ProRegistration.h"
 #include "game/ui/purchaseinfo/PurchaseInfoRegistration.h"
 #include "game/ui/rewards/RewardsRegistration.h"
+#include "game/ui/stations/StationsUIRegistration.h"
 #include "game/ui/store/StoreRegistration.h"
 #include "services/codes/CodesRegistration.h"
 #include "services/gameserver/GameServerRegistration.h"
@@ -134,6 +138,10 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/economy/availability", &AvailabilityRegistration::Register},
         {"game/ui/items", &Game::UI::ItemsUIRegistration::Register},
         {"game/ui/main", &Game::UI::Main::MainUIRegistration::Register},
+        {"game/ui/chain", &Game::UI::Chain::ChainRegistration::Register},
+        {"game/ui/alerts", &Game::UI::Alerts::AlertsRegistration::Register},
+        {"game/ui/energy", &Game::UI::Energy::EnergyInfoRegistration::Register},
+        {"game/ui/stations", &Game::UI::Stations::StationsUIRegistration::Register},
         {"game/economy/processors", &ProcessorsRegistration::Register},
         {"game/economy/feats (checkers)", &FeatsRegistration::RegisterCheckers},
         {"game/board/scene", &BoardSceneRegistration::Register},

@@ -173,10 +173,24 @@ TEST_F(WindowTest, TheWindowManagersCloseRequestSavesAndExitsZero) {
 TEST_F(WindowTest, AResizeOrAFocusChangeKeepsTheWindowSizeAndItsFrame) {
     std::unique_ptr<GameWindow> game = StartedGame();
     ASSERT_TRUE(game);
-    const std::optional<WindowShot> first = game->Shoot("before");
-    ASSERT_TRUE(first) << game->Failure();
+    // A new game announces the chains of its first station over the main screen just after
+    // the first frame: the screen to keep is the one that stands once that alert is up.
+    std::optional<WindowShot> first;
+    for (int look = 0; look < 20; ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::optional<WindowShot> next = game->Shoot("before");
+        ASSERT_TRUE(next) << game->Failure();
+        const bool steady = first && MostCommonColour(first->window).colour ==
+                                         MostCommonColour(next->window).colour;
+        first = std::move(next);
+        if (steady && look >= 2) break;
+    }
     ExpectDrawn(*first);
     const Platform::Color screenColour = MostCommonColour(first->window).colour;
+    // An alert over the screen may leave its most common colour under a quarter of the window.
+    const int screenPixels = FindPixels(first->window, [screenColour](Platform::Color c) {
+                                 return c == screenColour;
+                             }).count;
 
     struct Case {
         const char* name;
@@ -209,9 +223,8 @@ TEST_F(WindowTest, AResizeOrAFocusChangeKeepsTheWindowSizeAndItsFrame) {
             ASSERT_TRUE(game->WaitForSave(saved)) << game->Failure();
         }
         // Drawn whole in the frames after.
-        const std::optional<PixelBox> whole =
-            game->WaitUntilSteady([screenColour](Platform::Color c) { return c == screenColour; },
-                                  GameWindow::Width * GameWindow::Height / 4);
+        const std::optional<PixelBox> whole = game->WaitUntilSteady(
+            [screenColour](Platform::Color c) { return c == screenColour; }, screenPixels * 9 / 10);
         ASSERT_TRUE(whole) << game->Failure();
         const std::optional<WindowShot> shot = game->Shoot(c.name);
         ASSERT_TRUE(shot) << game->Failure();

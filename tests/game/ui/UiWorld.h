@@ -37,9 +37,11 @@
 #include "platform/engine/prefab/Prefab.h"
 #include "platform/json/JsonValue.h"
 #include "platform/log/LogCapture.h"
+#include "platform/physics2d/Physics2DComponents.h"
 #include "platform/reactive/MessageBus.h"
 #include "platform/render/SpriteAssets.h"
 #include "platform/skeleton/SkeletonAssets.h"
+#include "platform/skeleton/SkeletonComponents.h"
 #include "platform/tween/TweenManager.h"
 #include "tests/support/HandChronometer.h"
 #include "tests/support/LoopFixture.h"
@@ -52,14 +54,17 @@
 
 namespace Tarnwell::Game::UI::Tests {
 
-// The English texts of the game's term table; a term without one has no text.
+// The English texts of the game's term tables; a term without one has no text.
 class EnglishTerms final : public ZazeZode::Core::ILocalizationManager {
 public:
     EnglishTerms() {
-        std::ifstream in(TestSupport::SourcePath("content") / "localization" / "Game.json");
-        const Platform::JsonValue table = Platform::JsonValue::parse(in, nullptr, false);
-        for (const auto& [term, texts] : table["terms"].items()) {
-            if (texts.contains("en")) terms_[term] = texts["en"].get<std::string>();
+        for (const char* source : {"Game", "BoardScreens", "Stations"}) {
+            std::ifstream in(TestSupport::SourcePath("content") / "localization" /
+                             (std::string(source) + ".json"));
+            const Platform::JsonValue table = Platform::JsonValue::parse(in, nullptr, false);
+            for (const auto& [term, texts] : table["terms"].items()) {
+                if (texts.contains("en")) terms_[term] = texts["en"].get<std::string>();
+            }
         }
     }
     Platform::Observable<std::string> OnChangeLanguage() const override { return changed_; }
@@ -69,10 +74,19 @@ public:
     bool HasTranslation(const std::string& key) const override { return terms_.contains(key); }
     std::optional<std::string> Get(const std::string& key, ZazeZode::Core::TermModification,
                                    const std::optional<std::string>&,
-                                   const std::vector<std::string>&) const override {
+                                   const std::vector<std::string>& parameters) const override {
         auto found = terms_.find(key);
         if (found == terms_.end()) return std::nullopt;
-        return found->second;
+        // "{0}", "{1}", ... take the parameters in order.
+        std::string text = found->second;
+        for (std::size_t i = 0; i < parameters.size(); ++i) {
+            const std::string mark = "{" + std::to_string(i) + "}";
+            for (std::size_t at = text.find(mark); at != std::string::npos;
+                 at = text.find(mark, at + parameters[i].size())) {
+                text.replace(at, mark.size(), parameters[i]);
+            }
+        }
+        return text;
     }
     void SetLanguage(const std::string&) override {}
 
@@ -124,6 +138,8 @@ protected:
         components_ = std::make_shared<Platform::ComponentRegistry>();
         Platform::RegisterCanvasComponents(*components_);
         Platform::RegisterLayoutComponents(*components_);
+        Platform::RegisterPhysics2DComponents(*components_);
+        Platform::RegisterSkeletonComponents(*components_);
         game_.RegisterComponents(*components_);
         ZazeZode::Core::Registry widgets;
         ZazeZode::UI::WidgetsRegistration::Register(widgets);
@@ -190,6 +206,11 @@ protected:
     // component of type T.
     template <class T>
     T& Make(const std::string& address) {
+        return Root<T>(Instantiate(address, container_.get()), address);
+    }
+
+    // The prefab made under the scene, injected from the resolver when one is given.
+    Platform::Node& Instantiate(const std::string& address, Platform::IObjectResolver* resolver) {
         Platform::AssetHandle<Platform::Prefab> handle =
             assets_->LoadAsync<Platform::Prefab>(address);
         Platform::Task<std::shared_ptr<Platform::Prefab>> load = handle.Wait();
@@ -198,9 +219,13 @@ protected:
         if (!prefab) throw std::runtime_error("no prefab " + address);
         Platform::InstantiateParams params;
         params.scene = scene_;
-        params.resolver = container_.get();
+        params.resolver = resolver;
         Platform::Node& root = prefab->Instantiate(params);
         roots_.push_back(root.shared_from_this());
+        return root;
+    }
+    template <class T>
+    static T& Root(Platform::Node& root, const std::string& address) {
         T* component = root.GetComponent<T>();
         if (component == nullptr) throw std::runtime_error("no such component on " + address);
         return *component;

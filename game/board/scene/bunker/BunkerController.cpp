@@ -284,7 +284,7 @@ bool BunkerController::TrySetItem(BaseItemController& item) {
     if (screenSystem_) {
         Platform::Forget(
             screenSystem_->ShowScreen(ZazeZode::Game::ScreenKeys::AlertOrder::FeedAlert, false,
-                                      std::make_shared<const FeedItemParams>(item.Id())));
+                                      std::make_shared<const FeedItemParams>(&item)));
     }
     return false;
 }
