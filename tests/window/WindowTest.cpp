@@ -8,14 +8,20 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "platform/json/JsonText.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Support.h"
+#include "tests/window/BoardPoints.h"
 #include "tests/window/GameWindow.h"
 #include "tests/window/XServer.h"
 #include "tests/window/XwdImage.h"
@@ -261,6 +267,122 @@ TEST_F(WindowTest, TheDebugMenuOpensFromItsButtonAndShowsItsPagesOverTheGame) {
     const std::optional<std::string> state = game->SavedState("DebugState");
     ASSERT_TRUE(state) << "the switch is saved";
     EXPECT_NE(state->find("true"), std::string::npos) << *state;
+}
+
+// The board as the saved game has it: each slot's item kind by slot index, empty for a free
+// slot; empty when the states cannot be read.
+std::vector<std::string> SavedBoard(const GameWindow& game) {
+    const std::optional<std::string> slots = game.SavedState("SlotsState");
+    const std::optional<std::string> items = game.SavedState("ItemStorageState");
+    if (!slots || !items) return {};
+    std::map<std::string, std::string> kinds;
+    const Platform::JsonValue itemsState = Platform::JsonText::Parse(*items);
+    const Platform::JsonValue slotsState = Platform::JsonText::Parse(*slots);
+    for (const Platform::JsonValue& item : itemsState.at("items")) {
+        kinds[item.at("id").get<std::string>()] = item.at("data_id").get<std::string>();
+    }
+    std::vector<std::string> board;
+    for (const Platform::JsonValue& slot : slotsState.at("field_slots")) {
+        const auto index = slot.at("Slot_id").at("index").get<std::size_t>();
+        if (board.size() <= index) board.resize(index + 1);
+        const std::string id = slot.at("item_id").get<std::string>();
+        board[index] = id.empty() ? std::string() : kinds[id];
+    }
+    return board;
+}
+
+// A new game announces its first chains over the board, one alert a chain: the alert's green
+// button, pressed with the real mouse, closes each. False when no alert ever stood.
+bool CloseNewChainAlerts(GameWindow& game) {
+    const auto isButton = [](Platform::Color c) { return c.g > 150 && c.r < 130 && c.b < 130; };
+    int closed = 0;
+    // Up to 10 s for the first alert, then 2 s for each next one.
+    for (int look = 0, looks = 40; look < looks && closed < 5; ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        const std::optional<WindowShot> shot = game.Shoot();
+        if (!shot) return false;
+        // The button stands low in the middle of the alert, above the main screen's own
+        // buttons and beside none of them.
+        long sumX = 0, sumY = 0, count = 0;
+        for (int y = GameWindow::Height * 80 / 100; y < GameWindow::Height * 855 / 1000; ++y) {
+            for (int x = GameWindow::Width * 45 / 100; x < GameWindow::Width * 55 / 100; ++x) {
+                if (!isButton(shot->window.PixelAt(x, y))) continue;
+                sumX += x;
+                sumY += y;
+                ++count;
+            }
+        }
+        if (count < 1000) continue;
+        if (!game.Click({static_cast<int>(sumX / count), static_cast<int>(sumY / count)})) {
+            return false;
+        }
+        ++closed;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        look = 0;
+        looks = 8;
+    }
+    return closed > 0;
+}
+
+// The board in the window played with the real mouse: clicks on the first station spawn
+// items, a drag carries one onto its twin and they merge, as the saves after each show.
+TEST_F(WindowTest, TheRealMouseTapsTheStationAndDragsAnItemOntoItsTwinToMergeThem) {
+    TestSupport::TempDir headless;
+    const BoardPoints points = LocateBoard(headless.Path());
+    ASSERT_GE(points.station, 0) << "a new game starts with its first station";
+    std::unique_ptr<GameWindow> game = StartedGame();
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(CloseNewChainAlerts(*game)) << game->Failure();
+    // The game saves when its window loses focus, as a phone's does in the background.
+    auto saved = [&] {
+        const std::optional<std::string> before = game->CurrentSnapshot();
+        EXPECT_TRUE(game->Focus(false)) << game->Failure();
+        EXPECT_TRUE(game->WaitForSave(before)) << game->Failure();
+        EXPECT_TRUE(game->Focus(true)) << game->Failure();
+        return SavedBoard(*game);
+    };
+    const std::string station = saved().at(static_cast<std::size_t>(points.station));
+    ASSERT_FALSE(station.empty());
+
+    // Clicks until two equal items lie on the board, a few between saves.
+    std::vector<std::string> board;
+    std::size_t from = 0;
+    std::size_t to = 0;
+    for (int round = 0; round < 4 && from == to; ++round) {
+        for (int click = 0; click < 3; ++click) {
+            ASSERT_TRUE(game->Click(points.slots[static_cast<std::size_t>(points.station)]))
+                << game->Failure();
+            // Long enough for the item to fly into its slot.
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        }
+        board = saved();
+        for (std::size_t i = 0; i < board.size() && from == to; ++i) {
+            for (std::size_t j = i + 1; j < board.size() && from == to; ++j) {
+                if (!board[i].empty() && board[i] != station && board[i] == board[j]) {
+                    from = i;
+                    to = j;
+                }
+            }
+        }
+    }
+    ASSERT_NE(from, to) << "the station gave no two equal items";
+    const int spawned = static_cast<int>(std::count_if(
+        board.begin(), board.end(), [&](const std::string& kind) { return !kind.empty(); }));
+    ASSERT_TRUE(game->Shoot("board-spawned")) << game->Failure();
+
+    ASSERT_TRUE(game->Drag(points.slots[from], points.slots[to], 20)) << game->Failure();
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    const std::vector<std::string> merged = saved();
+    ASSERT_EQ(merged.size(), board.size());
+    EXPECT_TRUE(merged[from].empty()) << "the dragged item left its slot";
+    EXPECT_FALSE(merged[to].empty());
+    EXPECT_NE(merged[to], board[to]) << "the twins became the next grade";
+    EXPECT_EQ(std::count_if(merged.begin(), merged.end(),
+                            [&](const std::string& kind) { return !kind.empty(); }),
+              spawned - 1);
+    ASSERT_TRUE(game->Shoot("board-merged")) << game->Failure();
+    ASSERT_TRUE(game->RequestClose()) << game->Failure();
+    EXPECT_EQ(game->WaitExit(), 0) << game->Failure();
 }
 
 }  // namespace
