@@ -15,10 +15,15 @@
 #include "game/board/scene/bunker/BunkerController.h"
 #include "game/board/scene/field/FieldController.h"
 #include "game/board/scene/items/BaseItemController.h"
+#include "game/data/keys/EnergyKeys.h"
 #include "game/data/keys/MergeItemKeys.h"
+#include "game/data/keys/OpenConditionKeys.h"
+#include "game/economy/availability/AvailabilityManager.h"
 #include "game/economy/drops/DropItemsController.h"
+#include "game/economy/energy/EnergyManager.h"
 #include "game/ui/drops/CurrencyDropItemCreator.h"
 #include "game/ui/drops/EnergyDropItemCreator.h"
+#include "platform/async/Forget.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/app/HeadlessGame.h"
 #include "tests/app/ShownBoard.h"
@@ -71,6 +76,36 @@ TEST(FeedDropsTest, FeedingFliesItsRewardAndEveryIconLands) {
     game.Frames(20);
     game.Shot("feed_icons_in_flight");
     EXPECT_TRUE(game.StepUntil([&] { return flights->FlyingCount() == 0; }));
+}
+
+TEST(FeedDropsTest, EnergyTheBunkerRestoresFliesOnlyOnTheMainScreen) {
+    TestSupport::TempDir data;
+    HeadlessGame game(data.Path());
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(game.StepUntil([&] {
+        FieldController* field = Field(game);
+        return field != nullptr && Settled(*field);
+    }));
+    auto scenes = game.Resolve<Platform::SceneManager>();
+    auto* flights = scenes->FindFirstOfType<DropItemsController>();
+    auto energies = game.Resolve<Tarnwell::Game::Economy::EnergyManager>();
+    auto features = game.Resolve<Tarnwell::Game::Economy::AvailabilityManager>();
+    ASSERT_TRUE(flights && energies && features);
+    features->OpenFeature(ZazeZode::Game::OpenConditionKeys::OpenKraken);
+    const ZazeZode::Game::EnergyKey energy = ZazeZode::Game::EnergyKeys::EnergyOne;
+
+    // A produced energy of an item is not the bunker's; a restoration of 25 flies 10 icons.
+    energies->AddEnergy(energy, 2, std::string("item"), true, true);
+    energies->AddEnergy(energy, 25, std::nullopt, true, true);
+    ASSERT_TRUE(game.StepUntil([&] { return flights->FlyingCount() == 10; }));
+    EXPECT_TRUE(game.StepUntil([&] { return flights->FlyingCount() == 0; }));
+
+    auto screens = game.Resolve<ZazeZode::UI::ScreenSystem>();
+    Platform::Forget(screens->CloseAllScreens(true));
+    ASSERT_TRUE(game.StepUntil([&] { return !screens->IsProcessing(); }));
+    energies->AddEnergy(energy, 5, std::nullopt, true, true);
+    game.Frames(10);
+    EXPECT_EQ(flights->FlyingCount(), 0u);
 }
 
 }  // namespace
