@@ -37,7 +37,9 @@
 #include "game/ui/ads/AdsButtonsRegistration.h"
 #include "game/ui/chest/ChestRegistration.h"
 #include "game/ui/items/ItemsUIRegistration.h"
+#include "game/ui/level/LevelRegistration.h"
 #include "game/ui/main/MainUIRegistration.h"
+#include "game/ui/offline/OfflineIncomeRegistration.h"
 #include "game/ui/prices/PricesRegistration.h"
 #include "game/ui/rewards/RewardsRegistration.h"
 #include "services/codes/CodesRegistration.h"
@@ -133,6 +135,8 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/ui/rewards", &Game::UI::RewardsRegistration::Register},
         {"game/ui/ads", &Game::UI::AdsButtonsRegistration::Register},
         {"game/ui/chest", &Game::UI::ChestRegistration::Register},
+        {"game/ui/offline", &Game::UI::OfflineIncomeRegistration::Register},
+        {"game/ui/level", &Game::UI::LevelRegistration::Register},
         {"game/debug", &Debug::GameDebugRegistration::Register},
         {"game/start", &GameStartRegistration::Register},
     };

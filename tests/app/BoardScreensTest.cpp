@@ -1,0 +1,105 @@
+// The board's and the bunker's information screens in the program's composition, headless:
+// each is opened through the screen system as its caller opens it, drawn, checked for its
+// main text and written as a screenshot, in English and in Russian, into screenshots/ of the
+// test's working folder (BUNKER_SCREENSHOTS overrides it).
+
+// main() is the test runner's.
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/contracts/localization/ILocalizationManager.h"
+#include "core/contracts/screens/IScreenSystem.h"
+#include "game/board/model/neighbours/LevelUpParams.h"
+#include "game/data/keys/EnergyKeys.h"
+#include "game/data/keys/ScreenKeys.h"
+#include "game/economy/restoration/OfflineScreenParams.h"
+#include "game/ui/level/LevelInfoAlert.h"
+#include "game/ui/level/LevelUpAlert.h"
+#include "game/ui/offline/OfflineScreen.h"
+#include "platform/async/Forget.h"
+#include "platform/canvas/TextLabel.h"
+#include "platform/log/LogCapture.h"
+#include "tests/app/HeadlessGame.h"
+#include "tests/support/Support.h"
+
+namespace Bunker {
+namespace {
+
+using namespace ZazeZode;
+using ZazeZode::Game::ScreenKeys;
+
+struct Texts {
+    std::string en;
+    std::string ru;
+};
+
+class BoardScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game_.emplace(data_.Path());
+        ASSERT_TRUE(game_->Started());
+        screens_ = game_->Resolve<Core::IScreenSystem>();
+        localization_ = game_->Resolve<Core::ILocalizationManager>();
+        ASSERT_TRUE(screens_ && localization_);
+    }
+
+    // Opens the screen in both languages, shoots it, checks the label at labelPath and closes
+    // it again.
+    template <class Screen>
+    void ShootBoth(const std::string& name, const Core::ScreenKey& key,
+                   const std::function<std::shared_ptr<const Core::IScreenParams>()>& params,
+                   const std::string& labelPath, const Texts& texts) {
+        for (const char* language : {"en", "ru"}) {
+            localization_->SetLanguage(language);
+            game_->Frames(3);
+            Platform::Forget(screens_->ShowScreen(key, true, params()));
+            ASSERT_TRUE(game_->StepUntil([&] { return game_->Current<Screen>() != nullptr; }))
+                << name;
+            game_->Frames(30);
+            Screen& screen = *game_->Current<Screen>();
+            Platform::Node* node = screen.GetNode().Find(labelPath);
+            ASSERT_NE(node, nullptr) << labelPath;
+            auto* label = node->GetComponent<Platform::TextLabel>();
+            ASSERT_NE(label, nullptr) << labelPath;
+            EXPECT_EQ(label->Text(), std::string(language) == "en" ? texts.en : texts.ru) << name;
+            game_->Shot(name + "_" + language);
+            Platform::Forget(screens_->CloseScreen(key, true));
+            ASSERT_TRUE(game_->StepUntil([&] { return game_->Current<Screen>() == nullptr; }));
+        }
+    }
+
+    Platform::LogCapture log_;
+    TestSupport::TempDir data_;
+    std::optional<HeadlessGame> game_;
+    std::shared_ptr<Core::IScreenSystem> screens_;
+    std::shared_ptr<Core::ILocalizationManager> localization_;
+};
+
+TEST_F(BoardScreensTest, OfflineIncome) {
+    ShootBoth<Tarnwell::Game::UI::OfflineScreen>(
+        "offline_income", ScreenKeys::OfflineIncome::OfflineAlert,
+        [] {
+            return std::make_shared<const Tarnwell::Game::Economy::OfflineScreenParams>(
+                Tarnwell::Game::Economy::EnergyState::Amounts{{Game::EnergyKeys::EnergyOne, 12}},
+                3725);
+        },
+        "Panel/Time", {"You were away for 1 h 2 min 5 s", "Вас не было 1 ч 2 мин 5 с"});
+}
+
+TEST_F(BoardScreensTest, LevelUpAndLevelInfo) {
+    ShootBoth<Tarnwell::Game::UI::LevelUpAlert>(
+        "level_up", ScreenKeys::AlertOrder::LevelUp,
+        [] { return std::make_shared<const Tarnwell::Game::Board::LevelUpParams>(1); },
+        "Panel/Levels/Current", {"Level 2", "Уровень 2"});
+    ShootBoth<Tarnwell::Game::UI::LevelInfoAlert>("level_info", ScreenKeys::AlertOrder::LevelInfo,
+                                                  [] { return nullptr; }, "Panel/Level",
+                                                  {"Level 1 (max 20)", "Уровень 1 (макс. 20)"});
+}
+
+}  // namespace
+}  // namespace Bunker
