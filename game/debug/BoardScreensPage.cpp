@@ -25,6 +25,8 @@ void BoardScreensPage::Open(const ZazeZode::Core::ScreenKey& key, bool fast,
 Platform::Task<> BoardScreensPage::Initialize() {
     AddActionButton("Сведения об уровне",
                     [this] { Open(ScreenKeys::AlertOrder::LevelInfo, true); });
+    AddActionButton("Задания", [this] { Open(ScreenKeys::AlertOrder::Feats, true); });
+    AddActionButton("Вехи", [this] { Open(ScreenKeys::AlertOrder::MilestonesAlert, true); });
     AddActionButton("Оффлайн-доход", [this] {
         // The last catch-up's gains, as at start-up; an hour away when none ran.
         auto restoration = resolver_->ResolveOptional<Game::Economy::EnergyRestorationManager>();

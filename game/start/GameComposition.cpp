@@ -36,9 +36,11 @@
 #include "game/start/GameStartRegistration.h"
 #include "game/ui/ads/AdsButtonsRegistration.h"
 #include "game/ui/chest/ChestRegistration.h"
+#include "game/ui/feats/FeatsUIRegistration.h"
 #include "game/ui/items/ItemsUIRegistration.h"
 #include "game/ui/level/LevelRegistration.h"
 #include "game/ui/main/MainUIRegistration.h"
+#include "game/ui/milestones/MilestonesRegistration.h"
 #include "game/ui/offline/OfflineIncomeRegistration.h"
 #include "game/ui/prices/PricesRegistration.h"
 #include "game/ui/rewards/RewardsRegistration.h"
@@ -137,6 +139,8 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/ui/chest", &Game::UI::ChestRegistration::Register},
         {"game/ui/offline", &Game::UI::OfflineIncomeRegistration::Register},
         {"game/ui/level", &Game::UI::LevelRegistration::Register},
+        {"game/ui/feats", &Game::UI::FeatsUIRegistration::Register},
+        {"game/ui/milestones", &Game::UI::MilestonesRegistration::Register},
         {"game/debug", &Debug::GameDebugRegistration::Register},
         {"game/start", &GameStartRegistration::Register},
     };

@@ -15,11 +15,19 @@
 #include "core/contracts/localization/ILocalizationManager.h"
 #include "core/contracts/screens/IScreenSystem.h"
 #include "game/board/model/neighbours/LevelUpParams.h"
+#include "game/board/model/progression/ProgressionManager.h"
 #include "game/data/keys/EnergyKeys.h"
+#include "game/data/keys/OpenConditionKeys.h"
 #include "game/data/keys/ScreenKeys.h"
+#include "game/economy/availability/AvailabilityManager.h"
+#include "game/economy/feats/FeatsMilestoneManager.h"
+#include "game/economy/milestones/MilestoneManager.h"
 #include "game/economy/restoration/OfflineScreenParams.h"
+#include "game/ui/feats/FeatsMilestoneScreen.h"
+#include "game/ui/feats/MilestoneTierCompleteScreen.h"
 #include "game/ui/level/LevelInfoAlert.h"
 #include "game/ui/level/LevelUpAlert.h"
+#include "game/ui/milestones/MilestonesScreen.h"
 #include "game/ui/offline/OfflineScreen.h"
 #include "platform/async/Forget.h"
 #include "platform/canvas/TextLabel.h"
@@ -99,6 +107,24 @@ TEST_F(BoardScreensTest, LevelUpAndLevelInfo) {
     ShootBoth<Tarnwell::Game::UI::LevelInfoAlert>("level_info", ScreenKeys::AlertOrder::LevelInfo,
                                                   [] { return nullptr; }, "Panel/Level",
                                                   {"Level 1 (max 20)", "Уровень 1 (макс. 20)"});
+}
+
+TEST_F(BoardScreensTest, QuestsTierCompleteAndMilestones) {
+    ShootBoth<Tarnwell::Game::UI::FeatsMilestoneScreen>("feats", ScreenKeys::AlertOrder::Feats,
+                                                        [] { return nullptr; }, "Panel/Level",
+                                                        {"Tier 1", "Этап 1"});
+    game_->Resolve<Tarnwell::Game::Economy::FeatsMilestoneManager>()->SetTier(2);
+    ShootBoth<Tarnwell::Game::UI::MilestoneTierCompleteScreen>(
+        "tier_complete", ScreenKeys::AlertOrder::MilestoneTierComplete, [] { return nullptr; },
+        "Panel/Title", {"Tier 1 complete!", "Этап 1 пройден!"});
+    game_->Resolve<Tarnwell::Game::Board::ProgressionManager>()->SetLevel(3);
+    game_->Resolve<Tarnwell::Game::Economy::AvailabilityManager>()->OpenFeature(
+        Game::OpenConditionKeys::Milestones);
+    game_->Resolve<Tarnwell::Game::Economy::MilestoneManager>()->CreateNewMilestones();
+    ShootBoth<Tarnwell::Game::UI::MilestonesScreen>(
+        "milestones", ScreenKeys::AlertOrder::MilestonesAlert, [] { return nullptr; },
+        "Panel/Slots/Slot1/Inactive/Text",
+        {"Opens at bunker level 5", "Откроется на уровне бункера 5"});
 }
 
 }  // namespace

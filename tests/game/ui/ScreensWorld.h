@@ -1,6 +1,6 @@
 #pragma once
-// UiWorld with skeleton views and the texts of every shipped term file in English, their "{0}"... parameters
-// filled in, for screens whose texts carry numbers and names.
+// UiWorld with skeleton views and the texts of every shipped term file in English, their "{0}"...
+// parameters filled in, for screens whose texts carry numbers and names.
 
 #include <fstream>
 #include <map>
@@ -12,6 +12,7 @@
 #include "platform/json/JsonValue.h"
 #include "platform/skeleton/SkeletonComponents.h"
 #include "tests/game/ui/UiWorld.h"
+#include "tests/game/ui/WidgetsFixture.h"
 
 namespace Tarnwell::Game::UI::Tests {
 
@@ -63,6 +64,16 @@ protected:
         Platform::RegisterSkeletonComponents(*components_);
         ZazeZode::Modules::Localization::LocalizationUtils::Init(english_);
     }
+    // The game over a wallet that keeps currencies and pays prices, and an ad network that
+    // shows what the test says.
+    void StartWithWallet(const std::map<std::string, std::string>& saved = {}) {
+        StartGame(saved, [this](Platform::ContainerBuilder& builder) {
+            builder.RegisterInstance(wallet)
+                .As<ZazeZode::Core::ICurrencyManager,
+                    ZazeZode::Adapters::Modules::Economy::IPricesManager>();
+            builder.RegisterInstance(ads).As<ZazeZode::Core::IAdsManager>();
+        });
+    }
     static std::string Text(const Platform::ComponentRef<Platform::TextLabel>& label) {
         return label.Get() != nullptr ? label.Get()->Text() : std::string("<none>");
     }
@@ -74,6 +85,8 @@ protected:
         return ref.Get() != nullptr && ref.Get()->ActiveSelf();
     }
 
+    std::shared_ptr<Wallet> wallet = std::make_shared<Wallet>();
+    std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
     std::shared_ptr<ShippedEnglish> english_ = std::make_shared<ShippedEnglish>();
 };
 
