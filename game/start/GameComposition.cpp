@@ -43,7 +43,9 @@
 #include "game/ui/milestones/MilestonesRegistration.h"
 #include "game/ui/offline/OfflineIncomeRegistration.h"
 #include "game/ui/prices/PricesRegistration.h"
+#include "game/ui/radio/RadioRestoreRegistration.h"
 #include "game/ui/rewards/RewardsRegistration.h"
+#include "game/ui/storages/StoragesUIRegistration.h"
 #include "services/codes/CodesRegistration.h"
 #include "services/gameserver/GameServerRegistration.h"
 #include "services/promotion/TWGamesRegistration.h"
@@ -141,6 +143,8 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/ui/level", &Game::UI::LevelRegistration::Register},
         {"game/ui/feats", &Game::UI::FeatsUIRegistration::Register},
         {"game/ui/milestones", &Game::UI::MilestonesRegistration::Register},
+        {"game/ui/storages", &Game::UI::StoragesUIRegistration::Register},
+        {"game/ui/radio", &Game::UI::RadioRestoreRegistration::Register},
         {"game/debug", &Debug::GameDebugRegistration::Register},
         {"game/start", &GameStartRegistration::Register},
     };

@@ -14,9 +14,13 @@
 
 #include "core/contracts/localization/ILocalizationManager.h"
 #include "core/contracts/screens/IScreenSystem.h"
+#include "game/board/model/items/ItemsFactory.h"
 #include "game/board/model/neighbours/LevelUpParams.h"
+#include "game/board/model/neighbours/RadioRestoreScreenParams.h"
 #include "game/board/model/progression/ProgressionManager.h"
+#include "game/board/model/storages/StoragesManager.h"
 #include "game/data/keys/EnergyKeys.h"
+#include "game/data/keys/MergeItemKeys.h"
 #include "game/data/keys/OpenConditionKeys.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/economy/availability/AvailabilityManager.h"
@@ -29,6 +33,10 @@
 #include "game/ui/level/LevelUpAlert.h"
 #include "game/ui/milestones/MilestonesScreen.h"
 #include "game/ui/offline/OfflineScreen.h"
+#include "game/ui/params/StorageScreenParams.h"
+#include "game/ui/radio/RadioRestoreScreen.h"
+#include "game/ui/storages/StorageInfoScreen.h"
+#include "game/ui/storages/StorageScreen.h"
 #include "platform/async/Forget.h"
 #include "platform/canvas/TextLabel.h"
 #include "platform/log/LogCapture.h"
@@ -125,6 +133,30 @@ TEST_F(BoardScreensTest, QuestsTierCompleteAndMilestones) {
         "milestones", ScreenKeys::AlertOrder::MilestonesAlert, [] { return nullptr; },
         "Panel/Slots/Slot1/Inactive/Text",
         {"Opens at bunker level 5", "Откроется на уровне бункера 5"});
+}
+
+TEST_F(BoardScreensTest, StoragesAndRadioRestore) {
+    const Game::MergeItemKey capsule{"b7795e82-5b0b-4da3-856a-48423093e039"};
+    auto params = [capsule] {
+        return std::make_shared<const Tarnwell::Game::UI::StorageScreenParams>(capsule);
+    };
+    ShootBoth<Tarnwell::Game::UI::StorageInfoScreen>(
+        "storage_info", ScreenKeys::AlertOrder::StorageInfo, params, "Panel/Title",
+        {"Time capsule", "Капсула времени"});
+    game_->Resolve<Tarnwell::Game::Board::StoragesManager>()->UpgradeStorage(capsule);
+    ShootBoth<Tarnwell::Game::UI::StorageScreen>("storage", ScreenKeys::AlertOrder::StorageScreen,
+                                                 params, "Panel/Title",
+                                                 {"Time capsule", "Капсула времени"});
+    const std::optional<Tarnwell::Game::Board::ItemSaveData> radio =
+        game_->Resolve<Tarnwell::Game::Board::ItemsFactory>()->CreateItem(
+            Game::MergeItemKeys::Station::Radio_1.ToString(), std::nullopt, std::nullopt, nullptr);
+    ASSERT_TRUE(radio);
+    ShootBoth<Tarnwell::Game::UI::RadioRestoreScreen>(
+        "radio_restore", ScreenKeys::AlertOrder::RadioRestore,
+        [id = radio->Id] {
+            return std::make_shared<const Tarnwell::Game::Board::RadioRestoreScreenParams>(id);
+        },
+        "Panel/Title", {"Out of charges", "Заряды кончились"});
 }
 
 }  // namespace
