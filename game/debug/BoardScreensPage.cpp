@@ -5,6 +5,7 @@
 #include "game/data/keys/ScreenKeys.h"
 #include "game/economy/restoration/EnergyRestorationManager.h"
 #include "game/economy/restoration/OfflineScreenParams.h"
+#include "game/ui/progressitems/ProgressItemsScreenParams.h"
 #include "platform/async/Forget.h"
 
 namespace Tarnwell::Debug {
@@ -27,6 +28,11 @@ Platform::Task<> BoardScreensPage::Initialize() {
                     [this] { Open(ScreenKeys::AlertOrder::LevelInfo, true); });
     AddActionButton("Задания", [this] { Open(ScreenKeys::AlertOrder::Feats, true); });
     AddActionButton("Вехи", [this] { Open(ScreenKeys::AlertOrder::MilestonesAlert, true); });
+    AddActionButton("Враги и гости", [this] {
+        Open(ScreenKeys::AlertOrder::ProgressItemsInfo, false,
+             std::make_shared<const Game::UI::ProgressItemsScreenParams>(
+                 ZazeZode::Game::ItemProgressType::Enemy));
+    });
     AddActionButton("Оффлайн-доход", [this] {
         // The last catch-up's gains, as at start-up; an hour away when none ran.
         auto restoration = resolver_->ResolveOptional<Game::Economy::EnergyRestorationManager>();

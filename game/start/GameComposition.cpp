@@ -40,9 +40,11 @@
 #include "game/ui/items/ItemsUIRegistration.h"
 #include "game/ui/level/LevelRegistration.h"
 #include "game/ui/main/MainUIRegistration.h"
+#include "game/ui/merchant/MerchantRegistration.h"
 #include "game/ui/milestones/MilestonesRegistration.h"
 #include "game/ui/offline/OfflineIncomeRegistration.h"
 #include "game/ui/prices/PricesRegistration.h"
+#include "game/ui/progressitems/ProgressItemsUIRegistration.h"
 #include "game/ui/radio/RadioRestoreRegistration.h"
 #include "game/ui/rewards/RewardsRegistration.h"
 #include "game/ui/storages/StoragesUIRegistration.h"
@@ -145,6 +147,8 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/ui/milestones", &Game::UI::MilestonesRegistration::Register},
         {"game/ui/storages", &Game::UI::StoragesUIRegistration::Register},
         {"game/ui/radio", &Game::UI::RadioRestoreRegistration::Register},
+        {"game/ui/merchant", &Game::UI::MerchantRegistration::Register},
+        {"game/ui/progressitems", &Game::UI::ProgressItemsUIRegistration::Register},
         {"game/debug", &Debug::GameDebugRegistration::Register},
         {"game/start", &GameStartRegistration::Register},
     };

@@ -14,15 +14,18 @@
 
 #include "core/contracts/localization/ILocalizationManager.h"
 #include "core/contracts/screens/IScreenSystem.h"
+#include "game/board/model/items/ItemStorageService.h"
 #include "game/board/model/items/ItemsFactory.h"
 #include "game/board/model/neighbours/LevelUpParams.h"
 #include "game/board/model/neighbours/RadioRestoreScreenParams.h"
+#include "game/board/model/progress/ProgressItemsManager.h"
 #include "game/board/model/progression/ProgressionManager.h"
 #include "game/board/model/storages/StoragesManager.h"
 #include "game/data/keys/EnergyKeys.h"
 #include "game/data/keys/MergeItemKeys.h"
 #include "game/data/keys/OpenConditionKeys.h"
 #include "game/data/keys/ScreenKeys.h"
+#include "game/data/progress/ProgressItemsConfig.h"
 #include "game/economy/availability/AvailabilityManager.h"
 #include "game/economy/feats/FeatsMilestoneManager.h"
 #include "game/economy/milestones/MilestoneManager.h"
@@ -31,9 +34,13 @@
 #include "game/ui/feats/MilestoneTierCompleteScreen.h"
 #include "game/ui/level/LevelInfoAlert.h"
 #include "game/ui/level/LevelUpAlert.h"
+#include "game/ui/merchant/MerchantPurchasesScreen.h"
 #include "game/ui/milestones/MilestonesScreen.h"
 #include "game/ui/offline/OfflineScreen.h"
+#include "game/ui/params/ItemScreenParams.h"
 #include "game/ui/params/StorageScreenParams.h"
+#include "game/ui/progressitems/ProgressItemDescriptionScreen.h"
+#include "game/ui/progressitems/ProgressItemsInfoScreen.h"
 #include "game/ui/radio/RadioRestoreScreen.h"
 #include "game/ui/storages/StorageInfoScreen.h"
 #include "game/ui/storages/StorageScreen.h"
@@ -157,6 +164,39 @@ TEST_F(BoardScreensTest, StoragesAndRadioRestore) {
             return std::make_shared<const Tarnwell::Game::Board::RadioRestoreScreenParams>(id);
         },
         "Panel/Title", {"Out of charges", "Заряды кончились"});
+}
+
+TEST_F(BoardScreensTest, EnemiesAndVisitors) {
+    ShootBoth<Tarnwell::Game::UI::ProgressItemsInfoScreen>(
+        "progress_items", ScreenKeys::AlertOrder::ProgressItemsInfo,
+        [] {
+            return std::make_shared<const Tarnwell::Game::UI::ProgressItemsScreenParams>(
+                Game::ItemProgressType::Enemy);
+        },
+        "Panel/Title", {"Enemies of the bunker", "Враги бункера"});
+    const std::string merchant = "6feee9be-b450-4965-b8ec-9a64b586da6a";
+    ShootBoth<Tarnwell::Game::UI::ProgressItemDescriptionScreen>(
+        "progress_item_description", ScreenKeys::AlertOrder::ProgressItemDescription,
+        [merchant] {
+            return std::make_shared<const Tarnwell::Game::UI::ProgressItemInfoParams>(merchant);
+        },
+        "Panel/Name", {"Merchant", "Торговец"});
+
+    // The merchant on the board, as a tap on it opens its offers.
+    auto progress = game_->Resolve<Tarnwell::Game::Board::ProgressItemsManager>();
+    const auto* row = game_->Resolve<Game::ProgressItemsConfig>()->Find(merchant);
+    ASSERT_NE(row, nullptr);
+    progress->UnlockSpecificItem(*row, true);
+    ASSERT_TRUE(progress->CreateFieldItem(progress->GetItem(merchant)));
+    std::optional<Tarnwell::Game::Board::ItemSaveData> onBoard;
+    for (const auto& item : game_->Resolve<Tarnwell::Game::Board::ItemStorageService>()->Items()) {
+        if (item.DataId == merchant) onBoard = item;
+    }
+    ASSERT_TRUE(onBoard);
+    ShootBoth<Tarnwell::Game::UI::MerchantPurchasesScreen>(
+        "merchant", ScreenKeys::AlertOrder::MerchantPurchases,
+        [item = *onBoard] { return std::make_shared<Tarnwell::Game::UI::ItemScreenParams>(item); },
+        "Panel/Name", {"Merchant", "Торговец"});
 }
 
 }  // namespace
