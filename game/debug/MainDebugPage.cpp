@@ -4,7 +4,7 @@
 #include "debug/pages/MediationAdsPage.h"
 #include "game/debug/AdventurePage.h"
 #include "game/debug/BattleEquipmentPage.h"
-#include "game/debug/BoardScreensPage.h"
+#include "game/debug/BunkerScreensPage.h"
 #include "game/debug/ChestsPage.h"
 #include "game/debug/EnergyPage.h"
 #include "game/debug/KrakenLevelPage.h"
@@ -48,7 +48,7 @@ Platform::Task<> MainDebugPage::CreateButtonsPages() {
     co_await Link<AdventurePage>(*this);
     co_await Link<OpenConditionPage>(*this);
     co_await Link<ChestsPage>(*this);
-    co_await Link<BoardScreensPage>(*this);
+    co_await Link<BunkerScreensPage>(*this);
     co_await Link<ZazeZode::Modules::MediationAds::Debug::MediationAdsPage>(*this);
 }
 

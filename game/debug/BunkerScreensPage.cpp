@@ -1,4 +1,4 @@
-#include "game/debug/BoardScreensPage.h"
+#include "game/debug/BunkerScreensPage.h"
 
 #include <utility>
 
@@ -12,18 +12,18 @@ namespace Tarnwell::Debug {
 
 using ZazeZode::Game::ScreenKeys;
 
-void BoardScreensPage::Inject(Platform::IObjectResolver& resolver) {
+void BunkerScreensPage::Inject(Platform::IObjectResolver& resolver) {
     BaseDebugPage::Inject(resolver);
     screens_ = resolver.ResolveOptional<ZazeZode::Core::IScreenSystem>();
     resolver_ = &resolver;
 }
 
-void BoardScreensPage::Open(const ZazeZode::Core::ScreenKey& key, bool fast,
-                            std::shared_ptr<const ZazeZode::Core::IScreenParams> params) {
+void BunkerScreensPage::Open(const ZazeZode::Core::ScreenKey& key, bool fast,
+                             std::shared_ptr<const ZazeZode::Core::IScreenParams> params) {
     if (screens_) Platform::Forget(screens_->ShowScreen(key, fast, std::move(params)));
 }
 
-Platform::Task<> BoardScreensPage::Initialize() {
+Platform::Task<> BunkerScreensPage::Initialize() {
     AddActionButton("Сведения об уровне",
                     [this] { Open(ScreenKeys::AlertOrder::LevelInfo, true); });
     AddActionButton("Задания", [this] { Open(ScreenKeys::AlertOrder::Feats, true); });

@@ -11,7 +11,7 @@ namespace Tarnwell::Debug {
 // Opens the bunker's and the board's information screens whose heads-up callers are not in
 // the game yet: the level info, the quests, the milestones, the enemies and visitors, the offline
 // income.
-class BoardScreensPage final : public ZazeZode::Modules::Debug::BaseDebugPage {
+class BunkerScreensPage final : public ZazeZode::Modules::Debug::BaseDebugPage {
 public:
     static constexpr const char* TitleString = "Экраны бункера";
 

@@ -61,7 +61,7 @@ struct Texts {
     std::string ru;
 };
 
-class BoardScreensTest : public ::testing::Test {
+class BunkerScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game_.emplace(data_.Path());
@@ -103,7 +103,7 @@ protected:
     std::shared_ptr<Core::ILocalizationManager> localization_;
 };
 
-TEST_F(BoardScreensTest, OfflineIncome) {
+TEST_F(BunkerScreensTest, OfflineIncome) {
     ShootBoth<Tarnwell::Game::UI::OfflineScreen>(
         "offline_income", ScreenKeys::OfflineIncome::OfflineAlert,
         [] {
@@ -114,7 +114,7 @@ TEST_F(BoardScreensTest, OfflineIncome) {
         "Panel/Time", {"You were away for 1 h 2 min 5 s", "Вас не было 1 ч 2 мин 5 с"});
 }
 
-TEST_F(BoardScreensTest, LevelUpAndLevelInfo) {
+TEST_F(BunkerScreensTest, LevelUpAndLevelInfo) {
     ShootBoth<Tarnwell::Game::UI::LevelUpAlert>(
         "level_up", ScreenKeys::AlertOrder::LevelUp,
         [] { return std::make_shared<const Tarnwell::Game::Board::LevelUpParams>(1); },
@@ -124,7 +124,7 @@ TEST_F(BoardScreensTest, LevelUpAndLevelInfo) {
                                                   {"Level 1 (max 20)", "Уровень 1 (макс. 20)"});
 }
 
-TEST_F(BoardScreensTest, QuestsTierCompleteAndMilestones) {
+TEST_F(BunkerScreensTest, QuestsTierCompleteAndMilestones) {
     ShootBoth<Tarnwell::Game::UI::FeatsMilestoneScreen>("feats", ScreenKeys::AlertOrder::Feats,
                                                         [] { return nullptr; }, "Panel/Level",
                                                         {"Tier 1", "Этап 1"});
@@ -142,7 +142,7 @@ TEST_F(BoardScreensTest, QuestsTierCompleteAndMilestones) {
         {"Opens at bunker level 5", "Откроется на уровне бункера 5"});
 }
 
-TEST_F(BoardScreensTest, StoragesAndRadioRestore) {
+TEST_F(BunkerScreensTest, StoragesAndRadioRestore) {
     const Game::MergeItemKey capsule{"b7795e82-5b0b-4da3-856a-48423093e039"};
     auto params = [capsule] {
         return std::make_shared<const Tarnwell::Game::UI::StorageScreenParams>(capsule);
@@ -166,7 +166,7 @@ TEST_F(BoardScreensTest, StoragesAndRadioRestore) {
         "Panel/Title", {"Out of charges", "Заряды кончились"});
 }
 
-TEST_F(BoardScreensTest, EnemiesAndVisitors) {
+TEST_F(BunkerScreensTest, EnemiesAndVisitors) {
     ShootBoth<Tarnwell::Game::UI::ProgressItemsInfoScreen>(
         "progress_items", ScreenKeys::AlertOrder::ProgressItemsInfo,
         [] {
