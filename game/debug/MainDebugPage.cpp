@@ -5,6 +5,7 @@
 #include "game/debug/AdventurePage.h"
 #include "game/debug/BattleEquipmentPage.h"
 #include "game/debug/BoardScreensPage.h"
+#include "game/debug/BunkerScreensPage.h"
 #include "game/debug/ChestsPage.h"
 #include "game/debug/EnergyPage.h"
 #include "game/debug/KrakenLevelPage.h"
@@ -53,6 +54,7 @@ Platform::Task<> MainDebugPage::CreateButtonsPages() {
     co_await Link<StorePage>(*this);
     co_await Link<StoreScreensPage>(*this);
     co_await Link<BoardScreensPage>(*this);
+    co_await Link<BunkerScreensPage>(*this);
     co_await Link<ZazeZode::Modules::MediationAds::Debug::MediationAdsPage>(*this);
 }
 

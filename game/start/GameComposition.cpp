@@ -42,15 +42,23 @@
 #include "game/ui/drops/DropsRegistration.h"
 #include "game/ui/energy/EnergyInfoRegistration.h"
 #include "game/ui/energyrestore/EnergyRestoreRegistration.h"
+#include "game/ui/feats/FeatsUIRegistration.h"
 #include "game/ui/items/ItemsUIRegistration.h"
+#include "game/ui/level/LevelRegistration.h"
 #include "game/ui/main/MainUIRegistration.h"
+#include "game/ui/merchant/MerchantRegistration.h"
+#include "game/ui/milestones/MilestonesRegistration.h"
 #include "game/ui/offers/OffersUIRegistration.h"
+#include "game/ui/offline/OfflineIncomeRegistration.h"
 #include "game/ui/preregistration/PreRegistrationRegistration.h"
 #include "game/ui/prices/PricesRegistration.h"
 #include "game/ui/pro/ProRegistration.h"
+#include "game/ui/progressitems/ProgressItemsUIRegistration.h"
 #include "game/ui/purchaseinfo/PurchaseInfoRegistration.h"
+#include "game/ui/radio/RadioRestoreRegistration.h"
 #include "game/ui/rewards/RewardsRegistration.h"
 #include "game/ui/stations/StationsUIRegistration.h"
+#include "game/ui/storages/StoragesUIRegistration.h"
 #include "game/ui/store/StoreRegistration.h"
 #include "services/codes/CodesRegistration.h"
 #include "services/gameserver/GameServerRegistration.h"
@@ -157,6 +165,14 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/ui/pro", &Game::UI::ProRegistration::Register},
         {"game/ui/offers", &Game::UI::OffersUIRegistration::Register},
         {"game/ui/preregistration", &Game::UI::PreRegistrationRegistration::Register},
+        {"game/ui/offline", &Game::UI::OfflineIncomeRegistration::Register},
+        {"game/ui/level", &Game::UI::LevelRegistration::Register},
+        {"game/ui/feats", &Game::UI::FeatsUIRegistration::Register},
+        {"game/ui/milestones", &Game::UI::MilestonesRegistration::Register},
+        {"game/ui/storages", &Game::UI::StoragesUIRegistration::Register},
+        {"game/ui/radio", &Game::UI::RadioRestoreRegistration::Register},
+        {"game/ui/merchant", &Game::UI::MerchantRegistration::Register},
+        {"game/ui/progressitems", &Game::UI::ProgressItemsUIRegistration::Register},
         {"game/debug", &Debug::GameDebugRegistration::Register},
         {"game/start", &GameStartRegistration::Register},
     };

@@ -39,6 +39,7 @@
 #include "game/start/AppController.h"
 #include "game/start/PlaceholderScreen.h"
 #include "game/ui/main/ItemInfoPanel.h"
+#include "game/ui/offline/OfflineScreen.h"
 #include "platform/async/Forget.h"
 #include "platform/canvas/controls/Slider.h"
 #include "platform/canvas/events/CanvasPointLocator.h"
@@ -358,6 +359,11 @@ TEST(BoardPlayTest, TheBoardIsPlayedThroughTheMainScreenWhosePanelPreviewsTheFee
     SaveFeedingBoard(data.Path());
     HeadlessGame game(data.Path());
     ASSERT_TRUE(game.Started());
+    // A later launch reports the time away over the main screen first; OK closes it.
+    ASSERT_TRUE(game.StepUntil(
+        [&] { return game.Current<Tarnwell::Game::UI::OfflineScreen>() != nullptr; }));
+    game.Frames(5);
+    game.Tap(game.Current<Tarnwell::Game::UI::OfflineScreen>()->okButton->GetNode());
     ItemInfoPanel* panel = nullptr;
     ASSERT_TRUE(game.StepUntil([&] {
         auto* main = game.Current<Tarnwell::PlaceholderScreen>();

@@ -161,12 +161,13 @@ TEST(DebugMenuTest, ACodeTurnsTheMenuOnItsRootLinksEveryGamePageAndEachOpensThro
     ASSERT_TRUE(game.Start()) << "the menu is off until the code";
     Platform::DebugSheet& sheet = *game.Sheet();
     EXPECT_EQ(game.Menu()->Name(), "[DEBUG]");
-    EXPECT_EQ(CellTexts(sheet.InitialPage()),
-              (std::vector<std::string>{
-                  "Сейвы", "Выдача валюты", "Уровень бункера", "Уровень квестов",
-                  "Заспавнить айтем", "Получить врага", "Выдача энергии", "Выдача боевых шмоток",
-                  "Выдача мирных шмоток", "Уровень приключения", "Открытие фичей", "Сундуки",
-                  "Магазин", "Магазин и предложения", "Экраны поля", "Simulated Ad Network"}));
+    EXPECT_EQ(
+        CellTexts(sheet.InitialPage()),
+        (std::vector<std::string>{
+            "Сейвы", "Выдача валюты", "Уровень бункера", "Уровень квестов", "Заспавнить айтем",
+            "Получить врага", "Выдача энергии", "Выдача боевых шмоток", "Выдача мирных шмоток",
+            "Уровень приключения", "Открытие фичей", "Сундуки", "Магазин", "Магазин и предложения",
+            "Экраны поля", "Экраны бункера", "Simulated Ad Network"}));
     for (const auto& link :
          std::vector<std::shared_ptr<Platform::DebugCell>>(sheet.InitialPage().Cells())) {
         sheet.InitialPage().Click(link->id);
