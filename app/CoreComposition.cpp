@@ -20,6 +20,7 @@
 #include "core/save/SaveModuleConfig.h"
 #include "debug/module/DebugMenuSettings.h"
 #include "debug/module/DebugModuleConfig.h"
+#include "game/economy/drops/DropItemsModuleConfig.h"
 #include "game/start/AppControllerInjectAdapter.h"
 #include "game/start/GameComposition.h"
 #include "platform/ads/SimulatedAdNetwork.h"
@@ -209,6 +210,28 @@ std::shared_ptr<Modules::Settings::SettingsModuleConfig> Settings() {
     return config;
 }
 
+// The component classes templates name: the scene runtime's, or the registry's without one.
+std::shared_ptr<const Platform::ComponentRegistry> ProgramComponents(const Core::Registry& registry,
+                                                                     const SceneRuntime* scenes) {
+    if (scenes != nullptr && scenes->registry) return scenes->registry;
+    auto own = std::make_shared<Platform::ComponentRegistry>();
+    RegisterProgramComponents(registry, *own);
+    return own;
+}
+
+// The flying-items module with its controller's template, under the framework's root.
+std::shared_ptr<Modules::DropItems::DropItemsModuleConfig> DropItems(
+    const CompositionSettings& settings, const Core::Registry& registry,
+    const SceneRuntime* scenes) {
+    auto config = std::make_shared<Modules::DropItems::DropItemsModuleConfig>();
+    config->BehaviourNode = settings.screensParent;
+    // A missing or broken template is logged by the loader; icons then have no default look.
+    config->dropItemsController = Platform::Prefab::LoadFile(
+        settings.contentDir / "prefabs" / "drops" / "DropItemsSystem.json",
+        *ProgramComponents(registry, scenes));
+    return config;
+}
+
 // The debug menu with its template, unless the deployment leaves it out. The template names
 // the program's component classes: the scene runtime's, or the registry's without one.
 std::shared_ptr<Modules::Debug::DebugModuleConfig> DebugMenu(const CompositionSettings& settings,
@@ -219,12 +242,7 @@ std::shared_ptr<Modules::Debug::DebugModuleConfig> DebugMenu(const CompositionSe
         return nullptr;
     }
     std::shared_ptr<const Platform::ComponentRegistry> components =
-        scenes != nullptr ? scenes->registry : nullptr;
-    if (!components) {
-        auto own = std::make_shared<Platform::ComponentRegistry>();
-        RegisterProgramComponents(registry, *own);
-        components = std::move(own);
-    }
+        ProgramComponents(registry, scenes);
     auto config = std::make_shared<Modules::Debug::DebugModuleConfig>();
     config->BehaviourNode = settings.screensParent;
     // A missing or broken template is logged by the loader; the menu then stays away.
@@ -291,6 +309,7 @@ Program ComposeProgram(const CompositionSettings& settings,
     modules->Set(Promotion(settings));
     modules->Set(Settings());
     modules->Set(Analytics(settings));
+    modules->Set(DropItems(settings, *registry, scenes));
     modules->Set(DebugMenu(settings, *registry, scenes));
     modules->Set(MediationAds(settings));
     std::shared_ptr<UI::AudioModuleConfig> audio = Audio(settings);

@@ -4,6 +4,8 @@
 #include "debug/pages/MediationAdsPage.h"
 #include "game/debug/AdventurePage.h"
 #include "game/debug/BattleEquipmentPage.h"
+#include "game/debug/BoardScreensPage.h"
+#include "game/debug/BunkerScreensPage.h"
 #include "game/debug/ChestsPage.h"
 #include "game/debug/EnergyPage.h"
 #include "game/debug/KrakenLevelPage.h"
@@ -12,6 +14,8 @@
 #include "game/debug/ProgressItemsPage.h"
 #include "game/debug/SaveExchangePage.h"
 #include "game/debug/SpawnItemPage.h"
+#include "game/debug/StorePage.h"
+#include "game/debug/StoreScreensPage.h"
 #include "game/debug/TierLevelPage.h"
 
 namespace Tarnwell::Debug {
@@ -47,6 +51,10 @@ Platform::Task<> MainDebugPage::CreateButtonsPages() {
     co_await Link<AdventurePage>(*this);
     co_await Link<OpenConditionPage>(*this);
     co_await Link<ChestsPage>(*this);
+    co_await Link<StorePage>(*this);
+    co_await Link<StoreScreensPage>(*this);
+    co_await Link<BoardScreensPage>(*this);
+    co_await Link<BunkerScreensPage>(*this);
     co_await Link<ZazeZode::Modules::MediationAds::Debug::MediationAdsPage>(*this);
 }
 

@@ -23,6 +23,7 @@
 #include "game/economy/boosts/BoostsRegistration.h"
 #include "game/economy/buffs/BuffsRegistration.h"
 #include "game/economy/daytimer/DayTimerRegistration.h"
+#include "game/economy/drops/DropItemsRegistration.h"
 #include "game/economy/energy/EnergyRegistration.h"
 #include "game/economy/feats/FeatsRegistration.h"
 #include "game/economy/milestones/MilestonesRegistration.h"
@@ -35,13 +36,32 @@
 #include "game/economy/upgrades/UpgradesRegistration.h"
 #include "game/start/GameStartRegistration.h"
 #include "game/ui/ads/AdsButtonsRegistration.h"
+#include "game/ui/alerts/AlertsRegistration.h"
 #include "game/ui/bottombar/BottomBarRegistration.h"
+#include "game/ui/chain/ChainRegistration.h"
 #include "game/ui/chest/ChestRegistration.h"
+#include "game/ui/drops/DropsRegistration.h"
+#include "game/ui/energy/EnergyInfoRegistration.h"
+#include "game/ui/energyrestore/EnergyRestoreRegistration.h"
+#include "game/ui/feats/FeatsUIRegistration.h"
 #include "game/ui/items/ItemsUIRegistration.h"
+#include "game/ui/level/LevelRegistration.h"
 #include "game/ui/main/MainUIRegistration.h"
 #include "game/ui/mainscreen/MainScreenRegistration.h"
+#include "game/ui/merchant/MerchantRegistration.h"
+#include "game/ui/milestones/MilestonesRegistration.h"
+#include "game/ui/offers/OffersUIRegistration.h"
+#include "game/ui/offline/OfflineIncomeRegistration.h"
+#include "game/ui/preregistration/PreRegistrationRegistration.h"
 #include "game/ui/prices/PricesRegistration.h"
+#include "game/ui/pro/ProRegistration.h"
+#include "game/ui/progressitems/ProgressItemsUIRegistration.h"
+#include "game/ui/purchaseinfo/PurchaseInfoRegistration.h"
+#include "game/ui/radio/RadioRestoreRegistration.h"
 #include "game/ui/rewards/RewardsRegistration.h"
+#include "game/ui/stations/StationsUIRegistration.h"
+#include "game/ui/storages/StoragesUIRegistration.h"
+#include "game/ui/store/StoreRegistration.h"
 #include "services/codes/CodesRegistration.h"
 #include "services/gameserver/GameServerRegistration.h"
 #include "services/promotion/TWGamesRegistration.h"
@@ -128,13 +148,33 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/economy/availability", &AvailabilityRegistration::Register},
         {"game/ui/items", &Game::UI::ItemsUIRegistration::Register},
         {"game/ui/main", &Game::UI::Main::MainUIRegistration::Register},
+        {"game/ui/chain", &Game::UI::Chain::ChainRegistration::Register},
+        {"game/ui/alerts", &Game::UI::Alerts::AlertsRegistration::Register},
+        {"game/ui/energy", &Game::UI::Energy::EnergyInfoRegistration::Register},
+        {"game/ui/stations", &Game::UI::Stations::StationsUIRegistration::Register},
         {"game/economy/processors", &ProcessorsRegistration::Register},
         {"game/economy/feats (checkers)", &FeatsRegistration::RegisterCheckers},
         {"game/board/scene", &BoardSceneRegistration::Register},
+        {"game/economy/drops", &ZazeZode::Modules::DropItems::DropItemsRegistration::Register},
         {"game/ui/prices", &Game::UI::PricesRegistration::Register},
         {"game/ui/rewards", &Game::UI::RewardsRegistration::Register},
+        {"game/ui/drops", &Game::UI::DropsRegistration::Register},
         {"game/ui/ads", &Game::UI::AdsButtonsRegistration::Register},
         {"game/ui/chest", &Game::UI::ChestRegistration::Register},
+        {"game/ui/store", &Game::UI::StoreRegistration::Register},
+        {"game/ui/energyrestore", &Game::UI::EnergyRestoreRegistration::Register},
+        {"game/ui/purchaseinfo", &Game::UI::PurchaseInfoRegistration::Register},
+        {"game/ui/pro", &Game::UI::ProRegistration::Register},
+        {"game/ui/offers", &Game::UI::OffersUIRegistration::Register},
+        {"game/ui/preregistration", &Game::UI::PreRegistrationRegistration::Register},
+        {"game/ui/offline", &Game::UI::OfflineIncomeRegistration::Register},
+        {"game/ui/level", &Game::UI::LevelRegistration::Register},
+        {"game/ui/feats", &Game::UI::FeatsUIRegistration::Register},
+        {"game/ui/milestones", &Game::UI::MilestonesRegistration::Register},
+        {"game/ui/storages", &Game::UI::StoragesUIRegistration::Register},
+        {"game/ui/radio", &Game::UI::RadioRestoreRegistration::Register},
+        {"game/ui/merchant", &Game::UI::MerchantRegistration::Register},
+        {"game/ui/progressitems", &Game::UI::ProgressItemsUIRegistration::Register},
         {"game/ui/bottombar", &UI::BottomBar::BottomBarRegistration::Register},
         {"game/ui/mainscreen", &Game::UI::Main::MainScreenRegistration::Register},
         {"game/debug", &Debug::GameDebugRegistration::Register},

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/board/scene/drops/DropItemsCreator.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/engine/FieldVisitor.h"
 
@@ -29,19 +30,23 @@ void GameLifetimeScope::Configure(Platform::ContainerBuilder& builder) {
     RegisterField(builder, dragItemController);
     RegisterField(builder, chooseSlotController);
     RegisterField(builder, mainFieldController);
+    RegisterField(builder, camerasController);
     RegisterField(builder, idleAnimationController);
     RegisterField(builder, itemSpawnController);
     RegisterField(builder, bunkerAlert);
     RegisterField(builder, currentMilestonesController);
+    RegisterField(builder, pointerHelperController);
+    builder.Register<Game::Board::DropItemsCreator>();
 }
 
 void GameLifetimeScope::VisitFields(Platform::FieldVisitor& fields) {
     fields("touchController", touchController)("dragItemController", dragItemController);
     fields("chooseSlotController", chooseSlotController);
-    fields("mainFieldController", mainFieldController);
+    fields("mainFieldController", mainFieldController)("camerasController", camerasController);
     fields("idleAnimationController", idleAnimationController);
     fields("itemSpawnController", itemSpawnController)("bunkerAlert", bunkerAlert);
     fields("currentMilestonesController", currentMilestonesController);
+    fields("pointerHelperController", pointerHelperController);
 }
 
 }  // namespace Tarnwell

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "game/board/scene/alerts/BlackAlert.h"
+#include "game/board/scene/cameras/CamerasController.h"
 #include "game/board/scene/field/ItemSpawnController.h"
 #include "game/board/scene/field/MainFieldController.h"
+#include "game/board/scene/hints/PointerHelperController.h"
 #include "game/board/scene/input/ChooseSlotController.h"
 #include "game/board/scene/input/InputController.h"
 #include "game/board/scene/input/PositionItemController.h"
@@ -26,10 +28,12 @@ public:
     Platform::ComponentRef<Game::Board::PositionItemController> dragItemController;
     Platform::ComponentRef<Game::Board::ChooseSlotController> chooseSlotController;
     Platform::ComponentRef<Game::Board::MainFieldController> mainFieldController;
+    Platform::ComponentRef<Game::Board::CamerasController> camerasController;
     Platform::ComponentRef<Game::Board::IdleAnimationController> idleAnimationController;
     Platform::ComponentRef<Game::Board::ItemSpawnController> itemSpawnController;
     Platform::ComponentRef<Game::Board::BlackAlert> bunkerAlert;
     Platform::ComponentRef<Game::Board::CurrentMilestonesController> currentMilestonesController;
+    Platform::ComponentRef<Game::Board::PointerHelperController> pointerHelperController;
 
     void Configure(Platform::ContainerBuilder& builder) override;
     void VisitFields(Platform::FieldVisitor& fields) override;

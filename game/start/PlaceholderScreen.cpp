@@ -4,8 +4,10 @@
 #include <optional>
 #include <utility>
 
+#include "game/data/keys/ScreenKeys.h"
 #include "game/ui/main/EnergyPanel.h"
 #include "game/ui/main/ItemInfoPanel.h"
+#include "game/ui/offline/OfflineScreen.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/async/Forget.h"
 #include "platform/engine/Instantiate.h"
@@ -32,6 +34,10 @@ void PlaceholderScreen::OnAfterInstantiate(
     std::shared_ptr<const ZazeZode::UI::ScreenElement> element) {
     BaseScreen::OnAfterInstantiate(std::move(element));
     if (!hudParts.empty()) Platform::Forget(MakeHudParts());
+    // What the real main screen does when its view is made.
+    if (resolver_ != nullptr && ScreenKey().Equals(ZazeZode::Game::ScreenKeys::MainOrder::Main)) {
+        Game::UI::OfflineScreen::ShowAtStart(*resolver_);
+    }
 }
 
 Platform::Task<> PlaceholderScreen::MakeHudParts() {

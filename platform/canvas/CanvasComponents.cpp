@@ -6,6 +6,7 @@
 #include "platform/canvas/CanvasImage.h"
 #include "platform/canvas/CanvasScaler.h"
 #include "platform/canvas/InvertedMask.h"
+#include "platform/canvas/ParticleSystem.h"
 #include "platform/canvas/RawImage.h"
 #include "platform/canvas/RectMask.h"
 #include "platform/canvas/SpriteRenderer.h"
@@ -30,6 +31,7 @@ void RegisterCanvasComponents(ComponentRegistry& registry) {
     registry.Register<RectMask>();
     registry.Register<InvertedMask>();
     registry.Register<SpriteRenderer>();
+    registry.Register<ParticleSystem>();
     registry.Register<WorldText>();
     registry.Register<Camera>();
     registry.Register<Button>();

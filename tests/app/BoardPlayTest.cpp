@@ -40,6 +40,7 @@
 #include "game/ui/main/ItemInfoPanel.h"
 #include "game/ui/mainscreen/MainInfoController.h"
 #include "game/ui/mainscreen/MainScreen.h"
+#include "game/ui/offline/OfflineScreen.h"
 #include "platform/async/Forget.h"
 #include "platform/canvas/controls/Slider.h"
 #include "platform/canvas/events/CanvasPointLocator.h"
@@ -362,6 +363,11 @@ TEST(BoardPlayTest, TheBoardIsPlayedThroughTheMainScreenWhosePanelPreviewsTheFee
     SaveFeedingBoard(data.Path());
     HeadlessGame game(data.Path());
     ASSERT_TRUE(game.Started());
+    // A later launch reports the time away over the main screen first; OK closes it.
+    ASSERT_TRUE(game.StepUntil(
+        [&] { return game.Current<Tarnwell::Game::UI::OfflineScreen>() != nullptr; }));
+    game.Frames(5);
+    game.Tap(game.Current<Tarnwell::Game::UI::OfflineScreen>()->okButton->GetNode());
     ItemInfoPanel* panel = nullptr;
     MainInfoController* info = nullptr;
     ASSERT_TRUE(game.StepUntil([&] {

@@ -29,6 +29,7 @@
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/data/energy/EnergyConfig.h"
 #include "game/data/feats/FeatsMilestoneConfig.h"
+#include "game/data/keys/ScreenKeys.h"
 #include "game/data/merge/components/DescriptionComponent.h"
 #include "game/data/progress/ProgressItemsConfig.h"
 #include "game/data/progression/ProgressionConfig.h"
@@ -36,6 +37,7 @@
 #include "game/data/rewards/OpenConditionReward.h"
 #include "game/debug/AdventurePage.h"
 #include "game/debug/BattleEquipmentPage.h"
+#include "game/debug/BoardScreensPage.h"
 #include "game/debug/EnergyPage.h"
 #include "game/debug/KrakenLevelPage.h"
 #include "game/debug/OpenConditionPage.h"
@@ -48,6 +50,7 @@
 #include "game/economy/energy/EnergyManager.h"
 #include "game/economy/peace/PeaceEquipmentsManager.h"
 #include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/async/Forget.h"
 #include "platform/debugsheet/DebugSheet.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/log/LogCapture.h"
@@ -163,7 +166,8 @@ TEST(DebugMenuTest, ACodeTurnsTheMenuOnItsRootLinksEveryGamePageAndEachOpensThro
         (std::vector<std::string>{
             "Сейвы", "Выдача валюты", "Уровень бункера", "Уровень квестов", "Заспавнить айтем",
             "Получить врага", "Выдача энергии", "Выдача боевых шмоток", "Выдача мирных шмоток",
-            "Уровень приключения", "Открытие фичей", "Сундуки", "Simulated Ad Network"}));
+            "Уровень приключения", "Открытие фичей", "Сундуки", "Магазин", "Магазин и предложения",
+            "Экраны поля", "Экраны бункера", "Simulated Ad Network"}));
     for (const auto& link :
          std::vector<std::shared_ptr<Platform::DebugCell>>(sheet.InitialPage().Cells())) {
         sheet.InitialPage().Click(link->id);
@@ -468,6 +472,37 @@ TEST(DebugMenuTest, TheEquipmentAndSavePagesHandOutPiecesResetTheSaveAndOpenTheA
     game.Game().Quit();
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(root) / "Save"))
         << "the quit wrote no save";
+}
+
+// The board's screens that the game does not open yet open from their page.
+TEST(DebugMenuTest, TheBoardScreensPageOpensEachOfItsScreens) {
+    TestSupport::TempDir data;
+    DebugMenuGame game(data.Path());
+    ASSERT_TRUE(game.Start());
+    auto* page = game.Open<Tarnwell::Debug::BoardScreensPage>();
+    ASSERT_NE(page, nullptr);
+    auto screens = game.Resolve<ZazeZode::UI::ScreenSystem>();
+    const std::pair<const char*, ZazeZode::Core::ScreenKey> buttons[] = {
+        {"Цепочка предмета", ZazeZode::Game::ScreenKeys::AlertOrder::ChainInfo},
+        {"Новые цепочки", ZazeZode::Game::ScreenKeys::AlertOrder::NewChain},
+        {"Скормить предмет", ZazeZode::Game::ScreenKeys::AlertOrder::FeedAlert},
+        {"Производство энергии", ZazeZode::Game::ScreenKeys::AlertOrder::EnergyProduction},
+        {"Пёс", ZazeZode::Game::ScreenKeys::AlertOrder::DogInfo},
+        {"Станции", ZazeZode::Game::ScreenKeys::MainOrder::Stations},
+        {"Купить станцию", ZazeZode::Game::ScreenKeys::AlertOrder::BuyStationAlert},
+    };
+    for (const auto& [text, key] : buttons) {
+        SCOPED_TRACE(text);
+        Platform::DebugCell* cell = CellNamed(*page, text);
+        ASSERT_NE(cell, nullptr);
+        page->Click(cell->id);
+        ASSERT_TRUE(game.Game().StepUntil([&] {
+            auto current = screens->CurrentScreen();
+            return !screens->IsProcessing() && current && current->ScreenKey() == key;
+        }));
+        Platform::Forget(screens->CloseScreen(key, true));
+        ASSERT_TRUE(game.Game().StepUntil([&] { return !screens->IsProcessing(); }));
+    }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ cmake_minimum_required(VERSION 3.25)
 # waits long enough for a start on a loaded machine: a tap before the board stands is skipped.
 #   cmake -DBUNKER=<program> -DDEVSERVER=<devserver> -DWORK=<folder> -DSCRIPT=<playtest>
 #         -P FirstMinutesRuns.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/../support/SaveStates.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/SavedStates.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(devOut ${WORK}/devserver.out)

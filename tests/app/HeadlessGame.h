@@ -104,9 +104,15 @@ public:
         if (!screens || screens->IsProcessing()) return nullptr;
         return dynamic_cast<T*>(screens->CurrentScreen().get());
     }
+    // Up to the main screen, past the alert of the chains a new game opens.
     bool Started() {
-        return StepUntil(
-            [&] { return run_->Controller().IsInit() && Current<ZazeZode::UI::BaseScreen>(); });
+        if (!StepUntil([&] {
+                return run_->Controller().IsInit() && Current<ZazeZode::UI::BaseScreen>();
+            })) {
+            return false;
+        }
+        run_->CloseFirstChainsAlert();
+        return Current<ZazeZode::UI::BaseScreen>() != nullptr;
     }
     void Key(Platform::InputKey key) {
         Platform::InputEvent event;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/contracts/localization/ILocalizationManager.h"
+#include "core/contracts/screens/IScreenSystem.h"
 #include "game/board/model/items/ItemStorageService.h"
 #include "game/board/model/items/ItemsFactory.h"
 #include "game/board/scene/items/BaseItemController.h"
@@ -11,12 +12,14 @@
 #include "game/data/buffs/EnergyCapacityBuffData.h"
 #include "game/data/keys/EnergyKeys.h"
 #include "game/data/keys/MergeItemKeys.h"
+#include "game/data/keys/ScreenKeys.h"
 #include "game/data/merge/components/MergeItemViewComponent.h"
 #include "game/economy/buffs/BuffsManager.h"
 #include "game/ui/main/ChangeEnergyMaxPoolAlert.h"
 #include "game/ui/main/EnergyPanel.h"
 #include "game/ui/main/ItemInfoPanel.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/async/Forget.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/prefab/Prefab.h"
 #include "platform/log/LogCapture.h"
@@ -77,6 +80,15 @@ TEST_F(MainPanelsTest, TheEnergyAndItemPanelsDrawInBothLanguages) {
     std::optional<Tarnwell::Game::Board::ItemSaveData> dog = factory->CreateItem(
         Game::MergeItemKeys::Item::Dog_1.ToString(), std::nullopt, std::nullopt, nullptr);
     ASSERT_TRUE(dog);
+    // A first dog is announced with its information; closed as a player would.
+    auto screens = game_.Resolve<Core::IScreenSystem>();
+    const Core::ScreenKey dogInfo = Game::ScreenKeys::AlertOrder::DogInfo;
+    ASSERT_TRUE(game_.StepUntil([&] {
+        auto shown = screens->FindScreenByKey(dogInfo);
+        return shown && shown->IsShowed() && !screens->IsProcessing();
+    }));
+    Platform::Forget(screens->CloseScreen(dogInfo, true));
+    ASSERT_TRUE(game_.StepUntil([&] { return game_.Current<UI::BaseScreen>() != nullptr; }));
     // The dog's board view, as the board would hand it over (kept off the screen).
     const Game::MergeItemData* data =
         game_.Resolve<Tarnwell::Game::Board::ItemStorageService>()->GetItemData(dog->DataId);

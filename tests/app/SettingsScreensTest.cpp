@@ -167,12 +167,7 @@ TEST(SettingsScreensTest, F2OpensSettingsWhoseRowsDriveTheSettingsAndTheLanguage
     EXPECT_NE(russianShot.Pixels(), english.Pixels()) << "the texts changed";
     EXPECT_NE(LabelText(*main, "BottomBar/Main/Current/Label"), mainEnglish)
         << "the main screen below followed too";
-    // The new chain alert of the first station has no screen yet; nothing else may fail.
-    std::vector<std::string> errors = log.Texts(Platform::LogLevel::Error);
-    std::erase_if(errors, [](const std::string& line) {
-        return line.find(Game::ScreenKeys::AlertOrder::NewChain.ToString()) != std::string::npos;
-    });
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(log.Texts(Platform::LogLevel::Error), std::vector<std::string>{});
 
     // The switch and the language outlive the run.
     game.Quit();

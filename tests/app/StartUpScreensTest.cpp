@@ -97,6 +97,7 @@ TEST(StartUpScreensTest, TheLoaderShowsWhileStartingAndTheMainScreenAfter) {
     ExpectNear(CentrePixel(*drawn, 40), kLoaderBackground);
 
     ASSERT_TRUE(stepUntil([&] { return controller->IsInit(); }));
+    run.CloseFirstChainsAlert();
     for (int frame = 0; frame < 20; ++frame) ASSERT_TRUE(host.Step());
     ExpectNear(CentrePixel(*drawn, 800), kBoardBackground);
     // The main screen over the board: one counter per energy, and the selected item's panel.

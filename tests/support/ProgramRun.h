@@ -15,7 +15,10 @@
 #include "app/SceneRuntime.h"
 #include "common/random/RandomUtils.h"
 #include "core/app/AppControllerListener.h"
+#include "core/contracts/screens/IScreenSystem.h"
 #include "core/modules/SceneInjectAdapter.h"
+#include "game/data/keys/ScreenKeys.h"
+#include "platform/async/Forget.h"
 #include "platform/engine/EngineHost.h"
 #include "platform/net/WebClient.h"
 #include "platform/render/IRenderBackend.h"
@@ -87,6 +90,25 @@ public:
             if (!host_->Step()) return false;
         }
         return done();
+    }
+
+    // A new game announces the chains its first station opens, over the main screen, a few
+    // frames after the main screen shows. Runs those frames and closes the alert as a player
+    // would, so a run goes on from the main screen; nothing when no alert comes.
+    void CloseFirstChainsAlert(int frames = 60) {
+        auto screens = Find<ZazeZode::Core::IScreenSystem>();
+        if (!screens) return;
+        const ZazeZode::Core::ScreenKey alert = ZazeZode::Game::ScreenKeys::AlertOrder::NewChain;
+        auto shown = [&] {
+            auto screen = screens->FindScreenByKey(alert);
+            return screen && screen->IsShowed() && !screens->IsProcessing();
+        };
+        for (int frame = 0; frame < frames && !shown(); ++frame) {
+            if (!host_->Step()) return;
+        }
+        if (!shown()) return;
+        Platform::Forget(screens->CloseScreen(alert, true));
+        StepUntil([&] { return !screens->IsProcessing() && !shown(); });
     }
 
 private:

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/contracts/screens/IScreenSystem.h"
@@ -19,6 +20,8 @@ public:
     };
 
     std::vector<Shown> shown;
+    // The screens asked to close by themselves, in order, with the fast flag of each.
+    std::vector<std::pair<std::shared_ptr<ZazeZode::Core::IBaseScreen>, bool>> closed;
 
     // The records of the shows of that key, as their class; a record of another class is
     // a null entry.
@@ -49,7 +52,9 @@ public:
         co_return nullptr;
     }
     Platform::Task<> CloseScreen(ZazeZode::Core::ScreenKey, bool) override { co_return; }
-    Platform::Task<> CloseScreen(std::shared_ptr<ZazeZode::Core::IBaseScreen>, bool) override {
+    Platform::Task<> CloseScreen(std::shared_ptr<ZazeZode::Core::IBaseScreen> screen,
+                                 bool fast) override {
+        closed.emplace_back(std::move(screen), fast);
         co_return;
     }
     Platform::Task<> CloseAllScreens(std::vector<ZazeZode::Core::OrderKey>, bool) override {

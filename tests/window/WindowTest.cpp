@@ -173,10 +173,24 @@ TEST_F(WindowTest, TheWindowManagersCloseRequestSavesAndExitsZero) {
 TEST_F(WindowTest, AResizeOrAFocusChangeKeepsTheWindowSizeAndItsFrame) {
     std::unique_ptr<GameWindow> game = StartedGame();
     ASSERT_TRUE(game);
-    const std::optional<WindowShot> first = game->Shoot("before");
-    ASSERT_TRUE(first) << game->Failure();
+    // A new game announces the chains of its first station over the main screen just after
+    // the first frame: the screen to keep is the one that stands once that alert is up.
+    std::optional<WindowShot> first;
+    for (int look = 0; look < 20; ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::optional<WindowShot> next = game->Shoot("before");
+        ASSERT_TRUE(next) << game->Failure();
+        const bool steady = first && MostCommonColour(first->window).colour ==
+                                         MostCommonColour(next->window).colour;
+        first = std::move(next);
+        if (steady && look >= 2) break;
+    }
     ExpectDrawn(*first);
     const Platform::Color screenColour = MostCommonColour(first->window).colour;
+    // An alert over the screen may leave its most common colour under a quarter of the window.
+    const int screenPixels = FindPixels(first->window, [screenColour](Platform::Color c) {
+                                 return c == screenColour;
+                             }).count;
 
     struct Case {
         const char* name;
@@ -209,9 +223,8 @@ TEST_F(WindowTest, AResizeOrAFocusChangeKeepsTheWindowSizeAndItsFrame) {
             ASSERT_TRUE(game->WaitForSave(saved)) << game->Failure();
         }
         // Drawn whole in the frames after.
-        const std::optional<PixelBox> whole =
-            game->WaitUntilSteady([screenColour](Platform::Color c) { return c == screenColour; },
-                                  GameWindow::Width * GameWindow::Height / 4);
+        const std::optional<PixelBox> whole = game->WaitUntilSteady(
+            [screenColour](Platform::Color c) { return c == screenColour; }, screenPixels * 9 / 10);
         ASSERT_TRUE(whole) << game->Failure();
         const std::optional<WindowShot> shot = game->Shoot(c.name);
         ASSERT_TRUE(shot) << game->Failure();
@@ -278,6 +291,39 @@ std::vector<std::string> SavedBoard(const GameWindow& game) {
     return board;
 }
 
+// A new game announces its first chains over the board, one alert a chain: the alert's green
+// button, pressed with the real mouse, closes each. False when no alert ever stood.
+bool CloseNewChainAlerts(GameWindow& game) {
+    const auto isButton = [](Platform::Color c) { return c.g > 150 && c.r < 130 && c.b < 130; };
+    int closed = 0;
+    // Up to 10 s for the first alert, then 2 s for each next one.
+    for (int look = 0, looks = 40; look < looks && closed < 5; ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        const std::optional<WindowShot> shot = game.Shoot();
+        if (!shot) return false;
+        // The button stands low in the middle of the alert, above the main screen's own
+        // buttons and beside none of them.
+        long sumX = 0, sumY = 0, count = 0;
+        for (int y = GameWindow::Height * 80 / 100; y < GameWindow::Height * 855 / 1000; ++y) {
+            for (int x = GameWindow::Width * 45 / 100; x < GameWindow::Width * 55 / 100; ++x) {
+                if (!isButton(shot->window.PixelAt(x, y))) continue;
+                sumX += x;
+                sumY += y;
+                ++count;
+            }
+        }
+        if (count < 1000) continue;
+        if (!game.Click({static_cast<int>(sumX / count), static_cast<int>(sumY / count)})) {
+            return false;
+        }
+        ++closed;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        look = 0;
+        looks = 8;
+    }
+    return closed > 0;
+}
+
 // The board in the window played with the real mouse: clicks on the first station spawn
 // items, a drag carries one onto its twin and they merge, as the saves after each show.
 TEST_F(WindowTest, TheRealMouseTapsTheStationAndDragsAnItemOntoItsTwinToMergeThem) {
@@ -286,6 +332,7 @@ TEST_F(WindowTest, TheRealMouseTapsTheStationAndDragsAnItemOntoItsTwinToMergeThe
     ASSERT_GE(points.station, 0) << "a new game starts with its first station";
     std::unique_ptr<GameWindow> game = StartedGame();
     ASSERT_TRUE(game);
+    ASSERT_TRUE(CloseNewChainAlerts(*game)) << game->Failure();
     // The game saves when its window loses focus, as a phone's does in the background.
     auto saved = [&] {
         const std::optional<std::string> before = game->CurrentSnapshot();

@@ -3,11 +3,19 @@
 #include "core/composition/Registry.h"
 #include "game/board/scene/alerts/BlackAlert.h"
 #include "game/board/scene/bunker/BunkerController.h"
+#include "game/board/scene/cameras/CamerasController.h"
+#include "game/board/scene/effects/BattleEffectsController.h"
+#include "game/board/scene/effects/EffectController.h"
+#include "game/board/scene/effects/MergeEffectsController.h"
+#include "game/board/scene/effects/PoofEffectController.h"
+#include "game/board/scene/effects/SpawnEffectsController.h"
 #include "game/board/scene/field/FieldController.h"
 #include "game/board/scene/field/ItemSpawnController.h"
 #include "game/board/scene/field/MainFieldController.h"
 #include "game/board/scene/helpers/AddressableLoader.h"
 #include "game/board/scene/helpers/ItemsInfoRouter.h"
+#include "game/board/scene/hints/PointerHelperController.h"
+#include "game/board/scene/hints/ShowDogInfoController.h"
 #include "game/board/scene/input/ChooseSlotController.h"
 #include "game/board/scene/input/InputController.h"
 #include "game/board/scene/input/PositionItemController.h"
@@ -61,7 +69,15 @@ void BoardSceneRegistration::Register(ZazeZode::Core::Registry& registry) {
         .Component<FieldController>()
         .Component<ItemSpawnController>()
         .Component<BunkerController>()
-        .Component<BlackAlert>();
+        .Component<BlackAlert>()
+        .Component<CamerasController>()
+        .Component<EffectController>()
+        .Component<MergeEffectsController>()
+        .Component<SpawnEffectsController>()
+        .Component<BattleEffectsController>()
+        .Component<PoofEffectController>()
+        .Component<PointerHelperController>()
+        .Component<ShowDogInfoController>();
 }
 
 }  // namespace Tarnwell::Game::Board

@@ -183,24 +183,30 @@ bool StoreManager::IsPreRegistration(std::string_view id) const {
 }
 
 void StoreManager::OnPurchaseSucceeded(const std::shared_ptr<IPurchaseItem>& purchaseItem) {
-    if (!purchaseItem) return;
+    Platform::Forget(Deliver(purchaseItem));
+}
+
+Platform::Task<bool> StoreManager::Deliver(std::shared_ptr<IPurchaseItem> purchaseItem) {
+    if (!purchaseItem) co_return false;
     const auto found = realItems_.find(purchaseItem->Id());
     if (found == realItems_.end()) {
         // Declined while the order's event runs, so the order stays open and nothing is lost.
         const std::string reason = "the store sells no " + purchaseItem->Id();
         Platform::Log::Error(kTag + "A purchase of " + purchaseItem->Name() + ": " + reason);
         if (purchasingManager_) purchasingManager_->DeclineDelivery(reason);
-        return;
+        co_return false;
     }
     if (IsPreRegistration(purchaseItem->Id())) {
         if (state_->IsPreRegisterBonus()) {
             Platform::Log::Warning(kTag + "The pre-registration bonus was granted already");
-            return;
+            co_return false;
         }
         // Marked before the grant waits, so no second delivery grants it again.
         state_->TakePreRegisterBonus();
     }
-    Platform::Forget(Grant(purchaseItem, found->second));
+    Platform::Task<> grant = Grant(purchaseItem, found->second);
+    co_await std::move(grant);
+    co_return true;
 }
 
 Platform::Task<> StoreManager::Grant(std::shared_ptr<IPurchaseItem> purchaseItem,
@@ -217,15 +223,19 @@ Platform::Task<> StoreManager::Grant(std::shared_ptr<IPurchaseItem> purchaseItem
 
 Platform::Task<> StoreManager::ApplyNonConsumedItems() {
     std::shared_ptr<StoreManager> self = shared_from_this();
-    if (!purchasingManager_) co_return;
-    const auto earlier = purchasingManager_->GetNonConsumedItems();
-    if (!earlier.Success()) co_return;
-    for (const std::shared_ptr<IPurchaseItem>& item : earlier.Result()) {
-        if (!item || !IsPreRegistration(item->Id())) continue;
-        if (state_->IsPreRegisterBonus()) break;
-        OnPurchaseSucceeded(item);
-        isNeedShowPreRegister_ = true;
+    if (purchasingManager_) {
+        const auto earlier = purchasingManager_->GetNonConsumedItems();
+        if (earlier.Success()) {
+            for (const std::shared_ptr<IPurchaseItem>& item : earlier.Result()) {
+                if (!item || !IsPreRegistration(item->Id())) continue;
+                if (state_->IsPreRegisterBonus()) break;
+                // The bonus is announced once it was granted.
+                Platform::Task<bool> delivery = Deliver(item);
+                if (co_await std::move(delivery)) isNeedShowPreRegister_ = true;
+            }
+        }
     }
+    preRegistrationChecked_ = true;
 }
 
 }  // namespace Tarnwell::Game::Economy

@@ -78,8 +78,10 @@ public:
     void OnPurchaseSucceeded(const std::shared_ptr<IPurchaseItem>& purchaseItem);
 
     // Set when the pre-registration bonus was granted at this start; the main screen shows
-    // it and clears the flag.
+    // it and clears the flag. Decided once IsPreRegistrationChecked: the earlier purchases
+    // were looked at and a bonus among them granted.
     bool IsNeedShowPreRegister() const { return isNeedShowPreRegister_; }
+    bool IsPreRegistrationChecked() const { return preRegistrationChecked_; }
     void SetNeedShowPreRegister(bool value) { isNeedShowPreRegister_ = value; }
 
     Platform::Observable<void> ItemsUpdated() const { return itemsUpdated_.AsObservable(); }
@@ -98,6 +100,9 @@ private:
     Platform::Task<> Grant(std::shared_ptr<IPurchaseItem> purchaseItem,
                            std::shared_ptr<IShopItemData> shopItem);
     Platform::Task<> ApplyNonConsumedItems();
+    // True once the goods of a paid order were granted; false for one declined or granted
+    // before.
+    Platform::Task<bool> Deliver(std::shared_ptr<IPurchaseItem> purchaseItem);
     bool IsPreRegistration(std::string_view id) const;
 
     Platform::IObjectResolver& resolver_;
@@ -111,6 +116,7 @@ private:
     std::shared_ptr<ZazeZode::Core::IChronometerManager> chronometerManager_;
     std::unordered_map<std::string, std::shared_ptr<IShopItemData>> realItems_;
     bool isNeedShowPreRegister_ = false;
+    bool preRegistrationChecked_ = false;
     Platform::CompositeDisposable subscriptions_;
     Platform::Subject<void> itemsUpdated_;
     Platform::Subject<std::shared_ptr<IPurchaseItem>> onPurchased_;

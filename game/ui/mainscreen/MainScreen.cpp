@@ -7,6 +7,7 @@
 #include "game/data/keys/ScreenKeys.h"
 #include "game/economy/restoration/OfflineScreenParams.h"
 #include "game/ui/mainscreen/BoardSceneServices.h"
+#include "game/ui/offline/OfflineScreen.h"
 #include "platform/async/Forget.h"
 #include "platform/engine/FieldVisitor.h"
 #include "ui/settings/SettingsModuleScreenKeys.h"
@@ -45,19 +46,9 @@ void MainScreen::OnAfterInstantiate(std::shared_ptr<const ZazeZode::UI::ScreenEl
     if (MilestoneController* milestones = milestoneController.Get()) milestones->Init();
     StartField();
 
-    std::shared_ptr<ZazeZode::Core::IScreenSystem> screens = GetScreenSystem();
-    if (screens && chronometerManager_ && !chronometerManager_->IsFirstLaunch() &&
-        energyRestorationManager_ && energyRestorationManager_->OfflineRestoreInfo()) {
-        Platform::Forget(
-            screens->ShowScreen(ZazeZode::Game::ScreenKeys::OfflineIncome::OfflineAlert, true,
-                                std::make_shared<const Economy::OfflineScreenParams>(
-                                    *energyRestorationManager_->OfflineRestoreInfo(),
-                                    chronometerManager_->OfflineTime().Value())));
-    }
-    if (screens && storeManager_ && storeManager_->IsNeedShowPreRegister()) {
-        Platform::Forget(screens->ShowScreen(
-            ZazeZode::Game::ScreenKeys::PreRegisterBonus::PreRegistration, false));
-    }
+    // The time-away screen at every start but the first; the pre-registration bonus is the
+    // opener's on the view, which waits for the store's grant.
+    if (resolver_ != nullptr) OfflineScreen::ShowAtStart(*resolver_);
     if (audioSystem_) audioSystem_->PlayLoop(mainMusic, 1.0f, 1.0f);
 }
 

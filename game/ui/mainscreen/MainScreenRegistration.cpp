@@ -6,6 +6,7 @@
 #include "game/ui/mainscreen/CompletedQuestController.h"
 #include "game/ui/mainscreen/FeatDescriptionUtils.h"
 #include "game/ui/mainscreen/FeatMilestoneViewUtils.h"
+#include "game/ui/mainscreen/HudPartSlot.h"
 #include "game/ui/mainscreen/MainInfoController.h"
 #include "game/ui/mainscreen/MainScreen.h"
 #include "game/ui/mainscreen/MilestoneController.h"
@@ -19,6 +20,7 @@ namespace Tarnwell::Game::UI::Main {
 
 void MainScreenRegistration::Register(ZazeZode::Core::Registry& registry) {
     registry.Component<BunkerProgressController>()
+        .Component<HudPartSlot>()
         .Component<CompletedQuestController>()
         .Component<ShowedQuestController>()
         .Component<QuestsController>()

@@ -17,7 +17,7 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(data ${WORK}/data)
 
-include(${CMAKE_CURRENT_LIST_DIR}/../../support/SaveStates.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../support/SavedStates.cmake)
 
 function(run_once index time out)
   set(devOut ${WORK}/devserver${index}.out)

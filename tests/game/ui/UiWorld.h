@@ -37,9 +37,11 @@
 #include "platform/engine/prefab/Prefab.h"
 #include "platform/json/JsonValue.h"
 #include "platform/log/LogCapture.h"
+#include "platform/physics2d/Physics2DComponents.h"
 #include "platform/reactive/MessageBus.h"
 #include "platform/render/SpriteAssets.h"
 #include "platform/skeleton/SkeletonAssets.h"
+#include "platform/skeleton/SkeletonComponents.h"
 #include "platform/tween/TweenManager.h"
 #include "tests/support/HandChronometer.h"
 #include "tests/support/LoopFixture.h"
@@ -52,13 +54,14 @@
 
 namespace Tarnwell::Game::UI::Tests {
 
-// The English texts of the game's and the main screen's term tables; a term without one has
-// no text. Parameters "{0}", "{1}"... are filled in.
+// The English texts of the game's and the screens' term tables; a term without one has
+// no text.
 class EnglishTerms final : public ZazeZode::Core::ILocalizationManager {
 public:
     EnglishTerms() {
-        for (const char* name : {"Game.json", "Main.json"}) {
-            std::ifstream in(TestSupport::SourcePath("content") / "localization" / name);
+        for (const char* source : {"Game", "BoardScreens", "Stations", "Main"}) {
+            std::ifstream in(TestSupport::SourcePath("content") / "localization" /
+                             (std::string(source) + ".json"));
             const Platform::JsonValue table = Platform::JsonValue::parse(in, nullptr, false);
             for (const auto& [term, texts] : table["terms"].items()) {
                 if (texts.contains("en")) terms_[term] = texts["en"].get<std::string>();
@@ -75,10 +78,12 @@ public:
                                    const std::vector<std::string>& parameters) const override {
         auto found = terms_.find(key);
         if (found == terms_.end()) return std::nullopt;
+        // "{0}", "{1}", ... take the parameters in order.
         std::string text = found->second;
         for (std::size_t i = 0; i < parameters.size(); ++i) {
             const std::string mark = "{" + std::to_string(i) + "}";
-            for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark)) {
+            for (std::size_t at = text.find(mark); at != std::string::npos;
+                 at = text.find(mark, at + parameters[i].size())) {
                 text.replace(at, mark.size(), parameters[i]);
             }
         }
@@ -134,6 +139,8 @@ protected:
         components_ = std::make_shared<Platform::ComponentRegistry>();
         Platform::RegisterCanvasComponents(*components_);
         Platform::RegisterLayoutComponents(*components_);
+        Platform::RegisterPhysics2DComponents(*components_);
+        Platform::RegisterSkeletonComponents(*components_);
         game_.RegisterComponents(*components_);
         ZazeZode::Core::Registry widgets;
         ZazeZode::UI::WidgetsRegistration::Register(widgets);
@@ -200,6 +207,11 @@ protected:
     // component of type T.
     template <class T>
     T& Make(const std::string& address) {
+        return Root<T>(Instantiate(address, container_.get()), address);
+    }
+
+    // The prefab made under the scene, injected from the resolver when one is given.
+    Platform::Node& Instantiate(const std::string& address, Platform::IObjectResolver* resolver) {
         Platform::AssetHandle<Platform::Prefab> handle =
             assets_->LoadAsync<Platform::Prefab>(address);
         Platform::Task<std::shared_ptr<Platform::Prefab>> load = handle.Wait();
@@ -208,9 +220,13 @@ protected:
         if (!prefab) throw std::runtime_error("no prefab " + address);
         Platform::InstantiateParams params;
         params.scene = scene_;
-        params.resolver = container_.get();
+        params.resolver = resolver;
         Platform::Node& root = prefab->Instantiate(params);
         roots_.push_back(root.shared_from_this());
+        return root;
+    }
+    template <class T>
+    static T& Root(Platform::Node& root, const std::string& address) {
         T* component = root.GetComponent<T>();
         if (component == nullptr) throw std::runtime_error("no such component on " + address);
         return *component;

@@ -4,6 +4,7 @@
 #include "core/configs/IBaseComponent.h"
 #include "core/contracts/audio/IAudioSystem.h"
 #include "core/contracts/economy/IRewardsManager.h"
+#include "core/contracts/screens/IBaseScreen.h"
 #include "core/contracts/screens/IScreenSystem.h"
 #include "game/board/model/alerts/BlackAlertInfo.h"
 #include "game/board/model/interactions/ItemsInteractionsManager.h"
@@ -11,6 +12,9 @@
 #include "game/board/model/stations/StationManager.h"
 #include "game/board/model/storages/StoragesManager.h"
 #include "game/board/scene/bunker/FeedItemParams.h"
+#include "game/board/scene/drops/DropItemsCreator.h"
+#include "game/board/scene/drops/FeedDropItemCreator.h"
+#include "game/board/scene/drops/IRewardDropCreators.h"
 #include "game/board/scene/input/EndDrag.h"
 #include "game/board/scene/input/StartDrag.h"
 #include "game/board/scene/items/MergeItemController.h"
@@ -32,6 +36,7 @@
 #include "game/economy/availability/IAvailabilityManager.h"
 #include "game/economy/buffs/IBuffsManager.h"
 #include "game/economy/buffs/infos/FeedEnergyBuffAdditionalInfo.h"
+#include "game/economy/energy/EnergyChangeInfo.h"
 #include "game/economy/energy/EnergyManager.h"
 #include "game/ui/items/StatInfoFactory.h"
 #include "platform/assets/AssetManager.h"
@@ -77,6 +82,8 @@ void BunkerController::Inject(Platform::IObjectResolver& resolver) {
     rewardsManager_ =
         resolver.ResolveOptional<ZazeZode::Adapters::Modules::Economy::IRewardsManager>();
     audioSystem_ = resolver.ResolveOptional<ZazeZode::Core::IAudioSystem>();
+    dropItemsCreator_ = resolver.ResolveOptional<DropItemsCreator>();
+    rewardDropCreators_ = resolver.ResolveOptional<IRewardDropCreators>();
     buffsManager_ = resolver.ResolveOptional<Economy::IBuffsManager>();
     storagesManager_ = resolver.ResolveOptional<StoragesManager>();
     progressionConfig_ = resolver.ResolveOptional<ZazeZode::Game::ProgressionConfig>();
@@ -94,6 +101,10 @@ void BunkerController::Start() {
         disp_.Add(progressionManager_->OnLevelChanged().Subscribe([this, self] {
             if (!self.expired()) Platform::Forget(UpdateSkeleton());
         }));
+    }
+    if (energyManager_) {
+        disp_.Add(energyManager_->OnEnergyChanged().Subscribe(
+            [this](const Economy::EnergyChangeInfo& change) { FlyRestoredEnergy(change); }));
     }
     if (!bus_) return;
     disp_.Add(bus_->Receive<StartDrag>().Subscribe([this](const StartDrag& drag) {
@@ -206,6 +217,20 @@ void BunkerController::ChangeDragState(bool active) {
     });
 }
 
+// Energy the bunker restored on its own flies from it to its counter.
+void BunkerController::FlyRestoredEnergy(const Economy::EnergyChangeInfo& change) {
+    if (!change.IsRestoration || change.MergeItemId || !dropItemsCreator_ || !IsKrakenOpen()) {
+        return;
+    }
+    std::shared_ptr<ZazeZode::Core::IBaseScreen> screen =
+        screenSystem_ ? screenSystem_->CurrentScreen() : nullptr;
+    if (!screen || screen->ScreenKey() != ZazeZode::Game::ScreenKeys::MainOrder::Main) return;
+    auto creators = rewardDropCreators_.lock();
+    if (!creators) return;
+    dropItemsCreator_->CreateDropItem(creators->Energy(change.EnergyKey, change.Amount,
+                                                       GetNode().GetTransform().Position(), true));
+}
+
 bool BunkerController::IsKrakenOpen() const {
     return availabilityManager_ &&
            availabilityManager_->IsFeatureOpen(ZazeZode::Game::OpenConditionKeys::OpenKraken);
@@ -281,7 +306,7 @@ bool BunkerController::TrySetItem(BaseItemController& item) {
     if (screenSystem_) {
         Platform::Forget(
             screenSystem_->ShowScreen(ZazeZode::Game::ScreenKeys::AlertOrder::FeedAlert, false,
-                                      std::make_shared<const FeedItemParams>(item.Id())));
+                                      std::make_shared<const FeedItemParams>(&item)));
     }
     return false;
 }
@@ -300,7 +325,10 @@ bool BunkerController::FeedItem(BaseItemController& item) {
     const auto* feeding =
         data != nullptr ? data->GetComponent<ZazeZode::Game::FeedingRewardComponent>() : nullptr;
     if (feeding == nullptr) return true;
-    // The feeding reward's own fly-out belongs to the drop creators, not built yet.
+    if (dropItemsCreator_) {
+        dropItemsCreator_->CreateDropItem(std::make_shared<FeedDropItemCreator>(
+            key.ToString(), GetNode().GetTransform().Position(), true));
+    }
     const auto energy = std::dynamic_pointer_cast<ZazeZode::Game::EnergyReward>(feeding->Reward);
     if (energy && rewardsManager_) {
         float amount = static_cast<float>(rewardsManager_->CalculateReward(energy));

@@ -40,6 +40,7 @@ class ProgressionConfig;
 }
 namespace Tarnwell::Game::Economy {
 class EnergyManager;
+struct EnergyChangeInfo;
 class IAvailabilityManager;
 class IBuffsManager;
 }  // namespace Tarnwell::Game::Economy
@@ -48,6 +49,9 @@ class StatInfoFactory;
 }
 
 namespace Tarnwell::Game::Board {
+
+class DropItemsCreator;
+class IRewardDropCreators;
 
 class ItemsInteractionsManager;
 class ProgressionManager;
@@ -98,6 +102,7 @@ private:
     void Chew();
     void ChangeDragState(bool active);
     bool FeedItem(BaseItemController& item);
+    void FlyRestoredEnergy(const Economy::EnergyChangeInfo& change);
     bool IsKrakenOpen() const;
     void Alert(std::string text, std::optional<Platform::AssetReference> icon = std::nullopt);
 
@@ -110,6 +115,8 @@ private:
     std::shared_ptr<ZazeZode::Core::IScreenSystem> screenSystem_;
     std::shared_ptr<ZazeZode::Adapters::Modules::Economy::IRewardsManager> rewardsManager_;
     std::shared_ptr<ZazeZode::Core::IAudioSystem> audioSystem_;
+    std::shared_ptr<DropItemsCreator> dropItemsCreator_;
+    std::weak_ptr<IRewardDropCreators> rewardDropCreators_;
     std::shared_ptr<Economy::IBuffsManager> buffsManager_;
     std::shared_ptr<StoragesManager> storagesManager_;
     std::shared_ptr<ZazeZode::Game::ProgressionConfig> progressionConfig_;

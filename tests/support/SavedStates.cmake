@@ -1,5 +1,5 @@
-# Reading the program's saved states: each state file holds 32 digits of integrity prefix,
-# then its JSON text in Base64. Included by the scripts that check a run's saves.
+# Reading the program's saved state files in CMake scripts.
+
 # The text of a standard Base64 form.
 function(base64_decode encoded out)
   set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "game/board/scene/drops/BaseDropItemCreator.h"
+#include "game/data/rewards/Currency.h"
+#include "platform/engine/ComponentRef.h"
+
+namespace Tarnwell::Game::UI {
+
+class CurrencyItem;
+
+// A granted currency flying to its counter on the main screen: 2 to 12 icons by the amount,
+// over 1 s; the counter pulses as each arrives. Without its counter the icons go to another
+// counter, which does not pulse.
+class CurrencyDropItemCreator final : public Board::BaseDropItemCreator {
+public:
+    static constexpr int minSpawnCount = 2;
+    static constexpr int maxSpawnCount = 12;
+    static constexpr float timeSpawn = 1.0f;
+
+    CurrencyDropItemCreator(std::shared_ptr<const ZazeZode::Game::Currency> currency,
+                            Platform::Vector3 spawnPosition = {}, bool spawnInWorld = false)
+        : BaseDropItemCreator(spawnPosition, spawnInWorld), currency_(std::move(currency)) {}
+
+    static int SpawnCount(double amount);
+
+    bool IsAvailable() const override;
+    Platform::Task<std::shared_ptr<ZazeZode::Modules::DropItems::IDropItemData>> CreateDropItems()
+        override;
+    Platform::Task<> PostRelease() override;
+
+private:
+    std::shared_ptr<const ZazeZode::Game::Currency> currency_;
+    Platform::ComponentRef<CurrencyItem> target_;
+};
+
+}  // namespace Tarnwell::Game::UI

@@ -1,0 +1,37 @@
+#include "game/ui/drops/SceneTargets.h"
+
+#include "game/board/scene/field/MainFieldController.h"
+#include "platform/di/IObjectResolver.h"
+#include "platform/engine/SceneManager.h"
+
+namespace Tarnwell::Game::UI {
+
+namespace {
+
+template <class T>
+T* FindKept(Platform::IObjectResolver& resolver, Platform::ComponentRef<T>& kept) {
+    if (T* alive = kept.Get()) return alive;
+    auto scenes = resolver.ResolveOptional<Platform::SceneManager>();
+    T* found = scenes ? scenes->FindFirstOfType<T>() : nullptr;
+    kept = Platform::ComponentRef<T>(found);
+    return found;
+}
+
+}  // namespace
+
+CurrenciesContainer* SceneTargets::Currencies() {
+    return FindKept(resolver_, currencies_);
+}
+
+Main::EnergyPanel* SceneTargets::Energies() {
+    return FindKept(resolver_, energies_);
+}
+
+Platform::Node* SceneTargets::ScoreAnchor() {
+    // The bunker's progress block stands at the field's score anchor.
+    auto scenes = resolver_.ResolveOptional<Platform::SceneManager>();
+    auto* field = scenes ? scenes->FindFirstOfType<Board::MainFieldController>() : nullptr;
+    return field != nullptr ? field->MainInfoController() : nullptr;
+}
+
+}  // namespace Tarnwell::Game::UI
