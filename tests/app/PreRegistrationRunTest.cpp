@@ -14,8 +14,10 @@
 #include "core/contracts/localization/ILocalizationManager.h"
 #include "game/data/keys/CurrencyKeys.h"
 #include "game/economy/store/StoreManager.h"
+#include "game/ui/offline/OfflineScreen.h"
 #include "game/ui/preregistration/PreRegistrationBonusOpener.h"
 #include "game/ui/preregistration/PreRegistrationBonusScreen.h"
+#include "platform/async/Forget.h"
 #include "platform/canvas/TextLabel.h"
 #include "platform/engine/Node.h"
 #include "tests/app/HeadlessGame.h"
@@ -44,9 +46,15 @@ protected:
     // Waits until the main screen decided about the bonus; the bonus screen, if shown.
     PreRegistrationBonusScreen* Decided() {
         HeadlessGame& game = *game_;
+        auto screens = game.Resolve<ZazeZode::UI::ScreenSystem>();
         EXPECT_TRUE(game.StepUntil([&] {
             auto* main = game.Current<ZazeZode::UI::BaseScreen>();
             if (dynamic_cast<PreRegistrationBonusScreen*>(main) != nullptr) return true;
+            // The time-away screen may come first; closed as its OK button does.
+            if (auto* away = dynamic_cast<Tarnwell::Game::UI::OfflineScreen*>(main)) {
+                Platform::Forget(screens->CloseScreen(away->ScreenKey(), true));
+                return false;
+            }
             auto* opener =
                 main ? main->GetNode().GetComponentInChildren<PreRegistrationBonusOpener>()
                      : nullptr;
