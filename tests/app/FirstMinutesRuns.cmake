@@ -74,8 +74,10 @@ set(expected 82214e2b-4976-5892-8c91-08dc3d5168f7 0499335c-6aa1-5214-9d82-3e0fff
 if(NOT tier EQUAL 1 OR NOT completed STREQUAL "${expected}")
   message(FATAL_ERROR "quests: tier ${tier}, completed ${completed}: ${feats}")
 endif()
+# The station stays; what it gave was merged and fed but for what the last draws left.
 read_encoded(${snapshot}/ItemStorageState.state items)
+string(FIND "${items}" "312cca60-7401-465a-bde0-85b70490835a" station)
 string(JSON count LENGTH "${items}" items)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "the board holds ${count} items, not the station alone: ${items}")
+if(station EQUAL -1 OR count GREATER 3)
+  message(FATAL_ERROR "the board holds ${count} items, the station not among them or more than two beside it: ${items}")
 endif()

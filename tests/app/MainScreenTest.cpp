@@ -52,14 +52,16 @@ TEST(MainScreenTest, TheMainScreenStandsOverTheBoardWithItsBarInBothLanguages) {
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->Buttons().size(), 5u);
 
-    // Its own button shows as current; the screens not in the game and the closed adventure
-    // are locked; nothing waits behind them on a new game.
+    // Its own button shows as current; the store is open, the stations and the adventure wait
+    // for their features; nothing waits behind them on a new game.
     BottomBarButtonController& home = *bar->FindButton(Game::ScreenKeys::MainOrder::Main);
     EXPECT_TRUE(Active(home.closeState) && !Active(home.normalState) && !Active(home.lockedState));
     BottomBarButtonController& hero = *bar->FindButton(Game::ScreenKeys::MainOrder::Equipments);
     BottomBarButtonController& store = *bar->FindButton(Game::ScreenKeys::MainOrder::Store);
     EXPECT_TRUE(hero.IsLocked() && Active(hero.lockedState));
-    EXPECT_TRUE(store.IsLocked() && Active(store.lockedState));
+    BottomBarButtonController& stations = *bar->FindButton(Game::ScreenKeys::MainOrder::Stations);
+    EXPECT_FALSE(store.IsLocked() || Active(store.lockedState));
+    EXPECT_TRUE(stations.IsLocked() && Active(stations.lockedState));
     for (BottomBarButtonController* button : bar->Buttons()) {
         for (const auto& feature : button->features) {
             EXPECT_FALSE(feature.Get()->IsCounterShown()) << button->GetNode().Name();
@@ -83,7 +85,7 @@ TEST(MainScreenTest, TheMainScreenStandsOverTheBoardWithItsBarInBothLanguages) {
     localization->SetLanguage("en");
 
     // A locked button ignores presses; the adventure opening lifts the lock at once.
-    game.Tap(*main.GetNode().Find("BottomBar/Store"));
+    game.Tap(*main.GetNode().Find("BottomBar/Stations"));
     game.Frames(5);
     EXPECT_EQ(game.Current<MainScreen>(), &main);
     game.Resolve<Tarnwell::Game::Economy::AvailabilityManager>()->OpenFeature(

@@ -53,13 +53,16 @@ class StoreScreenRunTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(game_.Started()); }
 
-    // Through the stand-in main screen's store button, as a player opens it.
+    // Through the main screen's bottom bar, as a player opens it.
     StoreScreen* OpenStore() {
+        // A screen closed just before may still be giving the main screen back.
+        EXPECT_TRUE(
+            game_.StepUntil([&] { return game_.Current<ZazeZode::UI::BaseScreen>() != nullptr; }));
         auto* main = game_.Current<ZazeZode::UI::BaseScreen>();
         EXPECT_NE(main, nullptr);
         if (main == nullptr) return nullptr;
         if (auto* open = dynamic_cast<StoreScreen*>(main)) return open;
-        Platform::Node* button = main->View().Find("Store");
+        Platform::Node* button = main->View().Find("BottomBar/Store");
         EXPECT_NE(button, nullptr);
         if (button == nullptr) return nullptr;
         game_.Tap(*button);
@@ -401,7 +404,7 @@ TEST_F(StoreScreenRunTest, ASecondShowKeepsTheCardsAndAClosedFeatureHidesTheChes
     EXPECT_FALSE(Child(*storage, "Restore").ActiveSelf());
 
     chests.openConditionKey = ZazeZode::Game::OpenConditionKeys::Merchant;
-    Platform::Task<> close = store->CloseAnimated();
+    Platform::Task<> close = store->Leave();
     ASSERT_TRUE(game_.StepUntil([&] { return close.IsCompleted(); }));
     store = OpenStore();
     ASSERT_NE(store, nullptr);

@@ -14,7 +14,7 @@
 namespace Tarnwell::Game::UI::Main {
 
 void HudPartSlot::VisitFields(Platform::FieldVisitor& fields) {
-    fields.Required("prefab", prefab);
+    fields("prefab", prefab);
 }
 
 void HudPartSlot::Inject(Platform::IObjectResolver& resolver) {

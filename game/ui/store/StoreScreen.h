@@ -10,7 +10,7 @@ namespace Tarnwell::Game::UI {
 
 // The store: one long scroll of sections (Pro, market, chests, real money) under its tab bar
 // and the player's currencies; its behaviours start the tabs and the item containers at each
-// show. The close button goes back to the screen below.
+// show. The close button goes back to the main screen, as the bottom bar's home button does.
 class StoreScreen final : public ZazeZode::UI::BaseScreen {
     BUNKER_TYPE("Tarnwell.Game.UI", StoreScreen, "Tarnwell")
 
@@ -21,6 +21,7 @@ public:
     void VisitFields(Platform::FieldVisitor& fields) override;
 
     Platform::Task<> Show(bool fast) override;
+    Platform::Task<> Leave();
 };
 
 }  // namespace Tarnwell::Game::UI

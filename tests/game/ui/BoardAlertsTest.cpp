@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "game/board/model/items/ItemsFactory.h"
@@ -17,7 +20,11 @@
 #include "game/start/PlaceholderScreen.h"
 #include "game/ui/alerts/FeedAlertScreen.h"
 #include "game/ui/alerts/NotEmptySlotAlert.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/prefab/Prefab.h"
+#include "platform/json/JsonText.h"
 #include "tests/game/ui/ScreenWorld.h"
+#include "tests/support/Support.h"
 
 namespace Tarnwell::Game::UI::Tests {
 namespace {
@@ -148,17 +155,52 @@ protected:
     void SetUp() override {
         ScreenWorld::SetUp();
         StartGame();
-        // The warning stands on the main screen, which is the start-up's stand-in for now.
+        // The warning as the main screen holds it, on a plain screen of its own.
         ZazeZode::Core::Registry start;
         start.Component<PlaceholderScreen>();
         start.RegisterComponents(*components_);
-        main = &MakeScreen<ZazeZode::UI::BaseScreen>("prefabs/screens/MainPlaceholder");
+        main = &HostOf(WarningOfMainScreen());
         warning = main->GetNode().GetComponentInChildren<Alerts::NotEmptySlotAlert>();
         ASSERT_NE(warning, nullptr);
+    }
+    static Platform::JsonValue WarningOfMainScreen() {
+        std::ifstream in(TestSupport::SourcePath("content") / "prefabs" / "screens" /
+                         "MainScreen.json");
+        const Platform::JsonValue screen =
+            Platform::JsonText::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
+        for (const Platform::JsonValue& child : screen.at("children")) {
+            if (child.at("name") == "FullBoard") return child;
+        }
+        ADD_FAILURE() << "the main screen has no full-board warning";
+        return Platform::JsonValue::object();
+    }
+    ZazeZode::UI::BaseScreen& HostOf(const Platform::JsonValue& part) {
+        Platform::JsonValue host = {
+            {"name", "Main"},
+            {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}},
+            {"components",
+             {{{"$type", "Platform.CanvasGroup, Platform"}},
+              {{"$type", "ZazeZode.UI.ScreenLifetimeScope, ZazeZode.UI"}},
+              {{"$type", "Tarnwell.PlaceholderScreen, Tarnwell"}, {"text", "Label"}}}},
+            {"children",
+             {{{"name", "Label"}, {"components", {{{"$type", "Platform.TextLabel, Platform"}}}}},
+              part}}};
+        const std::filesystem::path file = folder_.Path() / "Host.json";
+        std::ofstream(file) << Platform::JsonText::Dump(host, 1);
+        std::shared_ptr<Platform::Prefab> prefab = Platform::Prefab::LoadFile(file, *components_);
+        Platform::InstantiateParams params;
+        params.scene = scene_;
+        Platform::Node& root = prefab->Instantiate(params);
+        roots_.push_back(root.shared_from_this());
+        auto& screen = Root<ZazeZode::UI::BaseScreen>(root, "Host");
+        screen.InjectView(*container_, nullptr);
+        screen.OnAfterInstantiate(std::make_shared<ZazeZode::UI::ScreenElement>());
+        return screen;
     }
     float Opacity() const { return warning->alert->Alpha(); }
     void Signal() { Get<Board::SlotsManager>()->NotEmptySlots(); }
 
+    TestSupport::TempDir folder_;
     ZazeZode::UI::BaseScreen* main = nullptr;
     Alerts::NotEmptySlotAlert* warning = nullptr;
 };

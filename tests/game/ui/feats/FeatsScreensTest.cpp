@@ -88,18 +88,21 @@ TEST_F(FeatsScreensTest, EachKindReadsAsItsTitleWithWhatItAsksForAndAGradeWhereI
     plainAny->AnyItems = true;
     auto bonus = std::make_shared<GameData::BonusByEquipmentsData>();
     bonus->ProgressCollected = 0.25F;
-    // The shipped titles hold a place for what the feat asks for.
+    // The shipped titles hold no place for what the feat asks for: it follows them.
     const std::string anything = En("Quests/ANYTHING");
+    const auto after = [&](const char* title, const std::string& what) {
+        return En(title) + " " + what;
+    };
     const struct {
         std::shared_ptr<GameData::BaseFeatData> data;
         std::string text;
     } cases[] = {
-        {higher, En("Quests/MERGE_ITEMS", {name + " " + En("AFTER_LVL", {"3+"})})},
-        {exact, En("Quests/MERGE_ITEMS", {name + " " + En("AFTER_LVL", {"3"})})},
-        {any, En("Quests/MERGE_ITEMS", {anything})},
-        {chest, En("Quests/OPEN_CHEST", {anything + " " + En("Quests/CONTAINER")})},
-        {chain, En("Quests/MERGE_ITEMS", {En(chains->ItemChains.front().LocalizeKey)})},
-        {enemy, En("Quests/WIN_ENEMY", {name})},
+        {higher, after("Quests/MERGE_ITEMS", name + " " + En("AFTER_LVL", {"3+"}))},
+        {exact, after("Quests/MERGE_ITEMS", name + " " + En("AFTER_LVL", {"3"}))},
+        {any, after("Quests/MERGE_ITEMS", anything + " ")},
+        {chest, after("Quests/OPEN_CHEST", anything + " " + En("Quests/CONTAINER"))},
+        {chain, after("Quests/MERGE_ITEMS", En(chains->ItemChains.front().LocalizeKey) + " ")},
+        {enemy, after("Quests/WIN_ENEMY", name)},
         {plain, En("Feats/TITLE") + " " + name + " " + En("AFTER_LVL", {"3"})},
         {plainAny, En("Feats/TITLE") + " " + anything + " "},
         {bonus, En("Quests/GET_EQUIPMENTS_BONUS", {"25"})},
