@@ -1,7 +1,7 @@
 #include "game/ui/mainscreen/ProgressesController.h"
 
 #include "game/data/keys/ScreenKeys.h"
-#include "game/ui/mainscreen/neighbours/ProgressItemsScreenParams.h"
+#include "game/ui/progressitems/ProgressItemsScreenParams.h"
 #include "platform/async/Forget.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Node.h"
@@ -111,7 +111,7 @@ void ProgressesController::ShowInfoScreen() {
     if (row == nullptr) return;
     Platform::Forget(screenSystem_->ShowScreen(
         ZazeZode::Game::ScreenKeys::AlertOrder::ProgressItemsInfo, true,
-        std::make_shared<ProgressItemsScreenParams>(row->ItemProgressType)));
+        std::make_shared<const UI::ProgressItemsScreenParams>(row->ItemProgressType)));
 }
 
 }  // namespace Tarnwell::Game::UI::Main

@@ -30,6 +30,7 @@
 #include "game/ui/mainscreen/ProgressesController.h"
 #include "game/ui/mainscreen/QuestsController.h"
 #include "game/ui/mainscreen/RewardMilestoneItem.h"
+#include "game/ui/progressitems/ProgressItemsScreenParams.h"
 #include "tests/game/ui/UiWorld.h"
 #include "tests/game/ui/WidgetsFixture.h"
 #include "ui/screens/ScreenDisposables.h"
@@ -240,6 +241,12 @@ TEST_F(MainHudTest, TheProgressStripShowsActivatedItemsWithTheirProgress) {
     EXPECT_EQ(strip.CurrentIndex(), 0);
     strip.showInfoButton.Get()->SimulateClick();
     EXPECT_EQ(ShownCount(ScreenKeys::AlertOrder::ProgressItemsInfo), 1u);
+    // The screen's own record, which it reads its tab from.
+    const auto opened =
+        screens->ParamsOf<ProgressItemsScreenParams>(ScreenKeys::AlertOrder::ProgressItemsInfo);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0]->ItemType,
+              config->CachedItems().Find(shown.CurrentItem()->Id)->ItemProgressType);
 }
 
 TEST_F(MainHudTest, TheMilestoneStripAppearsWithTheFeatureAndCountsTheWish) {
