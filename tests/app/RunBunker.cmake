@@ -11,6 +11,7 @@ cmake_minimum_required(VERSION 3.25)
 # file where the program will want a folder.
 # With DEVSERVER the run gets a development backend on a free local port (--backend), so
 # start-up does not stop at the offline error alert.
+include(${CMAKE_CURRENT_LIST_DIR}/../support/DevServer.cmake)
 string(REPLACE "|" ";" ARGS "${ARGS}")
 if(PNG)
   file(REMOVE ${PNG})
@@ -24,26 +25,8 @@ endif()
 set(devserver_pid "")
 if(DEVSERVER)
   file(MAKE_DIRECTORY ${DEVSERVER_DIR})
-  set(dev_out ${DEVSERVER_DIR}/devserver.out)
-  file(REMOVE ${dev_out})
-  execute_process(
-    COMMAND sh -c "exec '${DEVSERVER}' --port 0 --data-dir '${DEVSERVER_DIR}/data' > '${dev_out}' 2>&1 & echo $!"
-    OUTPUT_VARIABLE devserver_pid OUTPUT_STRIP_TRAILING_WHITESPACE)
-  set(port "")
-  foreach(attempt RANGE 100)
-    if(EXISTS ${dev_out})
-      file(READ ${dev_out} line)
-      if(line MATCHES "listening on 127\\.0\\.0\\.1:([0-9]+)")
-        set(port ${CMAKE_MATCH_1})
-        break()
-      endif()
-    endif()
-    execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.1)
-  endforeach()
-  if(NOT port)
-    execute_process(COMMAND kill ${devserver_pid})
-    message(FATAL_ERROR "devserver did not start")
-  endif()
+  start_devserver(${DEVSERVER} ${DEVSERVER_DIR}/data ${DEVSERVER_DIR}/devserver.out
+    devserver_pid port)
   list(APPEND ARGS --backend http://127.0.0.1:${port})
 endif()
 execute_process(COMMAND ${BUNKER} ${ARGS}

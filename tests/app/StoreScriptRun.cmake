@@ -7,29 +7,12 @@ cmake_minimum_required(VERSION 3.25)
 #         -DSCRIPT=<file> -P StoreScriptRun.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/../support/SavedStates.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/DevServer.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(data ${WORK}/data)
-set(devOut ${WORK}/devserver.out)
-execute_process(
-  COMMAND sh -c "exec '${DEVSERVER}' --port 0 --data-dir '${WORK}/devserver' > '${devOut}' 2>&1 & echo $!"
-  OUTPUT_VARIABLE pid OUTPUT_STRIP_TRAILING_WHITESPACE)
-set(port "")
-foreach(attempt RANGE 100)
-  if(EXISTS ${devOut})
-    file(READ ${devOut} line)
-    if(line MATCHES "listening on 127\\.0\\.0\\.1:([0-9]+)")
-      set(port ${CMAKE_MATCH_1})
-      break()
-    endif()
-  endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.1)
-endforeach()
-if(NOT port)
-  execute_process(COMMAND kill ${pid})
-  message(FATAL_ERROR "devserver did not start")
-endif()
+start_devserver(${DEVSERVER} ${WORK}/devserver ${WORK}/devserver.out pid port)
 execute_process(
   COMMAND ${BUNKER} --headless --frames 1200 --seed 1 --script ${SCRIPT} --data-dir ${data}
     --content ${CONTENT} --backend http://127.0.0.1:${port}

@@ -1,7 +1,7 @@
 #pragma once
-// A game clock driven by hand: the test publishes each frame's ticks and sets the offline time
-// and the first-launch flag; every other reading is fixed. The scaled tick carries 0 (time
-// scale 0), so a listener that follows it for play time shows up.
+// A game clock driven by hand: the test publishes each frame's ticks and sets the offline time,
+// the first-launch flag and the time scale; every other reading is fixed. By default the
+// scaled tick carries 0 (time scale 0), so a listener that follows it for play time shows up.
 
 #include <cstdint>
 
@@ -13,12 +13,13 @@ namespace TestSupport {
 class HandChronometer final : public ZazeZode::Core::IChronometerManager {
 public:
     void Frame(float seconds) {
-        onTick_.OnNext(0.0f);
+        onTick_.OnNext(seconds * timeScale);
         onUnscaledTick_.OnNext(seconds);
     }
 
     std::int64_t offlineTime = 0;
     bool firstLaunch = false;
+    float timeScale = 0.0f;
 
     ZazeZode::Common::PLong ActualTime() const override { return 0; }
     ZazeZode::Common::DateTime ActualDate() const override { return {}; }
@@ -30,7 +31,7 @@ public:
     float DeltaTime() const override { return 0; }
     float FixedDeltaTime() const override { return 0; }
     float UnscaledDeltaTime() const override { return 0; }
-    float TimeScale() const override { return 0; }
+    float TimeScale() const override { return timeScale; }
     bool IsFirstLaunch() const override { return firstLaunch; }
     Platform::Observable<void> OnSecondPassed() const override { return none_; }
     Platform::Observable<float> OnTick() const override { return onTick_; }

@@ -18,27 +18,10 @@ file(MAKE_DIRECTORY ${WORK})
 set(data ${WORK}/data)
 
 include(${CMAKE_CURRENT_LIST_DIR}/../../support/SavedStates.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../support/DevServer.cmake)
 
 function(run_once index time out)
-  set(devOut ${WORK}/devserver${index}.out)
-  execute_process(
-    COMMAND sh -c "exec '${DEVSERVER}' --port 0 --data-dir '${WORK}/devserver' --fixed-time ${time} > '${devOut}' 2>&1 & echo $!"
-    OUTPUT_VARIABLE pid OUTPUT_STRIP_TRAILING_WHITESPACE)
-  set(port "")
-  foreach(attempt RANGE 100)
-    if(EXISTS ${devOut})
-      file(READ ${devOut} line)
-      if(line MATCHES "listening on 127\\.0\\.0\\.1:([0-9]+)")
-        set(port ${CMAKE_MATCH_1})
-        break()
-      endif()
-    endif()
-    execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.1)
-  endforeach()
-  if(NOT port)
-    execute_process(COMMAND kill ${pid})
-    message(FATAL_ERROR "devserver did not start")
-  endif()
+  start_devserver(${DEVSERVER} ${WORK}/devserver ${WORK}/devserver${index}.out pid port --fixed-time ${time})
   execute_process(
     COMMAND ${BUNKER} --headless --frames 600 --data-dir ${data} --backend http://127.0.0.1:${port}
     RESULT_VARIABLE code OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)

@@ -29,6 +29,7 @@
 #include "game/ui/rewards/RewardController.h"
 #include "platform/log/LogCapture.h"
 #include "tests/game/ui/WidgetsFixture.h"
+#include "tests/support/HandChronometer.h"
 
 namespace Tarnwell::Game::UI::Tests {
 namespace {
@@ -164,37 +165,6 @@ TEST_F(RewardViewsTest, AnAdapterEndsWithItsViewOrItsNextReward) {
     EXPECT_FALSE(wallet_->HasListeners()) << "disposed with the view";
 }
 
-// The scaled clock, driven by the test.
-class TickingClock final : public ZazeZode::Core::IChronometerManager {
-public:
-    void Frame(float seconds) { onTick_.OnNext(seconds); }
-
-    ZazeZode::Common::PLong ActualTime() const override { return 0; }
-    ZazeZode::Common::DateTime ActualDate() const override { return {}; }
-    ZazeZode::Common::PLong TotalTime() const override { return 0; }
-    ZazeZode::Common::PLong PlayingTime() const override { return 0; }
-    ZazeZode::Common::PLong SessionTime() const override { return 0; }
-    ZazeZode::Common::PLong OfflineTime() const override { return 0; }
-    ZazeZode::Common::PLong SessionCount() const override { return 1; }
-    float DeltaTime() const override { return 0; }
-    float FixedDeltaTime() const override { return 0; }
-    float UnscaledDeltaTime() const override { return 0; }
-    float TimeScale() const override { return 1; }
-    bool IsFirstLaunch() const override { return false; }
-    Platform::Observable<void> OnSecondPassed() const override { return none_; }
-    Platform::Observable<float> OnTick() const override { return onTick_; }
-    Platform::Observable<float> OnFixedTick() const override { return onTick_; }
-    Platform::Observable<float> OnUnscaledTick() const override { return onTick_; }
-    Platform::Observable<float> OnChangeTimeScale() const override { return onTick_; }
-    void SetTimeScale(float) override {}
-    void Tick() override {}
-    void FixedTick() override {}
-
-private:
-    Platform::Subject<void> none_;
-    Platform::Subject<float> onTick_;
-};
-
 class RewardsListTest : public RewardViewsTest {
 protected:
     RewardsController& List() {
@@ -220,9 +190,13 @@ protected:
             counts.push_back(list.Shown().size());
         }
     }
-    RewardsListTest() { chronometer_ = clock_; }
+    RewardsListTest() {
+        clock_->timeScale = 1.0F;
+        chronometer_ = clock_;
+    }
 
-    std::shared_ptr<TickingClock> clock_ = std::make_shared<TickingClock>();
+    std::shared_ptr<TestSupport::HandChronometer> clock_ =
+        std::make_shared<TestSupport::HandChronometer>();
 };
 
 TEST_F(RewardsListTest, RewardsComeOnePerIntervalAndShowAllBringsTheRest) {
