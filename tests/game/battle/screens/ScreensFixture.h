@@ -26,7 +26,9 @@
 #include "game/battle/model/generation/GenerationRarityParams.h"
 #include "game/battle/model/generation/GenerationTypeParams.h"
 #include "game/battle/screens/equipments/EquipmentScreensRegistration.h"
+#include "game/board/scene/drops/DropItemsCreator.h"
 #include "game/data/rewards/Currency.h"
+#include "game/economy/drops/IDropItemsManager.h"
 #include "game/ui/ads/AdsButtonsRegistration.h"
 #include "game/ui/prices/PricesRegistration.h"
 #include "game/ui/rewards/RewardsRegistration.h"
@@ -228,6 +230,8 @@ protected:
         builder.RegisterInstance(shows).As<ZazeZode::Core::IScreenSystem>();
         builder.RegisterInstance(std::make_shared<TestSupport::RecordingAudio>(journal))
             .As<ZazeZode::Core::IAudioSystem>();
+        builder.RegisterInstance(drops).As<ZazeZode::Modules::DropItems::IDropItemsManager>();
+        builder.Register<Board::DropItemsCreator>();
     }
 
     // The shipped currencies, for the price views' icons and amounts.
@@ -333,6 +337,18 @@ protected:
     std::shared_ptr<Ads> ads = std::make_shared<Ads>();
     std::shared_ptr<TestSupport::RecordingScreenSystem> shows =
         std::make_shared<TestSupport::RecordingScreenSystem>();
+    // The bursts handed to the flying-items module.
+    struct RecordingDrops final : ZazeZode::Modules::DropItems::IDropItemsManager {
+        std::vector<std::shared_ptr<ZazeZode::Modules::DropItems::IDropItemData>> bursts;
+        void DropItems(std::shared_ptr<ZazeZode::Modules::DropItems::IDropItemData> data,
+                       Platform::Node*,
+                       std::vector<ZazeZode::Modules::DropItems::BaseDropItem*>& result) override {
+            result.clear();
+            bursts.push_back(std::move(data));
+        }
+        void ClearAll() override {}
+    };
+    std::shared_ptr<RecordingDrops> drops = std::make_shared<RecordingDrops>();
 
 private:
     std::shared_ptr<ShippedTexts> texts_ = std::make_shared<ShippedTexts>();
