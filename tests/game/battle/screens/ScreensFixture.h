@@ -33,6 +33,7 @@
 #include "game/ui/prices/PricesRegistration.h"
 #include "game/ui/rewards/RewardsRegistration.h"
 #include "platform/canvas/CanvasComponents.h"
+#include "platform/canvas/TextLabel.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
@@ -51,6 +52,7 @@
 #include "ui/screens/BaseScreen.h"
 #include "ui/screens/ScreenElement.h"
 #include "ui/screens/ScreensRegistration.h"
+#include "ui/widgets/UIButton.h"
 #include "ui/widgets/WidgetsRegistration.h"
 
 namespace Tarnwell::Game::UI::Equipments::Tests {
