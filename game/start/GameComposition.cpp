@@ -52,6 +52,7 @@
 #include "game/ui/milestones/MilestonesRegistration.h"
 #include "game/ui/offers/OffersUIRegistration.h"
 #include "game/ui/offline/OfflineIncomeRegistration.h"
+#include "game/ui/peace/PeaceRegistration.h"
 #include "game/ui/preregistration/PreRegistrationRegistration.h"
 #include "game/ui/prices/PricesRegistration.h"
 #include "game/ui/pro/ProRegistration.h"
@@ -175,6 +176,7 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/ui/radio", &Game::UI::RadioRestoreRegistration::Register},
         {"game/ui/merchant", &Game::UI::MerchantRegistration::Register},
         {"game/ui/progressitems", &Game::UI::ProgressItemsUIRegistration::Register},
+        {"game/ui/peace", &Game::UI::Peace::PeaceRegistration::Register},
         {"game/ui/bottombar", &UI::BottomBar::BottomBarRegistration::Register},
         {"game/ui/mainscreen", &Game::UI::Main::MainScreenRegistration::Register},
         {"game/debug", &Debug::GameDebugRegistration::Register},
