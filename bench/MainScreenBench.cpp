@@ -17,6 +17,7 @@
 #include "game/board/scene/slots/BaseSlotController.h"
 #include "game/data/keys/FieldKeys.h"
 #include "game/data/keys/MergeItemKeys.h"
+#include "game/data/keys/ScreenKeys.h"
 #include "game/ui/mainscreen/MainScreen.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -38,13 +39,14 @@ Tarnwell::Game::Board::FieldController* Field(const StartedProgram& program) {
     return main ? main->GetFieldController() : nullptr;
 }
 
-// The main screen is the current one, shown, over a field whose every view has loaded.
+// The main screen is shown (a new game's chain alerts may stand over it), over a field whose
+// every view has loaded.
 bool MainScreenReady(const StartedProgram& program) {
     auto screens = program.controller->Container()->ResolveOptional<ZazeZode::UI::ScreenSystem>();
     auto* main =
-        screens
-            ? dynamic_cast<Tarnwell::Game::UI::Main::MainScreen*>(screens->CurrentScreen().get())
-            : nullptr;
+        screens ? dynamic_cast<Tarnwell::Game::UI::Main::MainScreen*>(
+                      screens->FindScreenByKey(ZazeZode::Game::ScreenKeys::MainOrder::Main).get())
+                : nullptr;
     const Tarnwell::Game::Board::FieldController* field = Field(program);
     return main && main->IsShowed() && !screens->IsProcessing() && field &&
            field->PendingViews() == 0;
@@ -100,6 +102,7 @@ void BM_MainScreenFrameOverFullBoard(benchmark::State& state) {
     {
         const Backend backend(work);
         StartedProgram program(backend, work / "data");
+        if (program.started) program.CloseChainAlerts();
         if (!program.started || !StepUntil(program, &MainScreenReady)) {
             state.SkipWithError("the main screen was not shown");
             return;
