@@ -1,8 +1,8 @@
 // The main screen in the started program (headless, the host's fixed frame steps, drawn on
 // the 540x960 software surface, against the development backend in-process): a cold start on
 // a fresh data folder until the main screen is shown over its loaded board (goal: under
-// 300 ms), and one frame of the main screen over a full 5x7 board with nothing changing
-// (goal: under 0.33 ms of CPU, 2 % of a 60 Hz frame).
+// 300 ms), and one frame of the main screen over a full 5x7 board, nothing changing but its
+// skeletons and idle hand (goal: 83 us of CPU or less, 0.5 % of a 60 Hz frame).
 
 #include <benchmark/benchmark.h>
 
