@@ -14,9 +14,13 @@
 #include "core/contracts/localization/ILocalizationManager.h"
 #include "core/contracts/screens/IScreenSystem.h"
 #include "game/data/keys/TutorialPersonKeys.h"
+#include "game/tutorial/BaseGameTutorialAction.h"
+#include "game/ui/store/StoreScreen.h"
 #include "platform/async/Forget.h"
 #include "platform/canvas/InvertedMask.h"
 #include "platform/canvas/events/EventSystem.h"
+#include "platform/di/Container.h"
+#include "platform/di/ContainerBuilder.h"
 #include "platform/log/LogCapture.h"
 #include "tests/app/HeadlessGame.h"
 #include "tests/support/Support.h"
@@ -34,6 +38,13 @@ using ZazeZode::Modules::Tutorial::Screens::DialogPositionType;
 using ZazeZode::Modules::Tutorial::Screens::TutorialParams;
 using ZazeZode::Modules::Tutorial::Screens::TutorialScreen;
 using ZazeZode::Modules::Tutorial::Screens::TutorialScreenKeys;
+
+// A step of the main screen, as the game's actions take it.
+class MainStepsAction final
+    : public Tarnwell::UI::Tutorial::BaseGameTutorialAction<UI::BaseScreen> {
+public:
+    using BaseGameTutorialAction::PointToButton;
+};
 
 class TutorialOverlayTest : public ::testing::Test {
 protected:
@@ -135,6 +146,31 @@ TEST_F(TutorialOverlayTest, AFreeAreaIsCutOutOfTheBlackoutAndATapAnywhereGoesOn)
         ExpectClosedAfter(
             [&] { game_->Tap(*overlay.dialogContainer.Get()->GetNode().Find("Text")); });
     }
+}
+
+TEST_F(TutorialOverlayTest, AButtonStepPressesTheRealButtonOnlyOnceTheOverlayHasGone) {
+    Platform::Node* store = main_->GetNode().Find("BottomBar/Store");
+    ASSERT_NE(store, nullptr);
+    auto* button = store->GetComponent<UI::UIButton>();
+    ASSERT_NE(button, nullptr);
+    Platform::ContainerBuilder builder;
+    builder.RegisterInstance(screens_);
+    std::shared_ptr<Platform::Container> container = builder.Build();
+    auto& action = main_->GetNode().AddComponent<MainStepsAction>();
+    action.Inject(*container);
+
+    auto params =
+        Saying("Tutorial/SAMPLE_BUTTON", DialogPositionType::Center, TutorialPersonKeys::Mechanic);
+    Platform::Task<> step = action.PointToButton(params, button);
+    ASSERT_TRUE(game_->StepUntil([&] { return game_->Current<TutorialScreen>() != nullptr; }));
+    game_->Frames(45);
+    TutorialScreen& overlay = *game_->Current<TutorialScreen>();
+    EXPECT_FALSE(step.IsCompleted());
+    game_->Tap(overlay.PointerInstance()->GetNode());
+    EXPECT_TRUE(game_->StepUntil([&] {
+        return game_->Current<Tarnwell::Game::UI::StoreScreen>() != nullptr;
+    })) << "the store opens once the overlay has gone";
+    EXPECT_TRUE(step.IsCompletedSuccessfully());
 }
 
 }  // namespace
