@@ -35,6 +35,7 @@
 #include "game/economy/subscription/SubscriptionRegistration.h"
 #include "game/economy/upgrades/UpgradesRegistration.h"
 #include "game/start/GameStartRegistration.h"
+#include "game/tutorial/TutorialRegistration.h"
 #include "game/ui/ads/AdsButtonsRegistration.h"
 #include "game/ui/alerts/AlertsRegistration.h"
 #include "game/ui/bottombar/BottomBarRegistration.h"
@@ -66,6 +67,7 @@
 #include "services/codes/CodesRegistration.h"
 #include "services/gameserver/GameServerRegistration.h"
 #include "services/promotion/TWGamesRegistration.h"
+#include "tutorial/screens/ScreensRegistration.h"
 #include "ui/audio/AudioRegistration.h"
 #include "ui/screens/ScreensRegistration.h"
 #include "ui/settings/SettingsRegistration.h"
@@ -179,6 +181,8 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/ui/peace", &Game::UI::Peace::PeaceRegistration::Register},
         {"game/ui/bottombar", &UI::BottomBar::BottomBarRegistration::Register},
         {"game/ui/mainscreen", &Game::UI::Main::MainScreenRegistration::Register},
+        {"tutorial/screens", &ZazeZode::Modules::Tutorial::Screens::ScreensRegistration::Register},
+        {"game/tutorial", &UI::Tutorial::TutorialRegistration::Register},
         {"game/debug", &Debug::GameDebugRegistration::Register},
         {"game/start", &GameStartRegistration::Register},
     };
