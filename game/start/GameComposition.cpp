@@ -35,6 +35,7 @@
 #include "game/economy/subscription/SubscriptionRegistration.h"
 #include "game/economy/upgrades/UpgradesRegistration.h"
 #include "game/start/GameStartRegistration.h"
+#include "game/tutorial/TutorialRegistration.h"
 #include "game/ui/ads/AdsButtonsRegistration.h"
 #include "game/ui/alerts/AlertsRegistration.h"
 #include "game/ui/bottombar/BottomBarRegistration.h"
@@ -177,6 +178,7 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/ui/progressitems", &Game::UI::ProgressItemsUIRegistration::Register},
         {"game/ui/bottombar", &UI::BottomBar::BottomBarRegistration::Register},
         {"game/ui/mainscreen", &Game::UI::Main::MainScreenRegistration::Register},
+        {"game/tutorial", &UI::Tutorial::TutorialRegistration::Register},
         {"game/debug", &Debug::GameDebugRegistration::Register},
         {"game/start", &GameStartRegistration::Register},
     };

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/composition/Registry.h"
+
+namespace Tarnwell::UI::Tutorial {
+
+// The game's part of the tutorial: its tasks, conditions and screen actions, handed to the
+// tutorial module through GameTutorialTypes.
+class TutorialRegistration {
+public:
+    static void Register(ZazeZode::Core::Registry& registry);
+};
+
+}  // namespace Tarnwell::UI::Tutorial
