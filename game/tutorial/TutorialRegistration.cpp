@@ -1,13 +1,25 @@
 #include "game/tutorial/TutorialRegistration.h"
 
+#include "game/data/tutorial/BottomBarScreenParams.h"
+#include "game/data/tutorial/ItemStatParams.h"
+#include "game/data/tutorial/MergeItemKeyParams.h"
+#include "game/data/tutorial/MergeItemKeysParams.h"
+#include "game/data/tutorial/MergeItemsChainKeyParams.h"
+#include "game/data/tutorial/SpawnItemsTutorialParams.h"
+#include "game/data/tutorial/UpgradeKeyParams.h"
 #include "game/tutorial/GameTutorialTypes.h"
 #include "tutorial/module/ITutorialTypesProvider.h"
+#include "tutorial/screens/ITutorialArgument.h"
 
 namespace Tarnwell::UI::Tutorial {
 
 void TutorialRegistration::Register(ZazeZode::Core::Registry& registry) {
-    registry.Type<Game::Data::Tutorial::GameTutorialTypes,
-                  ZazeZode::Modules::Tutorial::ITutorialTypesProvider>();
+    registry
+        .JsonTypes<ZazeZode::Modules::Tutorial::Screens::ITutorialArgument, BottomBarScreenParams,
+                   ItemStatParams, MergeItemKeyParams, MergeItemKeysParams,
+                   MergeItemsChainKeyParams, SpawnItemsTutorialParams, UpgradeKeyParams>()
+        .Type<Game::Data::Tutorial::GameTutorialTypes,
+              ZazeZode::Modules::Tutorial::ITutorialTypesProvider>();
 }
 
 }  // namespace Tarnwell::UI::Tutorial

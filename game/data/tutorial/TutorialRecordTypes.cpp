@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "game/data/tutorial/BottomBarScreenParams.h"
 #include "game/data/tutorial/ChangeActivePointerHelperTaskData.h"
 #include "game/data/tutorial/ChangeAvailableStationTaskData.h"
 #include "game/data/tutorial/ChangeBunkerStateTaskData.h"
@@ -9,8 +10,14 @@
 #include "game/data/tutorial/HaveItemByChainTutorialConditionData.h"
 #include "game/data/tutorial/HaveItemsTutorialConditionData.h"
 #include "game/data/tutorial/HaveUpgradeTutorialConditionData.h"
+#include "game/data/tutorial/ItemStatParams.h"
+#include "game/data/tutorial/MergeItemKeyParams.h"
+#include "game/data/tutorial/MergeItemKeysParams.h"
+#include "game/data/tutorial/MergeItemsChainKeyParams.h"
 #include "game/data/tutorial/OpenFeatureTutorialTaskData.h"
 #include "game/data/tutorial/SetAvailableMergeItemsTaskData.h"
+#include "game/data/tutorial/SpawnItemsTutorialParams.h"
+#include "game/data/tutorial/UpgradeKeyParams.h"
 #include "platform/json/JsonTypes.h"
 
 namespace Tarnwell::Game::Data::Tutorial {
@@ -31,6 +38,16 @@ void TutorialRecordTypes::RegisterTypes() {
         Conditions::Register<HaveItemByChainTutorialConditionData>();
         Conditions::Register<HaveItemsTutorialConditionData>();
         Conditions::Register<HaveUpgradeTutorialConditionData>();
+        using namespace Tarnwell::UI::Tutorial;
+        using Arguments =
+            Platform::JsonTypes<ZazeZode::Modules::Tutorial::Screens::ITutorialArgument>;
+        Arguments::Register<BottomBarScreenParams>();
+        Arguments::Register<ItemStatParams>();
+        Arguments::Register<MergeItemKeyParams>();
+        Arguments::Register<MergeItemKeysParams>();
+        Arguments::Register<MergeItemsChainKeyParams>();
+        Arguments::Register<SpawnItemsTutorialParams>();
+        Arguments::Register<UpgradeKeyParams>();
     });
 }
 
