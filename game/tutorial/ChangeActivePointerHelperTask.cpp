@@ -11,8 +11,8 @@ const std::string kTag = Platform::LogTag("ChangeActivePointerHelperTask");
 
 Platform::Task<ChangeActivePointerHelperTask::Result> ChangeActivePointerHelperTask::Execute(
     std::shared_ptr<const ChangeActivePointerHelperTaskData> data) {
-    auto* helper =
-        scenes_ ? scenes_->FindFirstOfType<Board::PointerHelperController>(true) : nullptr;
+    std::shared_ptr<Platform::SceneManager> scenes = scenes_.lock();
+    auto* helper = scenes ? scenes->FindFirstOfType<Board::PointerHelperController>(true) : nullptr;
     if (helper == nullptr) {
         Platform::Log::Warning(kTag + "No board hint hand is loaded");
         return Done();

@@ -31,7 +31,8 @@ protected:
     }
 
 private:
-    std::shared_ptr<Platform::SceneManager> scenes_;
+    // Weak: the scenes hold the tutorial's controller, which holds this task.
+    std::weak_ptr<Platform::SceneManager> scenes_;
 };
 
 }  // namespace Tarnwell::Game::Data::Tutorial

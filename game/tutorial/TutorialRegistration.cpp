@@ -7,7 +7,14 @@
 #include "game/data/tutorial/MergeItemsChainKeyParams.h"
 #include "game/data/tutorial/SpawnItemsTutorialParams.h"
 #include "game/data/tutorial/UpgradeKeyParams.h"
+#include "game/tutorial/AdventureTutorialAction.h"
+#include "game/tutorial/BuyItemAlertTutorialAction.h"
+#include "game/tutorial/ChooseBattleTutorialAction.h"
+#include "game/tutorial/EquipmentsTutorialAction.h"
 #include "game/tutorial/GameTutorialTypes.h"
+#include "game/tutorial/MainTutorialAction.h"
+#include "game/tutorial/QuestsTutorialAction.h"
+#include "game/tutorial/StationsTutorialAction.h"
 #include "tutorial/module/ITutorialTypesProvider.h"
 #include "tutorial/screens/ITutorialArgument.h"
 
@@ -20,6 +27,14 @@ void TutorialRegistration::Register(ZazeZode::Core::Registry& registry) {
                    MergeItemsChainKeyParams, SpawnItemsTutorialParams, UpgradeKeyParams>()
         .Type<Game::Data::Tutorial::GameTutorialTypes,
               ZazeZode::Modules::Tutorial::ITutorialTypesProvider>();
+    using namespace Tarnwell::UI::MainOrder::Main::Tutorial;
+    registry.Component<MainTutorialAction>();
+    registry.Component<AdventureTutorialAction>();
+    registry.Component<BuyItemAlertTutorialAction>();
+    registry.Component<ChooseBattleTutorialAction>();
+    registry.Component<EquipmentsTutorialAction>();
+    registry.Component<QuestsTutorialAction>();
+    registry.Component<StationsTutorialAction>();
 }
 
 }  // namespace Tarnwell::UI::Tutorial
