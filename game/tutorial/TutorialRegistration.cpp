@@ -1,12 +1,21 @@
 #include "game/tutorial/TutorialRegistration.h"
 
-#include "game/tutorial/BottomBarScreenParams.h"
-#include "game/tutorial/ItemStatParams.h"
-#include "game/tutorial/MergeItemKeyParams.h"
-#include "game/tutorial/MergeItemKeysParams.h"
-#include "game/tutorial/MergeItemsChainKeyParams.h"
-#include "game/tutorial/SpawnItemsTutorialParams.h"
-#include "game/tutorial/UpgradeKeyParams.h"
+#include "game/data/tutorial/BottomBarScreenParams.h"
+#include "game/data/tutorial/ItemStatParams.h"
+#include "game/data/tutorial/MergeItemKeyParams.h"
+#include "game/data/tutorial/MergeItemKeysParams.h"
+#include "game/data/tutorial/MergeItemsChainKeyParams.h"
+#include "game/data/tutorial/SpawnItemsTutorialParams.h"
+#include "game/data/tutorial/UpgradeKeyParams.h"
+#include "game/tutorial/AdventureTutorialAction.h"
+#include "game/tutorial/BuyItemAlertTutorialAction.h"
+#include "game/tutorial/ChooseBattleTutorialAction.h"
+#include "game/tutorial/EquipmentsTutorialAction.h"
+#include "game/tutorial/GameTutorialTypes.h"
+#include "game/tutorial/MainTutorialAction.h"
+#include "game/tutorial/QuestsTutorialAction.h"
+#include "game/tutorial/StationsTutorialAction.h"
+#include "tutorial/module/ITutorialTypesProvider.h"
 #include "tutorial/screens/ITutorialArgument.h"
 
 namespace Tarnwell::UI::Tutorial {
@@ -15,7 +24,17 @@ void TutorialRegistration::Register(ZazeZode::Core::Registry& registry) {
     registry
         .JsonTypes<ZazeZode::Modules::Tutorial::Screens::ITutorialArgument, BottomBarScreenParams,
                    ItemStatParams, MergeItemKeyParams, MergeItemKeysParams,
-                   MergeItemsChainKeyParams, SpawnItemsTutorialParams, UpgradeKeyParams>();
+                   MergeItemsChainKeyParams, SpawnItemsTutorialParams, UpgradeKeyParams>()
+        .Type<Game::Data::Tutorial::GameTutorialTypes,
+              ZazeZode::Modules::Tutorial::ITutorialTypesProvider>();
+    using namespace Tarnwell::UI::MainOrder::Main::Tutorial;
+    registry.Component<MainTutorialAction>();
+    registry.Component<AdventureTutorialAction>();
+    registry.Component<BuyItemAlertTutorialAction>();
+    registry.Component<ChooseBattleTutorialAction>();
+    registry.Component<EquipmentsTutorialAction>();
+    registry.Component<QuestsTutorialAction>();
+    registry.Component<StationsTutorialAction>();
 }
 
 }  // namespace Tarnwell::UI::Tutorial

@@ -4,7 +4,9 @@
 
 namespace Tarnwell::UI::Tutorial {
 
-// The arguments that the game's tutorial steps take from the design data.
+// The game's part of the tutorial: the arguments its steps take from the design data, the
+// screens' tutorial action components, and its tasks, conditions and screen actions, handed
+// to the tutorial module through GameTutorialTypes.
 class TutorialRegistration {
 public:
     static void Register(ZazeZode::Core::Registry& registry);

@@ -24,10 +24,15 @@ if(NOT "${out}${err}" MATCHES "Script finished")
   message(FATAL_ERROR "the playtest did not finish:\n${out}\n${err}")
 endif()
 
-# Errors, less the screens other parts of the game will bring.
+# Errors, less the screens other parts of the game will bring: among them the tutorial's
+# overlay, without which the tutorial's first step stops where it would show it.
 string(REPLACE "\n" ";" lines "${out}${err}")
 set(missing "c994134c-53fd-48a2-9bb5-95f81d4c2d8b|fde5dced-80b7-445b-b745-c3145ad676f6")
+string(APPEND missing "|b24c7ba9-59bc-45d2-bd59-ca32b39f7a91")
 foreach(line IN LISTS lines)
+  if(line MATCHES "The tutorial overlay could not be shown")
+    continue()
+  endif()
   if(line MATCHES "^error:" AND NOT line MATCHES "Screen (${missing}) not found in config")
     message(FATAL_ERROR "the playtest logged: ${line}")
   endif()

@@ -60,10 +60,12 @@ inline DevServer::DevServerOptions Backend(const std::filesystem::path& data) {
 // The whole program headless, started up to its main screen.
 class HeadlessGame {
 public:
-    // quit: what the game's quit request does (nothing by default).
+    // quit: what the game's quit request does (nothing by default); tutorial: a new player's
+    // tutorial, or (by default) one already completed.
     explicit HeadlessGame(
         const std::filesystem::path& data, Platform::Rect safeArea = {},
-        std::function<void()> quit = [] {})
+        std::function<void()> quit = [] {},
+        TestSupport::TutorialStart tutorial = TestSupport::TutorialStart::Completed)
         : server_(Backend(data)) {
         std::string failure;
         auto surface = Platform::SoftwareSurface::Create(kWidth, kHeight, failure);
@@ -78,7 +80,8 @@ public:
         settings.urlOpener = std::make_shared<TestSupport::RefusingOpener>();
         settings.quitApplication = std::move(quit);
         run_.emplace(settings, std::move(backend),
-                     std::vector<std::shared_ptr<ZazeZode::Core::SceneInjectAdapter>>{}, safeArea);
+                     std::vector<std::shared_ptr<ZazeZode::Core::SceneInjectAdapter>>{}, safeArea,
+                     tutorial);
         input_ = run_->Input();
         backend_->SetFrameCapture(true);
     }

@@ -22,18 +22,24 @@
 #include "platform/engine/EngineHost.h"
 #include "platform/net/WebClient.h"
 #include "platform/render/IRenderBackend.h"
+#include "tests/support/CompletedTutorial.h"
 
 namespace TestSupport {
+
+// Whether the run starts with the tutorial already completed (runs about something else) or
+// as a new player's first start.
+enum class TutorialStart { Completed, Fresh };
 
 class ProgramRun {
 public:
     // settings: the run's folders and platform objects; its screensParent is the scene
     // runtime's. extra adapters join the root list after the program's own. The screen is
-    // safe where safeArea says (in pixels, y up; empty: all of it).
+    // safe where safeArea says (in pixels, y up; empty: all of it). The tutorial is completed
+    // before the first screen unless tutorial says Fresh.
     ProgramRun(Bunker::CompositionSettings settings,
                std::unique_ptr<Platform::IRenderBackend> backend,
                std::vector<std::shared_ptr<ZazeZode::Core::SceneInjectAdapter>> extra = {},
-               Platform::Rect safeArea = {})
+               Platform::Rect safeArea = {}, TutorialStart tutorial = TutorialStart::Completed)
         : registry_(Bunker::MakeProgramRegistry()) {
         // Every run draws the same items, whatever ran before it in the process.
         ZazeZode::Common::RandomUtils::Seed(1);
@@ -46,6 +52,9 @@ public:
         frameworkRoot_ = scenes->frameworkRoot;
         Bunker::Program program = Bunker::ComposeProgram(settings, registry_, &*scenes);
         for (auto& adapter : extra) program.scope->coreInjectList.push_back(std::move(adapter));
+        if (tutorial == TutorialStart::Completed) {
+            program.scope->coreInjectList.push_back(std::make_shared<CompletedTutorialAdapter>());
+        }
         controller_ = program.controller;
         auto listener = std::make_unique<ZazeZode::Views::App::AppControllerListener>(controller_);
         listener->SetScenePresenter(scenes->presenter);

@@ -24,9 +24,11 @@
 #include "core/keys/KeyGenerateUtils.h"
 #include "core/keys/KeysNameCache.h"
 #include "game/data/GameDataRegistration.h"
+#include "game/data/tutorial/TutorialRecordTypes.h"
 #include "platform/json/JsonValue.h"
 #include "tutorial/engine/TutorialPersonsConfig.h"
 #include "tutorial/engine/TutorialsConfig.h"
+#include "tutorial/module/FrameworkTutorialTypes.h"
 
 namespace {
 
@@ -97,6 +99,11 @@ Platform::JsonValue Describe(const Core::KeyGenerateData& request, const fs::pat
 int Run(const fs::path& source, const fs::path& content, const fs::path& out) {
     Core::Registry registry;
     Game::GameDataRegistration::Register(registry);
+    // The tutorials' steps and conditions name their records' classes.
+    Tarnwell::Game::Data::Tutorial::TutorialRecordTypes::RegisterTypes();
+    Modules::Tutorial::TutorialTaskFactory tutorialTasks;
+    Modules::Tutorial::TutorialConditionFactory tutorialConditions;
+    Modules::Tutorial::FrameworkTutorialTypes::Add(tutorialTasks, tutorialConditions);
     // Registered by their modules in the program; here only for their tables.
     registry.Config<Modules::Currency::CurrencyConfig>()
         .Config<Modules::Tutorial::TutorialsConfig>()

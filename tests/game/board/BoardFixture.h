@@ -431,6 +431,8 @@ protected:
 
     // The slot of the given index.
     SlotId Slot(int index) const { return slots->FieldSlots().at(index).SlotId(); }
+    // The started container, for services built from it.
+    Platform::IObjectResolver& Resolver() const { return *container_; }
     // A new item of the kind in the slot of the index; its instance id.
     std::string Put(const std::string& kind, int index) {
         std::optional<ItemSaveData> item = factory->CreateItem(kind, Slot(index), {}, nullptr);
