@@ -1,8 +1,8 @@
 // The main screen in the started program (headless, the host's fixed frame steps, drawn on
 // the 540x960 software surface, against the development backend in-process): a cold start on
 // a fresh data folder until the main screen is shown over its loaded board (goal: under
-// 300 ms), and one frame of the main screen over a full 5x7 board with nothing changing
-// (goal: under 0.33 ms of CPU, 2 % of a 60 Hz frame).
+// 300 ms), and one frame of the main screen over a full 5x7 board, nothing changing but its
+// skeletons and idle hand (goal: 83 us of CPU or less, 0.5 % of a 60 Hz frame).
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,7 @@
 #include "game/board/scene/slots/BaseSlotController.h"
 #include "game/data/keys/FieldKeys.h"
 #include "game/data/keys/MergeItemKeys.h"
+#include "game/data/keys/ScreenKeys.h"
 #include "game/ui/mainscreen/MainScreen.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -38,13 +39,14 @@ Tarnwell::Game::Board::FieldController* Field(const StartedProgram& program) {
     return main ? main->GetFieldController() : nullptr;
 }
 
-// The main screen is the current one, shown, over a field whose every view has loaded.
+// The main screen is shown (a new game's chain alerts may stand over it), over a field whose
+// every view has loaded.
 bool MainScreenReady(const StartedProgram& program) {
     auto screens = program.controller->Container()->ResolveOptional<ZazeZode::UI::ScreenSystem>();
     auto* main =
-        screens
-            ? dynamic_cast<Tarnwell::Game::UI::Main::MainScreen*>(screens->CurrentScreen().get())
-            : nullptr;
+        screens ? dynamic_cast<Tarnwell::Game::UI::Main::MainScreen*>(
+                      screens->FindScreenByKey(ZazeZode::Game::ScreenKeys::MainOrder::Main).get())
+                : nullptr;
     const Tarnwell::Game::Board::FieldController* field = Field(program);
     return main && main->IsShowed() && !screens->IsProcessing() && field &&
            field->PendingViews() == 0;
@@ -100,6 +102,7 @@ void BM_MainScreenFrameOverFullBoard(benchmark::State& state) {
     {
         const Backend backend(work);
         StartedProgram program(backend, work / "data");
+        if (program.started) program.CloseChainAlerts();
         if (!program.started || !StepUntil(program, &MainScreenReady)) {
             state.SkipWithError("the main screen was not shown");
             return;

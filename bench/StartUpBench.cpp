@@ -87,6 +87,7 @@ void IdleFrame(benchmark::State& state, bool loader) {
             state.SkipWithError("the host stopped before the first frame");
             return;
         }
+        program.CloseChainAlerts();
         if (loader) {
             auto screens =
                 program.controller->Container()->Resolve<ZazeZode::Core::IScreenSystem>();

@@ -17,7 +17,10 @@
 #include "app/SceneRuntime.h"
 #include "core/app/AppControllerListener.h"
 #include "core/coder/CoderSettings.h"
+#include "core/contracts/screens/IScreenSystem.h"
+#include "game/data/keys/ScreenKeys.h"
 #include "game/start/AppController.h"
+#include "platform/async/Forget.h"
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/device/IUrlOpener.h"
 #include "platform/engine/EngineHost.h"
@@ -85,6 +88,29 @@ struct StartedProgram {
             if (!host->Step()) return;
         }
         started = true;
+    }
+
+    // A new game announces the chains its first station opens, one alert after another over
+    // the main screen; closes each as a player would until none comes for a second of frames.
+    void CloseChainAlerts() {
+        auto screens = controller->Container()->ResolveOptional<ZazeZode::Core::IScreenSystem>();
+        if (!screens) return;
+        const ZazeZode::Core::ScreenKey alert = ZazeZode::Game::ScreenKeys::AlertOrder::NewChain;
+        const auto shown = [&] {
+            auto screen = screens->FindScreenByKey(alert);
+            return screen && screen->IsShowed() && !screens->IsProcessing();
+        };
+        for (int closed = 0; closed < 16; ++closed) {
+            int frame = 0;
+            for (; frame < 60 && !shown(); ++frame) {
+                if (!host->Step()) return;
+            }
+            if (!shown()) return;
+            Platform::Forget(screens->CloseScreen(alert, true));
+            for (frame = 0; frame < 600 && (screens->IsProcessing() || shown()); ++frame) {
+                if (!host->Step()) return;
+            }
+        }
     }
 
     std::shared_ptr<Tarnwell::AppController> controller;

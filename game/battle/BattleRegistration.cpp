@@ -49,6 +49,7 @@
 #include "game/battle/views/SpawnController.h"
 #include "game/battle/views/StunAlertController.h"
 #include "game/battle/views/StunItemController.h"
+#include "game/battle/views/UnitsEquipmentSlot.h"
 #include "game/battle/world/BattleController.h"
 #include "game/data/keys/GameOrderKeys.h"
 #include "game/data/keys/ScreenKeys.h"
@@ -72,6 +73,7 @@ void BattleRegistration::Register(ZazeZode::Core::Registry& registry) {
     registry.Component<BattleController>()
         .Component<SpawnController>()
         .Component<BattleUnitViewController>()
+        .Component<UnitsEquipmentSlot>()
         .Component<ChangeHealthAlertController>()
         .Component<DodgeAlertController>()
         .Component<StunAlertController>()

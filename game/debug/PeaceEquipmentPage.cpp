@@ -5,7 +5,12 @@
 #include <vector>
 
 #include "common/random/RandomUtils.h"
+#include "core/contracts/screens/IScreenSystem.h"
 #include "game/data/equipment/PeaceEquipmentInfo.h"
+#include "game/data/keys/OpenConditionKeys.h"
+#include "game/data/keys/ScreenKeys.h"
+#include "game/economy/availability/AvailabilityManager.h"
+#include "platform/async/Forget.h"
 #include "platform/log/Log.h"
 
 namespace Tarnwell::Debug {
@@ -38,6 +43,7 @@ void PeaceEquipmentPage::Inject(Platform::IObjectResolver& resolver) {
     BaseDebugPage::Inject(resolver);
     equipments_ = resolver.Resolve<Game::Economy::PeaceEquipmentsManager>();
     config_ = resolver.Resolve<ZazeZode::Game::PeaceEquipmentsConfig>();
+    resolver_ = &resolver;
 }
 
 Platform::Task<> PeaceEquipmentPage::Initialize() {
@@ -46,6 +52,14 @@ Platform::Task<> PeaceEquipmentPage::Initialize() {
     AddEnumField<PeaceEquipmentType>(kTypes, type_, "Типо");
     AddEnumField<PeaceEquipmentRarityType>(kRarities, rarity_, "Редкость");
     AddButtonRow({{"выдать", [this] { Generate(); }}});
+    AddButtonRow({{"набор для экранов", [this] { GrantSet(); }},
+                  {"открыть экран", [this] {
+                       auto screens = resolver_->ResolveOptional<ZazeZode::Core::IScreenSystem>();
+                       if (screens) {
+                           Platform::Forget(screens->ShowScreen(
+                               ZazeZode::Game::ScreenKeys::MainOrder::PeaceEquipment, true));
+                       }
+                   }}});
     co_return;
 }
 
@@ -68,6 +82,23 @@ void PeaceEquipmentPage::Generate() {
         if (const auto picked = ZazeZode::Common::RandomUtils::GetRandomItem(candidates)) {
             equipments_->AddEquipment(*picked, 1, level_, 0);
         }
+    }
+}
+
+void PeaceEquipmentPage::GrantSet() {
+    std::vector<PeaceEquipmentType> stacked;
+    for (const auto& entry : config_->DataList()) {
+        if (!entry.EntityData()) continue;
+        const auto* info = entry.EntityData()->GetComponent<ZazeZode::Game::PeaceEquipmentInfo>();
+        if (info == nullptr) continue;
+        equipments_->AddEquipment(entry.EntityData()->Id(), 1, 3, 0);
+        if (std::find(stacked.begin(), stacked.end(), info->Type) == stacked.end()) {
+            stacked.push_back(info->Type);
+            equipments_->AddEquipment(entry.EntityData()->Id(), 3, 1, 0);
+        }
+    }
+    if (auto availability = resolver_->ResolveOptional<Game::Economy::AvailabilityManager>()) {
+        availability->OpenFeature(ZazeZode::Game::OpenConditionKeys::PeaceEquipments);
     }
 }
 

@@ -12,7 +12,8 @@
 
 namespace Tarnwell::Debug {
 
-// Adds pieces of bunker equipment of a chosen type and rarity, each a random kind of them.
+// Adds pieces of bunker equipment of a chosen type and rarity, each a random kind of them; or
+// a set to look at the equipment screens with, and opens them.
 class PeaceEquipmentPage final : public ZazeZode::Modules::Debug::BaseDebugPage {
 public:
     static constexpr const char* TitleString = "Выдача мирных шмоток";
@@ -27,10 +28,14 @@ public:
     // count pieces of the level (at most MaxCount), none for a count of 0 or less or without a
     // kind that fits.
     void Generate();
+    // Every kind once at level 3 and a stack of three of each slot's first kind, with the
+    // equipment's feature open.
+    void GrantSet();
 
 private:
     std::shared_ptr<Game::Economy::PeaceEquipmentsManager> equipments_;
     std::shared_ptr<const ZazeZode::Game::PeaceEquipmentsConfig> config_;
+    Platform::IObjectResolver* resolver_ = nullptr;
     std::int32_t count_ = 1;
     std::int32_t level_ = 1;
     ZazeZode::Game::PeaceEquipmentType type_ = ZazeZode::Game::PeaceEquipmentType::Generator;

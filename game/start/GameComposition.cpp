@@ -35,6 +35,7 @@
 #include "game/economy/subscription/SubscriptionRegistration.h"
 #include "game/economy/upgrades/UpgradesRegistration.h"
 #include "game/start/GameStartRegistration.h"
+#include "game/tutorial/TutorialRegistration.h"
 #include "game/ui/ads/AdsButtonsRegistration.h"
 #include "game/ui/alerts/AlertsRegistration.h"
 #include "game/ui/bottombar/BottomBarRegistration.h"
@@ -52,6 +53,7 @@
 #include "game/ui/milestones/MilestonesRegistration.h"
 #include "game/ui/offers/OffersUIRegistration.h"
 #include "game/ui/offline/OfflineIncomeRegistration.h"
+#include "game/ui/peace/PeaceRegistration.h"
 #include "game/ui/preregistration/PreRegistrationRegistration.h"
 #include "game/ui/prices/PricesRegistration.h"
 #include "game/ui/pro/ProRegistration.h"
@@ -65,6 +67,7 @@
 #include "services/codes/CodesRegistration.h"
 #include "services/gameserver/GameServerRegistration.h"
 #include "services/promotion/TWGamesRegistration.h"
+#include "tutorial/screens/ScreensRegistration.h"
 #include "ui/audio/AudioRegistration.h"
 #include "ui/screens/ScreensRegistration.h"
 #include "ui/settings/SettingsRegistration.h"
@@ -175,8 +178,11 @@ const std::vector<GameComposition::Folder>& GameComposition::Folders() {
         {"game/ui/radio", &Game::UI::RadioRestoreRegistration::Register},
         {"game/ui/merchant", &Game::UI::MerchantRegistration::Register},
         {"game/ui/progressitems", &Game::UI::ProgressItemsUIRegistration::Register},
+        {"game/ui/peace", &Game::UI::Peace::PeaceRegistration::Register},
         {"game/ui/bottombar", &UI::BottomBar::BottomBarRegistration::Register},
         {"game/ui/mainscreen", &Game::UI::Main::MainScreenRegistration::Register},
+        {"tutorial/screens", &ZazeZode::Modules::Tutorial::Screens::ScreensRegistration::Register},
+        {"game/tutorial", &UI::Tutorial::TutorialRegistration::Register},
         {"game/debug", &Debug::GameDebugRegistration::Register},
         {"game/start", &GameStartRegistration::Register},
     };

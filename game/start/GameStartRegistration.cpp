@@ -5,7 +5,6 @@
 #include "game/start/BattleLifetimeScope.h"
 #include "game/start/GameLifetimeScope.h"
 #include "game/start/GameLoaderScreen.h"
-#include "game/start/PlaceholderScreen.h"
 
 namespace Tarnwell {
 
@@ -14,7 +13,6 @@ using ZazeZode::Game::ScreenKeys;
 
 void GameStartRegistration::Register(ZazeZode::Core::Registry& registry) {
     registry.Component<GameLoaderScreen>()
-        .Component<PlaceholderScreen>()
         .Component<GameLifetimeScope>()
         .Component<BattleLifetimeScope>();
 
@@ -23,9 +21,6 @@ void GameStartRegistration::Register(ZazeZode::Core::Registry& registry) {
 
     registry.Screen(ScreenKeys::LoadingOrder::GameLoader, "GameLoader", GameOrderKeys::LoadingOrder,
                     "prefabs/screens/GameLoader");
-    // A plain stand-in until the loading screen is built.
-    registry.Screen(ScreenKeys::LoadingOrder::Loading, "Loading", GameOrderKeys::LoadingOrder,
-                    "prefabs/screens/LoadingPlaceholder");
 }
 
 }  // namespace Tarnwell

@@ -138,6 +138,42 @@ void BlendFillRow(std::uint32_t* dest, int count, Color color) {
     }
 }
 
+// x / 255, truncated, for every x up to 255 * 255.
+constexpr std::uint32_t Div255(std::uint32_t x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+// Copies or blends a row of straight-alpha RGBA32 pixels tinted by a colour as SDL's generic
+// software blit does: each channel, alpha too, multiplied by the tint's and divided by 255;
+// blending, the colour then multiplied by its alpha and laid over the destination as
+// s + d * (255 - a) / 255, alpha as a + d * (255 - a) / 255, every division truncating.
+void TintRow(const std::uint32_t* source, std::uint32_t* dest, int count, Color tint, bool blend) {
+    for (int i = 0; i < count; ++i) {
+        std::uint8_t s[4];
+        std::memcpy(s, source + i, sizeof s);
+        const std::uint32_t a = Div255(s[3] * std::uint32_t(tint.a));
+        std::uint32_t c[3] = {Div255(s[0] * std::uint32_t(tint.r)),
+                              Div255(s[1] * std::uint32_t(tint.g)),
+                              Div255(s[2] * std::uint32_t(tint.b))};
+        std::uint8_t out[4];
+        if (!blend) {
+            out[0] = static_cast<std::uint8_t>(c[0]);
+            out[1] = static_cast<std::uint8_t>(c[1]);
+            out[2] = static_cast<std::uint8_t>(c[2]);
+            out[3] = static_cast<std::uint8_t>(a);
+        } else {
+            std::memcpy(out, dest + i, sizeof out);
+            const std::uint32_t inverse = 255 - a;
+            for (int k = 0; k < 3; ++k) {
+                const std::uint32_t premultiplied = a < 255 ? Div255(c[k] * a) : c[k];
+                out[k] = static_cast<std::uint8_t>(premultiplied + Div255(inverse * out[k]));
+            }
+            out[3] = static_cast<std::uint8_t>(a + Div255(inverse * out[3]));
+        }
+        std::memcpy(dest + i, out, sizeof out);
+    }
+}
+
 // The pixels SDL's software renderer fills for a float rect: its corner truncated, its size
 // truncated to at least one pixel. Empty when the rect lies out of reach of int pixels.
 std::optional<SDL_Rect> FillPixels(const RectF& rect) {
@@ -151,6 +187,14 @@ std::optional<SDL_Rect> FillPixels(const RectF& rect) {
                     std::max(static_cast<int>(rect.height), 1)};
 }
 
+// Whether nothing SDL or our loops draw for the rect can fall inside the area: a pixel
+// either way of the rounding, and a rect thinner than a pixel still takes one.
+bool Apart(const RectF& rect, const SDL_Rect& area) {
+    return rect.x + std::max(rect.width, 1.0f) + 2.0f <= float(area.x) ||
+           rect.y + std::max(rect.height, 1.0f) + 2.0f <= float(area.y) ||
+           rect.x - 2.0f >= float(area.x + area.w) || rect.y - 2.0f >= float(area.y + area.h);
+}
+
 std::vector<std::uint32_t> PixelsOf(const Image& image) {
     std::vector<std::uint32_t> pixels(image.Pixels().size() / 4);
     std::memcpy(pixels.data(), image.Pixels().data(), pixels.size() * 4);
@@ -161,34 +205,6 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{};
     if (!SDL_IntersectRect(&a, &b, &out)) return SDL_Rect{a.x, a.y, 0, 0};
     return out;
-}
-
-bool Same(const Vertex& a, const Vertex& b) {
-    return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
-}
-
-bool Same(const DrawCommand& a, const DrawCommand& b) {
-    if (a.index() != b.index()) return false;
-    return std::visit(
-        Overloaded{
-            [&](const ClearCommand& x) { return x.color == std::get<ClearCommand>(b).color; },
-            [&](const QuadCommand& x) {
-                const auto& y = std::get<QuadCommand>(b);
-                return x.texture == y.texture && x.dest == y.dest && x.source == y.source &&
-                       x.color == y.color;
-            },
-            [&](const MeshCommand& x) {
-                const auto& y = std::get<MeshCommand>(b);
-                return x.texture == y.texture && x.firstVertex == y.firstVertex &&
-                       x.vertexCount == y.vertexCount && x.firstIndex == y.firstIndex &&
-                       x.indexCount == y.indexCount;
-            },
-            [&](const PushClipCommand& x) { return x.rect == std::get<PushClipCommand>(b).rect; },
-            [](const PopClipCommand&) { return true; },
-            // A render texture's pixels are not kept track of: never the same.
-            [](const BeginTargetCommand&) { return false; },
-            [](const EndTargetCommand&) { return true; }},
-        a);
 }
 
 }  // namespace
@@ -204,6 +220,7 @@ SdlRenderBackend::~SdlRenderBackend() {
 
 void SdlRenderBackend::BeginFrame() {
     submits_ = 0;
+    repaint_.reset();
     target_->BeginFrame();
     SDL_Renderer* renderer = target_->Renderer();
     SDL_SetRenderTarget(renderer, nullptr);
@@ -231,10 +248,13 @@ void SdlRenderBackend::Clear(Color color) {
         std::uint32_t value = 0;
         static_assert(sizeof(value) == sizeof(Color), "a pixel is one RGBA32 colour");
         std::memcpy(&value, &color, sizeof(value));
-        auto* row = static_cast<std::uint8_t*>(surface->pixels);
-        for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
-            auto* pixels = reinterpret_cast<std::uint32_t*>(row);
-            std::fill(pixels, pixels + surface->w, value);
+        // Drawn again in part, the rest of the frame is as the last one left it.
+        const SDL_Rect area = repaint_.value_or(SDL_Rect{0, 0, surface->w, surface->h});
+        auto* row = static_cast<std::uint8_t*>(surface->pixels) +
+                    static_cast<std::ptrdiff_t>(area.y) * surface->pitch;
+        for (int y = 0; y < area.h; ++y, row += surface->pitch) {
+            auto* pixels = reinterpret_cast<std::uint32_t*>(row) + area.x;
+            std::fill(pixels, pixels + area.w, value);
         }
         return;
     }
@@ -293,34 +313,35 @@ std::optional<std::size_t> SdlRenderBackend::FindCover(const DrawList& list) con
     return cover;
 }
 
-bool SdlRenderBackend::SameAsLastFrame(const DrawList& list) const {
-    if (lastFrameSubmits_ != 1 || lastTextures_ != textureChanges_ ||
-        lastCommands_.size() != list.Size() || lastVertices_.size() != list.Vertices().size() ||
-        lastIndices_ != list.Indices()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < lastVertices_.size(); ++i) {
-        if (!Same(lastVertices_[i], list.Vertices()[i])) return false;
-    }
-    for (std::size_t i = 0; i < lastCommands_.size(); ++i) {
-        if (!Same(lastCommands_[i], list.Commands()[i])) return false;
-    }
-    return true;
+bool SdlRenderBackend::ClipExact(const DrawCommand& command) const {
+    if (std::holds_alternative<ClearCommand>(command)) return true;
+    const auto* quad = std::get_if<QuadCommand>(&command);
+    // Triangles: SDL draws a rect of them as a scaled copy.
+    if (quad == nullptr) return false;
+    // Our fill loop; SDL's takes a rect past the reach of int pixels.
+    if (!quad->texture.IsValid()) return FillPixels(quad->dest).has_value();
+    const auto found = textures_.find(quad->texture.value);
+    if (found == textures_.end()) return true;
+    // An unscaled copy: clipping only moves where it starts. A scaled one picks its source
+    // pixels from the rect left after clipping.
+    const TextureEntry& entry = found->second;
+    const SDL_Rect source = quad->source.IsEmpty() ? SDL_Rect{0, 0, entry.width, entry.height}
+                                                   : PixelRect(quad->source);
+    return quad->dest.width == float(source.w) && quad->dest.height == float(source.h) &&
+           source.x >= 0 && source.y >= 0 && source.x + source.w <= entry.width &&
+           source.y + source.h <= entry.height;
 }
 
 void SdlRenderBackend::Submit(const DrawList& list) {
-    // A surface keeps its pixels from one frame to the next: a frame that is the last one
-    // again, over the same textures, is there already.
+    repaint_.reset();
+    // A surface keeps its pixels from one frame to the next: only what differs from the
+    // last frame, over the same textures, is drawn again.
     const bool keeps = target_->Surface() != nullptr && target_->KeepsPixelsAfterPresent();
+    std::optional<std::vector<PixelBox>> damage;
     if (keeps && submits_++ == 0) {
-        if (SameAsLastFrame(list)) {
-            pendingClear_ = false;
-            return;
-        }
-        lastCommands_ = list.Commands();
-        lastVertices_ = list.Vertices();
-        lastIndices_ = list.Indices();
-        lastTextures_ = textureChanges_;
+        if (!damage_) damage_.emplace(Width(), Height());
+        damage =
+            damage_->Next(list, [this](const DrawCommand& command) { return ClipExact(command); });
     }
     // Drawing into the frame before an opaque quad over all of it cannot be seen; drawing
     // into render textures still happens.
@@ -330,7 +351,25 @@ void SdlRenderBackend::Submit(const DrawList& list) {
         std::holds_alternative<ClearCommand>(list.Commands().front())) {
         pendingClear_ = false;
     }
-    ClearPending();
+    if (!damage) {
+        ClearPending();
+        Replay(list, cover);
+        return;
+    }
+    // Each box apart from the others, as the whole list would draw it.
+    const bool clear = pendingClear_;
+    pendingClear_ = false;
+    for (const PixelBox& box : *damage) {
+        repaint_ = SDL_Rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
+        ApplyClip();
+        if (clear) Clear(Color{0, 0, 0, 255});
+        Replay(list, cover);
+    }
+    repaint_.reset();
+    ApplyClip();
+}
+
+void SdlRenderBackend::Replay(const DrawList& list, std::optional<std::size_t> cover) {
     const std::vector<DrawCommand>& commands = list.Commands();
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& command = commands[i];
@@ -367,15 +406,20 @@ void SdlRenderBackend::Submit(const DrawList& list) {
 }
 
 void SdlRenderBackend::ApplyClip() {
-    if (clips_.empty()) {
+    // Inside a render target the frame's repaint does not apply.
+    const bool repaint = repaint_ && SDL_GetRenderTarget(target_->Renderer()) == nullptr;
+    if (clips_.empty() && !repaint) {
         SDL_RenderSetClipRect(target_->Renderer(), nullptr);
-    } else {
-        SDL_RenderSetClipRect(target_->Renderer(), &clips_.back());
+        return;
     }
+    SDL_Rect clip = clips_.empty() ? *repaint_ : clips_.back();
+    if (repaint && !clips_.empty()) clip = Intersect(clip, *repaint_);
+    SDL_RenderSetClipRect(target_->Renderer(), &clip);
 }
 
 void SdlRenderBackend::DrawQuad(const QuadCommand& quad) {
     if (!clips_.empty() && (clips_.back().w == 0 || clips_.back().h == 0)) return;
+    if (repaint_ && BlendsIntoSurface() && Apart(quad.dest, *repaint_)) return;
     SDL_Renderer* renderer = target_->Renderer();
     const SDL_FRect dest{quad.dest.x, quad.dest.y, quad.dest.width, quad.dest.height};
     const Color c = quad.color;
@@ -400,9 +444,7 @@ void SdlRenderBackend::DrawQuad(const QuadCommand& quad) {
     const bool copy = entry.opaque && c.a == 255 && quad.dest.width == float(source.w) &&
                       quad.dest.height == float(source.h);
     const SDL_BlendMode mode = copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (!copy && c == Color{255, 255, 255, 255} && BlendIntoSurface(entry, source, quad.dest)) {
-        return;
-    }
+    if (BlendIntoSurface(entry, source, quad.dest, c, !copy)) return;
     if (entry.blend != mode) {
         SDL_SetTextureBlendMode(texture, mode);
         entry.blend = mode;
@@ -418,6 +460,7 @@ SDL_Rect SdlRenderBackend::SurfaceBounds() const {
     SDL_Surface* surface = target_->Surface();
     SDL_Rect bounds{0, 0, surface->w, surface->h};
     if (!clips_.empty()) bounds = Intersect(bounds, clips_.back());
+    if (repaint_) bounds = Intersect(bounds, *repaint_);
     return bounds;
 }
 
@@ -447,7 +490,10 @@ bool SdlRenderBackend::FillIntoSurface(const RectF& dest, Color color) {
 }
 
 bool SdlRenderBackend::BlendIntoSurface(const TextureEntry& entry, const SDL_Rect& source,
-                                        const RectF& dest) {
+                                        const RectF& dest, Color tint, bool blend) {
+    const bool tinted = tint != Color{255, 255, 255, 255};
+    // An untinted plain copy is SDL's own row copy already.
+    if (!tinted && !blend) return false;
     SDL_Surface* surface = target_->Surface();
     SDL_Renderer* renderer = target_->Renderer();
     if (entry.pixels.empty() || !BlendsIntoSurface()) return false;
@@ -471,7 +517,12 @@ bool SdlRenderBackend::BlendIntoSurface(const TextureEntry& entry, const SDL_Rec
     for (int y = 0; y < visible.h; ++y, row += surface->pitch) {
         const std::uint32_t* from =
             entry.pixels.data() + static_cast<std::size_t>(sourceY + y) * entry.width + sourceX;
-        BlendRow(from, reinterpret_cast<std::uint32_t*>(row) + visible.x, visible.w);
+        std::uint32_t* to = reinterpret_cast<std::uint32_t*>(row) + visible.x;
+        if (tinted) {
+            TintRow(from, to, visible.w, tint, blend);
+        } else {
+            BlendRow(from, to, visible.w);
+        }
     }
     return true;
 }
@@ -537,7 +588,8 @@ void SdlRenderBackend::EndTarget() {
 
 void SdlRenderBackend::Present() {
     ClearPending();
-    lastFrameSubmits_ = submits_;
+    // Pixels drawn by no list or by several are not the last list's.
+    if (damage_ && submits_ != 1) damage_->Forget();
     if (capture_ && !target_->KeepsPixelsAfterPresent()) {
         captured_ = ReadPixels();
     }
@@ -575,7 +627,6 @@ std::optional<Image> SdlRenderBackend::ReadPixels() const {
 }
 
 TextureId SdlRenderBackend::Add(SDL_Texture* texture, int width, int height, bool isTarget) {
-    ++textureChanges_;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const TextureId id{nextTexture_++};
     textures_.emplace(
@@ -620,7 +671,7 @@ TextureId SdlRenderBackend::CreateRenderTexture(int width, int height) {
 }
 
 bool SdlRenderBackend::UpdateTexture(TextureId texture, const Image& image) {
-    ++textureChanges_;
+    if (damage_) damage_->TextureChanged(texture.value);
     const auto found = textures_.find(texture.value);
     if (found == textures_.end() || found->second.isTarget ||
         found->second.width != image.Width() || found->second.height != image.Height()) {
@@ -638,7 +689,7 @@ bool SdlRenderBackend::UpdateTexture(TextureId texture, const Image& image) {
 }
 
 void SdlRenderBackend::DestroyTexture(TextureId texture) {
-    ++textureChanges_;
+    if (damage_) damage_->TextureChanged(texture.value);
     const auto found = textures_.find(texture.value);
     if (found == textures_.end()) return;
     SDL_DestroyTexture(found->second.texture);

@@ -5,7 +5,7 @@
 // untinted one-to-one copies go through our own loops, to SDL's result), meshes through its
 // geometry call, rect masks through its clip rect, render textures through its target
 // textures. Drawing that a later opaque full-frame quad covers is not done, and a headless
-// frame that is the last one again is not drawn again. Commands naming a
+// frame draws again only where it differs from the last one (FrameDamage). Commands naming a
 // texture it does not hold are skipped; clips and targets left open at the end of a list are
 // closed so the next list starts clean.
 
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameDamage.h"
 #include "platform/render/IRenderBackend.h"
 #include "platform/render/ISdlRenderTarget.h"
 
@@ -72,14 +73,18 @@ private:
     void ApplyClip();
     void Clear(Color color);
     void ClearPending();
+    // Draws the list, but what an opaque quad at cover hides.
+    void Replay(const DrawList& list, std::optional<std::size_t> cover);
     void DrawQuad(const QuadCommand& quad);
     // Whether drawing goes straight into the headless surface's pixels.
     bool BlendsIntoSurface() const;
-    // The surface, cut to the clip.
+    // The surface, cut to the clip and the part drawn again.
     SDL_Rect SurfaceBounds() const;
     // Fills or blends a solid rect into the surface by our own loops, to SDL's result.
     bool FillIntoSurface(const RectF& dest, Color color);
-    bool BlendIntoSurface(const TextureEntry& entry, const SDL_Rect& source, const RectF& dest);
+    // Copies or blends an unscaled quad into the surface by our own loops, to SDL's result.
+    bool BlendIntoSurface(const TextureEntry& entry, const SDL_Rect& source, const RectF& dest,
+                          Color tint, bool blend);
     // The last command of the list (at the top level, outside any clip or render target)
     // that covers the whole frame with opaque pixels; the drawing before it is skipped.
     std::optional<std::size_t> FindCover(const DrawList& list) const;
@@ -94,15 +99,13 @@ private:
     bool pendingClear_ = false;
     std::optional<Image> captured_;
 
-    // What the last frame drew, when it was one list, and the textures it saw.
-    bool SameAsLastFrame(const DrawList& list) const;
+    // A surface keeps its pixels: what of the frame differs from the last one, when the
+    // frame is one list, is all that is drawn again.
+    bool ClipExact(const DrawCommand& command) const;
+    // The clip every drawing of the frame is cut to, when it is drawn again only in part.
+    std::optional<SDL_Rect> repaint_;
+    std::optional<FrameDamage> damage_;
     int submits_ = 0;
-    int lastFrameSubmits_ = 0;
-    std::vector<DrawCommand> lastCommands_;
-    std::vector<Vertex> lastVertices_;
-    std::vector<std::uint32_t> lastIndices_;
-    std::uint64_t textureChanges_ = 0;
-    std::uint64_t lastTextures_ = 0;
 
     std::unordered_map<std::uint32_t, TextureEntry> textures_;
     std::uint32_t nextTexture_ = 1;

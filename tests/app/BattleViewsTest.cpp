@@ -9,6 +9,7 @@
 #include "game/battle/model/BattleManager.h"
 #include "game/battle/model/equipments/EquipmentsManager.h"
 #include "game/battle/views/BattleUnitViewController.h"
+#include "game/battle/views/UnitsEquipmentSlot.h"
 #include "game/battle/world/BattleController.h"
 #include "game/start/AppController.h"
 #include "platform/canvas/Camera.h"
@@ -43,6 +44,21 @@ TEST(BattleViewsTest, TheBattleCameraShowsTheFightersSkeletonsMoving) {
     const std::vector<BattleUnitViewController*> views =
         scene->Root(0).GetComponentsInChildren<BattleUnitViewController>();
     ASSERT_EQ(views.size(), 2U);
+    // The hero wears on its skeleton the look of each worn item, and nothing where none is.
+    int worn = 0;
+    for (BattleUnitViewController* view : views) {
+        for (const auto& ref : view->equipmentSlots) {
+            const Tarnwell::Game::Battle::UnitsEquipmentSlot* slot = ref.Get();
+            ASSERT_NE(slot, nullptr);
+            const Platform::SpriteRenderer* look = slot->viewSprite.Get();
+            const bool wearing = equipments->GetEquipment(slot->Type) != nullptr;
+            EXPECT_EQ(look->GetNode().ActiveSelf(), wearing);
+            if (!wearing) continue;
+            ++worn;
+            EXPECT_NE(look->GetSprite(), nullptr) << "the look's picture loaded";
+        }
+    }
+    EXPECT_GT(worn, 0);
 
     game.Frames(2);
     const Platform::Image first = game.Shot("battle_skeletons", 60);

@@ -104,6 +104,12 @@ protected:
 };
 
 TEST_F(BunkerScreensTest, OfflineIncome) {
+    // Two producers on the board: their rows show their heads.
+    auto factory = game_->Resolve<Tarnwell::Game::Board::ItemsFactory>();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(factory->CreateItem(Game::MergeItemKeys::Item::Dog_1.ToString(), std::nullopt,
+                                        std::nullopt, nullptr));
+    }
     ShootBoth<Tarnwell::Game::UI::OfflineScreen>(
         "offline_income", ScreenKeys::OfflineIncome::OfflineAlert,
         [] {
@@ -167,6 +173,12 @@ TEST_F(BunkerScreensTest, StoragesAndRadioRestore) {
 }
 
 TEST_F(BunkerScreensTest, EnemiesAndVisitors) {
+    // An enemy that asks for items of three chains, unlocked: its row shows their heads.
+    auto progress = game_->Resolve<Tarnwell::Game::Board::ProgressItemsManager>();
+    const auto* zombie = game_->Resolve<Game::ProgressItemsConfig>()->Find(
+        Game::MergeItemKeys::Enemy::Zombie_2.ToString());
+    ASSERT_NE(zombie, nullptr);
+    progress->UnlockSpecificItem(*zombie, true);
     ShootBoth<Tarnwell::Game::UI::ProgressItemsInfoScreen>(
         "progress_items", ScreenKeys::AlertOrder::ProgressItemsInfo,
         [] {
@@ -183,7 +195,6 @@ TEST_F(BunkerScreensTest, EnemiesAndVisitors) {
         "Panel/Name", {"Merchant", "Торговец"});
 
     // The merchant on the board, as a tap on it opens its offers.
-    auto progress = game_->Resolve<Tarnwell::Game::Board::ProgressItemsManager>();
     const auto* row = game_->Resolve<Game::ProgressItemsConfig>()->Find(merchant);
     ASSERT_NE(row, nullptr);
     progress->UnlockSpecificItem(*row, true);

@@ -28,7 +28,9 @@
 #include "game/board/model/progression/ProgressionManager.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/data/energy/EnergyConfig.h"
+#include "game/data/equipment/PeaceEquipmentsConfig.h"
 #include "game/data/feats/FeatsMilestoneConfig.h"
+#include "game/data/keys/OpenConditionKeys.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/data/merge/components/DescriptionComponent.h"
 #include "game/data/progress/ProgressItemsConfig.h"
@@ -446,6 +448,14 @@ TEST(DebugMenuTest, TheEquipmentAndSavePagesHandOutPiecesResetTheSaveAndOpenTheA
     Type(*bunker, "Количество", "2147483647");
     Press(*bunker, "выдать");
     EXPECT_EQ(owned(), before + 3 + Tarnwell::Debug::PeaceEquipmentPage::MaxCount);
+    // The set for the screens: every kind once, three of each slot's first kind, and the
+    // equipment's feature open.
+    const int kinds =
+        static_cast<int>(game.Resolve<ZazeZode::Game::PeaceEquipmentsConfig>()->DataList().size());
+    Press(*bunker, "набор для экранов");
+    EXPECT_EQ(owned(), before + 3 + Tarnwell::Debug::PeaceEquipmentPage::MaxCount + kinds + 4 * 3);
+    EXPECT_TRUE(game.Resolve<Tarnwell::Game::Economy::AvailabilityManager>()->IsFeatureOpen(
+        ZazeZode::Game::OpenConditionKeys::PeaceEquipments));
 
     auto* ads = game.Open<ZazeZode::Modules::MediationAds::Debug::MediationAdsPage>();
     ASSERT_NE(ads, nullptr);

@@ -11,6 +11,7 @@
 #include "core/contracts/currency/ICurrencyManager.h"
 #include "core/contracts/localization/ILocalizationManager.h"
 #include "game/board/model/neighbours/EnergyRestoreScreenParams.h"
+#include "game/board/scene/drops/DropItemsCreator.h"
 #include "game/data/keys/CurrencyKeys.h"
 #include "game/data/keys/EnergyKeys.h"
 #include "game/data/keys/ScreenKeys.h"
@@ -84,10 +85,15 @@ TEST_F(EnergyRestoreRunTest, AFreeRefillFillsThePoolWhileFreeOnesRemain) {
     game_.Frames(20);
     game_.Shot("energy-restore-free-en", 150);
 
+    auto flights = Tarnwell::Game::Board::DropItemsCreator::FindLoaded(
+        *game_.Resolve<Platform::IObjectResolver>());
+    const int flown = flights->Bursts();
     game_.Tap(Find(*screen, "Panel/Free"));
     ASSERT_TRUE(Closed(screen));
     EXPECT_EQ(Amount(), Full());
     EXPECT_EQ(refills_->FreeCount(), 1);
+    EXPECT_TRUE(game_.StepUntil([&] { return flights->Bursts() == flown + 1; }))
+        << "the energy flies to its counter";
 }
 
 TEST_F(EnergyRestoreRunTest, WithoutFreeRefillsATicketOrAdRefillsUpToTheDailyLimit) {

@@ -8,7 +8,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -84,13 +83,7 @@ public:
         backend_->SetFrameCapture(true);
     }
 
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            if (!run_->Host().Step()) return false;
-        }
-        return done();
-    }
+    bool StepUntil(const std::function<bool()>& done) { return run_->StepUntil(done); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) ASSERT_TRUE(run_->Host().Step());
     }

@@ -18,6 +18,8 @@
 #include "game/ui/offers/OfferScreen.h"
 #include "game/ui/offers/OffersContainer.h"
 #include "game/ui/offers/SmallOffersContainer.h"
+#include "game/ui/store/StoreScreen.h"
+#include "game/ui/store/StoreTabsContainer.h"
 #include "platform/async/Forget.h"
 #include "platform/canvas/TextLabel.h"
 #include "platform/engine/Instantiate.h"
@@ -65,6 +67,20 @@ protected:
             return shown != nullptr && shown->View() != nullptr;
         }));
         return shown;
+    }
+    Tarnwell::Game::UI::StoreScreen* OpenStore() {
+        EXPECT_TRUE(game_.StepUntil([&] {
+            auto* main = game_.Current<ZazeZode::UI::BaseScreen>();
+            return main != nullptr && main->IsShowed() && main->View().Find("BottomBar/Store");
+        }));
+        game_.Tap(*game_.Current<ZazeZode::UI::BaseScreen>()->View().Find("BottomBar/Store"));
+        Tarnwell::Game::UI::StoreScreen* store = nullptr;
+        EXPECT_TRUE(game_.StepUntil([&] {
+            store = game_.Current<Tarnwell::Game::UI::StoreScreen>();
+            return store != nullptr && store->IsShowed();
+        }));
+        game_.Frames(5);
+        return store;
     }
     static std::string Text(Platform::Node& root, const std::string& path) {
         Platform::Node* node = root.Find(path);
@@ -163,6 +179,34 @@ TEST_F(OffersRunTest, TheStoreBlockListsTheActiveOffersInOrderAndKeepsItsViews) 
     offers_->Tick(86400);
     EXPECT_TRUE(store.ActiveOffers().empty());
     EXPECT_FALSE(block.ActiveSelf());
+}
+
+TEST_F(OffersRunTest, TheStoreShowsItsOffersSectionOnlyWithOffersRunning) {
+    Tarnwell::Game::UI::StoreScreen* store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    Platform::Node& part = *store->View().Find("Safe/Scroll/Content/OffersSection/Part");
+    EXPECT_FALSE(part.ActiveSelf()) << "no offer runs at first";
+    store->closeButton.Get()->SimulateClick();
+    ASSERT_TRUE(game_.StepUntil([&] { return !store->IsShowed(); }));
+
+    offers_->TryActivateOffer(Tarnwell::Game::Economy::BunkerLevelTriggerInfo(8));
+    for (const char* language : {"en", "ru"}) {
+        game_.Resolve<ZazeZode::Core::ILocalizationManager>()->SetLanguage(language);
+        store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        auto* section = store->View().GetComponentInChildren<OffersContainer>();
+        ASSERT_NE(section, nullptr);
+        ASSERT_EQ(section->ActiveOffers().size(), 2U);
+        EXPECT_TRUE(part.ActiveSelf());
+        EXPECT_EQ(section->ActiveOffers()[0]->GetNode().Parent(), part.Find("List"));
+        // The section stands at the top of the real-money tab.
+        auto& tabs = *store->View().GetComponent<Tarnwell::Game::UI::StoreTabsContainer>();
+        tabs.ScrollTo(Tarnwell::Game::UI::StoreContainerType::Real, 0);
+        game_.Frames(30);
+        game_.Shot(std::string("store-offers-") + language, 150);
+        store->closeButton.Get()->SimulateClick();
+        ASSERT_TRUE(game_.StepUntil([&] { return !store->IsShowed(); }));
+    }
 }
 
 TEST_F(OffersRunTest, InRussianTheIconAndTheAlertShowRussianTexts) {

@@ -20,6 +20,8 @@
 #include "game/data/keys/MergeItemKeys.h"
 #include "game/economy/feats/FeatsMilestoneManager.h"
 #include "game/economy/feats/FeatsMilestoneState.h"
+#include "game/ui/mainscreen/MainScreen.h"
+#include "game/ui/mainscreen/QuestsController.h"
 #include "platform/async/Forget.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Transform.h"
@@ -109,8 +111,27 @@ TEST_F(PointerHintTest, TheHandPointsAtTheFirstHintThatCanBeShown) {
     ASSERT_TRUE(merge && feats && featsState);
     ASSERT_FALSE(feats->Feats().empty());
 
-    // Only the farmers' first grade may merge: the first two of three in registry order.
+    // A finished quest wins over a possible merge: the hand goes to the main screen's quests
+    // strip, which handed itself over when it was shown.
     merge->SetAvailableItems({MergeItemKeys::Item::Farmer_1});
+    featsState->CompleteFeat(feats->Feats().front());
+    Idle();
+    EXPECT_TRUE(HandShown());
+    EXPECT_FALSE(pointer_->MergePair().has_value());
+    auto* main = game_->Current<Tarnwell::Game::UI::Main::MainScreen>();
+    ASSERT_NE(main, nullptr);
+    Platform::Node* strip = main->GetNode().Find("Quests");
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(strip->GetComponent<Tarnwell::Game::UI::Main::QuestsController>(), nullptr);
+    const Platform::Vector3 at = pointer_->pointer->GetNode().GetTransform().Position();
+    const Platform::Vector3 quests = strip->GetTransform().Position();
+    EXPECT_NEAR(at.x, quests.x + pointer_->offset.x, 1e-3);
+    EXPECT_NEAR(at.y, quests.y + pointer_->offset.y, 1e-3);
+
+    // Without a strip, only the farmers' first grade may merge: the first two of three in
+    // registry order.
+    pointer_->StopIdle();
+    pointer_->SetQuestController(nullptr);
     Idle();
     ASSERT_TRUE(pointer_->MergePair().has_value());
     EXPECT_EQ(*pointer_->MergePair(), FirstTwo(MergeItemKeys::Item::Farmer_1));
@@ -123,20 +144,6 @@ TEST_F(PointerHintTest, TheHandPointsAtTheFirstHintThatCanBeShown) {
     EXPECT_TRUE(pointer_->IsActive());
     EXPECT_FALSE(pointer_->MergePair().has_value());
     EXPECT_FALSE(pointer_->IsMoving());
-
-    // A finished quest wins over a possible merge.
-    merge->SetAvailableItems({});
-    pointer_->StopIdle();
-    std::shared_ptr<Platform::Node> strip = Platform::Node::Create("Quests");
-    strip->GetTransform().SetPosition({200.0f, 300.0f, 0.0f});
-    pointer_->SetQuestController(strip.get());
-    featsState->CompleteFeat(feats->Feats().front());
-    Idle();
-    EXPECT_TRUE(HandShown());
-    EXPECT_FALSE(pointer_->MergePair().has_value());
-    const Platform::Vector3 at = pointer_->pointer->GetNode().GetTransform().Position();
-    EXPECT_NEAR(at.x, 200.0f + pointer_->offset.x, 1e-3);
-    EXPECT_NEAR(at.y, 300.0f + pointer_->offset.y, 1e-3);
 
     // Past the last tier of hints nothing starts any more.
     pointer_->StopIdle();

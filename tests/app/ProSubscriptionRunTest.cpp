@@ -11,16 +11,18 @@
 
 #include "core/contracts/currency/ICurrencyManager.h"
 #include "core/contracts/localization/ILocalizationManager.h"
+#include "game/board/scene/drops/DropItemsCreator.h"
 #include "game/data/keys/CurrencyKeys.h"
+#include "game/data/rewards/Currency.h"
 #include "game/data/store/StoreConfig.h"
 #include "game/economy/subscription/SubscriptionManager.h"
 #include "game/ui/pro/ProItemController.h"
 #include "game/ui/pro/ProRewardsScreen.h"
 #include "game/ui/purchaseinfo/AdditionalInformationAlert.h"
-#include "platform/assets/AssetManager.h"
+#include "game/ui/store/StoreScreen.h"
+#include "game/ui/store/SubscriptionContainer.h"
 #include "platform/canvas/TextLabel.h"
 #include "platform/engine/Node.h"
-#include "platform/engine/prefab/Prefab.h"
 #include "tests/app/HeadlessGame.h"
 #include "ui/screens/NotificationScreen.h"
 
@@ -31,6 +33,7 @@ using Tarnwell::Game::UI::AdditionalInformationAlert;
 using Tarnwell::Game::UI::ProItemController;
 using Tarnwell::Game::UI::ProRewardsScreen;
 using Tarnwell::Game::UI::ProRewardsType;
+using Tarnwell::Game::UI::SubscriptionContainer;
 using ZazeZode::Game::CurrencyKeys;
 
 class ProSubscriptionRunTest : public ::testing::Test {
@@ -40,22 +43,25 @@ protected:
         subscription_ = game_.Resolve<Tarnwell::Game::Economy::SubscriptionManager>();
         wallet_ = game_.Resolve<ZazeZode::Core::ICurrencyManager>();
     }
-    // The card on the current screen, as the store's Pro block places it.
+    // The card in the store's Pro section, the store opened from the bottom bar.
     ProItemController& PlaceCard() {
-        auto assets = game_.Resolve<Platform::AssetManager>();
-        Platform::AssetHandle<Platform::Prefab> handle =
-            assets->LoadAsync<Platform::Prefab>("prefabs/store/ProItemCard");
-        Platform::Task<std::shared_ptr<Platform::Prefab>> load = handle.Wait();
-        EXPECT_TRUE(game_.StepUntil([&] { return load.IsCompleted(); }));
-        auto* screen = game_.Current<ZazeZode::UI::BaseScreen>();
-        Platform::InstantiateParams params;
-        params.parent = &screen->GetNode();
-        params.resolver = game_.Resolve<Platform::IObjectResolver>().get();
-        auto& card = *load.Result()->Instantiate(params).GetComponent<ProItemController>();
-        card.GetNode().GetRectTransform()->SetAnchoredPosition({0, -260});
-        EXPECT_TRUE(card.Init(game_.Resolve<ZazeZode::Game::StoreConfig>()->SubscriptionItem));
+        EXPECT_TRUE(
+            game_.StepUntil([&] { return game_.Current<ZazeZode::UI::BaseScreen>() != nullptr; }));
+        Platform::Node* button =
+            game_.Current<ZazeZode::UI::BaseScreen>()->View().Find("BottomBar/Store");
+        EXPECT_NE(button, nullptr);
+        if (button != nullptr) game_.Tap(*button);
+        Tarnwell::Game::UI::StoreScreen* store = nullptr;
+        EXPECT_TRUE(game_.StepUntil([&] {
+            store = game_.Current<Tarnwell::Game::UI::StoreScreen>();
+            return store != nullptr && store->IsShowed();
+        }));
         game_.Frames(5);
-        return card;
+        auto* section = store->View().GetComponentInChildren<SubscriptionContainer>();
+        EXPECT_NE(section, nullptr);
+        card_ = section->proItem.Get();
+        EXPECT_NE(card_->Data(), nullptr) << "started by the store's show";
+        return *card_;
     }
     static bool Shown(ProItemController& card, const std::string& path) {
         return card.GetNode().Find(path)->ActiveSelf();
@@ -69,11 +75,26 @@ protected:
         return shown;
     }
     double Gold() const { return wallet_->GetAmount(CurrencyKeys::Gold); }
+    int Flights() const {
+        return Tarnwell::Game::Board::DropItemsCreator::FindLoaded(
+                   *game_.Resolve<Platform::IObjectResolver>())
+            ->Bursts();
+    }
+    // The currencies among the subscription's immediate or daily rewards.
+    int CurrencyCount(bool daily) {
+        const auto& data = *card_->Data();
+        int count = 0;
+        for (const auto& reward : daily ? data.DailyRewards : data.Rewards) {
+            if (dynamic_cast<const ZazeZode::Game::Currency*>(reward.get()) != nullptr) ++count;
+        }
+        return count;
+    }
 
     TestSupport::TempDir data_;
     HeadlessGame game_{data_.Path()};
     std::shared_ptr<Tarnwell::Game::Economy::SubscriptionManager> subscription_;
     std::shared_ptr<ZazeZode::Core::ICurrencyManager> wallet_;
+    ProItemController* card_ = nullptr;
 };
 
 TEST_F(ProSubscriptionRunTest, ThePriceShowsUntilBoughtThenTheImmediateRewardsAreShown) {
@@ -100,8 +121,11 @@ TEST_F(ProSubscriptionRunTest, ThePriceShowsUntilBoughtThenTheImmediateRewardsAr
     game_.Frames(20);
     game_.Shot("pro-rewards-immediate-en", 150);
 
+    const int flown = Flights();
     game_.Tap(*screen->GetNode().Find("Panel/Receive"));
     ASSERT_TRUE(game_.StepUntil([&] { return !screen->IsShowed(); }));
+    EXPECT_TRUE(game_.StepUntil([&] { return Flights() == flown + CurrencyCount(false); }))
+        << "the granted currencies fly once confirmed";
 }
 
 TEST_F(ProSubscriptionRunTest, EachDayTheDailyRewardsAreCollectedOnceHoweverOftenConfirmed) {
@@ -116,11 +140,16 @@ TEST_F(ProSubscriptionRunTest, EachDayTheDailyRewardsAreCollectedOnceHoweverOfte
     EXPECT_FALSE(Shown(card, "Buy"));
 
     const double gold = Gold();
+    const int flown = Flights();
     game_.Tap(*card.GetNode().Find("Collect"));
     ProRewardsScreen* screen = Rewards();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->Params()->ProRewardsType, ProRewardsType::Daily);
     EXPECT_EQ(Gold(), gold) << "taken only when confirmed";
+    const int daily = CurrencyCount(true);
+    ASSERT_GT(daily, 0);
+    EXPECT_TRUE(game_.StepUntil([&] { return Flights() == flown + daily; }))
+        << "the daily currencies fly as the page opens";
     game_.Frames(20);
     game_.Shot("pro-rewards-daily-en", 150);
 
@@ -131,6 +160,7 @@ TEST_F(ProSubscriptionRunTest, EachDayTheDailyRewardsAreCollectedOnceHoweverOfte
     ASSERT_TRUE(game_.StepUntil([&] { return !screen->IsShowed(); }));
     game_.Frames(10);
     EXPECT_EQ(Gold(), gold + 200);
+    EXPECT_EQ(Flights(), flown + 2 * daily) << "and once more for the one take";
     EXPECT_TRUE(subscription_->State().DailyRewardReceived());
     EXPECT_TRUE(Shown(card, "Purchased"));
     EXPECT_FALSE(Shown(card, "Collect"));

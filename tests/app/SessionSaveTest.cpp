@@ -8,7 +8,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -90,14 +89,7 @@ public:
         run_.emplace(settings, std::make_unique<TestSupport::NullRenderBackend>(540, 960));
     }
 
-    // Steps until done() holds; requests to the local server take wall-clock time.
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            if (!run_->Host().Step()) break;
-        }
-        return done();
-    }
+    bool StepUntil(const std::function<bool()>& done) { return run_->StepUntil(done); }
     void Steps(int count) {
         for (int i = 0; i < count && run_->Host().Step(); ++i) {
         }

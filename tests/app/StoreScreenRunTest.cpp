@@ -15,6 +15,7 @@
 #include "core/contracts/localization/ILocalizationManager.h"
 #include "game/board/model/items/ItemsFactory.h"
 #include "game/board/model/slots/SlotsManager.h"
+#include "game/board/scene/drops/DropItemsCreator.h"
 #include "game/data/keys/CurrencyKeys.h"
 #include "game/data/keys/OpenConditionKeys.h"
 #include "game/data/rewards/ChestReward.h"
@@ -27,6 +28,7 @@
 #include "game/economy/store/StoreManager.h"
 #include "game/economy/store/StoreState.h"
 #include "game/ui/chest/ChestScreen.h"
+#include "game/ui/prices/ProButton.h"
 #include "game/ui/store/BoostsContainer.h"
 #include "game/ui/store/ChestsContainer.h"
 #include "game/ui/store/DailyItemsContainer.h"
@@ -324,10 +326,15 @@ TEST_F(StoreScreenRunTest, RealMoneyPacksAndBoostsAreBoughtThroughTheTestStore) 
               std::string::npos);
     EXPECT_FALSE(Child(*pack, "Buy/Price").GetComponent<Platform::TextLabel>()->Text().empty());
     const double before = Amount(gems->CurrencyKey);
+    auto flights = Tarnwell::Game::Board::DropItemsCreator::FindLoaded(
+        *game_.Resolve<Platform::IObjectResolver>());
+    const int flown = flights->Bursts();
     TapInList(*store, Child(*pack, "Buy"));
     ASSERT_TRUE(game_.StepUntil([&] { return pack->ConfirmedPurchases() == 1; }));
     EXPECT_DOUBLE_EQ(Amount(gems->CurrencyKey), before + gems->Amount);
     EXPECT_EQ(other->ConfirmedPurchases(), 0) << "another product's card heard nothing";
+    EXPECT_TRUE(game_.StepUntil([&] { return flights->Bursts() == flown + 1; }))
+        << "the pack's gems fly to their counter";
 
     auto& boosts = Container<Tarnwell::Game::UI::BoostsContainer>(*store, "BoostsSection");
     ASSERT_FALSE(boosts.Items().empty());
@@ -335,8 +342,17 @@ TEST_F(StoreScreenRunTest, RealMoneyPacksAndBoostsAreBoughtThroughTheTestStore) 
     EXPECT_FALSE(boost->IsPurchased());
     EXPECT_TRUE(Child(*boost, "Buy").ActiveSelf());
     EXPECT_FALSE(Child(*boost, "Purchased").ActiveSelf());
+    const int beforeBoost = flights->Bursts();
+    int extraCurrencies = 0;
+    for (const auto& reward : boost->Data()->Rewards()) {
+        if (dynamic_cast<const ZazeZode::Game::Currency*>(reward.get()) != nullptr)
+            ++extraCurrencies;
+    }
     TapInList(*store, Child(*boost, "Buy"));
     ASSERT_TRUE(game_.StepUntil([&] { return boost->IsPurchased(); }));
+    game_.Frames(5);
+    EXPECT_EQ(flights->Bursts(), beforeBoost + extraCurrencies)
+        << "only the boost's extra currencies fly";
     game_.Frames(2);
     EXPECT_FALSE(Child(*boost, "Buy").ActiveSelf());
     EXPECT_TRUE(Child(*boost, "Purchased").ActiveSelf());
@@ -379,6 +395,14 @@ TEST_F(StoreScreenRunTest, TheTabsFollowTheScrollAndEachTabScrollsToItsSection) 
     EXPECT_TRUE(Find(*store, "Safe/Tabs/Real/Label").ActiveSelf());
     EXPECT_FALSE(Find(*store, "Safe/Tabs/Pro/Label").ActiveSelf());
     EXPECT_THROW(tabs.ScrollTo(static_cast<StoreContainerType>(7), 1), std::out_of_range);
+
+    // A card's subscription button, pressed without the subscription, leads to the Pro card.
+    auto* pro = store->View().GetComponentInChildren<Tarnwell::Game::UI::ProButton>(true);
+    ASSERT_NE(pro, nullptr);
+    pro->OnClickButton();
+    ASSERT_TRUE(game_.StepUntil([&] { return tabs.Target() == StoreContainerType::Pro; }));
+    game_.Frames(5);
+    EXPECT_NEAR(content.AnchoredPosition().y, 0.0F, 1.0F);
 
     game_.Frames(30);
     ShotTabs(*store, "en");

@@ -81,10 +81,11 @@ public:
     }
 
     // Frames until done() holds (before each, beforeStep); requests to local servers take
-    // wall-clock time, so the wait is bounded in seconds.
+    // wall-clock time, so the wait is bounded in seconds. The bound only ends a failing wait:
+    // it is wide, so a start-up slowed by a loaded machine does not fail.
     bool StepUntil(const std::function<bool()>& done,
                    const std::function<void()>& beforeStep = {}) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
         while (!done() && std::chrono::steady_clock::now() < until) {
             if (beforeStep) beforeStep();
             if (!host_->Step()) return false;

@@ -18,6 +18,7 @@
 #include "tutorial/screens/TutorialCloseScreenTask.h"
 #include "tutorial/screens/TutorialCurrentScreenCondition.h"
 #include "tutorial/screens/TutorialOpenScreenTask.h"
+#include "tutorial/screens/TutorialParams.h"
 #include "tutorial/screens/TutorialScreenActionTask.h"
 #include "tutorial/screens/TutorialWaitCurrentScreenTask.h"
 
@@ -46,6 +47,7 @@ void FrameworkTutorialTypes::Add(TutorialTaskFactory& tasks, TutorialConditionFa
         JsonTypes<Screens::ITutorialArgument>::Register<Screens::BoolClass>();
         JsonTypes<Screens::ITutorialArgument>::Register<Screens::FloatClass>();
         JsonTypes<Screens::ITutorialArgument>::Register<Screens::StringClass>();
+        JsonTypes<Screens::ITutorialArgument>::Register<Screens::TutorialParams>();
     });
 }
 

@@ -12,6 +12,7 @@
 #include "tutorial/engine/TutorialState.h"
 #include "tutorial/engine/TutorialsConfig.h"
 #include "tutorial/module/FrameworkTutorialTypes.h"
+#include "tutorial/module/ITutorialTypesProvider.h"
 
 namespace ZazeZode::Modules::Tutorial {
 
@@ -43,9 +44,17 @@ void TutorialModuleConfig::Register(Platform::ContainerBuilder& builder,
         controllerNode_ = node;
     }
     // Once the container is built and its instances injected; the scene owns the object.
-    builder.RegisterBuildCallback([controller = controller_](Platform::IObjectResolver& resolver) {
-        if (TutorialController* built = controller.Get()) built->Inject(resolver);
-    });
+    builder.RegisterBuildCallback(
+        [self = weak_from_this(), controller = controller_](Platform::IObjectResolver& resolver) {
+            if (std::shared_ptr<TutorialModuleConfig> module = self.lock()) {
+                for (const std::shared_ptr<ITutorialTypesProvider>& provider :
+                     resolver.ResolveAll<ITutorialTypesProvider>()) {
+                    provider->AddTypes(*module->taskFactory_, *module->conditionFactory_,
+                                       *module->actionRegistry_);
+                }
+            }
+            if (TutorialController* built = controller.Get()) built->Inject(resolver);
+        });
 }
 
 }  // namespace ZazeZode::Modules::Tutorial

@@ -14,14 +14,14 @@
 namespace ZazeZode::Modules::Tutorial {
 
 // The tutorial module. It owns the three registries for the application's lifetime, made with
-// the framework's own tasks and conditions; the game adds its own to them before the
-// container is built. Register adds this config, TutorialsConfig and TutorialPersonsConfig
-// (filled from the design data), TutorialState (saved), TutorialManager (as ITutorialManager
-// and a manager), the registries, and the controller on a new "[TUTORIAL]" object, which is
-// injected once the container is built. The program sets BehaviourNode, an object of the
-// persistent scene: "[TUTORIAL]" becomes a root of that scene, so scene loads keep it;
-// without one the module keeps the object (ControllerNode). Made with make_shared: it
-// registers itself.
+// the framework's own tasks and conditions; the game adds its own to them through its
+// ITutorialTypesProvider types once the container is built. Register adds this config,
+// TutorialsConfig and TutorialPersonsConfig (filled from the design data), TutorialState (saved),
+// TutorialManager (as ITutorialManager and a manager), the registries, and the controller on a new
+// "[TUTORIAL]" object, which is injected once the container is built. The program sets
+// BehaviourNode, an object of the persistent scene: "[TUTORIAL]" becomes a root of that scene, so
+// scene loads keep it; without one the module keeps the object (ControllerNode). Made with
+// make_shared: it registers itself.
 class TutorialModuleConfig final : public Core::BaseTutorialModuleConfig,
                                    public std::enable_shared_from_this<TutorialModuleConfig> {
     BUNKER_TYPE("ZazeZode.Modules.Tutorial", TutorialModuleConfig, "ZazeZode.Modules.Tutorial")

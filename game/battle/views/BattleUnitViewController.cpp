@@ -5,6 +5,7 @@
 #include "game/battle/views/SkeletonLoading.h"
 #include "game/battle/world/components/Health.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/async/WhenAll.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/FieldVisitor.h"
@@ -34,7 +35,7 @@ private:
 void BattleUnitViewController::VisitFields(Platform::FieldVisitor& fields) {
     fields("clips", clips)("skeletonAnimation", skeletonAnimation);
     fields("healthController", healthController);
-    fields("shotPoint", shotPoint)("hitPoint", hitPoint);
+    fields("shotPoint", shotPoint)("hitPoint", hitPoint)("equipmentSlots", equipmentSlots);
 }
 
 void BattleUnitViewController::Inject(Platform::IObjectResolver& resolver) {
@@ -67,6 +68,12 @@ Platform::Task<> BattleUnitViewController::Init(
     }
     PlayAnimation("idle", true, true);
     SetTimeScale();
+    std::vector<Platform::Task<>> dressing;
+    for (const auto& slot : equipmentSlots) {
+        if (UnitsEquipmentSlot* found = slot.Get()) dressing.push_back(found->Init());
+    }
+    Platform::Task<> dressed = Platform::WhenAll(std::move(dressing));
+    co_await std::move(dressed);
 }
 
 void BattleUnitViewController::PlayAnimation(const std::string& name, bool loop, bool isNextIdle) {

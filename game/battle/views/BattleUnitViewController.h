@@ -14,6 +14,7 @@
 #include "game/battle/views/HealthController.h"
 #include "game/battle/views/TimedClip.h"
 #include "game/battle/views/TimedUnitAnimator.h"
+#include "game/battle/views/UnitsEquipmentSlot.h"
 #include "game/battle/world/IBattleUnitView.h"
 #include "game/data/battle/units/ViewComponent.h"
 #include "platform/assets/AssetHandle.h"
@@ -41,6 +42,8 @@ public:
     // Nodes that follow the skeleton's points; none: the view's own place.
     Platform::NodeRef shotPoint;
     Platform::NodeRef hitPoint;
+    // The hero's worn items drawn on the skeleton.
+    std::vector<Platform::ComponentRef<UnitsEquipmentSlot>> equipmentSlots;
 
     void VisitFields(Platform::FieldVisitor& fields) override;
     void Inject(Platform::IObjectResolver& resolver) override;

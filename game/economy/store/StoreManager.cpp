@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/random/RandomUtils.h"
+#include "core/contracts/save/ISaveManager.h"
 #include "game/data/keys/CurrencyKeys.h"
 #include "game/data/offers/OfferShopItemData.h"
 #include "game/data/rewards/Currency.h"
@@ -231,7 +232,13 @@ Platform::Task<> StoreManager::ApplyNonConsumedItems() {
                 if (state_->IsPreRegisterBonus()) break;
                 // The bonus is announced once it was granted.
                 Platform::Task<bool> delivery = Deliver(item);
-                if (co_await std::move(delivery)) isNeedShowPreRegister_ = true;
+                if (!co_await std::move(delivery)) continue;
+                isNeedShowPreRegister_ = true;
+                // The store keeps listing the purchase, so the mark reaches the disk at once:
+                // a run ended before the next save would grant the bonus again.
+                if (auto saves = resolver_.ResolveOptional<ZazeZode::Core::ISaveManager>()) {
+                    saves->Save();
+                }
             }
         }
     }

@@ -23,6 +23,21 @@ int CurrencyDropItemCreator::SpawnCount(double amount) {
     return std::clamp(static_cast<int>(amount), minSpawnCount, maxSpawnCount);
 }
 
+int CurrencyDropItemCreator::FlyCurrencies(
+    Board::DropItemsCreator& dropItemsCreator,
+    const std::vector<std::shared_ptr<ZazeZode::Adapters::Modules::Economy::IReward>>& rewards,
+    Platform::Vector3 from) {
+    int flights = 0;
+    for (const auto& reward : rewards) {
+        auto currency = std::dynamic_pointer_cast<const ZazeZode::Game::Currency>(reward);
+        if (!currency) continue;
+        dropItemsCreator.CreateDropItem(
+            std::make_shared<CurrencyDropItemCreator>(std::move(currency), from, false));
+        ++flights;
+    }
+    return flights;
+}
+
 bool CurrencyDropItemCreator::IsAvailable() const {
     return currency_ && currency_->CurrencyKey.HasValue() &&
            !currency_->CurrencyKey.ToString().empty();

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "game/board/scene/drops/BaseDropItemCreator.h"
 #include "game/data/rewards/Currency.h"
 #include "platform/engine/ComponentRef.h"
+
+namespace Tarnwell::Game::Board {
+class DropItemsCreator;
+}
 
 namespace Tarnwell::Game::UI {
 
@@ -24,6 +29,12 @@ public:
         : BaseDropItemCreator(spawnPosition, spawnInWorld), currency_(std::move(currency)) {}
 
     static int SpawnCount(double amount);
+    // Flies every currency among the rewards from a point of the canvas, not awaited; other
+    // kinds fly nothing. Gives how many flights started.
+    static int FlyCurrencies(
+        Board::DropItemsCreator& dropItemsCreator,
+        const std::vector<std::shared_ptr<ZazeZode::Adapters::Modules::Economy::IReward>>& rewards,
+        Platform::Vector3 from);
 
     bool IsAvailable() const override;
     Platform::Task<std::shared_ptr<ZazeZode::Modules::DropItems::IDropItemData>> CreateDropItems()

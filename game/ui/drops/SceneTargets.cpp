@@ -2,6 +2,7 @@
 
 #include "game/board/scene/field/MainFieldController.h"
 #include "platform/di/IObjectResolver.h"
+#include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
 
 namespace Tarnwell::Game::UI {
@@ -10,9 +11,12 @@ namespace {
 
 template <class T>
 T* FindKept(Platform::IObjectResolver& resolver, Platform::ComponentRef<T>& kept) {
-    if (T* alive = kept.Get()) return alive;
+    // A hidden screen's counter (the main screen under the store) gives way to a shown one.
+    T* alive = kept.Get();
+    if (alive != nullptr && alive->GetNode().ActiveInHierarchy()) return alive;
     auto scenes = resolver.ResolveOptional<Platform::SceneManager>();
     T* found = scenes ? scenes->FindFirstOfType<T>() : nullptr;
+    if (found == nullptr) return alive;
     kept = Platform::ComponentRef<T>(found);
     return found;
 }

@@ -14,7 +14,7 @@ class IObjectResolver;
 namespace Tarnwell::Game::UI {
 
 // Where granted icons land: the first currency container, energy panel and bunker score
-// anchor of the loaded scenes, each kept and searched again only once the kept one is gone.
+// anchor of the loaded scenes, each kept and searched again once the kept one is gone or hidden.
 // One for the run, shared by every creator.
 class SceneTargets {
 public:

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "common/format/AmountUtils.h"
+#include "game/board/scene/drops/DropItemsCreator.h"
 #include "game/data/keys/EnergyKeys.h"
 #include "game/data/merge/components/DescriptionComponent.h"
+#include "game/ui/drops/EnergyDropItemCreator.h"
 #include "platform/async/Forget.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Transform.h"
 #include "ui/localization/LocalizationUtils.h"
 
 namespace Tarnwell::Game::UI {
@@ -47,6 +50,7 @@ void EnergyRestoreScreen::Inject(Platform::IObjectResolver& resolver) {
     energyManager_ = resolver.Resolve<Economy::EnergyManager>();
     restorationManager_ = resolver.Resolve<Economy::EnergyAdsRestorationManager>();
     restoreConfig_ = resolver.Resolve<ZazeZode::Game::RestoreEnergyConfig>();
+    resolver_ = resolver.weak_from_this();
     energyConfig_ = resolver.Resolve<ZazeZode::Game::EnergyConfig>();
     tweens_ = resolver.ResolveOptional<Platform::TweenManager>();
 }
@@ -173,6 +177,13 @@ void EnergyRestoreScreen::Refill() {
     const int maxPool = energyManager_->CalculateMaxPool(key);
     energyManager_->AddEnergy(key, maxPool - amount, std::nullopt, true, false);
     refilled_ = true;
+    std::shared_ptr<Platform::IObjectResolver> resolver = resolver_.lock();
+    if (auto flights = resolver ? Board::DropItemsCreator::FindLoaded(*resolver) : nullptr) {
+        const Platform::Component* from = energyIcon.Get();
+        if (from == nullptr) from = this;
+        flights->CreateDropItem(std::make_shared<EnergyDropItemCreator>(
+            key, 0, from->GetTransform().Position(), false));
+    }
     Platform::Forget(CloseCurrentScreen(false));
 }
 

@@ -76,6 +76,7 @@ private:
     std::shared_ptr<Economy::EnergyManager> energyManager_;
     std::shared_ptr<Economy::EnergyAdsRestorationManager> restorationManager_;
     std::shared_ptr<const ZazeZode::Game::RestoreEnergyConfig> restoreConfig_;
+    std::weak_ptr<Platform::IObjectResolver> resolver_;
     std::shared_ptr<const ZazeZode::Game::EnergyConfig> energyConfig_;
     std::shared_ptr<Platform::TweenManager> tweens_;
     float startEnergyAmount_ = 0.0F;

@@ -3,33 +3,44 @@
 #include <memory>
 #include <string>
 
-#include "game/board/model/items/IItemStorageService.h"
-#include "game/board/model/merge/MergeManager.h"
-#include "game/data/chains/ItemChainsConfig.h"
 #include "game/data/feats/BaseFeatData.h"
-#include "game/data/feats/ItemFeatData.h"
-#include "game/data/keys/UpgradeKey.h"
-#include "game/data/upgrades/UpgradesConfig.h"
 #include "platform/di/IObjectResolver.h"
+#include "platform/types/TypeName.h"
+
+namespace ZazeZode::Game {
+class ItemChainsConfig;
+class ItemFeatData;
+class UpgradesConfig;
+}  // namespace ZazeZode::Game
+
+namespace Tarnwell::Game::Board {
+class IItemStorageService;
+class MergeManager;
+}  // namespace Tarnwell::Game::Board
 
 namespace Tarnwell::Game::UI {
 
-// The text of a feat as the quest rows show it: its title with what it asks for, an item's
-// grade as a suffix where it matters.
-class FeatDescriptionUtils {
+// The text that names a quest: its title term followed by what it asks for (an item with its
+// grade, a chain, anything, an upgrade's name, a level). One service of the container, so the
+// quests strip and the quests screen word a quest alike.
+class FeatDescriptionUtils final {
+    BUNKER_TYPE("Tarnwell.Game.UI", FeatDescriptionUtils, "Tarnwell.Game")
+
 public:
     static constexpr const char* anythingLocalize = "Quests/ANYTHING";
     static constexpr const char* containerLocalize = "Quests/CONTAINER";
     static constexpr const char* levelLocalize = "AFTER_LVL";
 
+    // The item registry, merge manager, upgrades and chains configs.
     explicit FeatDescriptionUtils(Platform::IObjectResolver& resolver);
 
-    // The empty text without data or for a kind that has none.
-    std::string GetFeatDescription(const ZazeZode::Game::BaseFeatData* data) const;
+    // Empty for no data and for a kind without text.
+    std::string GetFeatDescription(const ZazeZode::Game::BaseFeatData* feat) const;
 
 private:
-    std::string GetItemFeatDescription(const ZazeZode::Game::ItemFeatData& data) const;
-    std::string UpgradeName(const ZazeZode::Game::UpgradeKey& key) const;
+    std::string GetItemFeatDescription(const ZazeZode::Game::ItemFeatData& feat) const;
+    // The localised name of the upgrade with that key text; empty when it has none.
+    std::string UpgradeName(const std::string& key) const;
 
     std::shared_ptr<Board::IItemStorageService> itemStorageService_;
     std::shared_ptr<Board::MergeManager> mergeManager_;

@@ -27,7 +27,7 @@ void FeatItemController::Inject(Platform::IObjectResolver& resolver) {
     featsConfig_ = resolver.ResolveOptional<ZazeZode::Game::FeatsMilestoneConfig>();
     mergeConfig_ = resolver.ResolveOptional<ZazeZode::Game::MergeConfig>();
     chainsConfig_ = resolver.ResolveOptional<ZazeZode::Game::ItemChainsConfig>();
-    descriptions_ = std::make_unique<FeatDescriptionUtils>(resolver);
+    descriptions_ = resolver.ResolveOptional<FeatDescriptionUtils>();
 }
 
 const Economy::FeatMilestoneSaveData* FeatItemController::Feat() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/chains/ItemChainsConfig.h"
 #include "game/data/feats/FeatMilestoneData.h"
 #include "game/data/feats/FeatsMilestoneConfig.h"
 #include "game/data/merge/MergeConfig.h"
@@ -68,7 +69,7 @@ private:
     std::shared_ptr<const ZazeZode::Game::FeatsMilestoneConfig> featsConfig_;
     std::shared_ptr<const ZazeZode::Game::MergeConfig> mergeConfig_;
     std::shared_ptr<const ZazeZode::Game::ItemChainsConfig> chainsConfig_;
-    std::unique_ptr<FeatDescriptionUtils> descriptions_;
+    std::shared_ptr<FeatDescriptionUtils> descriptions_;
     std::string featId_;
     const ZazeZode::Game::FeatMilestoneData* data_ = nullptr;
     float targetCount_ = 1.0F;

@@ -2,6 +2,7 @@
 
 #include "game/data/keys/GameOrderKeys.h"
 #include "game/data/keys/ScreenKeys.h"
+#include "game/ui/feats/FeatDescriptionUtils.h"
 #include "game/ui/feats/FeatItemController.h"
 #include "game/ui/feats/FeatsContainer.h"
 #include "game/ui/feats/FeatsMilestoneScreen.h"
@@ -21,6 +22,7 @@ void FeatsUIRegistration::Register(ZazeZode::Core::Registry& registry) {
                     "prefabs/screens/FeatsScreen");
     registry.Screen(ScreenKeys::AlertOrder::MilestoneTierComplete, "MilestoneTierComplete",
                     GameOrderKeys::AlertOrder, "prefabs/screens/MilestoneTierCompleteScreen");
+    registry.Type<FeatDescriptionUtils>();
 }
 
 }  // namespace Tarnwell::Game::UI

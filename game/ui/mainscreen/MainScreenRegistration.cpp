@@ -4,7 +4,6 @@
 #include "game/data/keys/ScreenKeys.h"
 #include "game/ui/mainscreen/BunkerProgressController.h"
 #include "game/ui/mainscreen/CompletedQuestController.h"
-#include "game/ui/mainscreen/FeatDescriptionUtils.h"
 #include "game/ui/mainscreen/FeatMilestoneViewUtils.h"
 #include "game/ui/mainscreen/HudPartSlot.h"
 #include "game/ui/mainscreen/MainInfoController.h"
@@ -32,7 +31,7 @@ void MainScreenRegistration::Register(ZazeZode::Core::Registry& registry) {
         .Component<MainScreen>();
     registry.Screen(ZazeZode::Game::ScreenKeys::MainOrder::Main, "Main",
                     ZazeZode::Game::GameOrderKeys::MainOrder, "prefabs/screens/MainScreen");
-    registry.Type<Feats::FeatDescriptionUtils>().Type<Feats::FeatMilestoneViewUtils>();
+    registry.Type<Feats::FeatMilestoneViewUtils>();
 }
 
 }  // namespace Tarnwell::Game::UI::Main

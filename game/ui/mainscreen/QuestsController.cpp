@@ -1,6 +1,8 @@
 #include "game/ui/mainscreen/QuestsController.h"
 
+#include "game/board/scene/hints/PointerHelperController.h"
 #include "game/data/keys/ScreenKeys.h"
+#include "game/ui/mainscreen/BoardSceneServices.h"
 #include "platform/async/Forget.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Node.h"
@@ -34,13 +36,17 @@ void QuestsController::Inject(Platform::IObjectResolver& resolver) {
     questsManager_ = resolver.ResolveOptional<Economy::FeatsMilestoneManager>();
     checkService_ = resolver.ResolveOptional<Economy::FeatsMilestoneCheckerService>();
     screenSystem_ = resolver.ResolveOptional<ZazeZode::Core::IScreenSystem>();
-    pointerHelperController_ = resolver.ResolveOptional<IPointerHelperController>();
+    resolver_ = &resolver;
 }
 
 Platform::Task<> QuestsController::Init() {
     ownSubscriptions_.Clear();
     InitQuests();
-    if (pointerHelperController_) pointerHelperController_->SetQuestController(this);
+    // The game scene's hand is looked up at the first show: the view may be made before it.
+    if (!pointerHelperController_ && resolver_ != nullptr) {
+        pointerHelperController_ = ResolveFromScenes<Board::PointerHelperController>(*resolver_);
+    }
+    if (pointerHelperController_) pointerHelperController_->SetQuestController(&GetNode());
     Platform::CompositeDisposable& disp =
         screenDisposables_ ? screenDisposables_->Disp() : ownSubscriptions_;
     if (ZazeZode::UI::UIButton* button = nextButton.Get()) {

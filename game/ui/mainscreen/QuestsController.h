@@ -10,7 +10,6 @@
 #include "game/economy/feats/FeatsMilestoneManager.h"
 #include "game/ui/mainscreen/CompletedQuestController.h"
 #include "game/ui/mainscreen/ShowedQuestController.h"
-#include "game/ui/mainscreen/neighbours/QuestHintSeam.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/NodeRef.h"
@@ -18,6 +17,10 @@
 #include "platform/types/TypeName.h"
 #include "ui/screens/ScreenDisposables.h"
 #include "ui/widgets/UIButton.h"
+
+namespace Tarnwell::Game::Board {
+class PointerHelperController;
+}
 
 namespace Tarnwell::Game::UI::Main {
 
@@ -60,7 +63,9 @@ private:
     std::shared_ptr<Economy::FeatsMilestoneManager> questsManager_;
     std::shared_ptr<Economy::FeatsMilestoneCheckerService> checkService_;
     std::shared_ptr<ZazeZode::Core::IScreenSystem> screenSystem_;
-    std::shared_ptr<IPointerHelperController> pointerHelperController_;
+    // The board's idle hand, which points at this strip while a finished quest waits.
+    std::shared_ptr<Board::PointerHelperController> pointerHelperController_;
+    Platform::IObjectResolver* resolver_ = nullptr;
     int currentIndex_ = 0;
     std::vector<Economy::FeatMilestoneSaveData> questsInProgress_;
     // Outside a screen the subscriptions last until the next start.

@@ -16,7 +16,7 @@ void OffersContainer::VisitFields(Platform::FieldVisitor& fields) {
 }
 
 void OffersContainer::Inject(Platform::IObjectResolver& resolver) {
-    resolver_ = resolver.weak_from_this();
+    BaseItemsContainer::Inject(resolver);
     offersManager_ = resolver.Resolve<Economy::OffersManager>();
     offersViewConfig_ = resolver.Resolve<ZazeZode::Game::OffersViewConfig>();
     assets_ = resolver.Resolve<Platform::AssetManager>();
@@ -53,7 +53,7 @@ Platform::Task<> OffersContainer::Init() {
             [&id](const OfferController* view) { return view->OfferId().ToString() == id; });
         if (shown) continue;
         const ZazeZode::Game::OfferViewData* row = offersViewConfig_->Get(id);
-        std::shared_ptr<Platform::IObjectResolver> resolver = resolver_.lock();
+        std::shared_ptr<Platform::IObjectResolver> resolver = Resolver();
         if (row == nullptr || parent == nullptr || !resolver) continue;
         Platform::Task<Platform::Node*> load =
             OfferViewLoader::Create(*assets_, row->OfferController, *parent, *resolver);

@@ -1,7 +1,10 @@
 #include "game/ui/prices/ProButton.h"
 
 #include "common/format/DateUtils.h"
+#include "game/ui/prices/IProSectionScroller.h"
 #include "platform/di/IObjectResolver.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Scene.h"
 #include "ui/localization/LocalizationUtils.h"
 
 namespace Tarnwell::Game::UI {
@@ -73,8 +76,12 @@ void ProButton::Update(const Platform::FrameTime& /*time*/) {
 
 void ProButton::OnClickButton() {
     if (!subscriptionState_->IsHaveSubscription()) {
-        // The store's tab container scrolls to its subscription section; until the store
-        // screen exists there is nothing on screen to scroll.
+        // The store on screen shows where the subscription is sold.
+        IProSectionScroller* store = GetComponentInParent<IProSectionScroller>();
+        if (store == nullptr && GetNode().GetScene() != nullptr) {
+            store = GetNode().GetScene()->FindFirstOfType<IProSectionScroller>();
+        }
+        if (store != nullptr) store->ScrollToPro(1.0F);
         return;
     }
     if (subscriptionState_->ProChestReceived()) return;

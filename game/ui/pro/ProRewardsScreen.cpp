@@ -1,9 +1,12 @@
 #include "game/ui/pro/ProRewardsScreen.h"
 
+#include "game/board/scene/drops/DropItemsCreator.h"
+#include "game/ui/drops/CurrencyDropItemCreator.h"
 #include "platform/async/Forget.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Transform.h"
 #include "ui/localization/LocalizationUtils.h"
 
 namespace Tarnwell::Game::UI {
@@ -56,6 +59,7 @@ void ProRewardsScreen::ShowRewards() {
             ShowImmediateRewards();
             break;
         case ProRewardsType::Daily:
+            DropItems(data_->DailyRewards);
             ShowDailyReward();
             break;
         case ProRewardsType::All:
@@ -114,7 +118,11 @@ Platform::Task<> ProRewardsScreen::OnClick() {
     const ProRewardsType type = Params() ? Params()->ProRewardsType : ProRewardsType::None;
     switch (type) {
         case ProRewardsType::None:
+            Close();
+            break;
         case ProRewardsType::Immediate:
+            // Granted with the purchase: only the flights are left.
+            if (data_) DropItems(data_->Rewards);
             Close();
             break;
         case ProRewardsType::Daily: {
@@ -124,17 +132,33 @@ Platform::Task<> ProRewardsScreen::OnClick() {
             const ZazeZode::Common::Utils::AsyncResult<> taken = co_await std::move(take);
             taking_ = false;
             // A failed take leaves the screen open, so the player may try again.
-            if (taken.Success()) Close();
+            if (taken.Success()) {
+                if (data_) DropItems(data_->DailyRewards);
+                Close();
+            }
             break;
         }
         case ProRewardsType::All:
-            if (showCount_ < 2) {
+            if (!data_) {
+                Close();
+            } else if (showCount_ < 2) {
+                DropItems(data_->Rewards);
                 ShowRewards();
             } else {
+                DropItems(data_->DailyRewards);
                 Close();
             }
             break;
     }
+}
+
+void ProRewardsScreen::DropItems(
+    const std::vector<std::shared_ptr<ZazeZode::Adapters::Modules::Economy::IReward>>& rewards) {
+    Platform::Node* from = immediateRewardsParent.Get();
+    std::shared_ptr<Platform::IObjectResolver> resolver = resolver_.lock();
+    auto flights = resolver ? Board::DropItemsCreator::FindLoaded(*resolver) : nullptr;
+    if (!flights || from == nullptr) return;
+    CurrencyDropItemCreator::FlyCurrencies(*flights, rewards, from->GetTransform().Position());
 }
 
 void ProRewardsScreen::Close() {

@@ -50,6 +50,9 @@ private:
     void ShowDailyReward();
     Platform::Task<> OnClick();
     void Close();
+    // The currencies among the rewards fly from the rewards' place to their counters.
+    void DropItems(
+        const std::vector<std::shared_ptr<ZazeZode::Adapters::Modules::Economy::IReward>>& rewards);
 
     std::shared_ptr<Economy::SubscriptionManager> subscriptionManager_;
     std::weak_ptr<Platform::IObjectResolver> resolver_;

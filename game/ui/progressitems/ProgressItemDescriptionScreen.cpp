@@ -10,6 +10,8 @@
 #include "platform/async/Forget.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Transform.h"
+#include "platform/tween/TweenManager.h"
 #include "ui/localization/LocalizationUtils.h"
 
 namespace Tarnwell::Game::UI {
@@ -22,7 +24,8 @@ void ProgressItemDescriptionScreen::VisitFields(Platform::FieldVisitor& fields) 
     fields("itemController", itemController)("itemName", itemName)("itemDesc", itemDesc);
     fields("healthText", healthText)("healthContainer", healthContainer);
     fields("rewardController", rewardController)("description", description);
-    fields("descriptionLocalize", descriptionLocalize);
+    fields("descriptionLocalize", descriptionLocalize)("feedItem", feedItem);
+    fields("content", content)("animationDuration", animationDuration);
 }
 
 void ProgressItemDescriptionScreen::Inject(Platform::IObjectResolver& resolver) {
@@ -30,6 +33,7 @@ void ProgressItemDescriptionScreen::Inject(Platform::IObjectResolver& resolver) 
     itemStorageService_ = resolver.ResolveOptional<Board::IItemStorageService>();
     progressItemsManager_ = resolver.ResolveOptional<Board::ProgressItemsManager>();
     progressItemsConfig_ = resolver.ResolveOptional<ZazeZode::Game::ProgressItemsConfig>();
+    tweens_ = resolver.ResolveOptional<Platform::TweenManager>();
 }
 
 void ProgressItemDescriptionScreen::OnBack() {
@@ -44,7 +48,7 @@ bool ProgressItemDescriptionScreen::Opened() const {
     return false;
 }
 
-Platform::Task<> ProgressItemDescriptionScreen::Show(bool fast) {
+Platform::Task<> ProgressItemDescriptionScreen::Show(bool /*fast*/) {
     const std::string id = Params() ? Params()->Id : std::string();
     const auto* data = progressItemsConfig_ ? progressItemsConfig_->Find(id) : nullptr;
     const auto* row = itemStorageService_ ? itemStorageService_->GetItemData(id) : nullptr;
@@ -62,6 +66,7 @@ Platform::Task<> ProgressItemDescriptionScreen::Show(bool fast) {
     if (Platform::TextLabel* label = itemDesc.Get()) {
         label->SetText(data ? LocalizationUtils::Localize(data->ItemsDescription) : std::string());
     }
+    if (FeedInfoItem* feed = feedItem.Get()) feed->Init(row);
     const auto* health = row ? row->GetComponent<ZazeZode::Game::HealthComponent>() : nullptr;
     if (Platform::Node* node = healthContainer.Get()) node->SetActive(health != nullptr);
     if (Platform::TextLabel* label = healthText.Get()) {
@@ -94,8 +99,30 @@ Platform::Task<> ProgressItemDescriptionScreen::Show(bool fast) {
     if (ZazeZode::UI::UIButton* button = backButton.Get()) {
         SubscribeWhileAlive(button->OnClick(), &ProgressItemDescriptionScreen::OnBack);
     }
-    Platform::Task<> show = BaseScreenOf::Show(fast);
+    Platform::Node* panel = content.Get();
+    if (panel != nullptr) panel->GetTransform().SetLocalScale({0.0F, 0.0F, 0.0F});
+    // The panel grows in after the screen's own show, whatever fast asks.
+    auto keep = shared_from_this();
+    Platform::Task<> show = BaseScreenOf::Show(false);
     co_await std::move(show);
+    panel = content.Get();
+    if (panel == nullptr) co_return;
+    if (!tweens_) {
+        panel->GetTransform().SetLocalScale({1.0F, 1.0F, 1.0F});
+        co_return;
+    }
+    std::shared_ptr<Platform::Tween> grow = tweens_->ScaleTo(
+        panel->GetTransform(), Platform::Vector3{1.0F, 1.0F, 1.0F}, animationDuration);
+    co_await grow->AwaitEnd();
+}
+
+Platform::Task<> ProgressItemDescriptionScreen::Hide(bool fast) {
+    auto keep = shared_from_this();
+    Platform::Task<> hide = BaseScreenOf::Hide(fast);
+    co_await std::move(hide);
+    if (Platform::Node* panel = content.Get()) {
+        panel->GetTransform().SetLocalScale({0.0F, 0.0F, 0.0F});
+    }
 }
 
 }  // namespace Tarnwell::Game::UI

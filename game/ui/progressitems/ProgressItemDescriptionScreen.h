@@ -8,6 +8,7 @@
 #include "game/data/progress/ProgressItemsConfig.h"
 #include "game/ui/main/UIItemViewController.h"
 #include "game/ui/params/ProgressItemInfoParams.h"
+#include "game/ui/progressitems/FeedInfoItem.h"
 #include "game/ui/rewards/RewardController.h"
 #include "platform/canvas/TextLabel.h"
 #include "platform/engine/ComponentRef.h"
@@ -16,6 +17,10 @@
 #include "platform/types/TypeName.h"
 #include "ui/screens/BaseScreenOf.h"
 #include "ui/widgets/UIButton.h"
+
+namespace Platform {
+class TweenManager;
+}
 
 namespace Tarnwell::Game::UI {
 
@@ -35,10 +40,15 @@ public:
     Platform::ComponentRef<RewardController> rewardController;
     Platform::ComponentRef<Platform::TextLabel> description;
     std::string descriptionLocalize;
+    Platform::ComponentRef<FeedInfoItem> feedItem;
+    // The panel that grows in once the screen is shown.
+    Platform::NodeRef content;
+    float animationDuration = 0.15F;
 
     void VisitFields(Platform::FieldVisitor& fields) override;
     void Inject(Platform::IObjectResolver& resolver) override;
     Platform::Task<> Show(bool fast) override;
+    Platform::Task<> Hide(bool fast) override;
 
     bool Opened() const;
 
@@ -48,6 +58,7 @@ private:
     std::shared_ptr<Board::IItemStorageService> itemStorageService_;
     std::shared_ptr<Board::ProgressItemsManager> progressItemsManager_;
     std::shared_ptr<const ZazeZode::Game::ProgressItemsConfig> progressItemsConfig_;
+    std::shared_ptr<Platform::TweenManager> tweens_;
 };
 
 }  // namespace Tarnwell::Game::UI

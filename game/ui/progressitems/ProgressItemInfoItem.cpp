@@ -2,17 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "game/data/chains/ItemChainsConfig.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/data/merge/components/DescriptionComponent.h"
 #include "game/data/merge/components/InteractionRewardComponent.h"
+#include "game/data/merge/components/MergeItemHeadComponent.h"
 #include "game/data/merge/components/MergeItemViewComponent.h"
 #include "game/data/rewards/ItemReward.h"
 #include "game/data/rewards/OpenConditionReward.h"
 #include "game/ui/params/ProgressItemInfoParams.h"
 #include "platform/async/Forget.h"
 #include "platform/di/IObjectResolver.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TweenManager.h"
@@ -29,7 +33,8 @@ void ProgressItemInfoItem::VisitFields(Platform::FieldVisitor& fields) {
     fields("descriptionContainer", descriptionContainer)("lockedColor", lockedColor);
     fields("activeNameColor", activeNameColor)("rewardController", rewardController);
     fields("lvlLocalizeKey", lvlLocalizeKey)("descriptionLocalize", descriptionLocalize);
-    fields("spawnDuration", spawnDuration);
+    fields("spawnDuration", spawnDuration)("headItemTemplate", headItemTemplate);
+    fields("headParent", headParent);
 }
 
 void ProgressItemInfoItem::Inject(Platform::IObjectResolver& resolver) {
@@ -39,6 +44,8 @@ void ProgressItemInfoItem::Inject(Platform::IObjectResolver& resolver) {
     progressionConfig_ = resolver.ResolveOptional<ZazeZode::Game::ProgressionConfig>();
     screenSystem_ = resolver.ResolveOptional<ZazeZode::Core::IScreenSystem>();
     tweens_ = resolver.ResolveOptional<Platform::TweenManager>();
+    itemChainsConfig_ = resolver.ResolveOptional<ZazeZode::Game::ItemChainsConfig>();
+    resolver_ = &resolver;
 }
 
 void ProgressItemInfoItem::PostInstantiate(const ZazeZode::Game::ItemProgressData& data,
@@ -95,6 +102,7 @@ void ProgressItemInfoItem::PostInstantiate(const ZazeZode::Game::ItemProgressDat
                 "{}/{}", static_cast<long long>(std::nearbyint(saved_->PercentsProgress)), max));
         }
         if (Platform::TextLabel* label = itemDesc.Get()) label->SetText(GetDescription());
+        if (data.ItemProgressType == ZazeZode::Game::ItemProgressType::Enemy) CreateHeads();
     } else if (Platform::TextLabel* label = lockedInfoText.Get()) {
         label->SetText(GetLockedDescription());
     }
@@ -142,6 +150,44 @@ Platform::Task<> ProgressItemInfoItem::SpawnAnimation() {
     std::shared_ptr<Platform::Tween> grow =
         tweens_->ScaleTo(GetTransform(), Platform::Vector3{1.0F, 1.0F, 1.0F}, spawnDuration);
     co_await grow->AwaitEnd();
+}
+
+void ProgressItemInfoItem::CreateHeads() {
+    for (HeadItemController* head : heads_) Platform::Destroy(head->GetNode());
+    heads_.clear();
+    HeadItemController* original = headItemTemplate.Get();
+    Platform::Node* parent = headParent.Get();
+    if (data_ == nullptr || original == nullptr || parent == nullptr || !itemChainsConfig_ ||
+        !itemStorageService_) {
+        return;
+    }
+    std::vector<const ZazeZode::Game::ItemChainData*> chains;
+    for (const auto& wanted : data_->ItemsForProgress) {
+        const ZazeZode::Game::ItemChainData* chain =
+            itemChainsConfig_->GetItemChain(wanted.ItemKey);
+        if (chain == nullptr || std::find(chains.begin(), chains.end(), chain) != chains.end()) {
+            continue;
+        }
+        chains.push_back(chain);
+    }
+    for (const ZazeZode::Game::ItemChainData* chain : chains) {
+        for (const auto& key : chain->Keys) {
+            const auto* row = itemStorageService_->GetItemData(key.ToString());
+            const auto* head =
+                row ? row->GetComponent<ZazeZode::Game::MergeItemHeadComponent>() : nullptr;
+            if (head == nullptr) continue;
+            Platform::InstantiateParams params;
+            params.parent = parent;
+            Platform::Node& copy = Platform::Instantiate(original->GetNode(), params);
+            copy.SetActive(true);
+            if (resolver_ != nullptr) Platform::InjectHierarchy(copy, *resolver_);
+            if (auto* view = copy.GetComponent<HeadItemController>()) {
+                view->Init(head->Asset);
+                heads_.push_back(view);
+            }
+            break;
+        }
+    }
 }
 
 void ProgressItemInfoItem::DeactivateView() {

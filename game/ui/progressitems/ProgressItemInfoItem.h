@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/contracts/screens/IScreenSystem.h"
 #include "game/board/model/items/IItemStorageService.h"
@@ -10,6 +11,7 @@
 #include "game/data/progress/ProgressItemsConfig.h"
 #include "game/data/progression/ProgressionConfig.h"
 #include "game/ui/main/UIItemViewController.h"
+#include "game/ui/progressitems/HeadItemController.h"
 #include "game/ui/rewards/RewardController.h"
 #include "platform/canvas/TextLabel.h"
 #include "platform/canvas/controls/Slider.h"
@@ -23,6 +25,9 @@
 
 namespace Platform {
 class TweenManager;
+}
+namespace ZazeZode::Game {
+class ItemChainsConfig;
 }
 
 namespace Tarnwell::Game::UI {
@@ -49,6 +54,9 @@ public:
     std::string lvlLocalizeKey;
     std::string descriptionLocalize;
     float spawnDuration = 0.15F;
+    // An enemy's heads: one per chain of the items it asks for.
+    Platform::ComponentRef<HeadItemController> headItemTemplate;
+    Platform::NodeRef headParent;
 
     void VisitFields(Platform::FieldVisitor& fields) override;
     void Inject(Platform::IObjectResolver& resolver) override;
@@ -60,6 +68,8 @@ public:
     std::string GetLockedDescription() const;
     std::string GetDescription() const;
     void ShowInfoScreen();
+    void CreateHeads();
+    const std::vector<HeadItemController*>& Heads() const { return heads_; }
 
     bool Unlocked() const { return saved_ != nullptr; }
 
@@ -70,6 +80,9 @@ private:
     std::shared_ptr<const ZazeZode::Game::ProgressionConfig> progressionConfig_;
     std::shared_ptr<ZazeZode::Core::IScreenSystem> screenSystem_;
     std::shared_ptr<Platform::TweenManager> tweens_;
+    std::shared_ptr<const ZazeZode::Game::ItemChainsConfig> itemChainsConfig_;
+    Platform::IObjectResolver* resolver_ = nullptr;
+    std::vector<HeadItemController*> heads_;
     const ZazeZode::Game::ItemProgressData* data_ = nullptr;
     const Board::ProgressItemSaveData* saved_ = nullptr;
 };

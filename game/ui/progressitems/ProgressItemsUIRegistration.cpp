@@ -2,6 +2,8 @@
 
 #include "game/data/keys/GameOrderKeys.h"
 #include "game/data/keys/ScreenKeys.h"
+#include "game/ui/progressitems/FeedInfoItem.h"
+#include "game/ui/progressitems/HeadItemController.h"
 #include "game/ui/progressitems/ProgressItemDescriptionScreen.h"
 #include "game/ui/progressitems/ProgressItemInfoItem.h"
 #include "game/ui/progressitems/ProgressItemsInfoScreen.h"
@@ -14,6 +16,8 @@ using ZazeZode::Game::ScreenKeys;
 
 void ProgressItemsUIRegistration::Register(ZazeZode::Core::Registry& registry) {
     registry.Component<ProgressItemsTab>()
+        .Component<HeadItemController>()
+        .Component<FeedInfoItem>()
         .Component<ProgressItemInfoItem>()
         .Component<ProgressItemsInfoScreen>()
         .Component<ProgressItemDescriptionScreen>();

@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include "game/board/scene/drops/DropItemsCreator.h"
+#include "game/ui/drops/CurrencyDropItemCreator.h"
 #include "game/ui/store/StoreItemParams.h"
 #include "platform/async/Forget.h"
 #include "platform/di/IObjectResolver.h"
+#include "platform/engine/Transform.h"
 
 namespace Tarnwell::Game::UI {
 
@@ -54,6 +57,17 @@ void BaseStoreItemController::Init(Params storeItemParams, std::string /*source*
              [this](const std::shared_ptr<ZazeZode::Modules::Purchasing::IPurchaseItem>& item) {
                  OnTakeSuccess(item);
              });
+}
+
+void BaseStoreItemController::FlyCurrencies(
+    const std::vector<ZazeZode::Game::IShopItemData::RewardPtr>& rewards,
+    const Platform::Component* from) const {
+    std::shared_ptr<Platform::IObjectResolver> resolver = Resolver();
+    auto flights = resolver ? Board::DropItemsCreator::FindLoaded(*resolver) : nullptr;
+    if (!flights) return;
+    // A card without the view flies from its own place.
+    const Platform::Component& origin = from != nullptr ? *from : *this;
+    CurrencyDropItemCreator::FlyCurrencies(*flights, rewards, origin.GetTransform().Position());
 }
 
 }  // namespace Tarnwell::Game::UI

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/contracts/economy/IRewardsManager.h"
 #include "core/contracts/screens/IScreenSystem.h"
@@ -71,6 +72,10 @@ protected:
     ZazeZode::Adapters::Modules::Economy::IRewardsManager& GetRewardsManager() const {
         return *rewardsManager_;
     }
+    // The currencies among the rewards fly from the view (the card without one) to their
+    // counters.
+    void FlyCurrencies(const std::vector<ZazeZode::Game::IShopItemData::RewardPtr>& rewards,
+                       const Platform::Component* from) const;
 
 private:
     std::weak_ptr<Platform::IObjectResolver> resolver_;

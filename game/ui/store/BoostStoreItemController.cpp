@@ -69,7 +69,7 @@ void BoostStoreItemController::OnTakeSuccess(
     const std::shared_ptr<ZazeZode::Modules::Purchasing::IPurchaseItem>& purchaseItem) {
     const auto* data = dynamic_cast<const ZazeZode::Game::RealShopItemData*>(Data().get());
     if (data == nullptr || !purchaseItem || purchaseItem->Id() != data->Id()) return;
-    // The extra currencies would fly out from additionalReward here.
+    FlyCurrencies(ExtraRewards(), additionalReward.Get());
     CountConfirmed();
 }
 

@@ -48,8 +48,7 @@ void RealStoreItemController::OnTakeSuccess(
     const auto* data = dynamic_cast<const ZazeZode::Game::RealShopItemData*>(Data().get());
     if (data == nullptr || !purchaseItem || purchaseItem->IapName() != data->IapName()) return;
     if (dynamic_cast<const ZazeZode::Game::Currency*>(data->MainReward().get()) == nullptr) return;
-    // The currency's fly-out from the reward's view would start here; the granted amount shows
-    // on the counters.
+    FlyCurrencies({data->MainReward()}, rewardController.Get());
     CountConfirmed();
 }
 

@@ -7,7 +7,6 @@
 #include "game/ui/store/ChestStoreItemController.h"
 #include "game/ui/store/ChestsContainer.h"
 #include "game/ui/store/DailyItemsContainer.h"
-#include "game/ui/store/ProCardSlot.h"
 #include "game/ui/store/RealItemsContainer.h"
 #include "game/ui/store/RealStoreItemController.h"
 #include "game/ui/store/RocketStoreItemController.h"
@@ -21,6 +20,7 @@
 #include "game/ui/store/StoreScreen.h"
 #include "game/ui/store/StoreTabController.h"
 #include "game/ui/store/StoreTabsContainer.h"
+#include "game/ui/store/SubscriptionContainer.h"
 
 namespace Tarnwell::Game::UI {
 
@@ -41,7 +41,7 @@ void StoreRegistration::Register(ZazeZode::Core::Registry& registry) {
         .Component<RocketsContainer>()
         .Component<SkipAdsContainer>()
         .Component<BoostsContainer>()
-        .Component<ProCardSlot>()
+        .Component<SubscriptionContainer>()
         .Component<StoreLinkButton>()
         .Component<StoreScreen>();
     registry.Screen(ZazeZode::Game::ScreenKeys::MainOrder::Store, "Store",

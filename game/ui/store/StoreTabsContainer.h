@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/contracts/screens/IScreenBehavior.h"
+#include "game/ui/prices/IProSectionScroller.h"
 #include "game/ui/store/StoreContainerType.h"
 #include "game/ui/store/StoreTabController.h"
 #include "platform/canvas/controls/ScrollRect.h"
@@ -18,7 +19,8 @@ namespace Tarnwell::Game::UI {
 // is active; a tab's press scrolls to its section. The four markers are where the sections
 // begin inside the content.
 class StoreTabsContainer final : public Platform::Component,
-                                 public ZazeZode::Core::IScreenBehavior {
+                                 public ZazeZode::Core::IScreenBehavior,
+                                 public IProSectionScroller {
     BUNKER_TYPE("Tarnwell.Game.UI", StoreTabsContainer, "Tarnwell")
 
 public:
@@ -40,6 +42,7 @@ public:
     void ScrollTo(StoreContainerType scrollTarget, float duration);
     // Awaitable form of ScrollTo, ending when the content has arrived.
     Platform::Task<> ScrollToAsync(StoreContainerType scrollTarget, float duration);
+    void ScrollToPro(float duration) override { ScrollTo(StoreContainerType::Pro, duration); }
     void UpdateTabs();
     void SetStates(StoreContainerType scrollTarget);
     // How far the marker lies below the content's top, in content position units, less offset.

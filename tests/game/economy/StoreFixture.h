@@ -1,8 +1,8 @@
 #pragma once
 // The store in its own container over small design data of its own, on a hand-driven loop and
 // clock: the real offers and purchasing managers (the purchasing one over a scripted store
-// adapter), and doubles of the rewards and of feature availability. Grants, offer ends,
-// purchases, receipts and the adapter's confirmations go into one journal, in order.
+// adapter), and doubles of the rewards, the saves and feature availability. Grants, offer
+// ends, purchases, receipts, saves and the adapter's confirmations go into one journal, in order.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "common/random/ScriptedRandomGenerator.h"
 #include "core/composition/Registry.h"
 #include "core/contracts/economy/IRewardsManager.h"
+#include "core/contracts/save/ISaveManager.h"
 #include "game/data/GameDataRegistration.h"
 #include "game/data/keys/CurrencyKeys.h"
 #include "game/data/offers/OffersConfig.h"
@@ -149,6 +150,25 @@ private:
     Platform::Subject<TakeResultList> taken_;
 };
 
+// Writes nothing; journals each save asked for as "save".
+class JournalSaves final : public ZazeZode::Core::ISaveManager {
+public:
+    explicit JournalSaves(StoreJournal& journal) : journal_(journal) {}
+
+    Platform::Task<ZazeZode::Common::Utils::AsyncResult<>> Init() override {
+        co_return ZazeZode::Common::Utils::AsyncResult<>();
+    }
+    bool IsFirstLaunch() const override { return false; }
+    void Save() override { journal_.push_back("save"); }
+    Platform::Task<> SaveAsync() override {
+        Save();
+        co_return;
+    }
+
+private:
+    StoreJournal& journal_;
+};
+
 class OpenFeatures final : public IAvailabilityManager {
 public:
     std::set<std::string> open;
@@ -271,6 +291,8 @@ protected:
         builder.RegisterInstance(offersConfig);
         builder.RegisterInstance(clock).As<ZazeZode::Core::IChronometerManager>();
         builder.RegisterInstance(features).As<IAvailabilityManager>();
+        builder.RegisterInstance(std::make_shared<JournalSaves>(journal))
+            .As<ZazeZode::Core::ISaveManager>();
         builder.RegisterInstance(std::make_shared<JournalRewards>(journal))
             .As<ZazeZode::Adapters::Modules::Economy::IRewardsManager>();
         builder.RegisterInstance(std::make_shared<ZazeZode::Game::PurchasingItemsProvider>(

@@ -184,9 +184,12 @@ TEST_F(StoreTest, ThePreRegistrationBonusIsGrantedOncePerSave) {
         std::vector<std::string> pending, nonConsumed;
         StoreJournal grants;
         bool shown;
+        // Granted from the store's list, the mark is saved at once (a paid order is saved by
+        // the purchasing module, which this fixture builds without saves).
+        int saves;
     } cases[] = {
-        {"an earlier purchase, listed twice", {}, {"pre", "pre"}, {"grant pre"}, true},
-        {"a pending order, then listed", {"pre"}, {"pre"}, {"grant pre"}, false},
+        {"an earlier purchase, listed twice", {}, {"pre", "pre"}, {"grant pre"}, true, 1},
+        {"a pending order, then listed", {"pre"}, {"pre"}, {"grant pre"}, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,6 +201,9 @@ TEST_F(StoreTest, ThePreRegistrationBonusIsGrantedOncePerSave) {
         std::ranges::copy_if(journal, std::back_inserter(grants),
                              [](const std::string& line) { return line.starts_with("grant"); });
         EXPECT_EQ(grants, c.grants);
+        EXPECT_EQ(std::ranges::count(journal, std::string("save")), c.saves);
+        EXPECT_LT(std::ranges::find(journal, std::string("grant pre")),
+                  std::ranges::find(journal, std::string("save")));
         EXPECT_TRUE(state->IsPreRegisterBonus());
         EXPECT_EQ(store->IsNeedShowPreRegister(), c.shown);
 

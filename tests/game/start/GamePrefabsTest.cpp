@@ -9,7 +9,7 @@
 
 #include "game/start/GameComposition.h"
 #include "game/start/GameLoaderScreen.h"
-#include "game/start/PlaceholderScreen.h"
+#include "game/ui/level/LoadingScreen.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/canvas/CanvasComponents.h"
@@ -23,6 +23,7 @@
 #include "platform/physics2d/Physics2DComponents.h"
 #include "platform/skeleton/SkeletonComponents.h"
 #include "tests/support/Support.h"
+#include "ui/widgets/LocalizedLabel.h"
 
 namespace GameStartTests {
 namespace {
@@ -93,7 +94,7 @@ TEST(GamePrefabsTest, EveryPrefabBuildsWithTheProgramsComponents) {
     };
 
     int loaders = 0;
-    int placeholders = 0;
+    int loadings = 0;
     int checked = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(kContent / "prefabs")) {
         if (entry.path().extension() != ".json" || entry.path().filename() == "catalogue.json") {
@@ -138,10 +139,11 @@ TEST(GamePrefabsTest, EveryPrefabBuildsWithTheProgramsComponents) {
                 EXPECT_NE(loader->titleText.Get(), nullptr) << file << ": no title text";
                 expectTerm(file, loader->titleKey);
             }
-            if (auto* placeholder = node.GetComponent<Tarnwell::PlaceholderScreen>()) {
-                ++placeholders;
-                EXPECT_NE(placeholder->text.Get(), nullptr) << file << ": no text";
-                expectTerm(file, placeholder->textKey);
+            if (node.GetComponent<Tarnwell::Game::UI::LoadingScreen>() != nullptr) {
+                ++loadings;
+                auto* label = node.GetComponentInChildren<ZazeZode::UI::LocalizedLabel>();
+                ASSERT_NE(label, nullptr) << file << ": no worded label";
+                expectTerm(file, label->term);
             }
         });
         Platform::Destroy(instance);
@@ -149,7 +151,7 @@ TEST(GamePrefabsTest, EveryPrefabBuildsWithTheProgramsComponents) {
     EXPECT_GT(checked, 0) << "no prefabs found";
     EXPECT_EQ(loaders, 1);
     // The loading screen.
-    EXPECT_EQ(placeholders, 1);
+    EXPECT_EQ(loadings, 1);
 }
 
 }  // namespace

@@ -17,9 +17,9 @@
 #include "game/data/keys/MergeItemKeys.h"
 #include "game/data/merge/components/MergeItemViewComponent.h"
 #include "game/data/progression/ProgressionConfig.h"
-#include "game/start/PlaceholderScreen.h"
 #include "game/ui/alerts/FeedAlertScreen.h"
 #include "game/ui/alerts/NotEmptySlotAlert.h"
+#include "game/ui/level/LoadingScreen.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/prefab/Prefab.h"
 #include "platform/json/JsonText.h"
@@ -157,7 +157,7 @@ protected:
         StartGame();
         // The warning as the main screen holds it, on a plain screen of its own.
         ZazeZode::Core::Registry start;
-        start.Component<PlaceholderScreen>();
+        start.Component<LoadingScreen>();
         start.RegisterComponents(*components_);
         main = &HostOf(WarningOfMainScreen());
         warning = main->GetNode().GetComponentInChildren<Alerts::NotEmptySlotAlert>();
@@ -181,7 +181,7 @@ protected:
             {"components",
              {{{"$type", "Platform.CanvasGroup, Platform"}},
               {{"$type", "ZazeZode.UI.ScreenLifetimeScope, ZazeZode.UI"}},
-              {{"$type", "Tarnwell.PlaceholderScreen, Tarnwell"}, {"text", "Label"}}}},
+              {{"$type", "Tarnwell.Game.UI.LoadingScreen, Tarnwell.Game"}}}},
             {"children",
              {{{"name", "Label"}, {"components", {{{"$type", "Platform.TextLabel, Platform"}}}}},
               part}}};

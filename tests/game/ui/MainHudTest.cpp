@@ -22,8 +22,8 @@
 #include "game/economy/feats/FeatsMilestoneState.h"
 #include "game/economy/feats/IFeatChecker.h"
 #include "game/economy/milestones/MilestoneManager.h"
+#include "game/ui/feats/FeatDescriptionUtils.h"
 #include "game/ui/mainscreen/BunkerProgressController.h"
-#include "game/ui/mainscreen/FeatDescriptionUtils.h"
 #include "game/ui/mainscreen/MainInfoController.h"
 #include "game/ui/mainscreen/MainScreen.h"
 #include "game/ui/mainscreen/MilestoneController.h"
@@ -193,7 +193,7 @@ TEST_F(MainHudTest, FromTheSecondTierTheQuestsPageRoundAndACompletedOnePulses) {
 }
 
 TEST_F(MainHudTest, AQuestNamesWhatItAsksFor) {
-    auto describe = Get<Feats::FeatDescriptionUtils>();
+    auto describe = Get<FeatDescriptionUtils>();
     ZazeZode::Game::MergeItemsFeatData merge;
     merge.ItemKey = ZazeZode::Game::MergeItemKeys::Item::Farmer_3;
     merge.HigherLevelItems = true;

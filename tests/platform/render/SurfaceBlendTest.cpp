@@ -165,6 +165,39 @@ TEST_F(SurfaceBlend, OpaqueTextureCopiesAndUpdatesStayExact) {
     ExpectSame(Draw(list), expected.get());
 }
 
+// Tinted copies, of every alpha over every backdrop and of an opaque texture (which SDL copies
+// without blending), give SDL's own pixels.
+TEST_F(SurfaceBlend, TintedCopiesMatchSdl) {
+    Image opaque = Foreground();
+    for (std::size_t i = 3; i < opaque.Pixels().size(); i += 4) opaque.Pixels()[i] = 255;
+    const TextureId solid = backend->CreateTexture(opaque);
+    SurfacePtr solidSurface = SurfaceOf(opaque);
+    const std::vector<Color> tints = {{16, 21, 28, 176}, {255, 255, 255, 170}, {102, 186, 107, 255},
+                                      {0, 0, 0, 1},      {255, 0, 128, 254},   {200, 200, 200, 39},
+                                      {255, 255, 255, 0}};
+    for (const Color& tint : tints) {
+        SCOPED_TRACE(tint.ToHex());
+        SDL_FillRect(expected.get(), nullptr, 0);
+        DrawList list;
+        list.AddClear(Color{0, 0, 0, 0});
+        list.AddQuad(background, RectF{0, 0, kSide, kSide}, RectF{}, Color{255, 255, 255, 255});
+        list.AddQuad(foreground, RectF{0, 0, kSide, kSide}, RectF{}, tint);
+        list.AddQuad(solid, RectF{100.0f, 60.0f, 120, 80}, RectF{7, 9, 120, 80}, tint);
+        SDL_BlitSurface(backgroundSurface.get(), nullptr, expected.get(), nullptr);
+        for (SDL_Surface* surface : {foregroundSurface.get(), solidSurface.get()}) {
+            SDL_SetSurfaceColorMod(surface, tint.r, tint.g, tint.b);
+            SDL_SetSurfaceAlphaMod(surface, tint.a);
+        }
+        SDL_BlitSurface(foregroundSurface.get(), nullptr, expected.get(), nullptr);
+        SDL_SetSurfaceBlendMode(solidSurface.get(),
+                                tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_Rect source{7, 9, 120, 80};
+        SDL_Rect to{100, 60, 120, 80};
+        SDL_BlitSurface(solidSurface.get(), &source, expected.get(), &to);
+        ExpectSame(Draw(list), expected.get());
+    }
+}
+
 // Solid rects at every kind of alpha, with fractional, negative, tiny and clipped corners,
 // over a backdrop of every channel value: the same rects filled by SDL's software renderer
 // on a copy of the backdrop give the same pixels.

@@ -18,6 +18,7 @@
 #include "tests/tutorial/TutorialDoubles.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/engine/TutorialState.h"
+#include "tutorial/module/ITutorialTypesProvider.h"
 #include "tutorial/module/TutorialModuleConfig.h"
 #include "tutorial/screens/IntClass.h"
 
@@ -74,6 +75,31 @@ TEST_F(TutorialModuleConfigTest, RegistersOneManagerUnderItsRolesTheStateAndTheC
     ASSERT_NE(module->ControllerNode(), nullptr);
     EXPECT_EQ(module->ControllerNode()->Name(), "[TUTORIAL]");
     EXPECT_TRUE(log_.Texts(Platform::LogLevel::Error).empty());
+    container->Dispose();
+}
+
+// The game's types reach the registries before the controller builds them.
+class GameTypes final : public ITutorialTypesProvider {
+public:
+    void AddTypes(TutorialTaskFactory& tasks, TutorialConditionFactory& /*conditions*/,
+                  Screens::TutorialActionRegistry& actions) override {
+        tasks.Add<ScriptedStep>();
+        actions.Register<Pointer>().Method("At", "Указать", &Pointer::At);
+    }
+};
+
+TEST_F(TutorialModuleConfigTest, TheGamesProvidersAddTheirTypesBeforeTheRegistriesAreBuilt) {
+    auto module = std::make_shared<TutorialModuleConfig>();
+    Platform::ContainerBuilder builder;
+    builder.RegisterInstance(screens_).As<Core::IScreenSystem>();
+    builder.RegisterInstance(purse_).As<Eco::IPricesManager, Eco::IRewardsManager>();
+    builder.Register<GameTypes>().As<ITutorialTypesProvider>();
+    module->Register(builder, nullptr);
+    std::shared_ptr<Platform::Container> container = builder.Build();
+
+    EXPECT_EQ(module->TaskFactory()->Tasks().size(), 9U);
+    ASSERT_NE(module->ActionRegistry()->FindAction(Platform::TypeNameOf<Pointer>().FullName()),
+              nullptr);
     container->Dispose();
 }
 

@@ -20,7 +20,6 @@
 #include "game/battle/screens/equipments/TotalStatItem.h"
 #include "game/battle/screens/equipments/TotalStatsContainer.h"
 #include "game/battle/screens/equipments/UnitLevelController.h"
-#include "game/battle/screens/equipments/neighbours/HeroScoreFlight.h"
 #include "game/data/keys/GameOrderKeys.h"
 #include "game/data/keys/ScreenKeys.h"
 
@@ -41,7 +40,6 @@ void EquipmentScreensRegistration::Register(ZazeZode::Core::Registry& registry) 
         .Component<UnitLevelController>()
         .Component<ChangeScoreController>()
         .Component<ChangeBattlePowerAlert>()
-        .Component<HeroScoreFlight>()
         .Component<GenerateEquipmentController>()
         .Component<EquipmentInfoScreen>()
         .Component<EquipmentStatsContainer>()

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "game/battle/screens/equipments/neighbours/HeroScoreFlight.h"
+#include "game/battle/screens/equipments/neighbours/HeroScoreDropItemCreator.h"
+#include "game/board/scene/drops/DropItemsCreator.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "platform/async/Forget.h"
 #include "platform/di/IObjectResolver.h"
@@ -17,13 +18,13 @@ void EquipmentsScreen::VisitFields(Platform::FieldVisitor& fields) {
     BaseScreen::VisitFields(fields);
     fields("unitRawImage", unitRawImage);
     fields.Required("upgradeButton", upgradeButton).Required("battleButton", battleButton);
-    fields("scoreFlight", scoreFlight)("pulsScale", pulsScale)("pulsDuration", pulsDuration)(
-        "pulsInterval", pulsInterval);
+    fields("pulsScale", pulsScale)("pulsDuration", pulsDuration)("pulsInterval", pulsInterval);
 }
 
 void EquipmentsScreen::Inject(Platform::IObjectResolver& resolver) {
     BaseScreen::Inject(resolver);
     hero_ = resolver.ResolveOptional<Managers::Battle::HeroManager>();
+    resolver_ = resolver.weak_from_this();
 }
 
 Platform::Task<> EquipmentsScreen::Show(bool fast) {
@@ -52,11 +53,12 @@ void EquipmentsScreen::OpenBattleScreen() {
 }
 
 void EquipmentsScreen::DropItems() {
-    HeroScoreFlight* flight = scoreFlight.Get();
-    if (flight == nullptr) return;
+    std::shared_ptr<Platform::IObjectResolver> resolver = resolver_.lock();
+    auto flights = resolver ? Board::DropItemsCreator::FindLoaded(*resolver) : nullptr;
+    if (!flights) return;
     const Platform::Vector3 from =
         unitRawImage ? unitRawImage->GetTransform().Position() : GetTransform().Position();
-    flight->Fly(from);
+    flights->CreateDropItem(std::make_shared<HeroScoreDropItemCreator>(from, false));
 }
 
 void EquipmentsScreen::ShowPulsation() {

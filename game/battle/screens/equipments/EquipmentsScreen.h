@@ -13,8 +13,6 @@
 
 namespace Tarnwell::Game::UI::Equipments {
 
-class HeroScoreFlight;
-
 // The hero's home in the adventure: the hero, the six slots, the gear score and total stats,
 // the hero's level, the summon widget, and the ways to battle and to the summon upgrade. The
 // battle button pulses while the screen lives; hero experience gained while it is shown
@@ -27,7 +25,6 @@ public:
     Platform::NodeRef unitRawImage;
     Platform::ComponentRef<ZazeZode::UI::UIButton> upgradeButton;
     Platform::ComponentRef<ZazeZode::UI::UIButton> battleButton;
-    Platform::ComponentRef<HeroScoreFlight> scoreFlight;
     float pulsScale = 1.2f;
     float pulsDuration = 0.25f;
     float pulsInterval = 10.0f;
@@ -48,6 +45,7 @@ public:
 private:
     std::shared_ptr<Managers::Battle::HeroManager> hero_;
     std::shared_ptr<Platform::Sequence> tween_;
+    std::weak_ptr<Platform::IObjectResolver> resolver_;
 };
 
 }  // namespace Tarnwell::Game::UI::Equipments

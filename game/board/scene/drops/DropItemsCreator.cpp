@@ -7,6 +7,7 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/async/Forget.h"
 #include "platform/di/IObjectResolver.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/log/Log.h"
 
 namespace Tarnwell::Game::Board {
@@ -20,6 +21,19 @@ DropItemsCreator::DropItemsCreator(Platform::IObjectResolver& resolver)
       dropItemsManager_(
           resolver.ResolveOptional<ZazeZode::Modules::DropItems::IDropItemsManager>()),
       assets_(resolver.ResolveOptional<Platform::AssetManager>()) {}
+
+std::shared_ptr<DropItemsCreator> DropItemsCreator::FindLoaded(
+    Platform::IObjectResolver& resolver) {
+    if (auto own = resolver.ResolveOptional<DropItemsCreator>()) return own;
+    auto scenes = resolver.ResolveOptional<Platform::SceneManager>();
+    if (!scenes) return nullptr;
+    for (std::size_t i = 0; i < scenes->SceneCount(); ++i) {
+        Platform::IObjectResolver* scope = scenes->SceneAt(i).Resolver();
+        if (scope == nullptr || scope == &resolver) continue;
+        if (auto found = scope->ResolveOptional<DropItemsCreator>()) return found;
+    }
+    return nullptr;
+}
 
 void DropItemsCreator::CreateDropItem(std::shared_ptr<IDropItemCreator> creator,
                                       Platform::Node* rootItems) {

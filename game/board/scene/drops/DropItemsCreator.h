@@ -30,6 +30,10 @@ class DropItemsCreator final : public std::enable_shared_from_this<DropItemsCrea
 public:
     explicit DropItemsCreator(Platform::IObjectResolver& resolver);
 
+    // The loaded game scene's creator, for what the root container injects (screens); none
+    // before the scene is loaded.
+    static std::shared_ptr<DropItemsCreator> FindLoaded(Platform::IObjectResolver& resolver);
+
     // Fire and forget; failures are logged.
     void CreateDropItem(std::shared_ptr<IDropItemCreator> creator,
                         Platform::Node* rootItems = nullptr);

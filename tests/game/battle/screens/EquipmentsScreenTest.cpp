@@ -9,8 +9,9 @@
 #include "game/battle/screens/equipments/EquipmentScreenParams.h"
 #include "game/battle/screens/equipments/EquipmentsScreen.h"
 #include "game/battle/screens/equipments/StatItem.h"
-#include "game/battle/screens/equipments/neighbours/HeroScoreFlight.h"
+#include "game/battle/screens/equipments/neighbours/HeroScoreDropItemCreator.h"
 #include "game/data/keys/ScreenKeys.h"
+#include "game/economy/drops/UIIconDropItemData.h"
 #include "platform/async/Forget.h"
 #include "platform/canvas/controls/Slider.h"
 #include "tests/game/battle/screens/ScreensFixture.h"
@@ -101,19 +102,23 @@ TEST_F(EquipmentsScreenTest, ItsButtonsLeadToTheBattlesAndTheUpgradeAndTheBattle
 
 TEST_F(EquipmentsScreenTest, ExperienceFliesToTheLevelWidgetWhichShowsTheLastLevelFull) {
     EquipmentsScreen& screen = Open<EquipmentsScreen>("EquipmentsScreen");
-    auto& flight = Get<HeroScoreFlight>(screen, "ScoreFlight");
     // A discarded Epic piece gives 80 of the 100 the first level needs.
     Managers::Battle::GenerationParamsList epic{
         std::make_shared<const Managers::Battle::GenerationRarityParams>(
             EquipmentsRarityType::Epic)};
     equipments->GenerateEquipment(std::move(epic));
     equipments->RemoveEquipment(equipments->GeneratedEquipment());
-    GameFrame();
-    EXPECT_EQ(flight.Flying(), 3);
+    Seconds(0.5);
+    ASSERT_EQ(drops->bursts.size(), 1U);
+    auto burst = std::dynamic_pointer_cast<ZazeZode::Modules::DropItems::UIIconDropItemData>(
+        drops->bursts[0]);
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->SpawnCount(), HeroScoreDropItemCreator::spawnCount);
+    const Platform::Vector3 hero = Find(screen, "Hero/Preview").GetTransform().Position();
+    EXPECT_FLOAT_EQ(burst->SpawnPosition.x, hero.x) << "from the hero's picture";
+    EXPECT_FLOAT_EQ(burst->SpawnPosition.y, hero.y);
     EXPECT_EQ(Text(screen, "Top/Level/Progress"), "80/100");
     EXPECT_FLOAT_EQ(Get<Platform::Slider>(screen, "Top/Level/Bar").Value(), 0.8f);
-    Seconds(2.5);
-    EXPECT_EQ(flight.Flying(), 0) << "the icons land and go";
 
     heroState->SetLevel(3);
     Reshow(screen);

@@ -26,11 +26,14 @@
 #include "game/battle/model/generation/GenerationRarityParams.h"
 #include "game/battle/model/generation/GenerationTypeParams.h"
 #include "game/battle/screens/equipments/EquipmentScreensRegistration.h"
+#include "game/board/scene/drops/DropItemsCreator.h"
 #include "game/data/rewards/Currency.h"
+#include "game/economy/drops/IDropItemsManager.h"
 #include "game/ui/ads/AdsButtonsRegistration.h"
 #include "game/ui/prices/PricesRegistration.h"
 #include "game/ui/rewards/RewardsRegistration.h"
 #include "platform/canvas/CanvasComponents.h"
+#include "platform/canvas/TextLabel.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
@@ -49,6 +52,7 @@
 #include "ui/screens/BaseScreen.h"
 #include "ui/screens/ScreenElement.h"
 #include "ui/screens/ScreensRegistration.h"
+#include "ui/widgets/UIButton.h"
 #include "ui/widgets/WidgetsRegistration.h"
 
 namespace Tarnwell::Game::UI::Equipments::Tests {
@@ -228,6 +232,8 @@ protected:
         builder.RegisterInstance(shows).As<ZazeZode::Core::IScreenSystem>();
         builder.RegisterInstance(std::make_shared<TestSupport::RecordingAudio>(journal))
             .As<ZazeZode::Core::IAudioSystem>();
+        builder.RegisterInstance(drops).As<ZazeZode::Modules::DropItems::IDropItemsManager>();
+        builder.Register<Board::DropItemsCreator>();
     }
 
     // The shipped currencies, for the price views' icons and amounts.
@@ -333,6 +339,18 @@ protected:
     std::shared_ptr<Ads> ads = std::make_shared<Ads>();
     std::shared_ptr<TestSupport::RecordingScreenSystem> shows =
         std::make_shared<TestSupport::RecordingScreenSystem>();
+    // The bursts handed to the flying-items module.
+    struct RecordingDrops final : ZazeZode::Modules::DropItems::IDropItemsManager {
+        std::vector<std::shared_ptr<ZazeZode::Modules::DropItems::IDropItemData>> bursts;
+        void DropItems(std::shared_ptr<ZazeZode::Modules::DropItems::IDropItemData> data,
+                       Platform::Node*,
+                       std::vector<ZazeZode::Modules::DropItems::BaseDropItem*>& result) override {
+            result.clear();
+            bursts.push_back(std::move(data));
+        }
+        void ClearAll() override {}
+    };
+    std::shared_ptr<RecordingDrops> drops = std::make_shared<RecordingDrops>();
 
 private:
     std::shared_ptr<ShippedTexts> texts_ = std::make_shared<ShippedTexts>();

@@ -4,6 +4,7 @@
 // number stays as opened; the completed-tier alert naming the tier just done.
 #include <gtest/gtest.h>
 
+#include "game/board/model/items/IItemStorageService.h"
 #include "game/board/model/merge/MergeManager.h"
 #include "game/data/chains/ItemChainsConfig.h"
 #include "game/data/feats/BonusByEquipmentsData.h"

@@ -1,10 +1,15 @@
 // The board's enemies and visitors on the shipped design data (seven enemies, three
 // visitors): the list opened on a tab shows that tab's rows in design order, ignores tab
 // presses while they grow in; an unlocked row shows its rounded progress, a locked one the
-// level that brings it; the description draws a locked kind black and counts no visits.
+// level that brings it, and an unlocked enemy one head per chain it asks for; the description
+// draws a locked kind black and counts no visits, grows in after the screen and shows what
+// feeding a kind gives only for a kind that can be fed.
 #include <gtest/gtest.h>
 
+#include "game/board/model/items/IItemStorageService.h"
 #include "game/board/model/progress/ProgressItemsManager.h"
+#include "game/data/keys/MergeItemKeys.h"
+#include "game/data/merge/components/FeedingRewardComponent.h"
 #include "game/data/progress/ProgressItemsConfig.h"
 #include "game/data/rewards/OpenConditionReward.h"
 #include "game/ui/progressitems/ProgressItemDescriptionScreen.h"
@@ -122,6 +127,54 @@ TEST_F(ProgressItemScreensTest, ALockedVisitorIsDescribedInBlackWithNoVisits) {
         << Text(screen.description);
     EXPECT_FALSE(screen.rewardController->GetNode().ActiveSelf())
         << "a visitor sells, it drops nothing";
+}
+
+TEST_F(ProgressItemScreensTest, AnUnlockedEnemyShowsOneHeadPerChainItAsksFor) {
+    // The second enemy asks for dogs, cops and farmers of several grades each.
+    const auto enemies = RowsOf(ItemProgressType::Enemy);
+    progress->UnlockSpecificItem(*enemies[1], true);
+    Platform::Task<> show;
+    ProgressItemsInfoScreen& screen = OpenList(ItemProgressType::Enemy, show);
+    Finish(show);
+    std::vector<std::string> heads;
+    for (const HeadItemController* head : screen.Items()[1]->Heads()) {
+        heads.push_back(head->Asset().Key());
+    }
+    EXPECT_EQ(heads, (std::vector<std::string>{"art/heads/Dog_1", "art/heads/Cop_1",
+                                               "art/heads/Farmer_1"}));
+    EXPECT_TRUE(screen.Items()[0]->Heads().empty()) << "the first enemy takes anything";
+    EXPECT_TRUE(screen.Items()[2]->Heads().empty()) << "a locked enemy shows none";
+}
+
+TEST_F(ProgressItemScreensTest, TheDescriptionGrowsInAfterTheScreenAndShowsFeedingWhereItCan) {
+    const auto enemies = RowsOf(ItemProgressType::Enemy);
+    ProgressItemDescriptionScreen& screen =
+        Make<ProgressItemDescriptionScreen>("prefabs/screens/ProgressItemDescriptionScreen");
+    screen.InjectParams(
+        std::make_shared<const ProgressItemInfoParams>(enemies[0]->KeyName.ToString()));
+    Platform::Node& panel = *screen.content.Get();
+    Platform::Task<> show = screen.Show(true);
+    Frame();
+    EXPECT_LT(panel.GetTransform().LocalScale().x, 1.0F) << "grows in, even when shown fast";
+    Finish(show);
+    EXPECT_EQ(panel.GetTransform().LocalScale().x, 1.0F);
+    FeedInfoItem& feed = *screen.feedItem.Get();
+    EXPECT_FALSE(feed.GetNode().ActiveSelf()) << "an enemy cannot be fed";
+
+    // A kind that can be fed shows what it gives.
+    const auto* farmer = Get<Board::IItemStorageService>()->GetItemData(
+        ZazeZode::Game::MergeItemKeys::Item::Farmer_3.ToString());
+    ASSERT_NE(farmer, nullptr);
+    const auto* feeding = farmer->GetComponent<GameData::FeedingRewardComponent>();
+    ASSERT_NE(feeding, nullptr);
+    feed.Init(farmer);
+    EXPECT_TRUE(feed.GetNode().ActiveSelf());
+    EXPECT_FALSE(Text(feed.title).empty());
+    EXPECT_FALSE(Text(feed.amount).empty());
+
+    Platform::Task<> hide = screen.Hide(true);
+    Finish(hide);
+    EXPECT_EQ(panel.GetTransform().LocalScale().x, 0.0F);
 }
 
 }  // namespace

@@ -1,0 +1,234 @@
+#include "platform/render/FrameDamage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform {
+
+namespace {
+
+// Growing past this many passes means the damage keeps meeting more cut drawing: the
+// whole frame is cheaper to judge.
+constexpr int kMaxGrowPasses = 8;
+// Rounding of SDL's rects and triangle edges stays within a pixel; one more for safety.
+constexpr float kMargin = 2.0f;
+// Each box is a pass over the list; past this many, one box around them all.
+constexpr std::size_t kMaxBoxes = 4;
+
+bool SameVertex(const Vertex& a, const Vertex& b) {
+    return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
+}
+
+bool SameMesh(const MeshCommand& a, const std::vector<Vertex>& aVertices,
+              const std::vector<std::uint32_t>& aIndices, const MeshCommand& b,
+              const std::vector<Vertex>& bVertices, const std::vector<std::uint32_t>& bIndices) {
+    if (a.texture != b.texture || a.vertexCount != b.vertexCount || a.indexCount != b.indexCount) {
+        return false;
+    }
+    if (!std::equal(aIndices.begin() + a.firstIndex, aIndices.begin() + a.firstIndex + a.indexCount,
+                    bIndices.begin() + b.firstIndex)) {
+        return false;
+    }
+    return std::equal(aVertices.begin() + a.firstVertex,
+                      aVertices.begin() + a.firstVertex + a.vertexCount,
+                      bVertices.begin() + b.firstVertex, SameVertex);
+}
+
+bool SameQuad(const QuadCommand& a, const QuadCommand& b) {
+    return a.texture == b.texture && a.dest == b.dest && a.source == b.source && a.color == b.color;
+}
+
+// The clip a command is drawn in, kept the way the back end nests them.
+class ClipStack {
+public:
+    explicit ClipStack(const PixelBox& frame) : frame_(frame) {}
+    const PixelBox& Current() const { return clips_.empty() ? frame_ : clips_.back(); }
+    void Push(const PixelBox& rect) { clips_.push_back(Current().Intersect(rect)); }
+    void Pop() {
+        if (!clips_.empty()) clips_.pop_back();
+    }
+
+private:
+    PixelBox frame_;
+    std::vector<PixelBox> clips_;
+};
+
+PixelBox Bounds(const std::vector<PixelBox>& boxes) {
+    PixelBox bounds;
+    for (const PixelBox& box : boxes) bounds = bounds.Union(box);
+    return bounds;
+}
+
+// Joins boxes that overlap until none do; whether any were joined.
+bool MergeMeeting(std::vector<PixelBox>& boxes) {
+    bool merged = false;
+    for (bool again = true; again;) {
+        again = false;
+        for (std::size_t i = 0; i < boxes.size() && !again; ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                if (!boxes[i].Overlaps(boxes[j])) continue;
+                boxes[i] = boxes[i].Union(boxes[j]);
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                again = merged = true;
+                break;
+            }
+        }
+    }
+    std::erase_if(boxes, [](const PixelBox& box) { return box.Empty(); });
+    return merged;
+}
+
+}  // namespace
+
+PixelBox PixelBox::Union(const PixelBox& other) const {
+    if (Empty()) return other;
+    if (other.Empty()) return *this;
+    return PixelBox{std::min(left, other.left), std::min(top, other.top),
+                    std::max(right, other.right), std::max(bottom, other.bottom)};
+}
+
+PixelBox PixelBox::Intersect(const PixelBox& other) const {
+    const PixelBox out{std::max(left, other.left), std::max(top, other.top),
+                       std::min(right, other.right), std::min(bottom, other.bottom)};
+    return out.Empty() ? PixelBox{} : out;
+}
+
+void FrameDamage::Forget() {
+    remembered_ = false;
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+    changedTextures_.clear();
+}
+
+std::optional<std::vector<PixelBox>> FrameDamage::Next(const DrawList& list,
+                                                       const ClipExact& clipExact) {
+    std::optional<std::vector<PixelBox>> damage = Changes(list);
+    remembered_ = true;
+    commands_ = list.Commands();
+    vertices_ = list.Vertices();
+    indices_ = list.Indices();
+    changedTextures_.clear();
+    if (!damage || damage->empty()) return damage;
+    std::vector<PixelBox>& boxes = *damage;
+    if (boxes.size() > kMaxBoxes) boxes = {Bounds(boxes)};
+    // Two boxes that meet become one, which may meet more cut drawing: until neither changes.
+    for (int pass = 0; pass < kMaxGrowPasses; ++pass) {
+        for (PixelBox& box : boxes) {
+            if (!Grow(list, clipExact, box)) return std::nullopt;
+        }
+        if (!MergeMeeting(boxes)) {
+            if (boxes.size() == 1 && boxes.front().Contains(frame_)) return std::nullopt;
+            return damage;
+        }
+    }
+    return std::nullopt;
+}
+
+PixelBox FrameDamage::Around(float left, float top, float right, float bottom) const {
+    if (!(std::isfinite(left) && std::isfinite(top) && std::isfinite(right) &&
+          std::isfinite(bottom))) {
+        return frame_;
+    }
+    // Clamped before converting: a rect far off the frame must not overflow an int.
+    const auto clampX = [&](float x) {
+        return static_cast<int>(std::clamp(x, float(frame_.left), float(frame_.right)));
+    };
+    const auto clampY = [&](float y) {
+        return static_cast<int>(std::clamp(y, float(frame_.top), float(frame_.bottom)));
+    };
+    return PixelBox{clampX(std::floor(left - kMargin)), clampY(std::floor(top - kMargin)),
+                    clampX(std::ceil(right + kMargin)), clampY(std::ceil(bottom + kMargin))}
+        .Intersect(frame_);
+}
+
+PixelBox FrameDamage::Cover(const DrawCommand& command, const std::vector<Vertex>& vertices,
+                            const PixelBox& clip) const {
+    if (const auto* quad = std::get_if<QuadCommand>(&command)) {
+        const RectF& dest = quad->dest;
+        // A fill takes at least one pixel, even for a rect thinner than that.
+        return Around(dest.x, dest.y, dest.x + std::max(dest.width, 1.0f),
+                      dest.y + std::max(dest.height, 1.0f))
+            .Intersect(clip);
+    }
+    if (const auto* mesh = std::get_if<MeshCommand>(&command)) {
+        if (mesh->vertexCount == 0) return {};
+        float left = vertices[mesh->firstVertex].x;
+        float top = vertices[mesh->firstVertex].y;
+        float right = left;
+        float bottom = top;
+        for (std::uint32_t i = 1; i < mesh->vertexCount; ++i) {
+            const Vertex& vertex = vertices[mesh->firstVertex + i];
+            left = std::min(left, vertex.x);
+            right = std::max(right, vertex.x);
+            top = std::min(top, vertex.y);
+            bottom = std::max(bottom, vertex.y);
+        }
+        return Around(left, top, right, bottom).Intersect(clip);
+    }
+    // A clear takes the whole target, whatever the clip.
+    if (std::holds_alternative<ClearCommand>(command)) return frame_;
+    return {};
+}
+
+std::optional<std::vector<PixelBox>> FrameDamage::Changes(const DrawList& list) const {
+    const std::vector<DrawCommand>& commands = list.Commands();
+    if (!remembered_ || commands.size() != commands_.size()) return std::nullopt;
+    std::vector<PixelBox> damage;
+    ClipStack clips(frame_);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& now = commands[i];
+        const DrawCommand& then = commands_[i];
+        if (now.index() != then.index()) return std::nullopt;
+        bool same = true;
+        if (const auto* quad = std::get_if<QuadCommand>(&now)) {
+            same = SameQuad(*quad, std::get<QuadCommand>(then)) && !Changed(quad->texture);
+        } else if (const auto* mesh = std::get_if<MeshCommand>(&now)) {
+            same = SameMesh(*mesh, list.Vertices(), list.Indices(), std::get<MeshCommand>(then),
+                            vertices_, indices_) &&
+                   !Changed(mesh->texture);
+        } else if (const auto* clear = std::get_if<ClearCommand>(&now)) {
+            if (clear->color != std::get<ClearCommand>(then).color) return std::nullopt;
+        } else if (const auto* clip = std::get_if<PushClipCommand>(&now)) {
+            if (!(clip->rect == std::get<PushClipCommand>(then).rect)) return std::nullopt;
+            clips.Push(Around(clip->rect.x, clip->rect.y, clip->rect.Right(), clip->rect.Bottom()));
+        } else if (std::holds_alternative<PopClipCommand>(now)) {
+            clips.Pop();
+        } else {
+            // A render texture's pixels are not kept track of.
+            return std::nullopt;
+        }
+        if (!same) {
+            damage.push_back(Cover(then, vertices_, clips.Current())
+                                 .Union(Cover(now, list.Vertices(), clips.Current())));
+        }
+    }
+    MergeMeeting(damage);
+    return damage;
+}
+
+bool FrameDamage::Grow(const DrawList& list, const ClipExact& clipExact, PixelBox& damage) const {
+    for (int pass = 0; pass < kMaxGrowPasses; ++pass) {
+        bool grew = false;
+        ClipStack clips(frame_);
+        for (const DrawCommand& command : list.Commands()) {
+            if (const auto* clip = std::get_if<PushClipCommand>(&command)) {
+                clips.Push(
+                    Around(clip->rect.x, clip->rect.y, clip->rect.Right(), clip->rect.Bottom()));
+                continue;
+            }
+            if (std::holds_alternative<PopClipCommand>(command)) {
+                clips.Pop();
+                continue;
+            }
+            const PixelBox cover = Cover(command, list.Vertices(), clips.Current());
+            if (!cover.Overlaps(damage) || damage.Contains(cover) || clipExact(command)) continue;
+            damage = damage.Union(cover);
+            grew = true;
+        }
+        if (!grew) return true;
+    }
+    return false;
+}
+
+}  // namespace Platform

@@ -1,0 +1,72 @@
+#pragma once
+// Which part of a frame kept in the same pixels has to be drawn again, given the list drawn
+// last time: everything each changed command covered then and covers now, grown until no
+// drawing that a clip would change (a scaled copy, triangles) is cut by it. Drawing the new
+// list only there, clipped to it, leaves the frame as drawing all of it would.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+
+namespace Platform {
+
+// Whole pixels from left to right and top to bottom, the far edges outside.
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool Empty() const { return right <= left || bottom <= top; }
+    bool Overlaps(const PixelBox& other) const {
+        return !Empty() && !other.Empty() && left < other.right && other.left < right &&
+               top < other.bottom && other.top < bottom;
+    }
+    bool Contains(const PixelBox& other) const {
+        return other.Empty() || (left <= other.left && top <= other.top && right >= other.right &&
+                                 bottom >= other.bottom);
+    }
+    PixelBox Union(const PixelBox& other) const;
+    PixelBox Intersect(const PixelBox& other) const;
+    bool operator==(const PixelBox&) const = default;
+};
+
+class FrameDamage {
+public:
+    // Whether a drawing command, clipped to any rect, gives there the pixels it gives unclipped.
+    using ClipExact = std::function<bool(const DrawCommand&)>;
+
+    FrameDamage(int width, int height) : frame_{0, 0, width, height} {}
+
+    // A texture's pixels changed or it went away: what named it is drawn again.
+    void TextureChanged(std::uint32_t id) { changedTextures_.insert(id); }
+    // The frame's pixels came from something else than the last list: the next is drawn whole.
+    void Forget();
+
+    // The boxes to draw the list into, apart from each other: none when it is the last frame
+    // again, nothing when the whole frame has to be drawn. The list becomes the last frame.
+    std::optional<std::vector<PixelBox>> Next(const DrawList& list, const ClipExact& clipExact);
+
+private:
+    std::optional<std::vector<PixelBox>> Changes(const DrawList& list) const;
+    // False when growing reaches no end short of the whole frame.
+    bool Grow(const DrawList& list, const ClipExact& clipExact, PixelBox& damage) const;
+    bool Changed(TextureId texture) const { return changedTextures_.contains(texture.value); }
+    // The pixels a command may touch, at most the frame, cut to the clip it is drawn in.
+    PixelBox Cover(const DrawCommand& command, const std::vector<Vertex>& vertices,
+                   const PixelBox& clip) const;
+    PixelBox Around(float left, float top, float right, float bottom) const;
+
+    PixelBox frame_;
+    bool remembered_ = false;
+    std::vector<DrawCommand> commands_;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::unordered_set<std::uint32_t> changedTextures_;
+};
+
+}  // namespace Platform

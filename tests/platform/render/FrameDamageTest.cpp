@@ -1,0 +1,259 @@
+// A headless frame is drawn again only where it changed: the boxes it finds, and frames drawn
+// that way against the same frames drawn whole on a fresh surface, pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/FrameDamage.h"
+#include "platform/render/SdlRenderBackend.h"
+#include "platform/render/SoftwareSurface.h"
+
+namespace Platform {
+namespace {
+
+constexpr Color kWhite{255, 255, 255, 255};
+
+// Scaled copies (texture 9) are the drawing a clip would change.
+bool ExactUnlessScaled(const DrawCommand& command) {
+    const auto* quad = std::get_if<QuadCommand>(&command);
+    return quad == nullptr || quad->texture.value != 9;
+}
+
+Mesh Triangle(float x, float y) {
+    Mesh mesh;
+    mesh.vertices = {{x, y, 0, 0, kWhite}, {x + 10, y, 1, 0, kWhite}, {x, y + 10, 0, 1, kWhite}};
+    mesh.indices = {0, 1, 2};
+    return mesh;
+}
+
+TEST(FrameDamage, FindsWhatChangedAndGrowsOverCutDrawing) {
+    struct Case {
+        std::string name;
+        std::function<void(DrawList&)> first;
+        std::function<void(DrawList&)> second;
+        std::function<void(FrameDamage&)> between;
+        // None: the whole frame.
+        std::optional<std::vector<PixelBox>> boxes;
+    };
+    const auto background = [](DrawList& list) {
+        list.AddClear(Color{0, 0, 0, 255});
+        list.AddRect(RectF{0, 0, 200, 200}, Color{9, 9, 9, 255});
+    };
+    const std::vector<Case> cases = {
+        {"the same frame", background, background, {}, std::vector<PixelBox>{}},
+        {"a quad moved: where it was and where it is",
+         [&](DrawList& list) {
+             background(list);
+             list.AddQuad(TextureId{1}, RectF{10, 10, 20, 20}, RectF{}, kWhite);
+         },
+         [&](DrawList& list) {
+             background(list);
+             list.AddQuad(TextureId{1}, RectF{14, 10, 20, 20}, RectF{}, kWhite);
+         },
+         {},
+         std::vector<PixelBox>{{8, 8, 36, 32}}},
+        {"two changes apart: two boxes",
+         [&](DrawList& list) {
+             background(list);
+             list.AddRect(RectF{10, 10, 10, 10}, kWhite);
+             list.AddMesh(Triangle(150, 150));
+         },
+         [&](DrawList& list) {
+             background(list);
+             list.AddRect(RectF{10, 10, 10, 10}, Color{1, 2, 3, 255});
+             list.AddMesh(Triangle(151, 150));
+         },
+         {},
+         std::vector<PixelBox>{{8, 8, 22, 22}, {148, 148, 163, 162}}},
+        {"a scaled copy under the change is taken whole, and what it meets",
+         [&](DrawList& list) {
+             background(list);
+             list.AddQuad(TextureId{9}, RectF{40, 40, 50, 50}, RectF{}, kWhite);
+             list.AddQuad(TextureId{9}, RectF{85, 85, 30, 30}, RectF{}, kWhite);
+             list.AddRect(RectF{42, 42, 4, 4}, kWhite);
+         },
+         [&](DrawList& list) {
+             background(list);
+             list.AddQuad(TextureId{9}, RectF{40, 40, 50, 50}, RectF{}, kWhite);
+             list.AddQuad(TextureId{9}, RectF{85, 85, 30, 30}, RectF{}, kWhite);
+             list.AddRect(RectF{42, 42, 4, 4}, Color{0, 0, 255, 255});
+         },
+         {},
+         std::vector<PixelBox>{{38, 38, 117, 117}}},
+        {"a change inside a clip stays inside it",
+         [&](DrawList& list) {
+             background(list);
+             list.PushClipRect(RectF{20, 20, 10, 10});
+             list.AddRect(RectF{0, 0, 100, 100}, kWhite);
+             list.PopClip();
+         },
+         [&](DrawList& list) {
+             background(list);
+             list.PushClipRect(RectF{20, 20, 10, 10});
+             list.AddRect(RectF{0, 0, 100, 100}, Color{5, 5, 5, 255});
+             list.PopClip();
+         },
+         {},
+         std::vector<PixelBox>{{18, 18, 32, 32}}},
+        {"a texture's pixels changed",
+         [&](DrawList& list) {
+             background(list);
+             list.AddQuad(TextureId{1}, RectF{10, 10, 20, 20}, RectF{}, kWhite);
+         },
+         [&](DrawList& list) {
+             background(list);
+             list.AddQuad(TextureId{1}, RectF{10, 10, 20, 20}, RectF{}, kWhite);
+         },
+         [](FrameDamage& damage) { damage.TextureChanged(1); },
+         std::vector<PixelBox>{{8, 8, 32, 32}}},
+        {"another command",
+         background,
+         [&](DrawList& list) {
+             background(list);
+             list.AddRect(RectF{1, 1, 1, 1}, kWhite);
+         },
+         {},
+         std::nullopt},
+        {"a render texture",
+         [](DrawList& list) {
+             list.BeginRenderTarget(TextureId{3});
+             list.EndRenderTarget();
+         },
+         [](DrawList& list) {
+             list.BeginRenderTarget(TextureId{3});
+             list.EndRenderTarget();
+         },
+         {},
+         std::nullopt},
+        {"the pixels drawn otherwise", background, background,
+         [](FrameDamage& damage) { damage.Forget(); }, std::nullopt},
+        {"a change over the whole frame",
+         [&](DrawList& list) {
+             background(list);
+             list.AddRect(RectF{-10, -10, 300, 300}, kWhite);
+         },
+         [&](DrawList& list) {
+             background(list);
+             list.AddRect(RectF{-10, -10, 300, 300}, Color{1, 1, 1, 255});
+         },
+         {},
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameDamage damage(200, 200);
+        DrawList first;
+        c.first(first);
+        EXPECT_FALSE(damage.Next(first, ExactUnlessScaled)) << "a first frame is drawn whole";
+        if (c.between) c.between(damage);
+        DrawList second;
+        c.second(second);
+        EXPECT_EQ(damage.Next(second, ExactUnlessScaled), c.boxes);
+    }
+}
+
+// Frames of a small scene that moves, fades, retints and redraws a texture, drawn on one
+// surface frame after frame, each against the same frame drawn whole on a fresh one.
+class DrawnAgain : public ::testing::Test {
+protected:
+    static constexpr int kSide = 96;
+
+    static std::unique_ptr<SdlRenderBackend> MakeBackend() {
+        std::string error;
+        auto surface = SoftwareSurface::Create(kSide, kSide, error);
+        EXPECT_TRUE(surface) << error;
+        return std::make_unique<SdlRenderBackend>(std::move(surface));
+    }
+
+    static Image Pattern(int width, int height, int seed) {
+        Image image(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                image.SetPixel(x, y,
+                               Color{static_cast<std::uint8_t>(x * 9 + seed),
+                                     static_cast<std::uint8_t>(y * 7 + seed * 3),
+                                     static_cast<std::uint8_t>(x * y + seed),
+                                     static_cast<std::uint8_t>((x * 31 + y * 17 + seed) % 256)});
+            }
+        }
+        return image;
+    }
+
+    // The same textures, in the same order, so both back ends give them the same ids; from
+    // frame 5 on the sprite holds other pixels.
+    struct Textures {
+        TextureId sprite;
+        TextureId big;
+    };
+    static Textures MakeTextures(SdlRenderBackend& backend, int frame) {
+        Textures textures{backend.CreateTexture(Pattern(12, 12, 1)),
+                          backend.CreateTexture(Pattern(20, 20, 2))};
+        if (frame >= 5) backend.UpdateTexture(textures.sprite, Pattern(12, 12, 40));
+        return textures;
+    }
+
+    // Each frame changes a few things, some of them apart.
+    static DrawList Scene(const Textures& textures, int frame) {
+        const int odd = frame / 2 * 2;
+        DrawList list;
+        list.AddClear(Color{20, 30, 40, 255});
+        // Scaled, so cut by no box.
+        list.AddQuad(textures.big, RectF{29.3f, 31.7f, 33, 47}, RectF{}, kWhite);
+        list.AddQuad(textures.sprite, RectF{float(5 + odd), 8, 12, 12}, RectF{}, kWhite);
+        list.AddQuad(textures.sprite, RectF{80, 4, 12, 12}, RectF{},
+                     Color{200, 100, 50, static_cast<std::uint8_t>(255 - odd * 20)});
+        list.PushClipRect(RectF{0, 70, 50, 20});
+        list.AddRect(RectF{float(odd * 3), 65, 30.5f, 30}, Color{255, 0, 0, 128});
+        list.PopClip();
+        Mesh mesh;
+        mesh.texture = textures.sprite;
+        const float x = 70.0f + float(frame / 3) * 0.7f;
+        mesh.vertices = {{x, 60, 0, 0, kWhite},
+                         {x + 20, 62, 1, 0, Color{255, 255, 255, 128}},
+                         {x + 4, 85, 0, 1, kWhite}};
+        mesh.indices = {0, 1, 2};
+        list.AddMesh(mesh);
+        // Moves into the scaled copy and through it.
+        list.AddQuad(textures.sprite, RectF{float(frame * 5), 40, 12, 12}, RectF{}, kWhite);
+        return list;
+    }
+
+    static Image Draw(SdlRenderBackend& backend, const DrawList& list) {
+        backend.BeginFrame();
+        backend.Submit(list);
+        backend.Present();
+        return *backend.ReadLastFrame();
+    }
+};
+
+TEST_F(DrawnAgain, EveryFrameIsTheWholeFramesPixels) {
+    std::unique_ptr<SdlRenderBackend> kept = MakeBackend();
+    Textures textures = MakeTextures(*kept, 0);
+    for (int frame = 0; frame < 16; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        if (frame == 5) kept->UpdateTexture(textures.sprite, Pattern(12, 12, 40));
+        // Twice: the second time nothing changed.
+        for (int again = 0; again < 2; ++again) {
+            const Image drawn = Draw(*kept, Scene(textures, frame));
+            std::unique_ptr<SdlRenderBackend> fresh = MakeBackend();
+            const Image whole = Draw(*fresh, Scene(MakeTextures(*fresh, frame), frame));
+            int wrong = 0;
+            for (int y = 0; y < kSide; ++y) {
+                for (int x = 0; x < kSide; ++x) {
+                    if (drawn.PixelAt(x, y) != whole.PixelAt(x, y) && ++wrong <= 3) {
+                        ADD_FAILURE()
+                            << "at " << x << "," << y << ": " << drawn.PixelAt(x, y).ToHex()
+                            << " instead of " << whole.PixelAt(x, y).ToHex();
+                    }
+                }
+            }
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Platform
