@@ -11,6 +11,7 @@
 #include "platform/canvas/RectMask.h"
 #include "platform/canvas/SpriteRenderer.h"
 #include "platform/canvas/TextLabel.h"
+#include "platform/canvas/VirtualCamera.h"
 #include "platform/canvas/WorldText.h"
 #include "platform/canvas/controls/Button.h"
 #include "platform/canvas/controls/InputField.h"
@@ -34,6 +35,7 @@ void RegisterCanvasComponents(ComponentRegistry& registry) {
     registry.Register<ParticleSystem>();
     registry.Register<WorldText>();
     registry.Register<Camera>();
+    registry.Register<VirtualCamera>();
     registry.Register<Button>();
     registry.Register<Toggle>();
     registry.Register<Slider>();

@@ -23,6 +23,7 @@
 #include "game/economy/energy/EnergyManager.h"
 #include "game/ui/drops/CurrencyDropItemCreator.h"
 #include "game/ui/drops/EnergyDropItemCreator.h"
+#include "game/ui/items/FeedLabelController.h"
 #include "platform/async/Forget.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/app/HeadlessGame.h"
@@ -106,6 +107,41 @@ TEST(FeedDropsTest, EnergyTheBunkerRestoresFliesOnlyOnTheMainScreen) {
     energies->AddEnergy(energy, 5, std::nullopt, true, true);
     game.Frames(10);
     EXPECT_EQ(flights->FlyingCount(), 0u);
+}
+
+// An item over the bunker shows what feeding it gives beside the bunker, drawn in the world.
+TEST(FeedDropsTest, TheFeedLabelShowsWhatFeedingGivesBesideTheBunker) {
+    TestSupport::TempDir data;
+    HeadlessGame game(data.Path());
+    ASSERT_TRUE(game.Started());
+    const std::string farmer = MergeItemKeys::Item::Farmer_1.ToString();
+    ASSERT_TRUE(
+        game.Resolve<ItemsFactory>()->CreateItem(farmer, std::nullopt, std::nullopt, nullptr));
+    FieldController& board = ShownBoard(game);
+    game.Resolve<Tarnwell::Game::Economy::AvailabilityManager>()->OpenFeature(
+        ZazeZode::Game::OpenConditionKeys::OpenKraken);
+    auto* bunker = InGame<BunkerController>(game);
+    ASSERT_NE(bunker, nullptr);
+    auto* label = bunker->feedLabelController.Get();
+    ASSERT_TRUE(label != nullptr && label->worldValue.Get() != nullptr);
+    EXPECT_FALSE(label->container.Get()->ActiveSelf());
+    BaseItemController* fed = nullptr;
+    for (const auto& [id, slot] : board.SlotControllers()) {
+        if (slot->Item() != nullptr && slot->Item()->DataId().ToString() == farmer)
+            fed = slot->Item();
+    }
+    ASSERT_NE(fed, nullptr);
+
+    bunker->EnterItem(*fed);
+    ASSERT_TRUE(game.StepUntil([&] { return label->container.Get()->ActiveSelf(); }));
+    const std::string value = label->worldValue.Get()->Text();
+    ASSERT_GE(value.size(), 2u);
+    EXPECT_EQ(value[0], '+') << value;
+    game.Frames(2);
+    EXPECT_NE(label->worldIcon.Get()->GetSprite(), nullptr);
+    game.Shot("feed_label");
+    bunker->ExitItem(*fed);
+    EXPECT_FALSE(label->container.Get()->ActiveSelf());
 }
 
 }  // namespace

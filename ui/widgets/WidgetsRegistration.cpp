@@ -14,6 +14,7 @@
 #include "ui/widgets/TermText.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIButtonLoading.h"
+#include "ui/widgets/VirtualCameraOrthographicScaler.h"
 #include "ui/widgets/layout/HorizontalLayoutGroup.h"
 #include "ui/widgets/layout/SmoothGridLayoutGroup.h"
 #include "ui/widgets/layout/SmoothLayoutElement.h"
@@ -32,6 +33,7 @@ namespace ZazeZode::UI {
 void WidgetsRegistration::Register(Core::Registry& registry) {
     registry.Component<ScaleSetup>()
         .Component<OrthographicScaler>()
+        .Component<VirtualCameraOrthographicScaler>()
         .Component<UIButton>()
         .Component<UIButtonLoading>()
         .Component<AddressableImage>()

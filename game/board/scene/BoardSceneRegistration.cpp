@@ -2,6 +2,8 @@
 
 #include "core/composition/Registry.h"
 #include "game/board/scene/alerts/BlackAlert.h"
+#include "game/board/scene/alerts/ChangeEnergyAlertController.h"
+#include "game/board/scene/alerts/EnergyChangeItemAlert.h"
 #include "game/board/scene/bunker/BunkerController.h"
 #include "game/board/scene/cameras/CamerasController.h"
 #include "game/board/scene/effects/BattleEffectsController.h"
@@ -70,6 +72,8 @@ void BoardSceneRegistration::Register(ZazeZode::Core::Registry& registry) {
         .Component<ItemSpawnController>()
         .Component<BunkerController>()
         .Component<BlackAlert>()
+        .Component<ChangeEnergyAlertController>()
+        .Component<EnergyChangeItemAlert>()
         .Component<CamerasController>()
         .Component<EffectController>()
         .Component<MergeEffectsController>()

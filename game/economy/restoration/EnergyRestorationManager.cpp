@@ -85,8 +85,10 @@ Platform::Task<AsyncResult<>> EnergyRestorationManager::PostInit() {
             AddBunkerRestoration(*row);
         }
     } else {
-        // The only place the time away is applied.
-        offlineRestoreInfo_ = Tick(static_cast<float>(chronometerManager_->OfflineTime().Value()));
+        // The only place the time away is applied. A clock that went back (a saved session
+        // ending after the server's present) gives no time away: timers never run backwards.
+        const auto away = chronometerManager_->OfflineTime().Value();
+        offlineRestoreInfo_ = Tick(static_cast<float>(away > 0 ? away : 0));
     }
     PickUpOpenedRestorations();
     subscriptions_.Add(

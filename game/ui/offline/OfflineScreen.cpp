@@ -5,6 +5,8 @@
 #include "common/format/DateUtils.h"
 #include "core/contracts/chronometer/IChronometerManager.h"
 #include "core/contracts/screens/IScreenSystem.h"
+#include "game/board/scene/drops/DropItemsCreator.h"
+#include "game/board/scene/drops/IRewardDropCreators.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/economy/restoration/EnergyRestorationManager.h"
 #include "platform/async/Forget.h"
@@ -51,6 +53,8 @@ void OfflineScreen::VisitFields(Platform::FieldVisitor& fields) {
 void OfflineScreen::Inject(Platform::IObjectResolver& resolver) {
     BaseScreenOf::Inject(resolver);
     energyManager_ = resolver.ResolveOptional<Economy::EnergyManager>();
+    dropItemsCreator_ = resolver.ResolveOptional<Board::DropItemsCreator>();
+    rewardDropCreators_ = resolver.ResolveOptional<Board::IRewardDropCreators>();
 }
 
 Platform::Task<> OfflineScreen::Show(bool fast) {
@@ -78,7 +82,19 @@ Platform::Task<> OfflineScreen::Show(bool fast) {
     }
 }
 
+void OfflineScreen::DropItems() {
+    auto creators = rewardDropCreators_.lock();
+    if (!dropItemsCreator_ || !creators || !energyManager_) return;
+    for (Platform::ComponentRef<EnergyItem>& ref : energyItems) {
+        EnergyItem* row = ref.Get();
+        if (row == nullptr || !energyManager_->IsOpenedEnergy(row->EnergyKey())) continue;
+        dropItemsCreator_->CreateDropItem(
+            creators->Energy(row->EnergyKey(), 0, row->GetTransform().Position(), false));
+    }
+}
+
 void OfflineScreen::OnOk() {
+    DropItems();
     Platform::Forget(CloseCurrentScreen(true));
 }
 

@@ -16,10 +16,16 @@
 #include "ui/screens/BaseScreenOf.h"
 #include "ui/widgets/UIButton.h"
 
+namespace Tarnwell::Game::Board {
+class DropItemsCreator;
+class IRewardDropCreators;
+}  // namespace Tarnwell::Game::Board
+
 namespace Tarnwell::Game::UI {
 
 // What came back while the game was away: the time away and one row per energy. The energy
-// was credited when the time was applied; OK only closes.
+// was credited when the time was applied; OK flies three icons of each opened energy from its
+// row to the energy panel, then closes.
 class OfflineScreen final : public ZazeZode::UI::BaseScreenOf<Economy::OfflineScreenParams> {
     BUNKER_TYPE("Tarnwell.Game.UI", OfflineScreen, "Tarnwell.Game")
 
@@ -39,11 +45,14 @@ public:
     void VisitFields(Platform::FieldVisitor& fields) override;
     void Inject(Platform::IObjectResolver& resolver) override;
     Platform::Task<> Show(bool fast) override;
+    void DropItems();
 
 private:
     void OnOk();
 
     std::shared_ptr<Economy::EnergyManager> energyManager_;
+    std::shared_ptr<Board::DropItemsCreator> dropItemsCreator_;
+    std::weak_ptr<Board::IRewardDropCreators> rewardDropCreators_;
 };
 
 }  // namespace Tarnwell::Game::UI

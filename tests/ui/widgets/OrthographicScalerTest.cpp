@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/canvas/Camera.h"
+#include "platform/canvas/VirtualCamera.h"
 #include "platform/di/Container.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/engine/Instantiate.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "ui/widgets/OrthographicScaler.h"
 #include "ui/widgets/ScaleSetup.h"
+#include "ui/widgets/VirtualCameraOrthographicScaler.h"
 
 namespace WidgetsTests {
 namespace {
@@ -60,6 +62,43 @@ TEST_F(OrthographicScalerTest, ScaleWithScreenSizeMatchesTheCanvasRule) {
     scaler.m_MatchWidthOrHeight = 0.0F;
     node_->SetActive(true);
     EXPECT_FLOAT_EQ(camera_->OrthographicSize(), 1920.0F);
+}
+
+// On a rig the size factor is the lens size itself; the rig hands it to its camera, and
+// stands it where the rig stands, at the end of the frame.
+TEST_F(OrthographicScalerTest, OnARigTheFactorIsTheLensSize) {
+    node_->MoveToScene(scene_);
+    camera_ = &node_->AddComponent<Platform::Camera>();
+    std::shared_ptr<Platform::Node> rigNode = Platform::Node::Create("Rig");
+    rigNode->MoveToScene(scene_);
+    rigNode->SetActive(false);
+    auto& rig = rigNode->AddComponent<Platform::VirtualCamera>();
+    rig.camera = camera_;
+    auto& scaler = rigNode->AddComponent<VirtualCameraOrthographicScaler>();
+    Platform::ScreenMetrics screen;
+    screen.size = {1080.0F, 1920.0F};
+    scaler.SetScreen(screen);
+    scaler.m_ScaleFactor = 4.0F;
+    rigNode->SetActive(true);
+    EXPECT_FLOAT_EQ(rig.LensOrthographicSize(), 4.0F);
+    EXPECT_FLOAT_EQ(scaler.ScreenScale(), 400.0F);
+    EXPECT_FLOAT_EQ(rigNode->GetTransform().LocalPosition().y, 1920.0F / 800.0F) << "centred";
+
+    scaler.m_ScaleFactor = 6.0F;
+    scenes_.Tick(Platform::FrameTime{});
+    EXPECT_FLOAT_EQ(camera_->OrthographicSize(), 6.0F);
+    EXPECT_EQ(node_->GetTransform().Position(), rigNode->GetTransform().Position());
+
+    scaler.SetEnabled(false);
+    EXPECT_FLOAT_EQ(rig.LensOrthographicSize(), 1.0F) << "size 1 when disabled";
+}
+
+TEST_F(OrthographicScalerTest, WithoutARigTheScalerDoesNothing) {
+    node_->MoveToScene(scene_);
+    auto& scaler = node_->AddComponent<VirtualCameraOrthographicScaler>();
+    scaler.m_ScaleFactor = 3.0F;
+    scaler.Handle();
+    EXPECT_FLOAT_EQ(scaler.ScreenScale(), 100.0F);
 }
 
 TEST(ScaleSetupTest, WritesTheMatchValueThenRemovesItself) {

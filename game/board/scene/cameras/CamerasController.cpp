@@ -17,12 +17,17 @@ void CamerasController::Inject(Platform::IObjectResolver& resolver) {
 }
 
 Platform::Transform* CamerasController::Rig() const {
-    if (Platform::Transform* rig = virtualCamera.Get()) return rig;
-    Platform::Camera* camera = mainCamera.Get();
-    return camera != nullptr ? &camera->GetNode().GetTransform() : nullptr;
+    Platform::VirtualCamera* rig = virtualCamera.Get();
+    return rig != nullptr ? &rig->GetTransform() : nullptr;
 }
 
 void CamerasController::SetSize(float size) {
+    if (Platform::VirtualCamera* rig = virtualCamera.Get()) {
+        rig->SetLensOrthographicSize(size);
+        // Conversions made before the frame ends see the new size.
+        if (rig->IsActiveAndEnabled()) rig->Drive();
+        return;
+    }
     if (Platform::Camera* camera = mainCamera.Get()) camera->SetOrthographicSize(size);
 }
 

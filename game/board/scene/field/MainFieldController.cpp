@@ -1,6 +1,7 @@
 #include "game/board/scene/field/MainFieldController.h"
 
 #include "game/board/model/slots/SlotsManager.h"
+#include "game/board/scene/cameras/CamerasController.h"
 #include "game/board/scene/field/FieldController.h"
 #include "game/data/fields/FieldsConfig.h"
 #include "platform/assets/AssetManager.h"
@@ -27,7 +28,7 @@ const std::string& Tag() {
 
 void MainFieldController::VisitFields(Platform::FieldVisitor& fields) {
     fields("mainInfoController", mainInfoController)("bgTransform", bgTransform);
-    fields("boardCamera", boardCamera)("startOnItsOwn", startOnItsOwn);
+    fields("startOnItsOwn", startOnItsOwn);
 }
 
 void MainFieldController::Inject(Platform::IObjectResolver& resolver) {
@@ -36,6 +37,11 @@ void MainFieldController::Inject(Platform::IObjectResolver& resolver) {
     screen_ = resolver.ResolveOptional<Platform::DeviceScreen>();
     fieldsConfig_ = resolver.ResolveOptional<ZazeZode::Game::FieldsConfig>();
     slotsManager_ = resolver.ResolveOptional<SlotsManager>();
+    camerasController_ = resolver.ResolveOptional<CamerasController>();
+}
+
+Platform::Camera* MainFieldController::MainCamera() const {
+    return camerasController_ ? camerasController_->MainCamera() : nullptr;
 }
 
 void MainFieldController::Start() {
@@ -51,7 +57,7 @@ void MainFieldController::OnDestroy() {
 
 Platform::Task<> MainFieldController::Init(Platform::Vector3 position) {
     started_ = true;
-    const Platform::Camera* camera = boardCamera.Get();
+    const Platform::Camera* camera = MainCamera();
     if (screen_ && camera != nullptr && screen_->Size().y > 0.0f) {
         const Platform::Rect safe = screen_->SafeArea();
         const float height = screen_->Size().y;
@@ -89,14 +95,12 @@ Platform::Task<> MainFieldController::SetField() {
     const std::string asset = row->Asset.Key();
     const Platform::Vector3 bgOffset = row->BgOffset;
     ReleaseField();
-    if (Platform::Camera* camera = boardCamera.Get()) {
-        camera->SetOrthographicSize(row->CameraSize + deltaCameraSize_);
-    }
+    if (camerasController_) camerasController_->SetSize(row->CameraSize + deltaCameraSize_);
     std::weak_ptr<Platform::Component> self = weak_from_this();
     co_await Platform::NextFrame();
     if (self.expired() || IsDestroyed()) co_return;
     float y = 0.0f;
-    if (const Platform::Camera* camera = boardCamera.Get()) {
+    if (const Platform::Camera* camera = MainCamera()) {
         y = camera->ScreenToWorldPoint(Platform::Vector3(fieldPosition_.x, fieldPosition_.y, 0.0f))
                 .y;
     }

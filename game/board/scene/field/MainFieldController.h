@@ -8,7 +8,6 @@
 
 #include "game/board/model/slots/SlotId.h"
 #include "platform/async/Task.h"
-#include "platform/canvas/Camera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/NodeRef.h"
@@ -20,6 +19,7 @@
 #include "platform/types/TypeName.h"
 
 namespace Platform {
+class Camera;
 class AssetManager;
 class DeviceScreen;
 }  // namespace Platform
@@ -29,6 +29,7 @@ class FieldsConfig;
 
 namespace Tarnwell::Game::Board {
 
+class CamerasController;
 class FieldController;
 class SlotsManager;
 
@@ -39,8 +40,6 @@ public:
     // The main screen's information block, placed at the field's bunker-progress anchor.
     Platform::NodeRef mainInfoController;
     Platform::ComponentRef<Platform::Transform> bgTransform;
-    // The camera of the board (and of the main screen's anchor).
-    Platform::ComponentRef<Platform::Camera> boardCamera;
     bool startOnItsOwn = false;
 
     void VisitFields(Platform::FieldVisitor& fields) override;
@@ -64,12 +63,14 @@ protected:
 
 private:
     void ReleaseField();
+    Platform::Camera* MainCamera() const;
 
     Platform::IObjectResolver* resolver_ = nullptr;
     std::shared_ptr<Platform::AssetManager> assets_;
     std::shared_ptr<Platform::DeviceScreen> screen_;
     std::shared_ptr<ZazeZode::Game::FieldsConfig> fieldsConfig_;
     std::shared_ptr<SlotsManager> slotsManager_;
+    std::shared_ptr<CamerasController> camerasController_;
     Platform::ComponentRef<FieldController> fieldController_;
     Platform::Node* fieldInstance_ = nullptr;
     Platform::Vector3 fieldPosition_;

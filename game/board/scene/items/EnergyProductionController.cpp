@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "core/contracts/screens/IBaseScreen.h"
+#include "core/contracts/screens/IScreenSystem.h"
+#include "game/board/scene/drops/DropItemsCreator.h"
+#include "game/board/scene/drops/IRewardDropCreators.h"
 #include "game/data/energy/EnergyConfig.h"
+#include "game/data/keys/ScreenKeys.h"
 #include "game/data/merge/components/DescriptionComponent.h"
 #include "game/data/merge/components/EnergyRestorationComponent.h"
+#include "game/economy/energy/EnergyChangeInfo.h"
+#include "game/economy/energy/EnergyManager.h"
 #include "game/economy/restoration/EnergyRestorationManager.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/engine/Node.h"
@@ -17,10 +24,17 @@ void EnergyProductionController::VisitFields(Platform::FieldVisitor& fields) {
 
 void EnergyProductionController::Inject(Platform::IObjectResolver& resolver) {
     energyRestorationManager_ = resolver.ResolveOptional<Economy::EnergyRestorationManager>();
+    energyManager_ = resolver.ResolveOptional<Economy::EnergyManager>();
     energyConfig_ = resolver.ResolveOptional<ZazeZode::Game::EnergyConfig>();
+    screenSystem_ = resolver.ResolveOptional<ZazeZode::Core::IScreenSystem>();
+    dropItemsCreator_ = resolver.ResolveOptional<DropItemsCreator>();
+    rewardDropCreators_ = resolver.ResolveOptional<IRewardDropCreators>();
 }
 
 void EnergyProductionController::Init(const std::string& itemId) {
+    // A pooled view may show another item now: the old item's flights end here.
+    energyChanges_.Dispose();
+    itemId_.clear();
     const auto* timer =
         energyRestorationManager_ ? energyRestorationManager_->GetItemRestoration(itemId) : nullptr;
     if (timer == nullptr) {
@@ -46,7 +60,25 @@ void EnergyProductionController::Init(const std::string& itemId) {
             }
         }
     }
+    if (energyManager_) {
+        energyChanges_ = energyManager_->OnEnergyChanged().Subscribe(
+            [this](const Economy::EnergyChangeInfo& change) { DropEnergy(change); });
+    }
     Refresh();
+}
+
+void EnergyProductionController::DropEnergy(const Economy::EnergyChangeInfo& change) {
+    if (itemId_.empty() || change.MergeItemId != itemId_ || !dropItemsCreator_) return;
+    std::shared_ptr<ZazeZode::Core::IBaseScreen> screen =
+        screenSystem_ ? screenSystem_->CurrentScreen() : nullptr;
+    if (!screen || screen->ScreenKey() != ZazeZode::Game::ScreenKeys::MainOrder::Main) return;
+    auto creators = rewardDropCreators_.lock();
+    if (!creators) return;
+    const Platform::SpriteRenderer* from = icon.Get();
+    const Platform::Vector3 position =
+        (from != nullptr ? from->GetTransform() : GetTransform()).Position();
+    dropItemsCreator_->CreateDropItem(
+        creators->Energy(change.EnergyKey, change.Amount, position, true));
 }
 
 void EnergyProductionController::Refresh() {

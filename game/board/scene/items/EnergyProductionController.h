@@ -1,6 +1,7 @@
 #pragma once
 // The energy production of an item that produces energy: the energy's icon and a bar of the
-// share of the current period already gone.
+// share of the current period already gone. What the item produces flies from its icon to
+// the energy's counter while the main screen is shown.
 
 #include <memory>
 #include <string>
@@ -9,16 +10,25 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/Transform.h"
+#include "platform/reactive/Disposable.h"
 #include "platform/types/TypeName.h"
 
 namespace Tarnwell::Game::Economy {
+class EnergyManager;
 class EnergyRestorationManager;
-}
+struct EnergyChangeInfo;
+}  // namespace Tarnwell::Game::Economy
 namespace ZazeZode::Game {
 class EnergyConfig;
 }
+namespace ZazeZode::Core {
+class IScreenSystem;
+}
 
 namespace Tarnwell::Game::Board {
+
+class DropItemsCreator;
+class IRewardDropCreators;
 
 class EnergyProductionController final : public Platform::Component {
     BUNKER_TYPE("Tarnwell.Game.Board", EnergyProductionController, "Tarnwell.Runtime")
@@ -39,10 +49,18 @@ public:
 
 protected:
     void Update(const Platform::FrameTime& /*time*/) override { Refresh(); }
+    void OnDestroy() override { energyChanges_.Dispose(); }
 
 private:
+    void DropEnergy(const Economy::EnergyChangeInfo& change);
+
     std::shared_ptr<Economy::EnergyRestorationManager> energyRestorationManager_;
+    std::shared_ptr<Economy::EnergyManager> energyManager_;
     std::shared_ptr<ZazeZode::Game::EnergyConfig> energyConfig_;
+    std::shared_ptr<ZazeZode::Core::IScreenSystem> screenSystem_;
+    std::shared_ptr<DropItemsCreator> dropItemsCreator_;
+    std::weak_ptr<IRewardDropCreators> rewardDropCreators_;
+    Platform::Disposable energyChanges_;
     std::string itemId_;
     int periodTime_ = 0;
     float value_ = 0.0f;

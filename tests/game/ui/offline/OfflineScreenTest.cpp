@@ -3,8 +3,11 @@
 // on the energies it produces; and its opening at every launch but the first.
 #include <gtest/gtest.h>
 
+#include "game/board/scene/drops/DropItemsCreator.h"
 #include "game/data/keys/EnergyKeys.h"
 #include "game/data/keys/ScreenKeys.h"
+#include "game/economy/drops/IDropItemsManager.h"
+#include "game/economy/drops/UIDropItemMoveScaleFadeData.h"
 #include "game/economy/restoration/OfflineScreenParams.h"
 #include "game/ui/offline/OfflineScreen.h"
 #include "tests/game/ui/ScreensWorld.h"
@@ -28,8 +31,30 @@ TEST(OfflineScreenTimeTest, HoursMinutesAndSecondsLoseOneLeadingZeroEach) {
     }
 }
 
+// The bursts handed to the flying-items module, kept instead of flown.
+class RecordingDrops final : public ZazeZode::Modules::DropItems::IDropItemsManager {
+public:
+    void DropItems(std::shared_ptr<ZazeZode::Modules::DropItems::IDropItemData> data,
+                   Platform::Node* /*rootItems*/,
+                   std::vector<ZazeZode::Modules::DropItems::BaseDropItem*>& result) override {
+        result.clear();
+        bursts.push_back(
+            std::dynamic_pointer_cast<ZazeZode::Modules::DropItems::UIDropItemMoveScaleFadeData>(
+                std::move(data)));
+    }
+    void ClearAll() override {}
+
+    std::vector<std::shared_ptr<ZazeZode::Modules::DropItems::UIDropItemMoveScaleFadeData>> bursts;
+};
+
 class OfflineScreenTest : public ScreensWorld {
 protected:
+    void StartWithDrops() {
+        StartGame({}, [this](Platform::ContainerBuilder& builder) {
+            builder.RegisterInstance(drops).As<ZazeZode::Modules::DropItems::IDropItemsManager>();
+            builder.Register<Board::DropItemsCreator>();
+        });
+    }
     OfflineScreen& Open(Economy::EnergyState::Amounts gains, std::int64_t away) {
         OfflineScreen& screen = Make<OfflineScreen>("prefabs/screens/OfflineScreen");
         screen.InjectParams(
@@ -38,6 +63,8 @@ protected:
         Finish(show);
         return screen;
     }
+
+    std::shared_ptr<RecordingDrops> drops = std::make_shared<RecordingDrops>();
 };
 
 TEST_F(OfflineScreenTest, ShowsTheTimeAwayAndEachEnergysGainOrWhatOpensIt) {
@@ -71,6 +98,21 @@ TEST_F(OfflineScreenTest, AnOpenEnergyMissingFromTheGainsShowsPlusZero) {
     OfflineScreen& screen = Open({}, 0);
     EXPECT_EQ(Text(screen.offlineText), "You were away for 0 h 0 min 0 s");
     EXPECT_EQ(Text(screen.energyItems[0].Get()->addValueText), "+0");
+}
+
+// OK flies three icons of each opened energy, from its row, and none of a locked one.
+TEST_F(OfflineScreenTest, OkFliesEachOpenedEnergyFromItsRowThenCloses) {
+    StartWithDrops();
+    OfflineScreen& screen = Open({{EnergyKeys::EnergyOne, 7}}, 60);
+    screen.okButton.Get()->SimulateClick();
+    ASSERT_TRUE(RunUntil([&] { return !drops->bursts.empty(); }));
+    ASSERT_EQ(drops->bursts.size(), 1u);
+    ASSERT_NE(drops->bursts[0], nullptr);
+    EXPECT_EQ(drops->bursts[0]->SpawnCount(), 3);
+    const Platform::Vector3 from = screen.energyItems[0].Get()->GetTransform().Position();
+    EXPECT_EQ(drops->bursts[0]->SpawnPosition, from);
+    ASSERT_EQ(screens->closed.size(), 1u);
+    EXPECT_TRUE(screens->closed[0].second) << "closed fast";
 }
 
 TEST_F(OfflineScreenTest, OpensAtEveryLaunchButTheFirstWithTheStartUpGains) {
