@@ -56,10 +56,7 @@ namespace {
 using namespace ZazeZode;
 using ZazeZode::Game::ScreenKeys;
 
-struct Texts {
-    std::string en;
-    std::string ru;
-};
+using Texts = HeadlessGame::Texts;
 
 class BunkerScreensTest : public ::testing::Test {
 protected:
@@ -71,29 +68,11 @@ protected:
         ASSERT_TRUE(screens_ && localization_);
     }
 
-    // Opens the screen in both languages, shoots it, checks the label at labelPath and closes
-    // it again.
     template <class Screen>
     void ShootBoth(const std::string& name, const Core::ScreenKey& key,
                    const std::function<std::shared_ptr<const Core::IScreenParams>()>& params,
                    const std::string& labelPath, const Texts& texts) {
-        for (const char* language : {"en", "ru"}) {
-            localization_->SetLanguage(language);
-            game_->Frames(3);
-            Platform::Forget(screens_->ShowScreen(key, true, params()));
-            ASSERT_TRUE(game_->StepUntil([&] { return game_->Current<Screen>() != nullptr; }))
-                << name;
-            game_->Frames(30);
-            Screen& screen = *game_->Current<Screen>();
-            Platform::Node* node = screen.GetNode().Find(labelPath);
-            ASSERT_NE(node, nullptr) << labelPath;
-            auto* label = node->GetComponent<Platform::TextLabel>();
-            ASSERT_NE(label, nullptr) << labelPath;
-            EXPECT_EQ(label->Text(), std::string(language) == "en" ? texts.en : texts.ru) << name;
-            game_->Shot(name + "_" + language);
-            Platform::Forget(screens_->CloseScreen(key, true));
-            ASSERT_TRUE(game_->StepUntil([&] { return game_->Current<Screen>() == nullptr; }));
-        }
+        game_->ShootBoth<Screen>(name, key, params, labelPath, texts);
     }
 
     Platform::LogCapture log_;

@@ -19,8 +19,12 @@
 #include <vector>
 
 #include "app/CompositionSettings.h"
+#include "core/contracts/localization/ILocalizationManager.h"
+#include "core/contracts/screens/IScreenSystem.h"
 #include "core/modules/SceneInjectAdapter.h"
 #include "game/start/AppController.h"
+#include "platform/async/Forget.h"
+#include "platform/canvas/TextLabel.h"
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/engine/EngineHost.h"
 #include "platform/engine/RectTransform.h"
@@ -152,6 +156,38 @@ public:
         // Text, icons, switches and the gradient: far more than a blank or half-drawn frame.
         EXPECT_GT(colors.size(), minColours) << name << ": " << colors.size() << " colours";
         return *frame;
+    }
+    // A label's text in English and in Russian.
+    struct Texts {
+        std::string en;
+        std::string ru;
+    };
+    // Opens the screen in both languages, checks the label at labelPath, shoots it as
+    // "<name>_<language>" and closes it again.
+    template <class Screen>
+    void ShootBoth(
+        const std::string& name, const ZazeZode::Core::ScreenKey& key,
+        const std::function<std::shared_ptr<const ZazeZode::Core::IScreenParams>()>& params,
+        const std::string& labelPath, const Texts& texts) {
+        auto screens = Resolve<ZazeZode::Core::IScreenSystem>();
+        auto localization = Resolve<ZazeZode::Core::ILocalizationManager>();
+        ASSERT_TRUE(screens && localization);
+        for (const char* language : {"en", "ru"}) {
+            localization->SetLanguage(language);
+            Frames(3);
+            Platform::Forget(screens->ShowScreen(key, true, params()));
+            ASSERT_TRUE(StepUntil([&] { return Current<Screen>() != nullptr; })) << name;
+            Frames(30);
+            Screen& screen = *Current<Screen>();
+            Platform::Node* node = screen.GetNode().Find(labelPath);
+            ASSERT_NE(node, nullptr) << labelPath;
+            auto* label = node->GetComponent<Platform::TextLabel>();
+            ASSERT_NE(label, nullptr) << labelPath;
+            EXPECT_EQ(label->Text(), std::string(language) == "en" ? texts.en : texts.ru) << name;
+            Shot(name + "_" + language);
+            Platform::Forget(screens->CloseScreen(key, true));
+            ASSERT_TRUE(StepUntil([&] { return Current<Screen>() == nullptr; }));
+        }
     }
     Platform::EngineHost& Host() { return run_->Host(); }
     // Through the program's quit path, which saves as a phone would.

@@ -43,10 +43,7 @@ using Type = ZazeZode::Game::PeaceEquipmentType;
 using Rarity = ZazeZode::Game::PeaceEquipmentRarityType;
 using ZazeZode::Game::ScreenKeys;
 
-struct Texts {
-    std::string en;
-    std::string ru;
-};
+using Texts = HeadlessGame::Texts;
 
 class PeaceScreensTest : public ::testing::Test {
 protected:
@@ -73,29 +70,11 @@ protected:
         turret_ = peace_->UsedEquipments().at(Type::Turret)->Id;
     }
 
-    // Opens the screen in both languages, shoots it, checks the label at labelPath and closes
-    // it again.
     template <class Screen>
     void ShootBoth(const std::string& name, const Core::ScreenKey& key,
                    const std::function<std::shared_ptr<const Core::IScreenParams>()>& params,
                    const std::string& labelPath, const Texts& texts) {
-        for (const char* language : {"en", "ru"}) {
-            localization_->SetLanguage(language);
-            game_->Frames(3);
-            Platform::Forget(screens_->ShowScreen(key, true, params()));
-            ASSERT_TRUE(game_->StepUntil([&] { return game_->Current<Screen>() != nullptr; }))
-                << name;
-            game_->Frames(30);
-            Screen& screen = *game_->Current<Screen>();
-            Platform::Node* node = screen.GetNode().Find(labelPath);
-            ASSERT_NE(node, nullptr) << labelPath;
-            auto* label = node->GetComponent<Platform::TextLabel>();
-            ASSERT_NE(label, nullptr) << labelPath;
-            EXPECT_EQ(label->Text(), std::string(language) == "en" ? texts.en : texts.ru) << name;
-            game_->Shot(name + "_" + language);
-            Platform::Forget(screens_->CloseScreen(key, true));
-            ASSERT_TRUE(game_->StepUntil([&] { return game_->Current<Screen>() == nullptr; }));
-        }
+        game_->ShootBoth<Screen>(name, key, params, labelPath, texts);
     }
 
     Platform::LogCapture log_;
