@@ -14,7 +14,7 @@ file(MAKE_DIRECTORY ${WORK})
 set(data ${WORK}/data)
 start_devserver(${DEVSERVER} ${WORK}/devserver ${WORK}/devserver.out pid port)
 execute_process(
-  COMMAND ${BUNKER} --headless --frames 1200 --seed 1 --script ${SCRIPT} --data-dir ${data}
+  COMMAND ${BUNKER} --headless --frames 1700 --seed 1 --script ${SCRIPT} --data-dir ${data}
     --content ${CONTENT} --backend http://127.0.0.1:${port}
   RESULT_VARIABLE code OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
 execute_process(COMMAND kill ${pid})
