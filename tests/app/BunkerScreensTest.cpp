@@ -68,13 +68,6 @@ protected:
         ASSERT_TRUE(screens_ && localization_);
     }
 
-    template <class Screen>
-    void ShootBoth(const std::string& name, const Core::ScreenKey& key,
-                   const std::function<std::shared_ptr<const Core::IScreenParams>()>& params,
-                   const std::string& labelPath, const Texts& texts) {
-        game_->ShootBoth<Screen>(name, key, params, labelPath, texts);
-    }
-
     Platform::LogCapture log_;
     TestSupport::TempDir data_;
     std::optional<HeadlessGame> game_;
@@ -89,7 +82,7 @@ TEST_F(BunkerScreensTest, OfflineIncome) {
         ASSERT_TRUE(factory->CreateItem(Game::MergeItemKeys::Item::Dog_1.ToString(), std::nullopt,
                                         std::nullopt, nullptr));
     }
-    ShootBoth<Tarnwell::Game::UI::OfflineScreen>(
+    game_->ShootBoth<Tarnwell::Game::UI::OfflineScreen>(
         "offline_income", ScreenKeys::OfflineIncome::OfflineAlert,
         [] {
             return std::make_shared<const Tarnwell::Game::Economy::OfflineScreenParams>(
@@ -100,28 +93,28 @@ TEST_F(BunkerScreensTest, OfflineIncome) {
 }
 
 TEST_F(BunkerScreensTest, LevelUpAndLevelInfo) {
-    ShootBoth<Tarnwell::Game::UI::LevelUpAlert>(
+    game_->ShootBoth<Tarnwell::Game::UI::LevelUpAlert>(
         "level_up", ScreenKeys::AlertOrder::LevelUp,
         [] { return std::make_shared<const Tarnwell::Game::Board::LevelUpParams>(1); },
         "Panel/Levels/Current", {"Level 2", "Уровень 2"});
-    ShootBoth<Tarnwell::Game::UI::LevelInfoAlert>("level_info", ScreenKeys::AlertOrder::LevelInfo,
-                                                  [] { return nullptr; }, "Panel/Level",
-                                                  {"Level 1 (max 20)", "Уровень 1 (макс. 20)"});
+    game_->ShootBoth<Tarnwell::Game::UI::LevelInfoAlert>(
+        "level_info", ScreenKeys::AlertOrder::LevelInfo, [] { return nullptr; }, "Panel/Level",
+        {"Level 1 (max 20)", "Уровень 1 (макс. 20)"});
 }
 
 TEST_F(BunkerScreensTest, QuestsTierCompleteAndMilestones) {
-    ShootBoth<Tarnwell::Game::UI::FeatsMilestoneScreen>("feats", ScreenKeys::AlertOrder::Feats,
-                                                        [] { return nullptr; }, "Panel/Level",
-                                                        {"Tier 1", "Этап 1"});
+    game_->ShootBoth<Tarnwell::Game::UI::FeatsMilestoneScreen>(
+        "feats", ScreenKeys::AlertOrder::Feats, [] { return nullptr; }, "Panel/Level",
+        {"Tier 1", "Этап 1"});
     game_->Resolve<Tarnwell::Game::Economy::FeatsMilestoneManager>()->SetTier(2);
-    ShootBoth<Tarnwell::Game::UI::MilestoneTierCompleteScreen>(
+    game_->ShootBoth<Tarnwell::Game::UI::MilestoneTierCompleteScreen>(
         "tier_complete", ScreenKeys::AlertOrder::MilestoneTierComplete, [] { return nullptr; },
         "Panel/Title", {"Tier 1 complete!", "Этап 1 пройден!"});
     game_->Resolve<Tarnwell::Game::Board::ProgressionManager>()->SetLevel(3);
     game_->Resolve<Tarnwell::Game::Economy::AvailabilityManager>()->OpenFeature(
         Game::OpenConditionKeys::Milestones);
     game_->Resolve<Tarnwell::Game::Economy::MilestoneManager>()->CreateNewMilestones();
-    ShootBoth<Tarnwell::Game::UI::MilestonesScreen>(
+    game_->ShootBoth<Tarnwell::Game::UI::MilestonesScreen>(
         "milestones", ScreenKeys::AlertOrder::MilestonesAlert, [] { return nullptr; },
         "Panel/Slots/Slot1/Inactive/Text",
         {"Opens at bunker level 5", "Откроется на уровне бункера 5"});
@@ -132,18 +125,18 @@ TEST_F(BunkerScreensTest, StoragesAndRadioRestore) {
     auto params = [capsule] {
         return std::make_shared<const Tarnwell::Game::UI::StorageScreenParams>(capsule);
     };
-    ShootBoth<Tarnwell::Game::UI::StorageInfoScreen>(
+    game_->ShootBoth<Tarnwell::Game::UI::StorageInfoScreen>(
         "storage_info", ScreenKeys::AlertOrder::StorageInfo, params, "Panel/Title",
         {"Time capsule", "Капсула времени"});
     game_->Resolve<Tarnwell::Game::Board::StoragesManager>()->UpgradeStorage(capsule);
-    ShootBoth<Tarnwell::Game::UI::StorageScreen>("storage", ScreenKeys::AlertOrder::StorageScreen,
-                                                 params, "Panel/Title",
-                                                 {"Time capsule", "Капсула времени"});
+    game_->ShootBoth<Tarnwell::Game::UI::StorageScreen>(
+        "storage", ScreenKeys::AlertOrder::StorageScreen, params, "Panel/Title",
+        {"Time capsule", "Капсула времени"});
     const std::optional<Tarnwell::Game::Board::ItemSaveData> radio =
         game_->Resolve<Tarnwell::Game::Board::ItemsFactory>()->CreateItem(
             Game::MergeItemKeys::Station::Radio_1.ToString(), std::nullopt, std::nullopt, nullptr);
     ASSERT_TRUE(radio);
-    ShootBoth<Tarnwell::Game::UI::RadioRestoreScreen>(
+    game_->ShootBoth<Tarnwell::Game::UI::RadioRestoreScreen>(
         "radio_restore", ScreenKeys::AlertOrder::RadioRestore,
         [id = radio->Id] {
             return std::make_shared<const Tarnwell::Game::Board::RadioRestoreScreenParams>(id);
@@ -158,7 +151,7 @@ TEST_F(BunkerScreensTest, EnemiesAndVisitors) {
         Game::MergeItemKeys::Enemy::Zombie_2.ToString());
     ASSERT_NE(zombie, nullptr);
     progress->UnlockSpecificItem(*zombie, true);
-    ShootBoth<Tarnwell::Game::UI::ProgressItemsInfoScreen>(
+    game_->ShootBoth<Tarnwell::Game::UI::ProgressItemsInfoScreen>(
         "progress_items", ScreenKeys::AlertOrder::ProgressItemsInfo,
         [] {
             return std::make_shared<const Tarnwell::Game::UI::ProgressItemsScreenParams>(
@@ -166,7 +159,7 @@ TEST_F(BunkerScreensTest, EnemiesAndVisitors) {
         },
         "Panel/Title", {"Enemies of the bunker", "Враги бункера"});
     const std::string merchant = "6feee9be-b450-4965-b8ec-9a64b586da6a";
-    ShootBoth<Tarnwell::Game::UI::ProgressItemDescriptionScreen>(
+    game_->ShootBoth<Tarnwell::Game::UI::ProgressItemDescriptionScreen>(
         "progress_item_description", ScreenKeys::AlertOrder::ProgressItemDescription,
         [merchant] {
             return std::make_shared<const Tarnwell::Game::UI::ProgressItemInfoParams>(merchant);
@@ -183,7 +176,7 @@ TEST_F(BunkerScreensTest, EnemiesAndVisitors) {
         if (item.DataId == merchant) onBoard = item;
     }
     ASSERT_TRUE(onBoard);
-    ShootBoth<Tarnwell::Game::UI::MerchantPurchasesScreen>(
+    game_->ShootBoth<Tarnwell::Game::UI::MerchantPurchasesScreen>(
         "merchant", ScreenKeys::AlertOrder::MerchantPurchases,
         [item = *onBoard] { return std::make_shared<Tarnwell::Game::UI::ItemScreenParams>(item); },
         "Panel/Name", {"Merchant", "Торговец"});

@@ -70,13 +70,6 @@ protected:
         turret_ = peace_->UsedEquipments().at(Type::Turret)->Id;
     }
 
-    template <class Screen>
-    void ShootBoth(const std::string& name, const Core::ScreenKey& key,
-                   const std::function<std::shared_ptr<const Core::IScreenParams>()>& params,
-                   const std::string& labelPath, const Texts& texts) {
-        game_->ShootBoth<Screen>(name, key, params, labelPath, texts);
-    }
-
     Platform::LogCapture log_;
     TestSupport::TempDir data_;
     std::optional<HeadlessGame> game_;
@@ -104,11 +97,11 @@ TEST_F(PeaceScreensTest, TheBottomBarOpensTheListOnceTheFeatureIsOpen) {
 }
 
 TEST_F(PeaceScreensTest, ListInfoStatsAndUpgrade) {
-    ShootBoth<Tarnwell::Game::UI::Peace::PeaceEquipmentScreen>(
+    game_->ShootBoth<Tarnwell::Game::UI::Peace::PeaceEquipmentScreen>(
         "peace_equipment", ScreenKeys::MainOrder::PeaceEquipment, [] { return nullptr; }, "Title",
         {"Bunker equipment", "Снаряжение бункера"});
     const std::string turret = turret_;
-    ShootBoth<Tarnwell::Game::UI::Peace::PeaceEquipmentInfoScreen>(
+    game_->ShootBoth<Tarnwell::Game::UI::Peace::PeaceEquipmentInfoScreen>(
         "peace_equipment_info", ScreenKeys::AlertOrder::PeaceEquipmentInfo,
         [turret] {
             return std::make_shared<
@@ -116,11 +109,11 @@ TEST_F(PeaceScreensTest, ListInfoStatsAndUpgrade) {
                                                                                  turret);
         },
         "Panel/Title", {"Rail turret", "Рельсовая турель"});
-    ShootBoth<Tarnwell::Game::UI::Peace::StatsPeaceEquipmentInfoScreen>(
+    game_->ShootBoth<Tarnwell::Game::UI::Peace::StatsPeaceEquipmentInfoScreen>(
         "peace_equipment_stats", ScreenKeys::AlertOrder::StatsPeaceEquipments,
         [] { return nullptr; }, "Panel/Title", {"Bunker bonuses", "Бонусы бункера"});
     const std::string common = peace_->Equipments().at(Type::Drone).back()->Id;
-    ShootBoth<Tarnwell::Game::UI::Peace::UpgradePeaceEquipmentScreen>(
+    game_->ShootBoth<Tarnwell::Game::UI::Peace::UpgradePeaceEquipmentScreen>(
         "peace_equipment_upgrade", ScreenKeys::AlertOrder::UpgradePeaceEquipment,
         [common] {
             return std::make_shared<
