@@ -11,6 +11,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/TreeVersion.h"
 #include "platform/render/MaskDrawing.h"
 
 namespace Platform {
@@ -54,15 +55,38 @@ Matrix2D CanvasRenderer::FlipMatrix(float height) const {
     return flip;
 }
 
-void CanvasRenderer::FitToScreen(const SceneManager& scenes) {
-    ForEachRoot(scenes, [this](Node& root) {
-        for (Canvas* canvas : root.GetComponentsInChildren<Canvas>()) {
-            if (canvas->Enabled() && canvas->IsRootCanvas()) canvas->FitToScreen(screen_);
-        }
-        for (Camera* camera : root.GetComponentsInChildren<Camera>()) {
-            camera->SetScreenSize(screen_.size);
-        }
+const std::vector<CanvasRenderer::Placed>& CanvasRenderer::PlacedOn(const SceneManager& scenes) {
+    const std::uint64_t version = TreeVersion::Current();
+    if (placedScenes_ == &scenes && placedVersion_ == version) return placed_;
+    placed_.clear();
+    std::vector<Canvas*> canvases;
+    std::vector<Camera*> cameras;
+    // Root by root, its canvases before its cameras.
+    ForEachRoot(scenes, [&](Node& root) {
+        canvases.clear();
+        cameras.clear();
+        root.GetComponentsInChildren(canvases);
+        root.GetComponentsInChildren(cameras);
+        for (Canvas* canvas : canvases) placed_.push_back({canvas, nullptr});
+        for (Camera* camera : cameras) placed_.push_back({nullptr, camera});
     });
+    placedScenes_ = &scenes;
+    placedVersion_ = version;
+    return placed_;
+}
+
+void CanvasRenderer::FitToScreen(const SceneManager& scenes) {
+    // A copy: fitting a canvas may change the tree.
+    placing_ = PlacedOn(scenes);
+    for (const Placed& placed : placing_) {
+        if (placed.canvas != nullptr) {
+            if (placed.canvas->Enabled() && placed.canvas->IsRootCanvas()) {
+                placed.canvas->FitToScreen(screen_);
+            }
+        } else {
+            placed.camera->SetScreenSize(screen_.size);
+        }
+    }
 }
 
 void CanvasRenderer::Draw(const SceneManager& scenes, DrawList& list) {
@@ -85,11 +109,11 @@ void CanvasRenderer::CollectRaycastTargets(const SceneManager& scenes) {
 
 void CanvasRenderer::DrawCameras(const SceneManager& scenes, DrawList& list) {
     cameras_.clear();
-    ForEachRoot(scenes, [this](Node& root) {
-        for (Camera* camera : root.GetComponentsInChildren<Camera>()) {
-            if (camera->IsActiveAndEnabled()) cameras_.push_back(camera);
+    for (const Placed& placed : PlacedOn(scenes)) {
+        if (placed.camera != nullptr && placed.camera->IsActiveAndEnabled()) {
+            cameras_.push_back(placed.camera);
         }
-    });
+    }
     std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     for (Camera* camera : cameras_) DrawCamera(scenes, *camera, list);
@@ -129,7 +153,7 @@ void CanvasRenderer::CollectWorld(Node& node, const Camera& camera, const Matrix
     if (camera.SeesLayer(node.Layer())) {
         for (std::size_t i = 1; i < node.ComponentCount(); ++i) {
             Component& component = node.ComponentAt(i);
-            auto* renderer = dynamic_cast<IWorldRenderer*>(&component);
+            auto* renderer = ComponentCast<IWorldRenderer>(&component);
             if (renderer != nullptr && component.IsActiveAndEnabled()) {
                 worldItems_.push_back({renderer, world});
             }
@@ -211,9 +235,9 @@ void CanvasRenderer::VisitUi(Node& node, const WalkState& above, bool inCanvas) 
         for (std::size_t i = 1; i < node.ComponentCount(); ++i) {
             Component& component = node.ComponentAt(i);
             if (!component.IsActiveAndEnabled()) continue;
-            auto* graphic = dynamic_cast<Graphic*>(&component);
+            auto* graphic = ComponentCast<Graphic>(&component);
             auto* drawable =
-                graphic == nullptr ? dynamic_cast<ICanvasDrawable*>(&component) : nullptr;
+                graphic == nullptr ? ComponentCast<ICanvasDrawable>(&component) : nullptr;
             if (graphic == nullptr && drawable == nullptr) continue;
             if (graphic != nullptr && graphic->RaycastTarget() && state.group.blocksRaycasts) {
                 Record(*graphic, *rect, state);

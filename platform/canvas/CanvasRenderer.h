@@ -87,6 +87,8 @@ private:
         Matrix2D world;
     };
 
+    struct Placed;
+    const std::vector<Placed>& PlacedOn(const SceneManager& scenes);
     void DrawCameras(const SceneManager& scenes, DrawList& list);
     void DrawCamera(const SceneManager& scenes, Camera& camera, DrawList& list);
     void CollectWorld(Node& node, const Camera& camera, const Matrix2D& parentWorld);
@@ -123,6 +125,16 @@ private:
     bool clipOpen_ = false;
     bool drawing_ = false;
     std::vector<Camera*> cameras_;
+    // The canvases and cameras on running nodes, root by root (each root's canvases first), as
+    // the tree stood at placedVersion_.
+    struct Placed {
+        Canvas* canvas = nullptr;
+        Camera* camera = nullptr;
+    };
+    std::vector<Placed> placed_;
+    std::vector<Placed> placing_;
+    const SceneManager* placedScenes_ = nullptr;
+    std::uint64_t placedVersion_ = 0;
     struct WorldItem {
         IWorldRenderer* renderer;
         Matrix2D world;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Node.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TreeVersion.h"
 
 namespace Platform {
 
@@ -27,9 +28,11 @@ void Component::Refresh() {
     const bool running = enabled_ && awoken_ && node_->ActiveInHierarchy();
     if (running && !enabledState_) {
         enabledState_ = true;
+        TreeVersion::Bump();
         OnEnable();
     } else if (!running && enabledState_) {
         enabledState_ = false;
+        TreeVersion::Bump();
         OnDisable();
     }
 }
@@ -45,6 +48,7 @@ void Component::RunDestroy() {
     std::shared_ptr<Component> keep = shared_from_this();
     if (enabledState_) {
         enabledState_ = false;
+        TreeVersion::Bump();
         OnDisable();
     }
     destroyed_ = true;

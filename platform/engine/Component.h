@@ -17,7 +17,10 @@
 // A component is owned by its node; others keep a ComponentRef, which reads as null once it
 // is destroyed.
 
+#include <cstddef>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/ComponentType.h"
@@ -41,6 +44,8 @@ public:
     Node& GetNode() const { return *node_; }
     Transform& GetTransform() const;
     const ComponentType& Type() const { return *type_; }
+    // The descriptor of the object's own class, or null when it came with another's.
+    const ComponentType* ExactType() const { return exactType_ ? type_ : nullptr; }
 
     bool Enabled() const { return enabled_; }
     // Calls OnEnable or OnDisable when this changes whether the component runs.
@@ -93,11 +98,42 @@ private:
 
     Node* node_ = nullptr;
     const ComponentType* type_ = nullptr;
+    bool exactType_ = false;
     bool enabled_ = true;
     bool enabledState_ = false;
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
 };
+
+// The component as a T (a class or an interface), or null: what dynamic_cast answers, asked
+// once per class of component and check.
+template <class T>
+T* ComponentCast(Component* component) {
+    static_assert(std::is_polymorphic_v<T>,
+                  "a component is checked against classes and interfaces");
+    if (component == nullptr) return nullptr;
+    const auto slow = [component]() -> T* {
+        if constexpr (std::is_base_of_v<Component, T> && std::is_final_v<T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    };
+    const ComponentType* type = component->ExactType();
+    if (type == nullptr) return slow();
+    static const std::size_t check = ComponentCasts::NewCheck();
+    const ComponentCasts::Answer answer = type->casts.Find(check);
+    auto* bytes = reinterpret_cast<char*>(component);
+    if (answer.known) return answer.is ? reinterpret_cast<T*>(bytes + answer.offset) : nullptr;
+    T* found = slow();
+    type->casts.Keep(check, found != nullptr,
+                     found != nullptr ? reinterpret_cast<char*>(found) - bytes : 0);
+    return found;
+}
+template <class T>
+const T* ComponentCast(const Component* component) {
+    return ComponentCast<T>(const_cast<Component*>(component));
+}
 
 }  // namespace Platform

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <typeindex>
 
+#include "platform/engine/ComponentCasts.h"
 #include "platform/types/TypeName.h"
 
 namespace Platform {
@@ -22,6 +23,8 @@ struct ComponentType {
     std::string tag;
     // Null for classes that cannot be made without arguments: those cannot be copied.
     std::shared_ptr<Component> (*create)();
+    // The type checks its objects answered (see ComponentCast).
+    ComponentCasts casts{};
 };
 
 template <class T>

@@ -9,6 +9,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TreeVersion.h"
 #include "platform/log/Log.h"
 
 namespace Platform {
@@ -151,6 +152,7 @@ std::shared_ptr<Node> NodeCloner::CloneStructure(const Node& source) {
         std::shared_ptr<Node> copy = CloneStructure(*child);
         copy->parent_ = node.get();
         node->children_.push_back(std::move(copy));
+        TreeVersion::Bump();
     }
     return node;
 }
@@ -174,6 +176,7 @@ void NodeCloner::AttachQuietly(Node& copy, Node* parent, Scene* scene) {
         scene->roots_.push_back(keep);
         copy.SetSceneRecursive(scene);
     }
+    TreeVersion::Bump();
 }
 
 void NodeCloner::Wake(Node& copy) {

@@ -5,6 +5,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TreeVersion.h"
 #include "platform/log/Log.h"
 
 namespace Platform {
@@ -86,6 +87,7 @@ void Node::SetSiblingIndex(int index) {
     } else {
         std::rotate(begin + target, begin + current, begin + current + 1);
     }
+    TreeVersion::Bump();
     MarkLayoutDirty(parent_);
 }
 
@@ -114,6 +116,7 @@ void Node::Detach() {
                          [this](const std::shared_ptr<Node>& item) { return item.get() == this; });
         if (found != list->end()) list->erase(found);
     }
+    TreeVersion::Bump();
     MarkLayoutDirty(parent_);
     parent_ = nullptr;
 }
@@ -142,6 +145,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     } else if (scene_ != nullptr) {
         scene_->roots_.push_back(keep);
     }
+    TreeVersion::Bump();
 
     if (worldPositionStays) {
         const Matrix2D local =
@@ -165,6 +169,7 @@ void Node::MoveToScene(Scene& scene) {
     std::shared_ptr<Node> keep = shared_from_this();
     Detach();
     scene.roots_.push_back(keep);
+    TreeVersion::Bump();
     SetSceneRecursive(&scene);
     RefreshHierarchy();
 }
@@ -222,6 +227,7 @@ void Node::RefreshHierarchy() {
     const bool active = activeSelf_ && parentActive && !IsDestroyed();
     if (active == activeInHierarchy_) return;
     activeInHierarchy_ = active;
+    TreeVersion::Bump();
     std::shared_ptr<Node> keep = shared_from_this();
     for (const std::shared_ptr<Component>& component : Snapshot(components_)) {
         if (component->node_ == this) component->Refresh();
@@ -243,7 +249,9 @@ RectTransform* Node::GetRectTransform() const {
 void Node::Attach(std::shared_ptr<Component> component, const ComponentType& type) {
     component->node_ = this;
     component->type_ = &type;
+    component->exactType_ = type.type == std::type_index(typeid(*component));
     components_.push_back(component);
+    TreeVersion::Bump();
     component->Refresh();
 }
 
@@ -271,8 +279,10 @@ void Node::SetTransformKind(TransformKind kind) {
     }
     replacement->node_ = this;
     replacement->type_ = type;
+    replacement->exactType_ = true;
     components_.front()->destroyed_ = true;
     components_.front() = replacement;
+    TreeVersion::Bump();
     replacement->SetLocalRotation(rotation);
     replacement->SetLocalScale(scale);
     replacement->SetLocalPosition(position);
@@ -282,6 +292,7 @@ void Node::SetTransformKind(TransformKind kind) {
 void Node::DisableForDestroy() {
     destroying_ = true;
     activeInHierarchy_ = false;
+    TreeVersion::Bump();
     for (const std::shared_ptr<Component>& component : Snapshot(components_)) {
         if (component->node_ == this) component->Refresh();
     }
@@ -322,6 +333,7 @@ void Destroy(Component& component) {
     std::vector<std::shared_ptr<Component>>& list = component.node_->components_;
     auto found = std::find(list.begin(), list.end(), keep);
     if (found != list.end()) list.erase(found);
+    TreeVersion::Bump();
 }
 
 }  // namespace Platform

@@ -180,11 +180,7 @@ private:
 
     template <class T>
     static T* Cast(Component* component) {
-        if constexpr (std::is_base_of_v<Component, T> && std::is_final_v<T>) {
-            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
-        } else {
-            return dynamic_cast<T*>(component);
-        }
+        return ComponentCast<std::remove_const_t<T>>(component);
     }
 
     void Attach(std::shared_ptr<Component> component, const ComponentType& type);

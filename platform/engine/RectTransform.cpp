@@ -1,6 +1,9 @@
 #include "platform/engine/RectTransform.h"
 
+#include <atomic>
+
 #include "platform/engine/Node.h"
+#include "platform/engine/TreeVersion.h"
 
 namespace Platform {
 
@@ -70,8 +73,17 @@ Vector2 RectTransform::AnchorReference(const Rect& parent) const {
     return Vector2::Lerp(low, high, pivot_);
 }
 
+// Kept until any rect transform is marked or the tree changes: a rectangle follows from its
+// own placement and its ancestors', and a change of any of them marks.
 Rect RectTransform::GetRect() const {
-    return ComputeRect(ParentRect());
+    const std::uint64_t marks = LayoutMarks();
+    const std::uint64_t version = TreeVersion::Current();
+    if (rectMarks_ != marks || rectVersion_ != version) {
+        rect_ = ComputeRect(ParentRect());
+        rectMarks_ = marks;
+        rectVersion_ = version;
+    }
+    return rect_;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
@@ -115,7 +127,18 @@ bool RectTransform::ContainsWorldPoint(Vector2 world) const {
     return WorldToLocalPoint(world, local) && GetRect().Contains(local);
 }
 
+namespace {
+
+std::atomic<std::uint64_t> layoutMarks{0};
+
+}  // namespace
+
+std::uint64_t RectTransform::LayoutMarks() {
+    return layoutMarks.load(std::memory_order_relaxed);
+}
+
 void RectTransform::MarkLayoutDirty() {
+    layoutMarks.fetch_add(1, std::memory_order_relaxed);
     layoutDirty_ = true;
     if (Node* parent = GetNode().Parent()) {
         if (RectTransform* rect = parent->GetRectTransform()) rect->layoutDirty_ = true;

@@ -17,6 +17,7 @@
 // dirty nodes once a tick (never inside a setter).
 
 #include <array>
+#include <cstdint>
 
 #include "platform/engine/Rect.h"
 #include "platform/engine/Transform.h"
@@ -71,6 +72,9 @@ public:
 
     bool IsLayoutDirty() const { return layoutDirty_; }
     void MarkLayoutDirty();
+    // How many times any rect transform was marked; the layout pass skips a walk that no mark
+    // (and no change of the tree) could have given work.
+    static std::uint64_t LayoutMarks();
     void ClearLayoutDirty() { layoutDirty_ = false; }
 
 protected:
@@ -87,6 +91,10 @@ private:
     Vector2 sizeDelta_ = {100.0f, 100.0f};
     float localZ_ = 0.0f;
     bool layoutDirty_ = true;
+    // GetRect as it was at these counts of marks and tree changes (never at 0 marks, 0 changes).
+    mutable Rect rect_;
+    mutable std::uint64_t rectMarks_ = ~std::uint64_t{0};
+    mutable std::uint64_t rectVersion_ = 0;
 };
 
 }  // namespace Platform

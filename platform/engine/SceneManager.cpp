@@ -9,6 +9,7 @@
 #include "platform/engine/ISceneInstaller.h"
 #include "platform/engine/NodeCloner.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/TreeVersion.h"
 #include "platform/engine/prefab/Prefab.h"
 #include "platform/log/Log.h"
 
@@ -18,15 +19,13 @@ namespace {
 
 const std::string tag = LogTag("SceneManager");
 
-void CollectNode(Node& node, std::vector<std::shared_ptr<Component>>& out, bool started) {
+void CollectNode(Node& node, std::vector<std::shared_ptr<Component>>& out) {
     if (!node.ActiveInHierarchy()) return;
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
         Component& component = node.ComponentAt(i);
-        if (component.IsActiveAndEnabled() && component.IsStarted() == started) {
-            out.push_back(component.shared_from_this());
-        }
+        if (component.IsActiveAndEnabled()) out.push_back(component.shared_from_this());
     }
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectNode(node.Child(i), out, started);
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectNode(node.Child(i), out);
 }
 
 void LayOutNode(Node& node) {
@@ -38,7 +37,7 @@ void LayOutNode(Node& node) {
             components.push_back(node.ComponentAt(i).shared_from_this());
         }
         for (const std::shared_ptr<Component>& component : components) {
-            auto* controller = dynamic_cast<ILayoutController*>(component.get());
+            auto* controller = ComponentCast<ILayoutController>(component.get());
             if (controller != nullptr && component->IsActiveAndEnabled()) {
                 controller->SetLayout(*rect);
             }
@@ -55,6 +54,7 @@ SceneManager::SceneManager() {
 }
 
 SceneManager::~SceneManager() {
+    running_.reset();
     while (scenes_.size() > 1) UnloadScene(*scenes_.back());
     Teardown(*persistent_);
     scenes_.clear();
@@ -71,6 +71,7 @@ void SceneManager::SetRootResolver(std::shared_ptr<IObjectResolver> resolver) {
 Scene& SceneManager::AddScene(std::string name, int buildIndex) {
     scenes_.push_back(
         std::make_unique<Scene>(Scene::CreateKey{}, *this, std::move(name), buildIndex));
+    TreeVersion::Bump();
     return *scenes_.back();
 }
 
@@ -142,9 +143,12 @@ Task<Scene*> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
 
 void SceneManager::Teardown(Scene& scene) {
     scene.loaded_ = false;
+    // The kept list would hold the scene's components past their nodes.
+    running_.reset();
     std::vector<std::shared_ptr<Node>> roots = scene.roots_;
     for (const std::shared_ptr<Node>& root : roots) Destroy(*root);
     scene.roots_.clear();
+    TreeVersion::Bump();
     if (scene.scope_) {
         scene.scope_->Dispose();
         scene.scope_.reset();
@@ -165,6 +169,7 @@ void SceneManager::UnloadScene(Scene& scene) {
     if (found != scenes_.end()) {
         unloaded_.push_back(std::move(*found));
         scenes_.erase(found);
+        TreeVersion::Bump();
     }
     if (active_ == nullptr && scenes_.size() > 1) active_ = scenes_.back().get();
 }
@@ -196,45 +201,56 @@ Node& SceneManager::Instantiate(const Node& original, InstantiateParams params) 
     return Platform::Instantiate(original, params);
 }
 
-void SceneManager::Collect(std::vector<std::shared_ptr<Component>>& out, bool started) {
-    out.clear();
+std::shared_ptr<const std::vector<std::shared_ptr<Component>>> SceneManager::Running() {
+    const std::uint64_t version = TreeVersion::Current();
+    if (running_ && runningVersion_ == version) return running_;
+    // Refilled in place unless a caller still walks the last one.
+    if (!running_ || running_.use_count() > 1) {
+        running_ = std::make_shared<std::vector<std::shared_ptr<Component>>>();
+    }
+    std::vector<std::shared_ptr<Component>>& list = *running_;
+    list.clear();
     for (std::size_t s = 0; s < scenes_.size(); ++s) {
         Scene& scene = *scenes_[s];
-        for (std::size_t i = 0; i < scene.roots_.size(); ++i)
-            CollectNode(*scene.roots_[i], out, started);
+        for (std::size_t i = 0; i < scene.roots_.size(); ++i) CollectNode(*scene.roots_[i], list);
     }
+    runningVersion_ = version;
+    return running_;
 }
 
+// What ran at the start of a phase runs in it; what starts running during it waits for the
+// next. Start never runs during updates, so whether a component has started reads the same
+// at any point of a phase.
 void SceneManager::Tick(const FrameTime& time) {
     unloaded_.clear();
-    std::vector<std::shared_ptr<Component>> list;
-    list.swap(scratch_);
-    Collect(list, false);
-    for (const std::shared_ptr<Component>& component : list) component->RunStart();
-    Collect(list, true);
-    for (const std::shared_ptr<Component>& component : list) {
-        if (component->IsActiveAndEnabled()) component->Update(time);
+    std::shared_ptr<const std::vector<std::shared_ptr<Component>>> list = Running();
+    for (const std::shared_ptr<Component>& component : *list) component->RunStart();
+    list = Running();
+    for (const std::shared_ptr<Component>& component : *list) {
+        if (component->IsStarted() && component->IsActiveAndEnabled()) component->Update(time);
     }
-    for (const std::shared_ptr<Component>& component : list) {
-        if (component->IsActiveAndEnabled()) component->LateUpdate(time);
+    for (const std::shared_ptr<Component>& component : *list) {
+        if (component->IsStarted() && component->IsActiveAndEnabled()) component->LateUpdate(time);
     }
-    list.clear();
-    list.swap(scratch_);
+    list.reset();
     RunLayout();
 }
 
 void SceneManager::FixedTick(double stepSeconds) {
-    std::vector<std::shared_ptr<Component>> list;
-    list.swap(scratch_);
-    Collect(list, true);
-    for (const std::shared_ptr<Component>& component : list) {
-        if (component->IsActiveAndEnabled()) component->FixedUpdate(stepSeconds);
+    const std::shared_ptr<const std::vector<std::shared_ptr<Component>>> list = Running();
+    for (const std::shared_ptr<Component>& component : *list) {
+        if (component->IsStarted() && component->IsActiveAndEnabled()) {
+            component->FixedUpdate(stepSeconds);
+        }
     }
-    list.clear();
-    list.swap(scratch_);
 }
 
 void SceneManager::RunLayout() {
+    // Nothing marked and nothing come into the walk since the last one: it would find nothing.
+    const std::pair<std::uint64_t, std::uint64_t> stamp{TreeVersion::Current(),
+                                                        RectTransform::LayoutMarks()};
+    if (stamp == laidOut_) return;
+    laidOut_ = stamp;
     for (std::size_t s = 0; s < scenes_.size(); ++s) {
         Scene& scene = *scenes_[s];
         for (std::size_t i = 0; i < scene.roots_.size(); ++i) LayOutNode(*scene.roots_[i]);

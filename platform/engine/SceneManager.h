@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/async/Task.h"
@@ -103,7 +104,9 @@ public:
 
 private:
     Scene& AddScene(std::string name, int buildIndex);
-    void Collect(std::vector<std::shared_ptr<Component>>& out, bool started);
+    // The running components of every loaded scene in hierarchy order, walked again only when
+    // the tree changed; a list handed out stays as it was while its holder walks it.
+    std::shared_ptr<const std::vector<std::shared_ptr<Component>>> Running();
     void Teardown(Scene& scene);
 
     std::vector<SceneDefinition> buildScenes_;
@@ -118,7 +121,10 @@ private:
         std::vector<std::pair<std::uint64_t, SceneLoadedHandler>> handlers;
     };
     std::shared_ptr<LoadedHandlers> sceneLoaded_ = std::make_shared<LoadedHandlers>();
-    std::vector<std::shared_ptr<Component>> scratch_;
+    std::shared_ptr<std::vector<std::shared_ptr<Component>>> running_;
+    std::uint64_t runningVersion_ = 0;
+    // The tree's version and the layout marks when the layout last walked it.
+    std::pair<std::uint64_t, std::uint64_t> laidOut_{0, 0};
 };
 
 }  // namespace Platform

@@ -10,6 +10,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TreeVersion.h"
 #include "platform/log/Log.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/ITriggerListener2D.h"
@@ -93,7 +94,7 @@ bool Overlap(const ColliderShape& a, const ColliderShape& b) {
 void CollectNode(Node& node, std::vector<Collider2D*>& out) {
     if (!node.ActiveInHierarchy()) return;
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-        auto* collider = dynamic_cast<Collider2D*>(&node.ComponentAt(i));
+        auto* collider = ComponentCast<Collider2D>(&node.ComponentAt(i));
         if (collider != nullptr && collider->IsActiveAndEnabled()) out.push_back(collider);
     }
     for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectNode(node.Child(i), out);
@@ -159,11 +160,17 @@ bool PhysicsWorld2D::LayersCollide(int first, int second) const {
 }
 
 void PhysicsWorld2D::Collect(std::vector<Collider2D*>& out) const {
-    out.clear();
-    for (std::size_t s = 0; s < scenes_.SceneCount(); ++s) {
-        Scene& scene = scenes_.SceneAt(s);
-        for (std::size_t r = 0; r < scene.RootCount(); ++r) CollectNode(scene.Root(r), out);
+    const std::uint64_t version = TreeVersion::Current();
+    if (version != collidersVersion_) {
+        colliders_.clear();
+        for (std::size_t s = 0; s < scenes_.SceneCount(); ++s) {
+            Scene& scene = scenes_.SceneAt(s);
+            for (std::size_t r = 0; r < scene.RootCount(); ++r)
+                CollectNode(scene.Root(r), colliders_);
+        }
+        collidersVersion_ = version;
     }
+    out = colliders_;
 }
 
 bool PhysicsWorld2D::Queried(const Collider2D& collider, std::uint32_t mask) const {
@@ -237,12 +244,12 @@ void PhysicsWorld2D::Notify(Collider2D& self, Collider2D& other, bool enter) {
     std::vector<std::shared_ptr<Component>> listeners;
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
         Component& component = node.ComponentAt(i);
-        if (dynamic_cast<ITriggerListener2D*>(&component) != nullptr)
+        if (ComponentCast<ITriggerListener2D>(&component) != nullptr)
             listeners.push_back(component.shared_from_this());
     }
     for (const std::shared_ptr<Component>& component : listeners) {
         if (!component->IsActiveAndEnabled()) continue;
-        auto* listener = dynamic_cast<ITriggerListener2D*>(component.get());
+        auto* listener = ComponentCast<ITriggerListener2D>(component.get());
         if (enter) {
             listener->OnTriggerEnter2D(other);
         } else {

@@ -98,6 +98,9 @@ private:
     std::vector<Contact> contacts_;
     bool stepping_ = false;
     mutable std::vector<Collider2D*> scratch_;
+    // The running colliders in hierarchy order, as the tree stood at collidersVersion_.
+    mutable std::vector<Collider2D*> colliders_;
+    mutable std::uint64_t collidersVersion_ = 0;
 };
 
 }  // namespace Platform

@@ -14,7 +14,7 @@ bool IsIgnored(const Node& node) {
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
         Component& component = node.ComponentAt(i);
         if (!component.IsActiveAndEnabled()) continue;
-        if (const auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(&component)) {
+        if (const auto* ignorer = ComponentCast<ILayoutIgnorer>(&component)) {
             if (!ignorer->IgnoreLayout()) return false;
             any = true;
         }

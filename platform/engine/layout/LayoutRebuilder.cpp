@@ -18,7 +18,7 @@ void RunningComponents(Node& node, std::vector<T*>& out) {
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
         Component& component = node.ComponentAt(i);
         if (!component.IsActiveAndEnabled()) continue;
-        if (T* found = dynamic_cast<T*>(&component)) out.push_back(found);
+        if (T* found = ComponentCast<T>(&component)) out.push_back(found);
     }
 }
 
@@ -70,7 +70,7 @@ void ClearDirty(Node& node) {
 bool LayoutRebuilder::HasRunningLayoutGroup(const Node& node) {
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
         Component& component = node.ComponentAt(i);
-        if (component.IsActiveAndEnabled() && dynamic_cast<LayoutGroup*>(&component) != nullptr)
+        if (component.IsActiveAndEnabled() && ComponentCast<LayoutGroup>(&component) != nullptr)
             return true;
     }
     return false;

@@ -17,7 +17,7 @@ float LayoutUtility::GetLayoutProperty(const RectTransform& rect, Property prope
     for (std::size_t i = 1; i < node.ComponentCount(); ++i) {
         Component& component = node.ComponentAt(i);
         if (!component.IsActiveAndEnabled()) continue;
-        const auto* element = dynamic_cast<const ILayoutElement*>(&component);
+        const auto* element = ComponentCast<ILayoutElement>(&component);
         if (element == nullptr) continue;
         const float answer = property(*element);
         if (answer < 0.0f) continue;
@@ -52,7 +52,7 @@ LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform& rect, int axis
     for (std::size_t i = 1; i < node.ComponentCount(); ++i) {
         Component& component = node.ComponentAt(i);
         if (!component.IsActiveAndEnabled()) continue;
-        const auto* element = dynamic_cast<const ILayoutElement*>(&component);
+        const auto* element = ComponentCast<ILayoutElement>(&component);
         if (element == nullptr) continue;
         const int priority = element->LayoutPriority();
         if (axis == 0) {

@@ -145,5 +145,45 @@ TEST_F(TreeTest, ReferencesReadAsNullOnceDestroyed) {
     EXPECT_FALSE(interfaceRef);
 }
 
+// An interface behind other bases, so that the component and its interface lie apart.
+class Padded : public Platform::Component {
+public:
+    double padding[3] = {};
+};
+class Marked : public Padded, public IMarker {
+public:
+    int Mark() const override { return 7; }
+};
+
+TEST_F(TreeTest, TypeChecksAnswerAsTheLanguageDoesEveryTime) {
+    Node& node = AddChild(root_, "Node");
+    Marked& marked = node.AddComponent<Marked>();
+    Marker& marker = node.AddComponent<Marker>();
+    // A component that came with another class's descriptor is checked afresh.
+    auto stranger = std::make_shared<Marked>();
+    node.AddComponent(stranger, Platform::ComponentTypeOf<Marker>());
+
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "first check" : "kept answer");
+        for (Platform::Component* component :
+             {static_cast<Platform::Component*>(&marked),
+              static_cast<Platform::Component*>(&marker),
+              static_cast<Platform::Component*>(stranger.get()),
+              static_cast<Platform::Component*>(&node.GetTransform())}) {
+            EXPECT_EQ(Platform::ComponentCast<IMarker>(component),
+                      dynamic_cast<IMarker*>(component));
+            EXPECT_EQ(Platform::ComponentCast<Padded>(component), dynamic_cast<Padded*>(component));
+            EXPECT_EQ(Platform::ComponentCast<Marker>(component), dynamic_cast<Marker*>(component));
+            EXPECT_EQ(Platform::ComponentCast<Platform::Transform>(component),
+                      dynamic_cast<Platform::Transform*>(component));
+        }
+    }
+    EXPECT_NE(static_cast<void*>(Platform::ComponentCast<IMarker>(&marked)),
+              static_cast<void*>(&marked))
+        << "the fixture puts the interface apart from the component";
+    EXPECT_EQ(node.GetComponent<IMarker>()->Mark(), 7);
+    EXPECT_EQ(node.GetComponents<Marker>(), (std::vector<Marker*>{&marker}));
+}
+
 }  // namespace
 }  // namespace TreeTests
