@@ -290,6 +290,9 @@ protected:
         for (double t = 0.0; t < seconds - 1e-9; t += frame) GameFrame();
     }
 
+    // Where the screens live; views a test makes itself join it to be ticked.
+    Platform::Scene& ScreensScene() { return *scene_; }
+
     static Platform::Node& Find(ZazeZode::UI::BaseScreen& screen, const std::string& path) {
         Platform::Node* node = screen.GetNode().Find(path);
         EXPECT_NE(node, nullptr) << path;
