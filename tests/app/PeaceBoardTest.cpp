@@ -19,11 +19,16 @@
 #include "game/data/equipment/PeaceEquipmentInfo.h"
 #include "game/data/equipment/PeaceEquipmentsConfig.h"
 #include "game/data/keys/FieldKeys.h"
+#include "game/data/keys/OpenConditionKeys.h"
 #include "game/data/keys/ScreenKeys.h"
+#include "game/economy/availability/AvailabilityManager.h"
 #include "game/economy/peace/PeaceEquipmentsManager.h"
 #include "game/ui/mainscreen/MainScreen.h"
+#include "game/ui/peace/InfoButtonPart.h"
 #include "game/ui/peace/PeaceEquipmentInfoScreen.h"
 #include "game/ui/peace/PeaceEquipmentInfoScreenParams.h"
+#include "game/ui/peace/PeaceEquipmentItem.h"
+#include "game/ui/peace/PeaceEquipmentScreen.h"
 #include "game/ui/peace/WorldPeaceEquipmentViewController.h"
 #include "platform/async/Forget.h"
 #include "platform/canvas/Camera.h"
@@ -40,8 +45,11 @@ namespace {
 using namespace ZazeZode;
 using Tarnwell::Game::Board::FieldController;
 using Tarnwell::Game::Economy::PeaceEquipmentsManager;
+using Tarnwell::Game::UI::Main::MainScreen;
 using Tarnwell::Game::UI::Peace::PeaceEquipmentInfoScreen;
 using Tarnwell::Game::UI::Peace::PeaceEquipmentInfoScreenParams;
+using Tarnwell::Game::UI::Peace::PeaceEquipmentItem;
+using Tarnwell::Game::UI::Peace::PeaceEquipmentScreen;
 using Tarnwell::Game::UI::Peace::WorldPeaceEquipmentViewController;
 using Type = Game::PeaceEquipmentType;
 using Rarity = Game::PeaceEquipmentRarityType;
@@ -102,6 +110,9 @@ protected:
         Platform::Forget(
             screens->ShowScreen(Game::ScreenKeys::AlertOrder::PeaceEquipmentInfo, true,
                                 std::make_shared<const PeaceEquipmentInfoScreenParams>(type, id)));
+        PressSet();
+    }
+    void PressSet() {
         ASSERT_TRUE(game_->StepUntil(
             [&] { return game_->Current<PeaceEquipmentInfoScreen>() != nullptr; }));
         game_->Frames(10);
@@ -146,11 +157,31 @@ TEST_F(PeaceBoardTest, APlacedPieceStandsBesideTheBunkerAndComesBackFromTheSave)
     Start();
     const std::string turret = Own(Type::Turret, Rarity::Legendary);
     const std::string drone = Own(Type::Drone, Rarity::Epic);
-    FieldController* field = &ShownBoard(*game_);
+    FieldController* field = &Settle();
     const Platform::Image empty = Box(*field, Type::Turret);
     for (WorldPeaceEquipmentViewController* view : Views(*field)) EXPECT_EQ(Shown(*view), "");
 
-    PressSetOnInfo(Type::Turret, turret);
+    // The player's way: the bottom bar's list, the card's information, its place button, and
+    // back to the board through the list's bottom bar.
+    game_->Resolve<Tarnwell::Game::Economy::AvailabilityManager>()->OpenFeature(
+        Game::OpenConditionKeys::PeaceEquipments);
+    game_->Frames(3);
+    game_->Tap(*game_->Current<MainScreen>()->GetNode().Find("BottomBar/PeaceEquipment"));
+    ASSERT_TRUE(game_->StepUntil([&] { return game_->Current<PeaceEquipmentScreen>(); }));
+    game_->Frames(10);
+    PeaceEquipmentScreen& list = *game_->Current<PeaceEquipmentScreen>();
+    Tarnwell::Game::UI::Peace::InfoButtonPart* info = nullptr;
+    for (auto* card : list.GetNode().GetComponentsInChildren<PeaceEquipmentItem>(false)) {
+        if (card->Id() == turret) info = card->GetPart<Tarnwell::Game::UI::Peace::InfoButtonPart>();
+    }
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->openInfoButton.Get(), nullptr);
+    game_->Tap(info->openInfoButton->GetNode());
+    PressSet();
+    ASSERT_TRUE(game_->StepUntil([&] { return game_->Current<PeaceEquipmentScreen>(); }));
+    game_->Frames(5);
+    game_->Tap(*list.GetNode().Find("BottomBar/Main"));
+    ASSERT_TRUE(game_->StepUntil([&] { return game_->Current<MainScreen>(); }));
     peace_->SetEquipment(Type::Drone, drone);
     field = &Settle();
     EXPECT_EQ(Shown(View(*field, Type::Turret)), Art(Info(Type::Turret, Rarity::Legendary)));
@@ -163,11 +194,11 @@ TEST_F(PeaceBoardTest, APlacedPieceStandsBesideTheBunkerAndComesBackFromTheSave)
     // Back under the main screen, as the player comes back, past the time-away alert.
     Start();
     auto screens = game_->Resolve<ZazeZode::UI::ScreenSystem>();
-    if (game_->Current<Tarnwell::Game::UI::Main::MainScreen>() == nullptr) {
+    if (game_->Current<MainScreen>() == nullptr) {
         Platform::Forget(screens->CloseScreen(screens->CurrentScreen(), true));
     }
     field = &Settle();
-    ASSERT_NE(game_->Current<Tarnwell::Game::UI::Main::MainScreen>(), nullptr);
+    ASSERT_NE(game_->Current<MainScreen>(), nullptr);
     std::vector<Type> order;
     for (WorldPeaceEquipmentViewController* view : Views(*field)) {
         ASSERT_NE(view, nullptr);
