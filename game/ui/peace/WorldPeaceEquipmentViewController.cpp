@@ -17,8 +17,8 @@ Platform::Task<> WorldPeaceEquipmentViewController::Init() {
     // A field set up again starts its views again: one set of subscriptions at a time.
     disp_.Clear();
     if (manager_) {
-        // The subscriptions die with the view, so the manager's events never reach a
-        // destroyed one.
+        // Listening before the first look, so that a piece placed while its picture loads is
+        // not missed; the subscriptions die with the view.
         disp_.Add(manager_->OnSetEquipment().Subscribe(
             [this](const auto&) { Platform::Forget(UpdateView()); }));
         disp_.Add(manager_->OnRemoveEquipmentFromSlot().Subscribe(
