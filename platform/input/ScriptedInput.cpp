@@ -47,8 +47,12 @@ void ScriptedInput::Next() {
 
 void ScriptedInput::Update(double unscaledSeconds) {
     if (failed_) return;
+    ++frames_;
     if (Finished()) {
-        if (!reported_ && !script_.steps.empty()) Log::Info(kTag + "Script finished");
+        // The frame count tells a run how many frames (--frames) its script needs.
+        if (!reported_ && !script_.steps.empty()) {
+            Log::Info(kTag + "Script finished after " + std::to_string(frames_) + " frames");
+        }
         reported_ = true;
         return;
     }

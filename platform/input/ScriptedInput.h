@@ -46,6 +46,8 @@ private:
     bool arrived_ = false;
     bool reported_ = false;
     bool failed_ = false;
+    // Frames played so far.
+    long long frames_ = 0;
 };
 
 }  // namespace Platform
