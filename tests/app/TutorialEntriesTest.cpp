@@ -21,6 +21,7 @@
 #include "game/data/keys/TutorialKeys.h"
 #include "game/economy/availability/AvailabilityManager.h"
 #include "game/economy/feats/FeatsMilestoneManager.h"
+#include "game/ui/feats/MilestoneTierCompleteScreen.h"
 #include "game/ui/peace/PeaceEquipmentScreen.h"
 #include "platform/reactive/Disposable.h"
 #include "tests/app/HeadlessGame.h"
@@ -81,13 +82,19 @@ protected:
     }
 
     // Taps each overlay once it takes taps: on the lit copy where there is one, else on the
-    // dialog box; move plays the player's board moves the overlay waits for. Counts the
-    // overlays that had a character beside their dialog.
+    // dialog box, and closes a tier's alert; move plays the player's board moves the overlay waits
+    // for. Counts the overlays that had a character beside their dialog.
     bool PlayThrough(const ZazeZode::Core::TutorialKey& key,
                      const std::function<void(TutorialScreen&)>& move = {}) {
         manager_->AddConditionParams();
         return game_.StepUntil([&] {
             if (Completed(key)) return true;
+            // The player closes the alert of a finished quest tier.
+            if (auto* tier = game_.Current<Tarnwell::Game::UI::MilestoneTierCompleteScreen>()) {
+                Platform::Forget(game_.Resolve<ZazeZode::Core::IScreenSystem>()->CloseScreen(
+                    tier->SharedScreen(), false));
+                return false;
+            }
             TutorialScreen* overlay = game_.Current<TutorialScreen>();
             if (overlay == nullptr || !overlay->IsInteractable()) return false;
             if (overlay->Person() != nullptr) ++withPerson_;
@@ -112,15 +119,22 @@ protected:
 TEST_F(TutorialEntriesTest, EachQuestDoneLeadsToTheQuestsToTakeItsReward) {
     auto feats = game_.Resolve<Tarnwell::Game::Economy::FeatsMilestoneManager>();
     ASSERT_TRUE(feats);
+    ASSERT_EQ(feats->Feats().size(), 3U);
     auto claimable = [&] {
         int count = 0;
         for (const auto& feat : feats->Feats()) count += feat.Completed && !feat.IsReceived;
         return count;
     };
-    Reopen(TutorialKeys::TakeQuest2);
-    manager_->AddConditionParams();
-    game_.Frames(30);
-    EXPECT_EQ(game_.Current<TutorialScreen>(), nullptr) << "no quest is done yet";
+    auto nothingStarts = [&](const char* why) {
+        manager_->AddConditionParams();
+        game_.Frames(30);
+        EXPECT_EQ(game_.Current<TutorialScreen>(), nullptr) << why;
+    };
+    for (const auto* key :
+         {&TutorialKeys::TakeQuest2, &TutorialKeys::TakeQuest3, &TutorialKeys::TakeQuest4}) {
+        Reopen(*key);
+    }
+    nothingStarts("no quest is done yet");
 
     CreateItem(MergeItemKeys::Item::Farmer_1);  // the first quest: make a farmer
     ASSERT_EQ(claimable(), 1);
@@ -128,6 +142,20 @@ TEST_F(TutorialEntriesTest, EachQuestDoneLeadsToTheQuestsToTakeItsReward) {
     EXPECT_EQ(claimable(), 0) << "the step pressed the reward button";
     EXPECT_GT(withPerson_, 0);
     EXPECT_TRUE(game_.StepUntil([&] { return game_.Current<TutorialScreen>() == nullptr; }));
+    nothingStarts("the next one waits for the next quest");
+
+    // The other two quests of the tier, one after the other.
+    for (const auto* key : {&TutorialKeys::TakeQuest3, &TutorialKeys::TakeQuest4}) {
+        for (const auto& feat : feats->Feats()) {
+            if (!feat.Completed) {
+                feats->CompleteFeat(feat);
+                break;
+            }
+        }
+        ASSERT_EQ(claimable(), 1);
+        ASSERT_TRUE(PlayThrough(*key));
+        EXPECT_EQ(claimable(), 0);
+    }
 }
 
 TEST_F(TutorialEntriesTest, ARuneOfThePolicePostIsSelectedAndFedToTheBunker) {
