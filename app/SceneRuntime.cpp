@@ -1,5 +1,7 @@
 #include "app/SceneRuntime.h"
 
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -48,6 +50,42 @@ void AddBuildScenes(Platform::SceneManager& scenes, const Platform::AssetCatalog
         scenes.AddBuildScene({name, std::move(prefab)});
     }
 }
+
+}  // namespace
+
+namespace {
+
+// The back end as the scenes' texture store, until the presenter goes: the host lets the
+// presenter go before the back end, while the scenes, which the container holds too, may go
+// after it. Their textures then go with the back end.
+class SceneTextures final : public Platform::ITextureStore {
+public:
+    explicit SceneTextures(Platform::ITextureStore& backend) : backend_(&backend) {}
+    void LetGo() { backend_ = nullptr; }
+
+    Platform::TextureId CreateTexture(const Platform::Image& image) override {
+        return backend_ != nullptr ? backend_->CreateTexture(image) : Platform::TextureId{};
+    }
+    Platform::TextureId CreateRenderTexture(int width, int height) override {
+        return backend_ != nullptr ? backend_->CreateRenderTexture(width, height)
+                                   : Platform::TextureId{};
+    }
+    bool UpdateTexture(Platform::TextureId texture, const Platform::Image& image) override {
+        return backend_ != nullptr && backend_->UpdateTexture(texture, image);
+    }
+    void DestroyTexture(Platform::TextureId texture) override {
+        if (backend_ != nullptr) backend_->DestroyTexture(texture);
+    }
+    std::optional<Platform::TextureSize> SizeOf(Platform::TextureId texture) const override {
+        return backend_ != nullptr ? backend_->SizeOf(texture) : std::nullopt;
+    }
+    std::size_t TextureCount() const override {
+        return backend_ != nullptr ? backend_->TextureCount() : 0;
+    }
+
+private:
+    Platform::ITextureStore* backend_;
+};
 
 }  // namespace
 
@@ -108,6 +146,8 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
     renderer->SetScreen(screen);
     runtime.presenter =
         std::make_shared<Platform::ScenePresenter>(runtime.scenes, std::move(renderer));
+    auto textures = std::make_shared<SceneTextures>(backend);
+    runtime.textures = textures;
     runtime.input = input ? std::move(input) : std::make_shared<Platform::Input>();
     runtime.events = std::make_shared<Platform::EventSystem>(runtime.input, runtime.scenes,
                                                              runtime.presenter->Renderer());
@@ -132,17 +172,21 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
     // The presenter goes before the back end; the overlay's textures go with it, whoever else
     // still holds the overlay.
     struct TexturesGoFirst {
-        explicit TexturesGoFirst(std::shared_ptr<Platform::ImGuiOverlay> drawing)
-            : overlay(std::move(drawing)) {}
-        ~TexturesGoFirst() { overlay->ReleaseTextures(); }
+        TexturesGoFirst(std::shared_ptr<Platform::ImGuiOverlay> drawing,
+                        std::shared_ptr<SceneTextures> scenes)
+            : overlay(std::move(drawing)), sceneTextures(std::move(scenes)) {}
+        ~TexturesGoFirst() {
+            overlay->ReleaseTextures();
+            sceneTextures->LetGo();
+        }
         TexturesGoFirst(const TexturesGoFirst&) = delete;
         TexturesGoFirst& operator=(const TexturesGoFirst&) = delete;
         std::shared_ptr<Platform::ImGuiOverlay> overlay;
+        std::shared_ptr<SceneTextures> sceneTextures;
     };
     runtime.presenter->SetAfterDraw(
-        [textures = std::make_shared<TexturesGoFirst>(runtime.imgui)](Platform::DrawList& list) {
-            textures->overlay->Draw(list);
-        });
+        [textures = std::make_shared<TexturesGoFirst>(runtime.imgui, std::move(textures))](
+            Platform::DrawList& list) { textures->overlay->Draw(list); });
     // The physics world refers to the scene manager, which the presenter keeps alive.
     runtime.presenter->SetAfterTick(
         [tweens = runtime.tweens](const Platform::FrameTime& time) { tweens->Update(time); });
@@ -164,6 +208,7 @@ std::shared_ptr<ZazeZode::Core::SceneInjectAdapter> SceneRuntime::InjectAdapter(
     adapter->AddBehaviour(events);
     adapter->AddBehaviour(overlay);
     adapter->AddBehaviour(imgui);
+    adapter->AddBehaviour(textures);
     return adapter;
 }
 

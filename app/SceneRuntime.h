@@ -56,6 +56,9 @@ struct SceneRuntime {
     std::shared_ptr<Platform::ImGuiOverlay> imgui;
     // Draws with the back end's textures: owned by what dies before the back end.
     std::shared_ptr<Platform::ScenePresenter> presenter;
+    // The back end as the store of the textures the scenes make (render textures), which lets
+    // go of the back end when the presenter goes: what it made then goes with the back end.
+    std::shared_ptr<Platform::ITextureStore> textures;
 
     std::shared_ptr<ZazeZode::Core::SceneInjectAdapter> InjectAdapter() const;
 };

@@ -1,8 +1,11 @@
 // The design data: loading and initialising every config of the program from the built-in
 // content folder as the configs module does at start-up, against a bare parse of the same
 // texts with the same parser (the program prints the ratio of their process CPU, workers
-// included; goal: 1.2 or less), and the merge lookup of the next grade.
+// included; goal: 1.2 or less), and the merge lookup of the next grade. BM_LoadAgainstParse
+// takes the load and the parse turn about within each iteration, so that both meet the same
+// load of a shared machine; its "ratio" counter is the figure to read.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <memory>
 #include <set>
@@ -100,6 +103,41 @@ void BM_ParseConfigTexts(benchmark::State& state) {
                    " KiB");
 }
 BENCHMARK(BM_ParseConfigTexts)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The load and its reference taken turn about in each iteration, so that both see the same
+// load of the machine: the ratio of their process CPU (workers included) is the steadier
+// figure; "load_ms" and "parse_ms" are the CPU of one of each.
+void BM_LoadAgainstParse(benchmark::State& state) {
+    Platform::MainLoop loop(2);
+    Platform::MainLoop::Scope scope(loop);
+    const std::vector<Core::ConfigText> loaded = LoadedTexts();
+    auto texts = std::make_shared<TextsInMemory>(loaded);
+    double loadCpu = 0;
+    double parseCpu = 0;
+    for (auto _ : state) {
+        auto configs = std::make_unique<Core::ConfigSet>(MakeConfigs());
+        const double beforeLoad = ProcessCpuSeconds();
+        if (!LoadAll(loop, texts, *configs)) state.SkipWithError("the content did not load");
+        const double afterLoad = ProcessCpuSeconds();
+        for (const Core::ConfigText& text : loaded) {
+            benchmark::DoNotOptimize(nlohmann::ordered_json::parse(text.Text).size());
+        }
+        parseCpu += ProcessCpuSeconds() - afterLoad;
+        loadCpu += afterLoad - beforeLoad;
+        configs.reset();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["load_ms"] = loadCpu * 1000.0 / runs;
+    state.counters["parse_ms"] = parseCpu * 1000.0 / runs;
+    state.counters["ratio"] = parseCpu > 0 ? loadCpu / parseCpu : 0.0;
+}
+BENCHMARK(BM_LoadAgainstParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Every chained item key in turn, the top items' features open.
 void BM_NextItemGrade(benchmark::State& state) {

@@ -31,6 +31,7 @@
 #include "core/save/SaveManager.h"
 #include "core/save/SaveModuleConfig.h"
 #include "platform/async/MainLoop.h"
+#include "platform/json/Json.h"
 
 using namespace ZazeZode;
 using namespace ZazeZode::Core;
@@ -204,6 +205,22 @@ BENCHMARK_CAPTURE(SaveAllStates, NoFlush, Flush::None)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 
+// The states' texts alone: written straight to text as a save writes them, and through a
+// document built first (as saves were written before).
+void SerializeAllStates(benchmark::State& state, bool throughDocument) {
+    std::vector<std::shared_ptr<BenchState>> states;
+    for (int i = 0; i < StateCount; ++i) states.push_back(std::make_shared<BenchState>(i));
+    for (auto _ : state) {
+        for (const std::shared_ptr<BenchState>& saved : states) {
+            benchmark::DoNotOptimize(
+                throughDocument ? Platform::JsonText::Dump(Platform::Json::ToValue(*saved), -1)
+                                : saved->Serialize());
+        }
+    }
+}
+BENCHMARK_CAPTURE(SerializeAllStates, Text, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SerializeAllStates, ThroughDocument, true)->Unit(benchmark::kMillisecond);
+
 struct SavedFile {
     std::string name;
     std::string bytes;
@@ -293,6 +310,8 @@ int main(int argc, char** argv) {
           "WriteSameFiles/process_time", RatioOf::Cpu},
          {"durable save / save without flush, wall", "SaveAllStates/Durable/process_time",
           "SaveAllStates/NoFlush/process_time", RatioOf::Real},
+         {"states through a document / straight to text, CPU", "SerializeAllStates/ThroughDocument",
+          "SerializeAllStates/Text", RatioOf::Cpu},
          {"files flushed one by one / save without flush, wall",
           "SaveAllStates/FlushedOneByOne/process_time", "SaveAllStates/NoFlush/process_time",
           RatioOf::Real}});

@@ -2,6 +2,7 @@
 
 #include "common/masked/MaskedText.h"
 #include "platform/json/JsonText.h"
+#include "platform/json/JsonTextWriter.h"
 
 namespace ZazeZode::Common::MaskedJson {
 
@@ -49,6 +50,27 @@ Json WriteBigInteger(const mpz_class& value) {
     if (value.fits_slong_p()) return Json(value.get_si());
     if (value.fits_ulong_p()) return Json(value.get_ui());
     return Json(value.get_str(10));
+}
+
+void WriteIntegerPair(Platform::JsonTextWriter& out, std::int64_t stored, std::int64_t key) {
+    out.BeginObject();
+    out.Name("value", true);
+    out.Integer(stored);
+    out.Name("key", true);
+    out.Integer(key);
+    out.EndObject();
+}
+
+void WriteFloatingTriple(Platform::JsonTextWriter& out, double shown, std::int64_t stored,
+                         std::int64_t key) {
+    out.BeginObject();
+    out.Name("value", true);
+    out.Double(shown);
+    out.Name("offset", true);
+    out.Integer(stored);
+    out.Name("key", true);
+    out.Integer(key);
+    out.EndObject();
 }
 
 }  // namespace ZazeZode::Common::MaskedJson

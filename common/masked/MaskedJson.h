@@ -13,6 +13,10 @@
 #include <string>
 #include <string_view>
 
+namespace Platform {
+class JsonTextWriter;
+}  // namespace Platform
+
 namespace ZazeZode::Common::MaskedJson {
 
 using Json = nlohmann::ordered_json;
@@ -48,5 +52,12 @@ std::optional<double> ReadFloating(const Json& value, std::string_view kind,
 // An integer of any size: a JSON integer, or a decimal text beyond 64 bits.
 mpz_class ReadBigInteger(const Json& value, std::string_view kind, std::string_view member);
 Json WriteBigInteger(const mpz_class& value);
+
+// {"value": stored, "key": key} as text, the form the integer kinds write.
+void WriteIntegerPair(Platform::JsonTextWriter& out, std::int64_t stored, std::int64_t key);
+// {"value": shown, "offset": stored, "key": key} as text, the form the floating kinds write;
+// a shown value that is not finite is null, as in a document.
+void WriteFloatingTriple(Platform::JsonTextWriter& out, double shown, std::int64_t stored,
+                         std::int64_t key);
 
 }  // namespace ZazeZode::Common::MaskedJson

@@ -73,6 +73,10 @@ void PDouble::WriteJson(nlohmann::ordered_json& out) const {
     out["key"] = key_;
 }
 
+void PDouble::WriteJsonText(Platform::JsonTextWriter& out) const {
+    MaskedJson::WriteFloatingTriple(out, std::bit_cast<double>(stored_), stored_, key_);
+}
+
 void PDouble::ReadJson(const nlohmann::ordered_json& in) {
     MaskedJson::RequireObject(in, "PDouble");
     std::int64_t stored = 0;

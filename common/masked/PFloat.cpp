@@ -67,6 +67,11 @@ void PFloat::WriteJson(nlohmann::ordered_json& out) const {
     out["key"] = key_;
 }
 
+void PFloat::WriteJsonText(Platform::JsonTextWriter& out) const {
+    MaskedJson::WriteFloatingTriple(out, static_cast<double>(std::bit_cast<float>(stored_)),
+                                    stored_, key_);
+}
+
 void PFloat::ReadJson(const nlohmann::ordered_json& in) {
     MaskedJson::RequireObject(in, "PFloat");
     std::int32_t stored = 0;

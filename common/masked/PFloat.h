@@ -25,6 +25,10 @@
 #include "common/masked/MaskedMath.h"
 #include "common/masked/MaskedNumber.h"
 
+namespace Platform {
+class JsonTextWriter;
+}  // namespace Platform
+
 namespace ZazeZode::Common {
 
 class PInt;
@@ -86,6 +90,8 @@ public:
     bool Equals(const IProtectedVariable& other) const;
 
     void WriteJson(nlohmann::ordered_json& out) const;
+    // The same form, written straight as text.
+    void WriteJsonText(Platform::JsonTextWriter& out) const;
     void ReadJson(const nlohmann::ordered_json& in);
 
     static std::optional<std::int32_t> ParseStored(std::string_view text);

@@ -69,6 +69,10 @@ void PInt::WriteJson(nlohmann::ordered_json& out) const {
     out["key"] = key_;
 }
 
+void PInt::WriteJsonText(Platform::JsonTextWriter& out) const {
+    MaskedJson::WriteIntegerPair(out, stored_, key_);
+}
+
 void PInt::ReadJson(const nlohmann::ordered_json& in) {
     MaskedJson::RequireObject(in, "PInt");
     std::int32_t stored = 0;

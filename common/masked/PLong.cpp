@@ -71,6 +71,10 @@ void PLong::WriteJson(nlohmann::ordered_json& out) const {
     out["key"] = key_;
 }
 
+void PLong::WriteJsonText(Platform::JsonTextWriter& out) const {
+    MaskedJson::WriteIntegerPair(out, stored_, key_);
+}
+
 void PLong::ReadJson(const nlohmann::ordered_json& in) {
     MaskedJson::RequireObject(in, "PLong");
     std::int64_t stored = 0;

@@ -20,6 +20,10 @@
 #include "common/masked/MaskedMath.h"
 #include "common/masked/MaskedNumber.h"
 
+namespace Platform {
+class JsonTextWriter;
+}  // namespace Platform
+
 namespace ZazeZode::Common {
 
 class PInt;
@@ -77,6 +81,8 @@ public:
     bool Equals(const IProtectedVariable& other) const;
 
     void WriteJson(nlohmann::ordered_json& out) const;
+    // The same form, written straight as text.
+    void WriteJsonText(Platform::JsonTextWriter& out) const;
     void ReadJson(const nlohmann::ordered_json& in);
 
     static std::optional<std::int64_t> ParseStored(std::string_view text);

@@ -89,16 +89,16 @@ Result PosixFileWriter::SyncFiles(const std::vector<std::string>& paths) {
 
 Result PosixFileWriter::WriteFiles(const std::vector<FileBytes>& files) {
     // Every file written and its write-back started before the first wait, so the disk takes
-    // them together and each flush after finds its data on the way: one pass of the journal,
-    // no thread per file.
+    // them together; the flushes then wait side by side on the worker pool, where the journal
+    // commits them together instead of once per file.
     std::vector<Result> results(files.size());
     std::vector<int> open(files.size(), -1);
     for (std::size_t i = 0; i < files.size(); ++i) {
         results[i] = WriteOpen(files[i].path, files[i].bytes, open[i]);
         if (open[i] >= 0) ::sync_file_range(open[i], 0, 0, SYNC_FILE_RANGE_WRITE);
     }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (open[i] < 0) continue;
+    Platform::ParallelFor(files.size(), [&](std::size_t i) {
+        if (open[i] < 0) return;
         if (::fdatasync(open[i]) != 0 && results[i].Success()) {
             results[i] = Failure("Cannot flush", files[i].path, errno);
         }
@@ -106,7 +106,7 @@ Result PosixFileWriter::WriteFiles(const std::vector<FileBytes>& files) {
         if (::close(open[i]) != 0 && results[i].Success()) {
             results[i] = Failure("Cannot close", files[i].path, errno);
         }
-    }
+    });
     return FirstFailure(results);
 }
 

@@ -1,6 +1,7 @@
 #include "core/keys/Key.h"
 
 #include "platform/json/JsonError.h"
+#include "platform/json/JsonTextWriter.h"
 
 namespace ZazeZode::Core {
 
@@ -19,6 +20,17 @@ void Key::WriteJson(Platform::JsonValue& out) const {
     } else {
         out["value"] = nullptr;
     }
+}
+
+void Key::WriteJsonText(Platform::JsonTextWriter& out) const {
+    out.BeginObject();
+    out.Name("value", true);
+    if (value_) {
+        out.String(*value_);
+    } else {
+        out.Null();
+    }
+    out.EndObject();
 }
 
 void Key::ReadJson(const Platform::JsonValue& in) {

@@ -11,6 +11,10 @@
 #include "platform/json/JsonKey.h"
 #include "platform/json/JsonValue.h"
 
+namespace Platform {
+class JsonTextWriter;
+}  // namespace Platform
+
 namespace ZazeZode::Core {
 
 // Names one thing of the design data by its text (a GUID in the generated tables, though
@@ -66,6 +70,8 @@ public:
 
     // {"value": text}; no text is written as null.
     void WriteJson(Platform::JsonValue& out) const;
+    // The same form, written straight as text.
+    void WriteJsonText(Platform::JsonTextWriter& out) const;
     // Throws Platform::JsonError on anything but such an object or null.
     void ReadJson(const Platform::JsonValue& in);
 

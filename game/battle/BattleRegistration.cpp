@@ -46,6 +46,8 @@
 #include "game/battle/views/PoisonItemController.h"
 #include "game/battle/views/RegenAlertController.h"
 #include "game/battle/views/RegenItemController.h"
+#include "game/battle/views/RenderTextureSetup.h"
+#include "game/battle/views/RenderUnitViewController.h"
 #include "game/battle/views/SpawnController.h"
 #include "game/battle/views/StunAlertController.h"
 #include "game/battle/views/StunItemController.h"
@@ -74,6 +76,8 @@ void BattleRegistration::Register(ZazeZode::Core::Registry& registry) {
         .Component<SpawnController>()
         .Component<BattleUnitViewController>()
         .Component<UnitsEquipmentSlot>()
+        .Component<RenderUnitViewController>()
+        .Component<RenderTextureSetup>()
         .Component<ChangeHealthAlertController>()
         .Component<DodgeAlertController>()
         .Component<StunAlertController>()

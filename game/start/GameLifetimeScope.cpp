@@ -33,6 +33,7 @@ void GameLifetimeScope::Configure(Platform::ContainerBuilder& builder) {
     RegisterField(builder, camerasController);
     RegisterField(builder, idleAnimationController);
     RegisterField(builder, itemSpawnController);
+    RegisterField(builder, renderTextureSetup);
     RegisterField(builder, bunkerAlert);
     RegisterField(builder, currentMilestonesController);
     RegisterField(builder, pointerHelperController);
@@ -44,7 +45,8 @@ void GameLifetimeScope::VisitFields(Platform::FieldVisitor& fields) {
     fields("chooseSlotController", chooseSlotController);
     fields("mainFieldController", mainFieldController)("camerasController", camerasController);
     fields("idleAnimationController", idleAnimationController);
-    fields("itemSpawnController", itemSpawnController)("bunkerAlert", bunkerAlert);
+    fields("itemSpawnController", itemSpawnController);
+    fields("renderTextureSetup", renderTextureSetup)("bunkerAlert", bunkerAlert);
     fields("currentMilestonesController", currentMilestonesController);
     fields("pointerHelperController", pointerHelperController);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/views/RenderTextureSetup.h"
 #include "game/board/scene/alerts/BlackAlert.h"
 #include "game/board/scene/cameras/CamerasController.h"
 #include "game/board/scene/field/ItemSpawnController.h"
@@ -17,9 +18,9 @@
 
 namespace Tarnwell {
 
-// The game scene's injection scope: the scene's board controllers, set in the scene, as
-// instances, then the creator of granted items' fly-outs as a single instance of the scope.
-// Each goes in as its class is built.
+// The game scene's injection scope: the scene's board controllers and the hero preview's
+// texture, set in the scene, as instances, then the creator of granted items' fly-outs as a
+// single instance of the scope. Each goes in as its class is built.
 class GameLifetimeScope final : public Platform::Component, public Platform::ISceneInstaller {
     BUNKER_TYPE("Tarnwell", GameLifetimeScope, "Tarnwell")
 
@@ -31,6 +32,7 @@ public:
     Platform::ComponentRef<Game::Board::CamerasController> camerasController;
     Platform::ComponentRef<Game::Board::IdleAnimationController> idleAnimationController;
     Platform::ComponentRef<Game::Board::ItemSpawnController> itemSpawnController;
+    Platform::ComponentRef<Game::Battle::RenderTextureSetup> renderTextureSetup;
     Platform::ComponentRef<Game::Board::BlackAlert> bunkerAlert;
     Platform::ComponentRef<Game::Board::CurrentMilestonesController> currentMilestonesController;
     Platform::ComponentRef<Game::Board::PointerHelperController> pointerHelperController;

@@ -78,18 +78,41 @@ protected:
         co_await ShowAndWait(params);
     }
 
-private:
-    Platform::Task<> ShowAndWait(TutorialParamsPtr params) {
+    // Opens the overlay with the record once nothing covers the step's own screen: an alert
+    // that came first, or a show or close under way, is waited out, so the overlay never
+    // darkens a screen its step is not about.
+    Platform::Task<std::shared_ptr<ZazeZode::Core::IBaseScreen>> ShowOverlay(
+        TutorialParamsPtr params) {
         using ZazeZode::Modules::Tutorial::Screens::TutorialScreenKeys;
         if (params == nullptr) throw std::invalid_argument("The step has no overlay record");
         std::shared_ptr<ZazeZode::Core::IScreenSystem> screens = this->ScreenSystem();
         if (screens == nullptr) throw std::logic_error("The tutorial action has no screen system");
+        std::function<bool()> uncovered = [this, screens] { return !Covered(*screens); };
+        if (!uncovered()) co_await Platform::WaitUntil(std::move(uncovered));
         std::shared_ptr<ZazeZode::Core::IBaseScreen> overlay = co_await screens->ShowScreen(
             TutorialScreenKeys::TutorialOrder::Tutorial, false, params);
         if (overlay == nullptr) throw std::runtime_error("The tutorial overlay could not be shown");
+        co_return overlay;
+    }
+
+    static Platform::Task<> WaitOverlayGone(std::shared_ptr<ZazeZode::Core::IBaseScreen> overlay) {
         // A named predicate: g++ 12 destroys a capturing temporary in a co_await operand twice.
         std::function<bool()> closed = [overlay] { return !overlay->IsShowed(); };
         co_await Platform::WaitUntil(std::move(closed));
+    }
+
+private:
+    Platform::Task<> ShowAndWait(TutorialParamsPtr params) {
+        co_await WaitOverlayGone(co_await ShowOverlay(std::move(params)));
+    }
+
+    // Another screen is shown above this one, or the screen system is busy.
+    bool Covered(const ZazeZode::Core::IScreenSystem& screens) const {
+        if (screens.IsProcessing()) return true;
+        const std::shared_ptr<ZazeZode::Core::IBaseScreen> current = screens.CurrentScreen();
+        const auto* component = dynamic_cast<const Platform::Component*>(current.get());
+        return current != nullptr && current->IsShowed() &&
+               (component == nullptr || &component->GetNode() != &this->GetNode());
     }
 };
 

@@ -8,11 +8,13 @@
 #include "game/tutorial/ChooseBattleTutorialAction.h"
 #include "game/tutorial/EquipmentsTutorialAction.h"
 #include "game/tutorial/FeatureOpenedTutorialCondition.h"
+#include "game/tutorial/HaveCompletedFeatTutorialCondition.h"
 #include "game/tutorial/HaveItemByChainTutorialCondition.h"
 #include "game/tutorial/HaveItemsTutorialCondition.h"
 #include "game/tutorial/HaveUpgradeTutorialCondition.h"
 #include "game/tutorial/MainTutorialAction.h"
 #include "game/tutorial/OpenFeatureTutorialTask.h"
+#include "game/tutorial/PeaceEquipmentTutorialAction.h"
 #include "game/tutorial/QuestsTutorialAction.h"
 #include "game/tutorial/SetAvailableMergeItemsTask.h"
 #include "game/tutorial/StationsTutorialAction.h"
@@ -25,6 +27,7 @@ void GameTutorialTypes::AddTypes(
     ZazeZode::Modules::Tutorial::Screens::TutorialActionRegistry& actions) {
     using namespace Tarnwell::UI::MainOrder::Main::Tutorial;
     conditions.Add<FeatureOpenedTutorialCondition>();
+    conditions.Add<HaveCompletedFeatTutorialCondition>();
     conditions.Add<HaveItemByChainTutorialCondition>();
     conditions.Add<HaveItemsTutorialCondition>();
     conditions.Add<HaveUpgradeTutorialCondition>();
@@ -40,6 +43,7 @@ void GameTutorialTypes::AddTypes(
     BuyItemAlertTutorialAction::Register(actions);
     ChooseBattleTutorialAction::Register(actions);
     EquipmentsTutorialAction::Register(actions);
+    PeaceEquipmentTutorialAction::Register(actions);
     QuestsTutorialAction::Register(actions);
     StationsTutorialAction::Register(actions);
 }

@@ -310,22 +310,6 @@ Platform::Node* MainTutorialAction::BunkerNode() const {
     return bunker ? &bunker->GetNode() : nullptr;
 }
 
-Platform::Task<std::shared_ptr<ZazeZode::Core::IBaseScreen>> MainTutorialAction::ShowOverlay(
-    TutorialParamsPtr params) {
-    std::shared_ptr<ZazeZode::Core::IScreenSystem> screens = ScreenSystem();
-    if (screens == nullptr) throw std::logic_error("The tutorial action has no screen system");
-    std::shared_ptr<ZazeZode::Core::IBaseScreen> overlay =
-        co_await screens->ShowScreen(TutorialScreenKeys::TutorialOrder::Tutorial, false, params);
-    if (overlay == nullptr) throw std::runtime_error("The tutorial overlay could not be shown");
-    co_return overlay;
-}
-
-Platform::Task<> MainTutorialAction::WaitOverlayGone(
-    std::shared_ptr<ZazeZode::Core::IBaseScreen> overlay) {
-    std::function<bool()> closed = [overlay] { return !overlay->IsShowed(); };
-    co_await Platform::WaitUntil(std::move(closed));
-}
-
 Platform::Task<> MainTutorialAction::CloseOverlay(bool fast) {
     if (std::shared_ptr<ZazeZode::Core::IScreenSystem> screens = ScreenSystem()) {
         co_await screens->CloseScreen(TutorialScreenKeys::TutorialOrder::Tutorial, fast);

@@ -97,9 +97,6 @@ private:
     Platform::Node* BunkerNode() const;
     // The board's field; null while the board's scene is not loaded.
     Game::Board::FieldController* Field() const;
-    Platform::Task<std::shared_ptr<ZazeZode::Core::IBaseScreen>> ShowOverlay(
-        TutorialParamsPtr params);
-    Platform::Task<> WaitOverlayGone(std::shared_ptr<ZazeZode::Core::IBaseScreen> overlay);
     Platform::Task<> CloseOverlay(bool fast);
 
     std::shared_ptr<Game::Board::ItemStorageService> itemStorageService_;

@@ -13,7 +13,10 @@
 #include "game/tutorial/EquipmentsTutorialAction.h"
 #include "game/tutorial/GameTutorialTypes.h"
 #include "game/tutorial/MainTutorialAction.h"
+#include "game/tutorial/PeaceEquipmentTutorialAction.h"
 #include "game/tutorial/QuestsTutorialAction.h"
+#include "game/tutorial/SkeletonTutorialPerson.h"
+#include "game/tutorial/SkeletonTutorialPointerAnimation.h"
 #include "game/tutorial/StationsTutorialAction.h"
 #include "tutorial/module/ITutorialTypesProvider.h"
 #include "tutorial/screens/ITutorialArgument.h"
@@ -33,8 +36,11 @@ void TutorialRegistration::Register(ZazeZode::Core::Registry& registry) {
     registry.Component<BuyItemAlertTutorialAction>();
     registry.Component<ChooseBattleTutorialAction>();
     registry.Component<EquipmentsTutorialAction>();
+    registry.Component<PeaceEquipmentTutorialAction>();
     registry.Component<QuestsTutorialAction>();
     registry.Component<StationsTutorialAction>();
+    registry.Component<Tarnwell::Game::UI::Tutorial::SkeletonTutorialPerson>();
+    registry.Component<Tarnwell::Game::UI::Tutorial::SkeletonTutorialPointerAnimation>();
 }
 
 }  // namespace Tarnwell::UI::Tutorial

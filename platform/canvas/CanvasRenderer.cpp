@@ -90,8 +90,9 @@ void CanvasRenderer::FitToScreen(const SceneManager& scenes) {
 }
 
 void CanvasRenderer::Draw(const SceneManager& scenes, DrawList& list) {
+    WalkCanvases(scenes, true);
     DrawCameras(scenes, list);
-    WalkCanvases(scenes, &list);
+    canvasSorted_.FlushInto(list);
     if (overlay_) overlay_->Clear();
     text_.EndFrame();
     if (scaled_) scaled_->EndFrame();
@@ -102,7 +103,7 @@ void CanvasRenderer::Draw(const SceneManager& scenes, DrawList& list) {
 }
 
 void CanvasRenderer::CollectRaycastTargets(const SceneManager& scenes) {
-    WalkCanvases(scenes, nullptr);
+    WalkCanvases(scenes, false);
 }
 
 // --- cameras and the world ------------------------------------------------------------------
@@ -123,6 +124,7 @@ void CanvasRenderer::DrawCamera(const SceneManager& scenes, Camera& camera, Draw
     const Vector2 size = camera.PixelSize();
     if (!(size.x > 0.0f) || !(size.y > 0.0f)) return;
     const std::shared_ptr<RenderTexture>& target = camera.TargetTexture();
+    if (target && !Shown(target->Id())) return;
     const bool clear = camera.ClearFlags() == CameraClearFlags::SolidColor;
     const Color background = camera.BackgroundColor().ToColor();
     if (target) {
@@ -164,22 +166,27 @@ void CanvasRenderer::CollectWorld(Node& node, const Camera& camera, const Matrix
 
 // --- canvases --------------------------------------------------------------------------------
 
-void CanvasRenderer::WalkCanvases(const SceneManager& scenes, DrawList* list) {
-    drawing_ = list != nullptr;
+bool CanvasRenderer::Shown(TextureId target) const {
+    return std::find(shownTargets_.begin(), shownTargets_.end(), target.value) !=
+           shownTargets_.end();
+}
+
+void CanvasRenderer::WalkCanvases(const SceneManager& scenes, bool drawing) {
+    drawing_ = drawing;
+    shownTargets_.clear();
     raycastTargets_.clear();
     sequence_ = 0;
     itemList_ = nullptr;
     clipOpen_ = false;
     ForEachRoot(scenes, [this](Node& root) { VisitUi(root, WalkState{}, false); });
     CloseItem();
-    if (list != nullptr) sorted_.FlushInto(*list);
     drawing_ = false;
 }
 
 void CanvasRenderer::BeginItem(int sortingOrder, const std::optional<RectF>& clip) {
     if (!drawing_) return;
     CloseItem();
-    itemList_ = &sorted_.Begin(0, sortingOrder);
+    itemList_ = &canvasSorted_.Begin(0, sortingOrder);
     SetClip(clip);
 }
 

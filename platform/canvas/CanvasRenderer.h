@@ -2,7 +2,9 @@
 // Turns the loaded scenes into one frame of draw commands, backend-neutral:
 //   1. every enabled camera by depth (lowest first): its clear, then the world renderers on
 //      its layers by sorting layer and order, into its target texture or the screen, then
-//      (screen cameras only) the debug overlay's shapes when it has one and it is on;
+//      (screen cameras only) the debug overlay's shapes when it has one and it is on. A
+//      camera with a target texture draws only in frames where a canvas graphic shows that
+//      texture: a picture nobody sees costs nothing;
 //   2. every canvas by sorting order (lowest first, equal orders in scene and hierarchy
 //      order); inside a canvas, graphics in hierarchy order, with canvas groups' alpha and
 //      rect masks' clips applied to their subtrees.
@@ -92,7 +94,9 @@ private:
     void DrawCameras(const SceneManager& scenes, DrawList& list);
     void DrawCamera(const SceneManager& scenes, Camera& camera, DrawList& list);
     void CollectWorld(Node& node, const Camera& camera, const Matrix2D& parentWorld);
-    void WalkCanvases(const SceneManager& scenes, DrawList* list);
+    // Records the canvases into canvasSorted_ when drawing.
+    void WalkCanvases(const SceneManager& scenes, bool drawing);
+    bool Shown(TextureId target) const;
     void VisitUi(Node& node, const WalkState& above, bool inCanvas);
     void BeginItem(int sortingOrder, const std::optional<RectF>& clip);
     void SetClip(const std::optional<RectF>& clip);
@@ -119,8 +123,11 @@ private:
     };
     std::unordered_map<const Image*, Inverted> inverted_;
 
-    // The walk's working state.
+    // The walk's working state. The canvases are walked before the cameras draw, so that the
+    // cameras know which target textures are shown, and go into the list after them.
     SortedDrawList sorted_;
+    SortedDrawList canvasSorted_;
+    std::vector<std::uint32_t> shownTargets_;
     DrawList* itemList_ = nullptr;
     bool clipOpen_ = false;
     bool drawing_ = false;

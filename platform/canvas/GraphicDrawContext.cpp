@@ -129,6 +129,10 @@ TextureId GraphicDrawContext::InvertedTextureOf(const std::shared_ptr<const Imag
     return renderer_->InvertedTextureOf(image);
 }
 
+void GraphicDrawContext::ShowsRenderTexture(TextureId texture) const {
+    if (texture.IsValid()) renderer_->shownTargets_.push_back(texture.value);
+}
+
 TextLayouter& GraphicDrawContext::Layouter() const {
     return renderer_->layouter_;
 }

@@ -57,6 +57,8 @@ public:
     TextureId TextureOf(const std::shared_ptr<const Image>& image) const;
     // A texture of the image with its alpha inverted (for holes with a shape).
     TextureId InvertedTextureOf(const std::shared_ptr<const Image>& image) const;
+    // The graphic shows a render texture this frame: the cameras drawing into it draw.
+    void ShowsRenderTexture(TextureId texture) const;
     TextLayouter& Layouter() const;
     TextRenderer& Text() const;
     const std::shared_ptr<FontLibrary>& Fonts() const;

@@ -6,7 +6,8 @@ namespace Platform {
 
 void RawImage::Draw(GraphicDrawContext& context) {
     const RectTransform* rectTransform = GetRectTransform();
-    if (rectTransform == nullptr) return;
+    // A released texture has nothing left to show.
+    if (rectTransform == nullptr || (texture_ && !texture_->Id().IsValid())) return;
     const Rect rect = rectTransform->GetRect();
     const Color color = DrawnColor().ToColor();
     mesh_.Clear();
@@ -21,6 +22,7 @@ void RawImage::Draw(GraphicDrawContext& context) {
     const float width = texture_ ? static_cast<float>(texture_->Width()) : 0.0f;
     const float height = texture_ ? static_cast<float>(texture_->Height()) : 0.0f;
     context.AddLocalMesh(mesh_, width, height);
+    if (texture_) context.ShowsRenderTexture(texture_->Id());
 }
 
 }  // namespace Platform

@@ -2,7 +2,7 @@
 // A UI graphic that shows a render texture (a camera's off-screen picture) over the node's
 // rect, tinted by the colour. uvPosition and uvSize pick the part of the texture shown, in
 // fractions of it with y up. The texture is set in code; without one the rect is filled
-// with the colour.
+// with the colour, and a released one shows nothing.
 
 #include <memory>
 

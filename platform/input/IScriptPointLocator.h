@@ -15,6 +15,10 @@ public:
 
     // Screen point (y up) of the node, or none when there is no such active node.
     virtual std::optional<Vector2> Locate(std::string_view path) = 0;
+
+    // Whether a tap at the node would be taken now: it is there, and nothing it sits in
+    // refuses input (a screen still showing, say).
+    virtual bool IsReady(std::string_view path) { return Locate(path).has_value(); }
 };
 
 }  // namespace Platform

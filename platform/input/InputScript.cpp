@@ -11,6 +11,7 @@ namespace Platform {
 namespace {
 
 constexpr double kDefaultDragSeconds = 0.25;
+constexpr double kDefaultWaitForSeconds = 30.0;
 
 struct ScriptError {
     std::string message;
@@ -46,11 +47,13 @@ ScriptStep StepOf(const JsonValue& step, const std::string& where) {
     if (!step.is_object()) throw ScriptError{where + ": a step is an object"};
     ScriptStep result;
     int actions = 0;
-    for (const char* key : {"wait", "waitFrames", "tap", "hold", "drag", "hover", "wheel"})
+    for (const char* key :
+         {"wait", "waitFrames", "waitFor", "tap", "hold", "drag", "hover", "wheel"})
         actions += step.contains(key);
     if (actions != 1) {
-        throw ScriptError{where +
-                          ": one of wait, waitFrames, tap, hold, drag, hover or wheel is needed"};
+        throw ScriptError{
+            where +
+            ": one of wait, waitFrames, waitFor, tap, hold, drag, hover or wheel is needed"};
     }
     if (step.contains("wait")) {
         result.kind = ScriptStepKind::Wait;
@@ -63,6 +66,12 @@ ScriptStep StepOf(const JsonValue& step, const std::string& where) {
         }
         result.kind = ScriptStepKind::WaitFrames;
         result.frames = static_cast<int>(frames.get<long long>());
+    } else if (step.contains("waitFor")) {
+        const JsonValue& path = step["waitFor"];
+        if (!path.is_string()) throw ScriptError{where + ": \"waitFor\" needs a node path"};
+        result.kind = ScriptStepKind::WaitFor;
+        result.at = TargetOf(path, where);
+        result.seconds = SecondsOf(step, "timeout", kDefaultWaitForSeconds, where);
     } else if (step.contains("tap")) {
         result.kind = ScriptStepKind::Tap;
         result.at = TargetOf(step["tap"], where);

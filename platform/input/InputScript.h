@@ -5,6 +5,8 @@
 //   {"steps": [
 //     {"wait": 0.5},                                   seconds of unscaled time
 //     {"waitFrames": 2},
+//     {"waitFor": "MainCanvas/Bottom/PlayButton", "timeout": 30},
+//                                                      until the node is there and takes taps
 //     {"tap": [270, 480]},                             screen points, y up from bottom-left
 //     {"tap": "MainCanvas/Bottom/PlayButton"},         a node path: root name, then children
 //     {"hold": [100, 200], "duration": 0.8},
@@ -16,7 +18,9 @@
 // A tap presses on one frame and releases on the next; a hold releases once its duration has
 // passed; a drag presses, moves evenly over its duration (0.25 s unless given) and releases
 // one frame after it arrives. A hover moves the mouse there in one frame; a wheel moves it
-// there and turns the wheel in the same frame.
+// there and turns the wheel in the same frame. A waitFor ends in the frame its node is there
+// and takes taps (timeout: seconds of unscaled time, 30 unless given); when the time passes
+// first, the script stops with an error naming the path.
 
 #include <filesystem>
 #include <optional>
@@ -32,13 +36,13 @@ namespace Platform {
 // A screen point or the path of a node, found when its step starts.
 using ScriptTarget = std::variant<Vector2, std::string>;
 
-enum class ScriptStepKind { Wait, WaitFrames, Tap, Hold, Drag, Hover, Wheel };
+enum class ScriptStepKind { Wait, WaitFrames, WaitFor, Tap, Hold, Drag, Hover, Wheel };
 
 struct ScriptStep {
     ScriptStepKind kind = ScriptStepKind::Wait;
     ScriptTarget at;
-    ScriptTarget to;  // drags only
-    double seconds = 0.0;
+    ScriptTarget to;       // drags only
+    double seconds = 0.0;  // waits, holds and drags; a waitFor's timeout
     int frames = 0;
     float steps = 0.0f;  // wheels only
 };

@@ -1,6 +1,7 @@
 #include "platform/input/ScriptedInput.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "platform/log/Log.h"
 
@@ -9,6 +10,12 @@ namespace Platform {
 namespace {
 
 const std::string kTag = LogTag("ScriptedInput");
+
+std::string SecondsText(double seconds) {
+    std::ostringstream text;
+    text << seconds << " s";
+    return text.str();
+}
 
 }  // namespace
 
@@ -39,8 +46,13 @@ void ScriptedInput::Next() {
 }
 
 void ScriptedInput::Update(double unscaledSeconds) {
+    if (failed_) return;
+    ++frames_;
     if (Finished()) {
-        if (!reported_ && !script_.steps.empty()) Log::Info(kTag + "Script finished");
+        // The frame count tells a run how many frames (--frames) its script needs.
+        if (!reported_ && !script_.steps.empty()) {
+            Log::Info(kTag + "Script finished after " + std::to_string(frames_) + " frames");
+        }
         reported_ = true;
         return;
     }
@@ -57,6 +69,18 @@ void ScriptedInput::Update(double unscaledSeconds) {
         case ScriptStepKind::WaitFrames:
             if (frame_ >= step.frames) Next();
             return;
+        case ScriptStepKind::WaitFor: {
+            const std::string& path = std::get<std::string>(step.at);
+            if (locator_ && locator_->IsReady(path)) return Next();
+            if (first) elapsed_ += unscaledSeconds;
+            if (elapsed_ >= step.seconds) {
+                Log::Error(kTag + "Step " + std::to_string(index_ + 1) + ": '" + path +
+                           "' did not come within " + SecondsText(step.seconds) +
+                           "; the script stops");
+                failed_ = true;
+            }
+            return;
+        }
         case ScriptStepKind::Tap:
             if (first) {
                 std::optional<Vector2> at = Resolve(step.at);

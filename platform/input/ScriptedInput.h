@@ -2,8 +2,9 @@
 // Plays an input script into the input queue, one frame at a time, as the finger of pointer 0
 // (see InputScript for the steps). Runs before the frame's Input::Update, so what it pushes
 // is read in the same frame. A node path is looked up when its step starts; a path that
-// finds nothing is logged and its step skipped. Used by `bunker --script FILE` and by the
-// end-to-end tests alike.
+// finds nothing is logged and its step skipped. A waitFor that times out logs an error and
+// stops the script: what follows it would aim at a screen that is not there. Used by `bunker
+// --script FILE` and by the end-to-end tests alike.
 
 #include <memory>
 #include <optional>
@@ -24,6 +25,8 @@ public:
     void Update(double unscaledSeconds);
 
     bool Finished() const { return index_ >= script_.steps.size(); }
+    // Stopped by a waitFor whose node did not come in time.
+    bool Failed() const { return failed_; }
     std::size_t StepIndex() const { return index_; }
 
 private:
@@ -42,6 +45,9 @@ private:
     Vector2 to_;
     bool arrived_ = false;
     bool reported_ = false;
+    bool failed_ = false;
+    // Frames played so far.
+    long long frames_ = 0;
 };
 
 }  // namespace Platform

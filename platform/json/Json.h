@@ -19,6 +19,7 @@
 #include "platform/json/JsonReadOptions.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonText.h"
+#include "platform/json/JsonTextWriter.h"
 #include "platform/json/JsonTypes.h"
 #include "platform/json/JsonValue.h"
 
@@ -45,6 +46,16 @@ std::string Serialize(const T& value, int indent = -1) {
     if constexpr (std::same_as<T, JsonValue>) {
         return JsonText::Dump(value, indent);
     } else {
+        if (indent < 0) {
+            // Straight to text; the document only where a member name repeats.
+            std::string text;
+            try {
+                JsonTextWriter writer(text);
+                JsonDetail::WriteText(value, writer);
+                return text;
+            } catch (const JsonTextWriter::RepeatedMember&) {
+            }
+        }
         return JsonText::Dump(ToValue(value), indent);
     }
 }

@@ -77,6 +77,25 @@ void NotAName(std::type_index type, std::string found, const std::vector<std::st
     Fail("not a value of " + DescribeType(type) + ": " + found + "; one of " + list);
 }
 
+void WriteDoubleText(double value, JsonTextWriter& out) {
+    if (std::isnan(value)) {
+        out.String("NaN");
+    } else if (std::isinf(value)) {
+        out.String(value > 0 ? "Infinity" : "-Infinity");
+    } else {
+        out.Double(value);
+    }
+}
+
+void WriteFloatText(float value, JsonTextWriter& out) {
+    const JsonValue number = JsonText::FloatValue(value);
+    if (number.is_number_float()) {
+        out.Double(number.get<double>());
+    } else {
+        out.String(number.get_ref<const std::string&>());
+    }
+}
+
 void ReportDuplicateTag(std::string_view tag, std::type_index base) {
     Log::Error(LogTag("Json") + "\"" + std::string(tag) +
                "\" is already registered with JsonTypes<" + DescribeType(base) +

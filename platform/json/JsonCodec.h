@@ -32,6 +32,7 @@
 #include "platform/json/JsonKey.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonText.h"
+#include "platform/json/JsonTextWriter.h"
 #include "platform/json/JsonTypes.h"
 #include "platform/json/JsonValue.h"
 #include "platform/types/TypeName.h"
@@ -61,6 +62,12 @@ template <class T>
 concept JsonCustomForm = requires(const T& value, T& target, JsonValue& out, const JsonValue& in) {
     value.WriteJson(out);
     target.ReadJson(in);
+};
+
+// A custom form that can also write its text straight (the same text its WriteJson gives).
+template <class T>
+concept JsonCustomText = JsonCustomForm<T> && requires(const T& value, JsonTextWriter& out) {
+    value.WriteJsonText(out);
 };
 
 template <class T>
@@ -181,7 +188,6 @@ void WriteEnumName(E value, JsonValue& out) {
 
 template <NamedEnum E>
 void ReadEnumName(E& target, const JsonValue& in) {
-    std::vector<std::string_view> names;
     for (const JsonEnumName<E>& entry : JsonEnumNames<E>::Values) {
         const bool byName = in.is_string() && in.get_ref<const std::string&>() == entry.name;
         const bool byNumber =
@@ -192,9 +198,11 @@ void ReadEnumName(E& target, const JsonValue& in) {
             target = entry.value;
             return;
         }
-        names.push_back(entry.name);
     }
     if (!in.is_string() && !in.is_number_integer()) Mismatch("a name", in);
+    // The names are gathered only for the error.
+    std::vector<std::string_view> names;
+    for (const JsonEnumName<E>& entry : JsonEnumNames<E>::Values) names.push_back(entry.name);
     NotAName(std::type_index(typeid(E)), in.dump(), names);
 }
 
@@ -401,6 +409,143 @@ void WriteValue(const T& value, JsonValue& out) {
         JsonFields fields(out);
         // One visit function serves both directions; writing only reads the members.
         const_cast<T&>(value).VisitFields(fields);
+    } else {
+        static_assert(Unsupported<T>,
+                      "no JSON codec: give the type VisitFields, WriteJson and ReadJson, or a "
+                      "JsonCodec specialisation");
+    }
+}
+
+// Text -------------------------------------------------------------------------------------
+// The same forms as above, written straight to text; the forms written by functions that fill
+// a document (codecs, custom forms) are built as small documents and written as they are.
+
+template <class T>
+void WriteIntegerText(T value, JsonTextWriter& out) {
+    if constexpr (std::is_signed_v<T>) {
+        out.Integer(static_cast<std::int64_t>(value));
+    } else {
+        out.Unsigned(static_cast<std::uint64_t>(value));
+    }
+}
+
+void WriteDoubleText(double value, JsonTextWriter& out);
+void WriteFloatText(float value, JsonTextWriter& out);
+
+template <class Derived, class Entry>
+void WriteTaggedText(const Derived& value, const Entry& entry, JsonTextWriter& out) {
+    if constexpr (JsonVisitable<Derived> && !JsonCodecType<Derived> && !JsonCustomForm<Derived>) {
+        out.BeginObject();
+        out.Name("$type");
+        out.String(entry.Tag);
+        JsonFields fields(out);
+        const_cast<Derived&>(value).VisitFields(fields);
+        out.EndObject();
+    } else {
+        JsonValue tagged = JsonValue::object();
+        tagged["$type"] = entry.Tag;
+        WriteValue(value, tagged);
+        LeadWithTag(tagged, entry.Tag);
+        out.Value(tagged);
+    }
+}
+
+template <class Base>
+void WritePointeeText(const Base& value, JsonTextWriter& out) {
+    if constexpr (std::is_polymorphic_v<Base>) {
+        const std::type_index type(typeid(value));
+        if (type != std::type_index(typeid(Base))) {
+            if (const auto* entry = JsonTypes<Base>::FindByType(type)) {
+                entry->WriteText(value, *entry, out);
+                return;
+            }
+            ReportUnregistered(type, std::type_index(typeid(Base)));
+        }
+    }
+    if constexpr (std::is_abstract_v<Base> && !JsonRecord<Base>) {
+        out.Null();
+    } else {
+        WriteText(value, out);
+    }
+}
+
+template <class Map>
+void WriteMapText(const Map& values, JsonTextWriter& out) {
+    using Key = typename Map::key_type;
+    static_assert(JsonKeyType<Key>, "no JsonKey for this map's key type");
+    out.BeginObject();
+    for (const auto& [key, value] : values) {
+        if constexpr (std::same_as<Key, std::string>) {
+            // The keys of a map differ; repaired ones might not.
+            if (JsonText::IsValidUtf8(key)) {
+                out.Name(key, true);
+                WriteText(value, out);
+                continue;
+            }
+        }
+        out.Name(JsonText::ToValidUtf8(JsonKey<Key>::ToText(key)));
+        WriteText(value, out);
+    }
+    out.EndObject();
+}
+
+template <class T>
+void WriteText(const T& value, JsonTextWriter& out) {
+    if constexpr (JsonCodecType<T>) {
+        JsonValue written;
+        JsonCodec<T>::Write(value, written);
+        out.Value(written);
+    } else if constexpr (std::same_as<T, JsonValue>) {
+        out.Value(value);
+    } else if constexpr (std::same_as<T, bool>) {
+        out.Bool(value);
+    } else if constexpr (NamedEnum<T>) {
+        for (const JsonEnumName<T>& entry : JsonEnumNames<T>::Values) {
+            if (entry.value == value) {
+                out.String(entry.name);
+                return;
+            }
+        }
+        WriteIntegerText(static_cast<std::underlying_type_t<T>>(value), out);
+    } else if constexpr (std::is_enum_v<T>) {
+        WriteIntegerText(static_cast<std::underlying_type_t<T>>(value), out);
+    } else if constexpr (std::is_integral_v<T>) {
+        WriteIntegerText(value, out);
+    } else if constexpr (std::same_as<T, float>) {
+        WriteFloatText(value, out);
+    } else if constexpr (std::same_as<T, double>) {
+        WriteDoubleText(value, out);
+    } else if constexpr (std::same_as<T, std::string>) {
+        out.String(value);
+    } else if constexpr (IsOptional<T>::value) {
+        if (value) {
+            WriteText(*value, out);
+        } else {
+            out.Null();
+        }
+    } else if constexpr (IsVector<T>::value) {
+        out.BeginArray();
+        for (const auto& item : value) WriteText(item, out);
+        out.EndArray();
+    } else if constexpr (IsMap<T>::value) {
+        WriteMapText(value, out);
+    } else if constexpr (IsPointer<T>::value) {
+        if (value) {
+            WritePointeeText(*value, out);
+        } else {
+            out.Null();
+        }
+    } else if constexpr (JsonCustomText<T>) {
+        value.WriteJsonText(out);
+    } else if constexpr (JsonCustomForm<T>) {
+        JsonValue written;
+        value.WriteJson(written);
+        out.Value(written);
+    } else if constexpr (JsonVisitable<T>) {
+        out.BeginObject();
+        JsonFields fields(out);
+        const_cast<T&>(value).VisitFields(fields);
+        out.EndObject();
     } else {
         static_assert(Unsupported<T>,
                       "no JSON codec: give the type VisitFields, WriteJson and ReadJson, or a "

@@ -1,5 +1,7 @@
 #include "platform/json/JsonFields.h"
 
+#include "platform/json/JsonTextWriter.h"
+
 namespace Platform {
 
 JsonFields::JsonFields(JsonValue& out) : out_(&out) {
@@ -11,6 +13,14 @@ JsonFields::JsonFields(const JsonValue& in, const JsonReader& reader)
 
 JsonValue& JsonFields::Slot(std::string_view name) {
     return (*out_)[name];
+}
+
+void JsonFields::WriteName(std::string_view name) {
+    text_->Name(name);
+}
+
+void JsonFields::WriteDocument(const JsonValue& value) {
+    text_->Value(value);
 }
 
 const JsonValue* JsonFields::Find(std::string_view name) const {

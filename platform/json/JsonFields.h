@@ -26,6 +26,8 @@ class JsonFields {
 public:
     // Writing: members are appended to `out`, made an object first.
     explicit JsonFields(JsonValue& out);
+    // Writing: members are written as text into the object the writer has begun.
+    explicit JsonFields(JsonTextWriter& out) : text_(&out) {}
     // Reading from `in`, which must be an object.
     JsonFields(const JsonValue& in, const JsonReader& reader);
 
@@ -34,7 +36,10 @@ public:
 
     template <class T>
     JsonFields& operator()(std::string_view name, T& member) {
-        if (IsWriting()) {
+        if (text_) {
+            WriteName(name);
+            JsonDetail::WriteText(std::as_const(member), *text_);
+        } else if (IsWriting()) {
             JsonDetail::WriteValue(std::as_const(member), Slot(name));
         } else if (const JsonValue* value = Find(name)) {
             JsonDetail::AtMember(name, [&] { JsonDetail::ReadMember(member, *value, *reader_); });
@@ -47,7 +52,12 @@ public:
     // it may leave the member as it was, or throw JsonError. `write(member, out)` writes it.
     template <class T, class ReadFn, class WriteFn>
     JsonFields& Custom(std::string_view name, T& member, ReadFn&& read, WriteFn&& write) {
-        if (IsWriting()) {
+        if (text_) {
+            JsonValue written;
+            std::forward<WriteFn>(write)(std::as_const(member), written);
+            WriteName(name);
+            WriteDocument(written);
+        } else if (IsWriting()) {
             std::forward<WriteFn>(write)(std::as_const(member), Slot(name));
         } else if (const JsonValue* value = Find(name)) {
             JsonDetail::AtMember(name, [&] {
@@ -70,9 +80,12 @@ public:
 
 private:
     JsonValue& Slot(std::string_view name);
+    void WriteName(std::string_view name);
+    void WriteDocument(const JsonValue& value);
     const JsonValue* Find(std::string_view name) const;
 
     JsonValue* out_ = nullptr;
+    JsonTextWriter* text_ = nullptr;
     const JsonValue* in_ = nullptr;
     const JsonReader* reader_ = nullptr;
     // Where the next member is looked for first.

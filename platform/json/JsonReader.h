@@ -16,11 +16,17 @@
 namespace Platform {
 
 class JsonReader;
+class JsonTextWriter;
 
 namespace JsonDetail {
 
 template <class T>
 void WriteValue(const T& value, JsonValue& out);
+// The same value written as text, as Dump would write what WriteValue builds.
+template <class T>
+void WriteText(const T& value, JsonTextWriter& out);
+template <class Derived, class Entry>
+void WriteTaggedText(const Derived& value, const Entry& entry, JsonTextWriter& out);
 template <class T>
 void ReadValue(T& target, const JsonValue& in, const JsonReader& reader);
 template <class T>

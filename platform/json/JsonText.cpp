@@ -1,9 +1,13 @@
 #include "platform/json/JsonText.h"
 
+#include <simdjson.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -224,9 +228,96 @@ private:
     std::size_t depth_ = 0;
 };
 
+// The same document from the much faster parser, for the texts both parsers take; none for
+// any other text (refused, or one only the library's parser takes, such as a byte-order mark
+// or an integer beyond 64 bits) and for one nested deeper than the limit, so that the library's
+// parser then gives its own document or its own error text.
+class FastDocument {
+public:
+    std::optional<JsonValue> Parse(std::string_view text) {
+        // A parser per text: its buffers, many times the text's size, are not kept.
+        simdjson::dom::parser parser;
+        simdjson::dom::element root;
+        if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) {
+            return std::nullopt;
+        }
+        JsonValue document = Convert(root, 0);
+        if (tooDeep_) return std::nullopt;
+        return document;
+    }
+
+private:
+    JsonValue Convert(simdjson::dom::element element, std::size_t depth) {
+        using Type = simdjson::dom::element_type;
+        switch (element.type()) {
+            case Type::ARRAY:
+                return depth < JsonText::MaxDepth ? Array(element, depth) : Deep();
+            case Type::OBJECT:
+                return depth < JsonText::MaxDepth ? Object(element, depth) : Deep();
+            case Type::INT64: {
+                // The library keeps every number without a sign as unsigned.
+                const std::int64_t value = element.get_int64().value_unsafe();
+                return value >= 0 ? JsonValue(static_cast<std::uint64_t>(value)) : JsonValue(value);
+            }
+            case Type::UINT64:
+                return JsonValue(element.get_uint64().value_unsafe());
+            case Type::DOUBLE:
+                return JsonValue(element.get_double().value_unsafe());
+            case Type::STRING:
+                return JsonValue(std::string(element.get_string().value_unsafe()));
+            case Type::BOOL:
+                return JsonValue(element.get_bool().value_unsafe());
+            case Type::NULL_VALUE:
+                break;
+        }
+        return JsonValue(nullptr);
+    }
+
+    JsonValue Deep() {
+        tooDeep_ = true;
+        return JsonValue();
+    }
+
+    JsonValue Array(simdjson::dom::element element, std::size_t depth) {
+        JsonValue out(JsonValue::value_t::array);
+        auto& items = out.get_ref<JsonValue::array_t&>();
+        const simdjson::dom::array array = element.get_array().value_unsafe();
+        items.reserve(array.size());
+        for (simdjson::dom::element item : array) {
+            items.push_back(Convert(item, depth + 1));
+            if (tooDeep_) break;
+        }
+        return out;
+    }
+
+    JsonValue Object(simdjson::dom::element element, std::size_t depth) {
+        JsonValue out(JsonValue::value_t::object);
+        auto& members = out.get_ref<JsonValue::object_t&>();
+        const simdjson::dom::object object = element.get_object().value_unsafe();
+        members.reserve(object.size());
+        for (simdjson::dom::key_value_pair member : object) {
+            JsonValue value = Convert(member.value, depth + 1);
+            if (tooDeep_) break;
+            // A repeated name keeps its first place and takes the later value, as the library does.
+            auto same = std::find_if(members.begin(), members.end(), [&](const auto& existing) {
+                return existing.first == member.key;
+            });
+            if (same != members.end()) {
+                same->second = std::move(value);
+            } else {
+                members.emplace_back(std::string(member.key), std::move(value));
+            }
+        }
+        return out;
+    }
+
+    bool tooDeep_ = false;
+};
+
 }  // namespace
 
 JsonValue JsonText::Parse(std::string_view text) {
+    if (std::optional<JsonValue> fast = FastDocument().Parse(text)) return std::move(*fast);
     DocumentBuilder builder;
     try {
         JsonValue::sax_parse(text.begin(), text.end(), &builder);

@@ -35,6 +35,8 @@ public:
         std::type_index Type;
         std::unique_ptr<Base> (*Create)();
         void (*Write)(const Base& value, JsonValue& out);
+        // The tagged object as text: "$type" first, as WritePointee builds it.
+        void (*WriteText)(const Base& value, const Entry& entry, JsonTextWriter& out);
         void (*Read)(Base& target, const JsonValue& in, const JsonReader& reader);
     };
 
@@ -47,7 +49,7 @@ public:
                       "a registered class must be constructible without arguments");
         TypeRegistry::Add<Derived>();
         Add(Entry{TypeNameOf<Derived>().Tag(), std::type_index(typeid(Derived)), &CreateAs<Derived>,
-                  &WriteAs<Derived>, &ReadAs<Derived>});
+                  &WriteAs<Derived>, &WriteTextAs<Derived>, &ReadAs<Derived>});
     }
 
     static const Entry* FindByTag(std::string_view tag) {
@@ -108,6 +110,11 @@ private:
     template <class Derived>
     static void WriteAs(const Base& value, JsonValue& out) {
         JsonDetail::WriteValue(Downcast<const Derived>(value), out);
+    }
+
+    template <class Derived>
+    static void WriteTextAs(const Base& value, const Entry& entry, JsonTextWriter& out) {
+        JsonDetail::WriteTaggedText(Downcast<const Derived>(value), entry, out);
     }
 
     template <class Derived>

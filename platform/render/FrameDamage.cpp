@@ -98,16 +98,35 @@ void FrameDamage::Forget() {
     commands_.clear();
     vertices_.clear();
     indices_.clear();
+    lastScreen_.clear();
     changedTextures_.clear();
+}
+
+void FrameDamage::FindScreenCommands(const DrawList& list) {
+    screen_.clear();
+    int targets = 0;
+    for (std::size_t i = 0; i < list.Commands().size(); ++i) {
+        const DrawCommand& command = list.Commands()[i];
+        if (const auto* begin = std::get_if<BeginTargetCommand>(&command)) {
+            ++targets;
+            changedTextures_.insert(begin->target.value);
+        } else if (std::holds_alternative<EndTargetCommand>(command)) {
+            targets = std::max(0, targets - 1);
+        } else if (targets == 0) {
+            screen_.push_back(i);
+        }
+    }
 }
 
 std::optional<std::vector<PixelBox>> FrameDamage::Next(const DrawList& list,
                                                        const ClipExact& clipExact) {
+    FindScreenCommands(list);
     std::optional<std::vector<PixelBox>> damage = Changes(list);
     remembered_ = true;
     commands_ = list.Commands();
     vertices_ = list.Vertices();
     indices_ = list.Indices();
+    lastScreen_ = screen_;
     changedTextures_.clear();
     if (!damage || damage->empty()) return damage;
     std::vector<PixelBox>& boxes = *damage;
@@ -173,12 +192,12 @@ PixelBox FrameDamage::Cover(const DrawCommand& command, const std::vector<Vertex
 
 std::optional<std::vector<PixelBox>> FrameDamage::Changes(const DrawList& list) const {
     const std::vector<DrawCommand>& commands = list.Commands();
-    if (!remembered_ || commands.size() != commands_.size()) return std::nullopt;
+    if (!remembered_ || screen_.size() != lastScreen_.size()) return std::nullopt;
     std::vector<PixelBox> damage;
     ClipStack clips(frame_);
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        const DrawCommand& now = commands[i];
-        const DrawCommand& then = commands_[i];
+    for (std::size_t k = 0; k < screen_.size(); ++k) {
+        const DrawCommand& now = commands[screen_[k]];
+        const DrawCommand& then = commands_[lastScreen_[k]];
         if (now.index() != then.index()) return std::nullopt;
         bool same = true;
         if (const auto* quad = std::get_if<QuadCommand>(&now)) {
@@ -195,7 +214,6 @@ std::optional<std::vector<PixelBox>> FrameDamage::Changes(const DrawList& list) 
         } else if (std::holds_alternative<PopClipCommand>(now)) {
             clips.Pop();
         } else {
-            // A render texture's pixels are not kept track of.
             return std::nullopt;
         }
         if (!same) {
@@ -211,7 +229,8 @@ bool FrameDamage::Grow(const DrawList& list, const ClipExact& clipExact, PixelBo
     for (int pass = 0; pass < kMaxGrowPasses; ++pass) {
         bool grew = false;
         ClipStack clips(frame_);
-        for (const DrawCommand& command : list.Commands()) {
+        for (const std::size_t index : screen_) {
+            const DrawCommand& command = list.Commands()[index];
             if (const auto* clip = std::get_if<PushClipCommand>(&command)) {
                 clips.Push(
                     Around(clip->rect.x, clip->rect.y, clip->rect.Right(), clip->rect.Bottom()));

@@ -2,7 +2,9 @@
 // Which part of a frame kept in the same pixels has to be drawn again, given the list drawn
 // last time: everything each changed command covered then and covers now, grown until no
 // drawing that a clip would change (a scaled copy, triangles) is cut by it. Drawing the new
-// list only there, clipped to it, leaves the frame as drawing all of it would.
+// list only there, clipped to it, leaves the frame as drawing all of it would. Drawing into
+// render textures is not the frame's: it is left out of the comparison, and a texture drawn
+// into counts as changed.
 
 #include <cstdint>
 #include <functional>
@@ -52,6 +54,9 @@ public:
     std::optional<std::vector<PixelBox>> Next(const DrawList& list, const ClipExact& clipExact);
 
 private:
+    // The commands of the list outside render-target sections, into screen_; the targets
+    // drawn into count as changed.
+    void FindScreenCommands(const DrawList& list);
     std::optional<std::vector<PixelBox>> Changes(const DrawList& list) const;
     // False when growing reaches no end short of the whole frame.
     bool Grow(const DrawList& list, const ClipExact& clipExact, PixelBox& damage) const;
@@ -66,6 +71,9 @@ private:
     std::vector<DrawCommand> commands_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
+    // Indices of the commands drawn into the frame, this list's and the last one's.
+    std::vector<std::size_t> screen_;
+    std::vector<std::size_t> lastScreen_;
     std::unordered_set<std::uint32_t> changedTextures_;
 };
 

@@ -313,6 +313,16 @@ std::optional<std::size_t> SdlRenderBackend::FindCover(const DrawList& list) con
     return cover;
 }
 
+std::size_t SdlRenderBackend::EndOfTarget(const std::vector<DrawCommand>& commands,
+                                          std::size_t begin) {
+    int depth = 0;
+    for (std::size_t i = begin; i < commands.size(); ++i) {
+        if (std::holds_alternative<BeginTargetCommand>(commands[i])) ++depth;
+        if (std::holds_alternative<EndTargetCommand>(commands[i]) && --depth == 0) return i;
+    }
+    return commands.size();
+}
+
 bool SdlRenderBackend::ClipExact(const DrawCommand& command) const {
     if (std::holds_alternative<ClearCommand>(command)) return true;
     const auto* quad = std::get_if<QuadCommand>(&command);
@@ -359,20 +369,28 @@ void SdlRenderBackend::Submit(const DrawList& list) {
     // Each box apart from the others, as the whole list would draw it.
     const bool clear = pendingClear_;
     pendingClear_ = false;
+    bool intoTargets = true;
     for (const PixelBox& box : *damage) {
         repaint_ = SDL_Rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
         ApplyClip();
         if (clear) Clear(Color{0, 0, 0, 255});
-        Replay(list, cover);
+        // Render textures are drawn whole, whatever the box: once is enough.
+        Replay(list, cover, intoTargets);
+        intoTargets = false;
     }
     repaint_.reset();
     ApplyClip();
 }
 
-void SdlRenderBackend::Replay(const DrawList& list, std::optional<std::size_t> cover) {
+void SdlRenderBackend::Replay(const DrawList& list, std::optional<std::size_t> cover,
+                              bool intoTargets) {
     const std::vector<DrawCommand>& commands = list.Commands();
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& command = commands[i];
+        if (!intoTargets && std::holds_alternative<BeginTargetCommand>(command)) {
+            i = EndOfTarget(commands, i);
+            continue;
+        }
         if (cover && i < *cover && targets_.empty() &&
             (std::holds_alternative<ClearCommand>(command) ||
              std::holds_alternative<QuadCommand>(command) ||

@@ -74,7 +74,11 @@ private:
     void Clear(Color color);
     void ClearPending();
     // Draws the list, but what an opaque quad at cover hides.
-    void Replay(const DrawList& list, std::optional<std::size_t> cover);
+    // intoTargets false: render-target sections are passed over.
+    void Replay(const DrawList& list, std::optional<std::size_t> cover, bool intoTargets = true);
+    // The index of the end of the render-target section that begins at begin (the list's size
+    // when it is never closed).
+    static std::size_t EndOfTarget(const std::vector<DrawCommand>& commands, std::size_t begin);
     void DrawQuad(const QuadCommand& quad);
     // Whether drawing goes straight into the headless surface's pixels.
     bool BlendsIntoSurface() const;

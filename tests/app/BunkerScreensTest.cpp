@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
@@ -90,6 +92,35 @@ TEST_F(BunkerScreensTest, OfflineIncome) {
                 3725);
         },
         "Panel/Time", {"You were away for 1 h 2 min 5 s", "Вас не было 1 ч 2 мин 5 с"});
+}
+
+// Texts set by the alert's code follow a language switched while it is open, as its terms do.
+TEST_F(BunkerScreensTest, OfflineIncomeSwitchedToRussianShowsNoEnglish) {
+    localization_->SetLanguage("en");
+    game_->Frames(3);
+    Platform::Forget(screens_->ShowScreen(
+        ScreenKeys::OfflineIncome::OfflineAlert, true,
+        std::make_shared<const Tarnwell::Game::Economy::OfflineScreenParams>(
+            Tarnwell::Game::Economy::EnergyState::Amounts{{Game::EnergyKeys::EnergyOne, 3}}, 65)));
+    ASSERT_TRUE(game_->StepUntil(
+        [&] { return game_->Current<Tarnwell::Game::UI::OfflineScreen>() != nullptr; }));
+    game_->Frames(30);
+    localization_->SetLanguage("ru");
+    game_->Frames(3);
+    auto* screen = game_->Current<Tarnwell::Game::UI::OfflineScreen>();
+    ASSERT_NE(screen, nullptr);
+    int shown = 0;
+    for (const Platform::TextLabel* label :
+         screen->GetNode().GetComponentsInChildren<Platform::TextLabel>()) {
+        if (!label->GetNode().ActiveInHierarchy() || label->Text().empty()) continue;
+        ++shown;
+        const std::string& text = label->Text();
+        EXPECT_TRUE(
+            std::none_of(text.begin(), text.end(),
+                         [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+            << label->GetNode().Name() << ": " << text;
+    }
+    EXPECT_GE(shown, 5);
 }
 
 TEST_F(BunkerScreensTest, LevelUpAndLevelInfo) {

@@ -1,10 +1,11 @@
 cmake_minimum_required(VERSION 3.25)
 # The first minutes of a new game, played headless by the shipped playtest script against a
-# devserver: taps on the first station fill the board, merges, feeding the bunker up to its
-# second level. The save must then hold the bunker at level 2, the first quest tier's merge
-# and feeding quests completed, and nothing on the board but the station; the run must log
-# no error but the screens still missing (the new chain's, the level-up's). The script first
-# waits long enough for a start on a loaded machine: a tap before the board stands is skipped.
+# devserver: the new chains' alerts closed, then the tutorial's first entries followed where
+# its hand points (taps on the station and drags through the overlay's hole), then taps on the
+# station fill the board, merges, feeding the bunker up to its second level. The save must
+# then hold those entries completed, the bunker at level 2, the first quest tier's merge and
+# feeding quests completed, and little on the board beside the station; the run must log no
+# error. The script waits for each screen it taps, so a loaded machine only makes it slower.
 #   cmake -DBUNKER=<program> -DDEVSERVER=<devserver> -DWORK=<folder> -DSCRIPT=<playtest>
 #         -P FirstMinutesRuns.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../support/SavedStates.cmake)
@@ -13,7 +14,7 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 start_devserver(${DEVSERVER} ${WORK}/devserver ${WORK}/devserver.out pid port)
 execute_process(
-  COMMAND ${BUNKER} --headless --frames 3800 --seed 1 --data-dir ${WORK}/data --script ${SCRIPT}
+  COMMAND ${BUNKER} --headless --frames 5400 --seed 1 --data-dir ${WORK}/data --script ${SCRIPT}
     --backend http://127.0.0.1:${port} --screenshot ${WORK}/after.png
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 execute_process(COMMAND kill ${pid})
@@ -24,22 +25,26 @@ if(NOT "${out}${err}" MATCHES "Script finished")
   message(FATAL_ERROR "the playtest did not finish:\n${out}\n${err}")
 endif()
 
-# Errors, less the screens other parts of the game will bring: among them the tutorial's
-# overlay, without which the tutorial's first step stops where it would show it.
 string(REPLACE "\n" ";" lines "${out}${err}")
-set(missing "c994134c-53fd-48a2-9bb5-95f81d4c2d8b|fde5dced-80b7-445b-b745-c3145ad676f6")
-string(APPEND missing "|b24c7ba9-59bc-45d2-bd59-ca32b39f7a91")
 foreach(line IN LISTS lines)
-  if(line MATCHES "The tutorial overlay could not be shown")
-    continue()
-  endif()
-  if(line MATCHES "^error:" AND NOT line MATCHES "Screen (${missing}) not found in config")
+  if(line MATCHES "^error:")
     message(FATAL_ERROR "the playtest logged: ${line}")
   endif()
 endforeach()
 
 read_encoded(${WORK}/data/Save/current id)
 set(snapshot ${WORK}/data/Save/snapshots/${id})
+# The tutorial's first entries, in the order a new player meets them.
+read_encoded(${snapshot}/TutorialState.state tutorial)
+foreach(entry
+    4194e929-15c3-4afd-930b-2da2a36df6b6 df35fdc3-ed77-4c74-8601-e4837f1340d9
+    e273ecac-646c-47e4-90c7-ccdd177f39e0 7fd7dace-fb18-4a53-a47f-2acf01113579
+    d4fa7e43-120a-4712-8e79-637f9cff0208 6d3ae928-ae28-43c7-afb5-fdeb5ee5d162)
+  string(JSON done ERROR_VARIABLE missing GET "${tutorial}" TutorialSaveList ${entry} Completed)
+  if(missing OR NOT done)
+    message(FATAL_ERROR "the tutorial ${entry} is not completed: ${tutorial}")
+  endif()
+endforeach()
 read_encoded(${snapshot}/ProgressionState.state progression)
 string(JSON level GET "${progression}" level)
 if(NOT level EQUAL 2)
@@ -62,10 +67,10 @@ set(expected 82214e2b-4976-5892-8c91-08dc3d5168f7 0499335c-6aa1-5214-9d82-3e0fff
 if(NOT tier EQUAL 1 OR NOT completed STREQUAL "${expected}")
   message(FATAL_ERROR "quests: tier ${tier}, completed ${completed}: ${feats}")
 endif()
-# The station stays; what it gave was merged and fed but for what the last draws left.
+# The station stays; what it gave was merged and fed but for what the draws left unpaired.
 read_encoded(${snapshot}/ItemStorageState.state items)
 string(FIND "${items}" "312cca60-7401-465a-bde0-85b70490835a" station)
 string(JSON count LENGTH "${items}" items)
-if(station EQUAL -1 OR count GREATER 3)
-  message(FATAL_ERROR "the board holds ${count} items, the station not among them or more than two beside it: ${items}")
+if(station EQUAL -1 OR count GREATER 4)
+  message(FATAL_ERROR "the board holds ${count} items, the station not among them or more than three beside it: ${items}")
 endif()

@@ -7,13 +7,16 @@
 
 #include "game/board/model/progression/ProgressionManager.h"
 #include "game/board/model/stations/StationManager.h"
+#include "game/board/scene/hints/PointerHelperController.h"
 #include "game/data/keys/OpenConditionKeys.h"
 #include "game/economy/availability/AvailabilityManager.h"
+#include "game/tutorial/ChangeActivePointerHelperTask.h"
 #include "game/tutorial/ChangeAvailableStationTask.h"
 #include "game/tutorial/ChangeBunkerStateTask.h"
 #include "game/tutorial/OpenFeatureTutorialTask.h"
 #include "platform/di/IObjectResolver.h"
 #include "tests/app/HeadlessGame.h"
+#include "tests/app/ShownBoard.h"
 #include "tests/support/Support.h"
 
 namespace Bunker {
@@ -57,6 +60,20 @@ TEST_F(GameTutorialTasksTest, StationsAndTheBunkerAreSwitchedAndSwitchedAgainWhe
     Run<ChangeBunkerStateTask>(ChangeBunkerStateTaskData(false), true);
     EXPECT_FALSE(stations->IsAvailable());
     EXPECT_FALSE(progression->IsAvailable());
+}
+
+TEST_F(GameTutorialTasksTest, TheBoardsHintHandEntersTutorialModeAndEntersItAgainWhenResumed) {
+    ASSERT_TRUE(game_.Started());
+    auto* hand = InGame<Tarnwell::Game::Board::PointerHelperController>(game_);
+    ASSERT_NE(hand, nullptr);
+
+    Run<ChangeActivePointerHelperTask>(ChangeActivePointerHelperTaskData(true), false);
+    EXPECT_TRUE(hand->IsTutorial());
+    hand->ChangeTutorialState(false);  // as after a restart
+    Run<ChangeActivePointerHelperTask>(ChangeActivePointerHelperTaskData(true), true);
+    EXPECT_TRUE(hand->IsTutorial());
+    Run<ChangeActivePointerHelperTask>(ChangeActivePointerHelperTaskData(false), false);
+    EXPECT_FALSE(hand->IsTutorial());
 }
 
 TEST_F(GameTutorialTasksTest, AFeatureOpensOnceAndOpeningItAgainChangesNothing) {

@@ -1,5 +1,6 @@
 cmake_minimum_required(VERSION 3.25)
-# The store played by an input script in a new game, seeded: the store opens from the main
+# The store played by an input script in a new game, seeded: the tutorial's first entries
+# followed where its hand points (as the first-minutes playtest does), the store opens from the main
 # screen, the day's free gift is taken, a crystal pack is bought from the desktop test store,
 # a chest is bought with the crystals and opened on the chest screen. The saved store marks
 # the gift taken, and the saved currencies hold what the run gave and spent.
@@ -14,7 +15,7 @@ file(MAKE_DIRECTORY ${WORK})
 set(data ${WORK}/data)
 start_devserver(${DEVSERVER} ${WORK}/devserver ${WORK}/devserver.out pid port)
 execute_process(
-  COMMAND ${BUNKER} --headless --frames 1700 --seed 1 --script ${SCRIPT} --data-dir ${data}
+  COMMAND ${BUNKER} --headless --frames 4200 --seed 1 --script ${SCRIPT} --data-dir ${data}
     --content ${CONTENT} --backend http://127.0.0.1:${port}
   RESULT_VARIABLE code OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
 execute_process(COMMAND kill ${pid})

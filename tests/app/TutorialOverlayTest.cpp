@@ -92,7 +92,7 @@ TEST_F(TutorialOverlayTest, APointedButtonIsCopiedAboveTheBlackoutAndOnlyATapOnI
     for (const char* language : {"en", "ru"}) {
         localization_->SetLanguage(language);
         auto params = Saying("Tutorial/SAMPLE_BUTTON", DialogPositionType::Center,
-                             TutorialPersonKeys::Mechanic);
+                             TutorialPersonKeys::Person);
         params->WithPointerObject(store).WithBlackout(TutorialBlackoutType::High, false);
         params->WithPointerOffset({0.0F, 60.0F, 0.0F}).WithPointerRotation(180.0F);
         TutorialScreen& overlay = Open(params);
@@ -117,9 +117,9 @@ TEST_F(TutorialOverlayTest, AFreeAreaIsCutOutOfTheBlackoutAndATapAnywhereGoesOn)
     for (const char* language : {"en", "ru"}) {
         localization_->SetLanguage(language);
         auto params =
-            Saying("Tutorial/SAMPLE_AREA", DialogPositionType::Top, TutorialPersonKeys::Scientist);
+            Saying("Tutorial/SAMPLE_AREA", DialogPositionType::Top, TutorialPersonKeys::Person);
         params->WithDialog(
-            {"Tutorial/SAMPLE_HELLO", DialogPositionType::Bottom, TutorialPersonKeys::Mechanic});
+            {"Tutorial/SAMPLE_HELLO", DialogPositionType::Bottom, TutorialPersonKeys::Person});
         params->WithPointerObject(main_->GetNode().Find("BottomBar"))
             .WithEmptyAreaMask(true, {270.0F, 470.0F, 0.0F})
             .WithShowPointer(false)
@@ -160,7 +160,7 @@ TEST_F(TutorialOverlayTest, AButtonStepPressesTheRealButtonOnlyOnceTheOverlayHas
     action.Inject(*container);
 
     auto params =
-        Saying("Tutorial/SAMPLE_BUTTON", DialogPositionType::Center, TutorialPersonKeys::Mechanic);
+        Saying("Tutorial/SAMPLE_BUTTON", DialogPositionType::Center, TutorialPersonKeys::Person);
     Platform::Task<> step = action.PointToButton(params, button);
     ASSERT_TRUE(game_->StepUntil([&] { return game_->Current<TutorialScreen>() != nullptr; }));
     game_->Frames(45);

@@ -56,6 +56,8 @@ class FakeScreenSystem final : public Core::IScreenSystem {
 public:
     std::vector<std::string> journal;
     bool showLater = false;
+    // What IsProcessing answers: a show or close under way.
+    bool processing = false;
 
     // A screen of that key on a new node named after it; tests add components to the node.
     FakeScreen& AddScreen(const std::string& key) {
@@ -83,7 +85,7 @@ public:
         return changed_.AsObservable();
     }
     std::shared_ptr<Core::IBaseScreen> CurrentScreen() const override { return current_; }
-    bool IsProcessing() const override { return false; }
+    bool IsProcessing() const override { return processing; }
     Platform::Task<> Init() override { co_return; }
     Platform::Task<> CacheOnLoad() override { co_return; }
 

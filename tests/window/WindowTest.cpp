@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -105,6 +107,23 @@ protected:
             return nullptr;
         }
         return game;
+    }
+
+    // The design data with the tutorial switched off, which counts every entry completed: for
+    // runs that test the board's own input, not the tutorial's.
+    fs::path ContentWithoutTutorial() {
+        const fs::path content = out_ / "content";
+        fs::copy(TestSupport::SourcePath("content"), content, fs::copy_options::recursive);
+        const fs::path config = content / "configs" / "TutorialsConfig.json";
+        std::ifstream in(config, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::string on = "\"IsEnabled\": true";
+        const std::size_t at = text.find(on);
+        EXPECT_NE(at, std::string::npos) << config;
+        if (at != std::string::npos) text.replace(at, on.size(), "\"IsEnabled\": false");
+        std::ofstream(config, std::ios::binary | std::ios::trunc) << text;
+        return content;
     }
 
     fs::path out_;
@@ -330,7 +349,8 @@ TEST_F(WindowTest, TheRealMouseTapsTheStationAndDragsAnItemOntoItsTwinToMergeThe
     TestSupport::TempDir headless;
     const BoardPoints points = LocateBoard(headless.Path());
     ASSERT_GE(points.station, 0) << "a new game starts with its first station";
-    std::unique_ptr<GameWindow> game = StartedGame();
+    std::unique_ptr<GameWindow> game =
+        StartedGame({"--content", ContentWithoutTutorial().string()});
     ASSERT_TRUE(game);
     ASSERT_TRUE(CloseNewChainAlerts(*game)) << game->Failure();
     // The game saves when its window loses focus, as a phone's does in the background.

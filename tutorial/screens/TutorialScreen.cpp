@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "platform/async/Delay.h"
 #include "platform/async/Forget.h"
@@ -168,6 +169,15 @@ void TutorialScreen::MakeCopy(Platform::Node& original) {
     where.resolver = resolver.get();
     where.worldPositionStays = true;
     Platform::Node& copy = Platform::Instantiate(original, where);
+    // Pictures a view loaded for itself are not part of what a clone copies: the copy shows
+    // the ones the original shows, not empty white boxes.
+    const std::vector<Platform::CanvasImage*> originals =
+        original.GetComponentsInChildren<Platform::CanvasImage>(true);
+    const std::vector<Platform::CanvasImage*> copies =
+        copy.GetComponentsInChildren<Platform::CanvasImage>(true);
+    for (std::size_t i = 0; i < originals.size() && i < copies.size(); ++i) {
+        if (!copies[i]->GetSprite()) copies[i]->SetSprite(originals[i]->GetSprite());
+    }
     copy.GetTransform().SetPosition(original.GetTransform().Position());
     copy.GetTransform().SetRotation(original.GetTransform().Rotation());
     pointerInstance_ = Platform::ComponentRef<Platform::RectTransform>(copy.GetRectTransform());

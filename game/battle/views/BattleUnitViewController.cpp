@@ -5,7 +5,6 @@
 #include "game/battle/views/SkeletonLoading.h"
 #include "game/battle/world/components/Health.h"
 #include "platform/assets/AssetManager.h"
-#include "platform/async/WhenAll.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/FieldVisitor.h"
@@ -45,17 +44,11 @@ void BattleUnitViewController::Inject(Platform::IObjectResolver& resolver) {
 
 Platform::Task<> BattleUnitViewController::Init(
     Platform::Entity entity, std::shared_ptr<const Data::Battle::ViewComponent> view) {
-    std::weak_ptr<Platform::Component> alive = weak_from_this();
     Platform::SkeletonAnimation* skeleton = skeletonAnimation.Get();
     if (skeleton != nullptr && assets_ && view && !view->SkeletonAsset.Key().empty()) {
-        auto load = LoadSkeleton(*skeleton, *assets_, view->SkeletonAsset);
-        Platform::AssetHandle<Platform::SkeletonData> handle = co_await load;
-        if (alive.expired()) {
-            handle.Release();
-            co_return;
-        }
-        skeletonHandle_.Release();
-        skeletonHandle_ = std::move(handle);
+        auto load =
+            LoadSkeletonFor(*this, *skeleton, *assets_, view->SkeletonAsset, skeletonHandle_);
+        if (!co_await load) co_return;
     }
     if (HealthController* bar = healthController.Get();
         bar != nullptr && entity.Has<Components::Health>()) {
@@ -68,11 +61,7 @@ Platform::Task<> BattleUnitViewController::Init(
     }
     PlayAnimation("idle", true, true);
     SetTimeScale();
-    std::vector<Platform::Task<>> dressing;
-    for (const auto& slot : equipmentSlots) {
-        if (UnitsEquipmentSlot* found = slot.Get()) dressing.push_back(found->Init());
-    }
-    Platform::Task<> dressed = Platform::WhenAll(std::move(dressing));
+    Platform::Task<> dressed = UnitsEquipmentSlot::InitAll(equipmentSlots);
     co_await std::move(dressed);
 }
 

@@ -1,6 +1,7 @@
 #include "game/battle/views/SkeletonLoading.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/assets/AssetManager.h"
 #include "platform/log/Log.h"
@@ -26,6 +27,24 @@ Platform::Task<Platform::AssetHandle<Platform::SkeletonData>> LoadSkeleton(
     skeleton.Initialize(true);
     if (data->FindAnimation("idle") != nullptr) skeleton.SetAnimation(0, "idle", true);
     co_return handle;
+}
+
+Platform::Task<bool> LoadSkeletonFor(Platform::Component& owner,
+                                     Platform::SkeletonComponent& skeleton,
+                                     Platform::AssetManager& assets,
+                                     Platform::AssetReference reference,
+                                     Platform::AssetHandle<Platform::SkeletonData>& held) {
+    std::weak_ptr<Platform::Component> alive = owner.weak_from_this();
+    auto load = LoadSkeleton(skeleton, assets, reference);
+    Platform::AssetHandle<Platform::SkeletonData> handle = co_await load;
+    // held is the owner's: touched only while the owner lives.
+    if (alive.expired()) {
+        handle.Release();
+        co_return false;
+    }
+    held.Release();
+    held = std::move(handle);
+    co_return true;
 }
 
 }  // namespace Tarnwell::Game::Battle

@@ -18,4 +18,12 @@ Platform::Task<Platform::AssetHandle<Platform::SkeletonData>> LoadSkeleton(
     Platform::SkeletonComponent& skeleton, Platform::AssetManager& assets,
     const Platform::AssetReference& reference);
 
+// LoadSkeleton for a view that keeps the data: held (the owner's) takes the new handle in place
+// of the one it had. False when the owner went during the load, whose data is then released.
+Platform::Task<bool> LoadSkeletonFor(Platform::Component& owner,
+                                     Platform::SkeletonComponent& skeleton,
+                                     Platform::AssetManager& assets,
+                                     Platform::AssetReference reference,
+                                     Platform::AssetHandle<Platform::SkeletonData>& held);
+
 }  // namespace Tarnwell::Game::Battle

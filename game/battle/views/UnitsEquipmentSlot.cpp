@@ -4,6 +4,7 @@
 
 #include "common/random/RandomUtils.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/async/WhenAll.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/engine/Node.h"
 
@@ -19,6 +20,16 @@ void UnitsEquipmentSlot::Inject(Platform::IObjectResolver& resolver) {
     equipmentsManager_ = resolver.ResolveOptional<Managers::Battle::EquipmentsManager>();
     equipmentsState_ = resolver.ResolveOptional<Managers::Battle::EquipmentsState>();
     assets_ = resolver.ResolveOptional<Platform::AssetManager>();
+}
+
+Platform::Task<> UnitsEquipmentSlot::InitAll(
+    const std::vector<Platform::ComponentRef<UnitsEquipmentSlot>>& slots) {
+    // Not a coroutine: the list is read before the caller may go.
+    std::vector<Platform::Task<>> dressing;
+    for (const auto& slot : slots) {
+        if (UnitsEquipmentSlot* found = slot.Get()) dressing.push_back(found->Init());
+    }
+    return Platform::WhenAll(std::move(dressing));
 }
 
 Platform::Task<> UnitsEquipmentSlot::Init() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "game/battle/model/equipments/EquipmentsManager.h"
 #include "game/battle/model/equipments/EquipmentsState.h"
@@ -39,6 +40,9 @@ public:
 
     // Shows what is worn now; nothing worn hides the sprite.
     Platform::Task<> Init();
+    // Init of every slot there is, all started at once; done when all are.
+    static Platform::Task<> InitAll(
+        const std::vector<Platform::ComponentRef<UnitsEquipmentSlot>>& slots);
 
 protected:
     void OnDestroy() override { handle_.Release(); }

@@ -7,6 +7,7 @@
 #include "game/data/tutorial/ChangeAvailableStationTaskData.h"
 #include "game/data/tutorial/ChangeBunkerStateTaskData.h"
 #include "game/data/tutorial/FeatureOpenedTutorialConditionData.h"
+#include "game/data/tutorial/HaveCompletedFeatTutorialConditionData.h"
 #include "game/data/tutorial/HaveItemByChainTutorialConditionData.h"
 #include "game/data/tutorial/HaveItemsTutorialConditionData.h"
 #include "game/data/tutorial/HaveUpgradeTutorialConditionData.h"
@@ -35,6 +36,7 @@ void TutorialRecordTypes::RegisterTypes() {
         Tasks::Register<OpenFeatureTutorialTaskData>();
         Tasks::Register<SetAvailableMergeItemsTaskData>();
         Conditions::Register<FeatureOpenedTutorialConditionData>();
+        Conditions::Register<HaveCompletedFeatTutorialConditionData>();
         Conditions::Register<HaveItemByChainTutorialConditionData>();
         Conditions::Register<HaveItemsTutorialConditionData>();
         Conditions::Register<HaveUpgradeTutorialConditionData>();

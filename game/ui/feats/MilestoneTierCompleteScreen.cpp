@@ -12,7 +12,7 @@ namespace Tarnwell::Game::UI {
 
 void MilestoneTierCompleteScreen::VisitFields(Platform::FieldVisitor& fields) {
     BaseScreen::VisitFields(fields);
-    fields.Required("continueButton", continueButton);
+    fields("unitRawImage", unitRawImage).Required("continueButton", continueButton);
     fields("currentRewardController", currentRewardController);
     fields("nextRewardController", nextRewardController)("titleText", titleText);
     fields("additionalText", additionalText)("audioKey", audioKey);
@@ -24,6 +24,18 @@ void MilestoneTierCompleteScreen::Inject(Platform::IObjectResolver& resolver) {
     featsMilestoneManager_ = resolver.ResolveOptional<Economy::FeatsMilestoneManager>();
     featsMilestoneConfig_ = resolver.ResolveOptional<ZazeZode::Game::FeatsMilestoneConfig>();
     audioSystem_ = resolver.ResolveOptional<ZazeZode::Core::IAudioSystem>();
+    renderTextureSetup_ = Battle::RenderTextureSetup::FindLoaded(resolver);
+}
+
+void MilestoneTierCompleteScreen::OnAfterInstantiate(
+    std::shared_ptr<const ZazeZode::UI::ScreenElement> element) {
+    BaseScreen::OnAfterInstantiate(std::move(element));
+    std::shared_ptr<Battle::RenderTextureSetup> preview = renderTextureSetup_.lock();
+    Platform::RawImage* image = unitRawImage.Get();
+    if (image == nullptr) return;
+    image->SetTexture(preview ? preview->RuntimeRT() : nullptr);
+    // Without the preview's texture the image would be a blank box.
+    image->SetEnabled(image->Texture() != nullptr);
 }
 
 void MilestoneTierCompleteScreen::OnContinue() {

@@ -62,15 +62,7 @@ Platform::Task<> EnergyItem::Init(int addValue) {
     LockedState* locked = lockedState.Get();
     if (locked != nullptr) locked->GetNode().SetActive(!opened);
     if (!opened) {
-        std::string name;
-        const auto* energy = data ? data->GetComponent<ZazeZode::Game::EnergyComponent>() : nullptr;
-        if (energy != nullptr && itemStorageService_) {
-            const auto* item = itemStorageService_->GetItemData(energy->OpenEnergyItem.ToString());
-            const auto* description =
-                item ? item->GetComponent<ZazeZode::Game::DescriptionComponent>() : nullptr;
-            if (description != nullptr) name = LocalizationUtils::Localize(description->Name);
-        }
-        if (locked != nullptr) locked->Init(name);
+        Relocalize();
         co_return;
     }
     const auto* description =
@@ -90,6 +82,21 @@ Platform::Task<> EnergyItem::Init(int addValue) {
         label->SetText("+" + ZazeZode::Common::AmountUtils::ToPrettyString(addValue));
     }
     CreateHeadItems();
+}
+
+void EnergyItem::Relocalize() {
+    LockedState* locked = lockedState.Get();
+    if (locked == nullptr || !energyManager_ || IsOpened()) return;
+    std::string name;
+    const ZazeZode::Game::EnergyData* data = energyManager_->GetEnergyData(energyKey);
+    const auto* energy = data ? data->GetComponent<ZazeZode::Game::EnergyComponent>() : nullptr;
+    if (energy != nullptr && itemStorageService_) {
+        const auto* item = itemStorageService_->GetItemData(energy->OpenEnergyItem.ToString());
+        const auto* description =
+            item ? item->GetComponent<ZazeZode::Game::DescriptionComponent>() : nullptr;
+        if (description != nullptr) name = LocalizationUtils::Localize(description->Name);
+    }
+    locked->Init(name);
 }
 
 void EnergyItem::CreateHeadItems() {

@@ -46,6 +46,8 @@ public:
     const ZazeZode::Game::EnergyKey& EnergyKey() const { return energyKey; }
     bool IsOpened() const;
     Platform::Task<> Init(int addValue);
+    // A locked row names its opening item anew, in the current language.
+    void Relocalize();
     void CreateHeadItems();
     // The head views shown by the last Init.
     const std::vector<ZazeZode::UI::AddressableImage*>& Heads() const;

@@ -58,12 +58,7 @@ void OfflineScreen::Inject(Platform::IObjectResolver& resolver) {
 }
 
 Platform::Task<> OfflineScreen::Show(bool fast) {
-    const std::int64_t away = Params() ? Params()->OfflineTime : 0;
-    const std::array<std::string, 3> parts = TimeParts(away);
-    if (Platform::TextLabel* label = offlineText.Get()) {
-        label->SetText(ZazeZode::Modules::Localization::LocalizationUtils::Localize(
-            timeFormatKey, {parts[0], parts[1], parts[2]}));
-    }
+    SetTimeText();
     std::vector<Platform::Task<>> rows;
     for (Platform::ComponentRef<EnergyItem>& ref : energyItems) {
         EnergyItem* row = ref.Get();
@@ -76,9 +71,27 @@ Platform::Task<> OfflineScreen::Show(bool fast) {
         rows.push_back(row->Init(gained));
     }
     co_await Platform::WhenAll(std::move(rows));
+    // Texts set here are not terms of the view: a language switched meanwhile sets them anew.
+    SubscribeWhileAlive(ZazeZode::Modules::Localization::LocalizationUtils::OnLocalizationEvent(),
+                        &OfflineScreen::Relocalize);
     Platform::Forget(BaseScreenOf::Show(fast));
     if (ZazeZode::UI::UIButton* ok = okButton.Get()) {
         SubscribeWhileAlive(ok->OnClick(), &OfflineScreen::OnOk);
+    }
+}
+
+void OfflineScreen::SetTimeText() {
+    const std::array<std::string, 3> parts = TimeParts(Params() ? Params()->OfflineTime : 0);
+    if (Platform::TextLabel* label = offlineText.Get()) {
+        label->SetText(ZazeZode::Modules::Localization::LocalizationUtils::Localize(
+            timeFormatKey, {parts[0], parts[1], parts[2]}));
+    }
+}
+
+void OfflineScreen::Relocalize() {
+    SetTimeText();
+    for (Platform::ComponentRef<EnergyItem>& ref : energyItems) {
+        if (EnergyItem* row = ref.Get()) row->Relocalize();
     }
 }
 

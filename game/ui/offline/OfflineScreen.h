@@ -49,6 +49,8 @@ public:
 
 private:
     void OnOk();
+    void SetTimeText();
+    void Relocalize();
 
     std::shared_ptr<Economy::EnergyManager> energyManager_;
     std::shared_ptr<Board::DropItemsCreator> dropItemsCreator_;

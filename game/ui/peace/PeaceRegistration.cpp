@@ -27,6 +27,7 @@
 #include "game/ui/peace/UpgradePeaceEquipmentsController.h"
 #include "game/ui/peace/UsePart.h"
 #include "game/ui/peace/ViewPart.h"
+#include "game/ui/peace/WorldPeaceEquipmentViewController.h"
 
 namespace Tarnwell::Game::UI::Peace {
 
@@ -47,6 +48,7 @@ void PeaceRegistration::Register(ZazeZode::Core::Registry& registry) {
         .Component<ActiveEquipmentSlot>()
         .Component<MainBuffController>()
         .Component<UiPeaceEquipmentViewController>()
+        .Component<WorldPeaceEquipmentViewController>()
         .Component<BunkerViewController>()
         .Component<PeaceEquipmentScreen>()
         .Component<MainBuffItem>()

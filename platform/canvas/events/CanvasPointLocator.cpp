@@ -2,6 +2,7 @@
 
 #include "platform/canvas/Camera.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneManager.h"
@@ -50,6 +51,13 @@ std::optional<Vector2> CanvasPointLocator::Locate(std::string_view path) {
     if (best == nullptr) return std::nullopt;
     const Vector3 screen = best->WorldToScreenPoint(node->GetTransform().Position());
     return Vector2{screen.x, screen.y};
+}
+
+bool CanvasPointLocator::IsReady(std::string_view path) {
+    Node* node = FindNode(path);
+    if (node == nullptr) return false;
+    const GroupState state = CanvasGroup::StateOf(*node);
+    return state.interactable && state.blocksRaycasts && Locate(path).has_value();
 }
 
 }  // namespace Platform

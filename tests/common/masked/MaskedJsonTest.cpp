@@ -11,6 +11,7 @@
 #include "common/masked/PFloat.h"
 #include "common/masked/PInt.h"
 #include "common/masked/PLong.h"
+#include "platform/json/Json.h"
 
 using namespace ZazeZode::Common;
 using Json = nlohmann::ordered_json;
@@ -83,6 +84,25 @@ TEST(MaskedJson, FloatKindsWriteTheCellTwice) {
     EXPECT_EQ(json["offset"].get<std::int32_t>(), stored);
     EXPECT_EQ(json["key"].get<std::int32_t>(), key);
     EXPECT_EQ(Write(PDouble(2.0)).begin().key(), "value");
+}
+
+template <class Masked>
+void ExpectTextForm(const Masked& value, const char* what) {
+    EXPECT_EQ(Platform::Json::Serialize(value), Platform::JsonText::Dump(Write(value), -1)) << what;
+}
+
+// A save writes masked numbers straight as text: the text their document form prints, cells
+// that read as not-a-number or infinities included.
+TEST(MaskedJson, TextFormIsTheDocumentsText) {
+    const std::int32_t key = 1000003;
+    const auto nanFloat = std::bit_cast<std::int32_t>(std::numeric_limits<float>::quiet_NaN());
+    const auto infDouble = std::bit_cast<std::int64_t>(std::numeric_limits<double>::infinity());
+    ExpectTextForm(PLong(std::numeric_limits<std::int64_t>::min()), "long");
+    ExpectTextForm(PInt(-3), "int");
+    ExpectTextForm(PFloat(0.1f), "float");
+    ExpectTextForm(PFloat::FromStored(nanFloat, key), "not-a-number float cell");
+    ExpectTextForm(PDouble(1.0 / 3.0), "double");
+    ExpectTextForm(PDouble::FromStored(infDouble, key), "infinite double cell");
 }
 
 TEST(MaskedJson, NonFiniteCellsSurviveThroughOffset) {

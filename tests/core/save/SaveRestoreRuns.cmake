@@ -23,7 +23,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../support/DevServer.cmake)
 function(run_once index time out)
   start_devserver(${DEVSERVER} ${WORK}/devserver ${WORK}/devserver${index}.out pid port --fixed-time ${time})
   execute_process(
-    COMMAND ${BUNKER} --headless --frames 600 --data-dir ${data} --backend http://127.0.0.1:${port}
+    COMMAND ${BUNKER} --headless --frames 900 --data-dir ${data} --backend http://127.0.0.1:${port}
     RESULT_VARIABLE code OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
   execute_process(COMMAND kill ${pid})
   if(NOT code EQUAL 0)

@@ -158,6 +158,37 @@ TEST_F(BaseGameTutorialActionTest, PointToPriceButtonPressesItsOwnButton) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(BaseGameTutorialActionTest, TheOverlayWaitsUntilNothingCoversTheStepsOwnScreen) {
+    const std::string overlayKey = TutorialScreenKeys::TutorialOrder::Tutorial.ToString();
+    // The step's screen itself is current and shown: the overlay opens at once.
+    TutorialTests::FakeScreen& own = screens_->AddScreen("own");
+    HostAction& onOwn = own.GetNode().AddComponent<HostAction>();
+    onOwn.Inject(*container_);
+    screens_->SetCurrent("own", true);
+    Run(onOwn.ShowText(std::make_shared<TutorialParams>()));
+    EXPECT_EQ(screens_->journal, std::vector<std::string>{"show " + overlayKey});
+    CloseOverlay();
+    ASSERT_TRUE(Done());
+    screens_->journal.clear();
+
+    // An alert that came first, then its close under way, hold the overlay back.
+    screens_->AddScreen("alert");
+    screens_->SetCurrent("alert", true);
+    Run(onOwn.ShowText(std::make_shared<TutorialParams>()));
+    Frames(3);
+    EXPECT_TRUE(screens_->journal.empty()) << "not over the alert";
+    screens_->processing = true;
+    screens_->SetCurrent("alert", false);
+    Frames(3);
+    EXPECT_TRUE(screens_->journal.empty()) << "not while the alert closes";
+    screens_->processing = false;
+    screens_->SetCurrent("own", true);
+    Frames(1);
+    EXPECT_EQ(screens_->journal, std::vector<std::string>{"show " + overlayKey});
+    CloseOverlay();
+    EXPECT_TRUE(Done());
+}
+
 TEST_F(BaseGameTutorialActionTest, AMissingButtonOrOverlayFailsTheStep) {
     auto params = std::make_shared<TutorialParams>();
     ExpectFailure<std::invalid_argument>(action_->PointToButton(params, nullptr));

@@ -262,4 +262,39 @@ TEST_F(PointerEventsTest, AScriptedTapOnAButtonPathClicksIt) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerEventsTest, AScriptWaitsForAButtonUntilItsScreenTakesInput) {
+    Node& canvas = AddCanvas("MainCanvas");
+    Node& bar = AddRect(canvas, "Bottom", 0, 0, 240, 80);
+    CanvasGroup& group = bar.AddComponent<CanvasGroup>();
+    group.SetInteractable(false);
+    Button& play = AddImage(bar, "Play", 140, 0, 100, 80).AddComponent<Button>();
+    int clicks = 0;
+    Disposable subscription = play.OnClick().Subscribe([&] { ++clicks; });
+    Step();
+
+    std::string error;
+    std::optional<InputScript> script = InputScript::Parse(
+        R"({"steps": [{"waitFor": "MainCanvas/Bottom/Play"}, {"tap": "MainCanvas/Bottom/Play"}]})",
+        error);
+    ASSERT_TRUE(script) << error;
+    auto locator = std::make_shared<CanvasPointLocator>(scenes_);
+    ScriptedInput driver(std::move(*script), input_->SharedQueue(), locator);
+    auto play5 = [&] {
+        for (int i = 0; i < 5; ++i) {
+            driver.Update(1.0 / 60);
+            Step();
+        }
+    };
+    play5();
+    EXPECT_EQ(driver.StepIndex(), 0u) << "a group that refuses input holds the wait";
+    group.SetInteractable(true);
+    group.SetBlocksRaycasts(false);
+    play5();
+    EXPECT_EQ(driver.StepIndex(), 0u) << "so does one that lets taps through";
+    group.SetBlocksRaycasts(true);
+    play5();
+    EXPECT_TRUE(driver.Finished());
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace

@@ -235,5 +235,44 @@ TEST_F(WorldDrawTest, RawImageShowsWhatACameraDrewIntoItsTexture) {
     EXPECT_EQ(shot.PixelAt(200, 20), (Color{0x20, 0x30, 0x40, 255})) << "the screen is untouched";
 }
 
+TEST_F(WorldDrawTest, ACameraDrawsIntoItsTextureOnlyInFramesThatShowIt) {
+    Camera& camera = AddCamera("Preview", 0.5f, {10, 0, -10});
+    camera.SetBackgroundColor(ColorF(1, 1, 0, 1));
+    std::shared_ptr<RenderTexture> texture = RenderTexture::Create(*backend_, 64, 64);
+    ASSERT_TRUE(texture);
+    camera.SetTargetTexture(texture);
+    SpriteRenderer& unit = AddSprite("Unit", {10, 5, 0}, Color{255, 0, 0, 255}, 0);
+    Node& canvas = AddCanvas("Main");
+    Node& shown = AddRect(canvas, "Preview", 0, 0, 128, 128);
+    RawImage& raw = shown.AddComponent<RawImage>();
+    raw.SetTexture(texture);
+    const auto targets = [this] {
+        return std::count_if(list_.Commands().begin(), list_.Commands().end(), [](const auto& c) {
+            return std::holds_alternative<BeginTargetCommand>(c);
+        });
+    };
+
+    shown.SetActive(false);
+    DrawFrame();
+    EXPECT_EQ(targets(), 0) << "nobody sees the picture";
+
+    // Shown again after the world changed: the same frame has the new picture.
+    unit.GetNode().GetTransform().SetPosition({10, -0.25f, 0});
+    shown.SetActive(true);
+    Image shot = DrawFrame();
+    EXPECT_EQ(targets(), 1);
+    EXPECT_EQ(shot.PixelAt(64, kHeight - 20), (Color{255, 0, 0, 255}));
+
+    const std::size_t textures = backend_->TextureCount();
+    texture->Release();
+    texture->Release();
+    EXPECT_EQ(backend_->TextureCount(), textures - 1);
+    EXPECT_FALSE(texture->Id().IsValid());
+    shot = DrawFrame();
+    EXPECT_EQ(targets(), 0);
+    EXPECT_EQ(shot.PixelAt(64, kHeight - 20), (Color{0x20, 0x30, 0x40, 255}))
+        << "a released texture shows nothing";
+}
+
 }  // namespace
 }  // namespace CanvasTests

@@ -66,8 +66,13 @@ TEST(InputScript, ReadsEveryStepKind) {
     const InputScript script = Parse(R"({"steps": [
         {"wait": 0.5}, {"waitFrames": 2}, {"tap": [10, 20]}, {"tap": "Canvas/Button"},
         {"hold": [1, 2], "duration": 0.8}, {"drag": "A", "to": [5, 6]},
-        {"hover": [3, 4]}, {"wheel": "List", "steps": -2.5}]})");
-    ASSERT_EQ(script.steps.size(), 8u);
+        {"hover": [3, 4]}, {"wheel": "List", "steps": -2.5},
+        {"waitFor": "Canvas/Alert"}, {"waitFor": "Canvas/Alert", "timeout": 2.5}]})");
+    ASSERT_EQ(script.steps.size(), 10u);
+    EXPECT_EQ(script.steps[8].kind, ScriptStepKind::WaitFor);
+    EXPECT_EQ(std::get<std::string>(script.steps[8].at), "Canvas/Alert");
+    EXPECT_DOUBLE_EQ(script.steps[8].seconds, 30.0);
+    EXPECT_DOUBLE_EQ(script.steps[9].seconds, 2.5);
     EXPECT_EQ(script.steps[6].kind, ScriptStepKind::Hover);
     EXPECT_EQ(std::get<Vector2>(script.steps[6].at), (Vector2{3, 4}));
     EXPECT_EQ(script.steps[7].kind, ScriptStepKind::Wheel);
@@ -100,6 +105,9 @@ TEST(InputScript, RefusesMalformedScriptsWithAReason) {
         {R"({"steps": [{"wheel": [1, 2]}]})", "a wheel needs \"steps\""},
         {R"({"steps": [{"wheel": [1, 2], "steps": 1e9}]})", "from -1000 to 1000"},
         {R"({"steps": [{"hover": "x", "tap": [1, 2]}]})", "one of"},
+        {R"({"steps": [{"waitFor": [1, 2]}]})", "\"waitFor\" needs a node path"},
+        {R"({"steps": [{"waitFor": ""}]})", "empty node path"},
+        {R"({"steps": [{"waitFor": "A", "timeout": -1}]})", "\"timeout\" must be"},
     };
     for (const auto& [text, reason] : cases) {
         std::string error;
@@ -151,6 +159,41 @@ TEST(ScriptedInput, SkipsAStepWhosePathFindsNothing) {
     EXPECT_EQ(Play(driver, *queue, 3), (std::vector<std::string>{".", "D(1,1)", "U(1,1)"}));
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error,
                              "[ScriptedInput] Step 1: no active node at 'Gone/Button'"));
+}
+
+TEST(ScriptedInput, AWaitForHoldsTheScriptUntilItsNodeIsThere) {
+    auto queue = std::make_shared<InputQueue>();
+    auto locator = std::make_shared<FixedLocator>();
+    ScriptedInput driver(
+        Parse(R"({"steps": [{"waitFor": "Alert/Close"}, {"tap": "Alert/Close"}]})"), queue,
+        locator);
+    EXPECT_EQ(Play(driver, *queue, 50), std::vector<std::string>(50, "."));
+    locator->points["Alert/Close"] = {4, 5};
+    EXPECT_EQ(Play(driver, *queue, 3), (std::vector<std::string>{".", "D(4,5)", "U(4,5)"}));
+    EXPECT_TRUE(driver.Finished());
+    EXPECT_FALSE(driver.Failed());
+}
+
+TEST(ScriptedInput, AWaitForThatTimesOutStopsTheScriptNamingThePath) {
+    Platform::LogCapture log;
+    auto queue = std::make_shared<InputQueue>();
+    auto locator = std::make_shared<FixedLocator>();
+    ScriptedInput driver(
+        Parse(R"({"steps": [{"waitFor": "Alert/Close", "timeout": 1}, {"tap": [1, 1]}]})"), queue,
+        locator);
+    // A quarter of a second a frame: the fourth frame reaches the second.
+    EXPECT_EQ(Play(driver, *queue, 3, 0.25), std::vector<std::string>(3, "."));
+    EXPECT_FALSE(driver.Failed());
+    EXPECT_FALSE(log.Contains(Platform::LogLevel::Error, "Alert/Close"));
+    Play(driver, *queue, 1, 0.25);
+    EXPECT_TRUE(driver.Failed());
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error,
+                             "[ScriptedInput] Step 1: 'Alert/Close' did not come within 1 s"));
+    // Stopped: what followed is not played, even once the node comes.
+    locator->points["Alert/Close"] = {4, 5};
+    EXPECT_EQ(Play(driver, *queue, 5), std::vector<std::string>(5, "."));
+    EXPECT_FALSE(driver.Finished());
+    EXPECT_FALSE(log.Contains(Platform::LogLevel::Info, "Script finished"));
 }
 
 TEST(ScriptedInput, ATapReachesTheTouchesAsBeganThenEnded) {

@@ -43,6 +43,9 @@ TEST(Json, ParseBuildsTheLibrarysDocument) {
         R"([[], [{}], {"k": [1, {"k": 2}], "k": 3}, "\u00e9\"", -0.0, 1e300])",
         R"("text")",
         "7",
+        // Taken by the library's parser only: a byte-order mark, integers beyond 64 bits.
+        "\xEF\xBB\xBF{\"a\": -0}",
+        "[18446744073709551616, -9223372036854775809, 1e-400]",
     };
     for (const std::string& text : texts) {
         const JsonValue ours = Json::Parse(text);

@@ -117,17 +117,34 @@ TEST(FrameDamage, FindsWhatChangedAndGrowsOverCutDrawing) {
          },
          {},
          std::nullopt},
-        {"a render texture",
-         [](DrawList& list) {
-             list.BeginRenderTarget(TextureId{3});
-             list.EndRenderTarget();
+        {"a render texture drawn into: what shows it, not what was drawn into it",
+         [&](DrawList& list) {
+             background(list);
+             list.AddQuad(TextureId{3}, RectF{10, 10, 20, 20}, RectF{}, kWhite);
          },
-         [](DrawList& list) {
+         [&](DrawList& list) {
              list.BeginRenderTarget(TextureId{3});
+             list.AddRect(RectF{-10, -10, 300, 300}, kWhite);
              list.EndRenderTarget();
+             background(list);
+             list.AddQuad(TextureId{3}, RectF{10, 10, 20, 20}, RectF{}, kWhite);
          },
          {},
-         std::nullopt},
+         std::vector<PixelBox>{{8, 8, 32, 32}}},
+        {"a render texture drawn into that nothing shows",
+         [&](DrawList& list) {
+             list.BeginRenderTarget(TextureId{3});
+             list.EndRenderTarget();
+             background(list);
+         },
+         [&](DrawList& list) {
+             list.BeginRenderTarget(TextureId{3});
+             list.AddRect(RectF{0, 0, 5, 5}, kWhite);
+             list.EndRenderTarget();
+             background(list);
+         },
+         {},
+         std::vector<PixelBox>{}},
         {"the pixels drawn otherwise", background, background,
          [](FrameDamage& damage) { damage.Forget(); }, std::nullopt},
         {"a change over the whole frame",
@@ -155,8 +172,9 @@ TEST(FrameDamage, FindsWhatChangedAndGrowsOverCutDrawing) {
     }
 }
 
-// Frames of a small scene that moves, fades, retints and redraws a texture, drawn on one
-// surface frame after frame, each against the same frame drawn whole on a fresh one.
+// Frames of a small scene that moves, fades, retints and redraws a texture and draws into a
+// render texture now and then, drawn on one surface frame after frame, each against the same
+// frame drawn whole on a fresh one.
 class DrawnAgain : public ::testing::Test {
 protected:
     static constexpr int kSide = 96;
@@ -187,18 +205,27 @@ protected:
     struct Textures {
         TextureId sprite;
         TextureId big;
+        TextureId target;
     };
     static Textures MakeTextures(SdlRenderBackend& backend, int frame) {
         Textures textures{backend.CreateTexture(Pattern(12, 12, 1)),
-                          backend.CreateTexture(Pattern(20, 20, 2))};
+                          backend.CreateTexture(Pattern(20, 20, 2)),
+                          backend.CreateRenderTexture(16, 16)};
         if (frame >= 5) backend.UpdateTexture(textures.sprite, Pattern(12, 12, 40));
         return textures;
     }
 
-    // Each frame changes a few things, some of them apart.
-    static DrawList Scene(const Textures& textures, int frame) {
+    // Each frame changes a few things, some of them apart. The render texture is drawn into
+    // every third frame, or every frame with what the last third frame drew.
+    static DrawList Scene(const Textures& textures, int frame, bool everyFrame) {
         const int odd = frame / 2 * 2;
         DrawList list;
+        if (everyFrame || frame % 3 == 0) {
+            const int drawn = frame / 3 * 3;
+            list.BeginRenderTarget(textures.target, Color{0, 0, 80, 255});
+            list.AddRect(RectF{float(drawn % 10), 2, 6, 6}, Color{255, 255, 0, 255});
+            list.EndRenderTarget();
+        }
         list.AddClear(Color{20, 30, 40, 255});
         // Scaled, so cut by no box.
         list.AddQuad(textures.big, RectF{29.3f, 31.7f, 33, 47}, RectF{}, kWhite);
@@ -218,6 +245,7 @@ protected:
         list.AddMesh(mesh);
         // Moves into the scaled copy and through it.
         list.AddQuad(textures.sprite, RectF{float(frame * 5), 40, 12, 12}, RectF{}, kWhite);
+        list.AddQuad(textures.target, RectF{8, 70, 16, 16}, RectF{}, kWhite);
         return list;
     }
 
@@ -237,9 +265,9 @@ TEST_F(DrawnAgain, EveryFrameIsTheWholeFramesPixels) {
         if (frame == 5) kept->UpdateTexture(textures.sprite, Pattern(12, 12, 40));
         // Twice: the second time nothing changed.
         for (int again = 0; again < 2; ++again) {
-            const Image drawn = Draw(*kept, Scene(textures, frame));
+            const Image drawn = Draw(*kept, Scene(textures, frame, false));
             std::unique_ptr<SdlRenderBackend> fresh = MakeBackend();
-            const Image whole = Draw(*fresh, Scene(MakeTextures(*fresh, frame), frame));
+            const Image whole = Draw(*fresh, Scene(MakeTextures(*fresh, frame), frame, true));
             int wrong = 0;
             for (int y = 0; y < kSide; ++y) {
                 for (int x = 0; x < kSide; ++x) {

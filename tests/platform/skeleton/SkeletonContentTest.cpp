@@ -65,6 +65,7 @@ TEST_F(SkeletonContentTest, EveryCreatureHasItsAnimationsPointsAndArt) {
          {"attack_slot", "hit_slot"},
          "hit"},
         {"skeletons/tutorial_hand", {"tap", "idle"}, {}, nullptr},
+        {"skeletons/tutorial_person", {"idle"}, {}, nullptr},
         {"skeletons/chest_open", {"idle", "open"}, {}, nullptr},
         {"skeletons/airdrop", {"fly", "land"}, {}, nullptr},
         {"skeletons/level_up", {"1_idle_empty", "2_start", "3_idle2"}, {}, nullptr},

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas/CanvasImage.h"
 #include "platform/canvas/InvertedMask.h"
 #include "platform/canvas/TextLabel.h"
 #include "platform/di/Container.h"
@@ -281,6 +282,21 @@ TEST_F(TutorialScreenTest, WithoutTheHandTheCopyAndMaskStayAndTheHintShowsOnlyFo
     EXPECT_FALSE(screen_->bottomText->ActiveSelf()) << "not while taps are blocked";
     Tick(0.25F);
     EXPECT_TRUE(screen_->bottomText->ActiveSelf());
+}
+
+TEST_F(TutorialScreenTest, TheCopyShowsThePicturesTheTargetLoadedForItself) {
+    auto& loaded = RectNode("Icon", target_.get())->AddComponent<Platform::CanvasImage>();
+    auto picture = std::make_shared<Platform::Sprite>();
+    loaded.SetSprite(picture);
+    RectNode("Empty", target_.get())->AddComponent<Platform::CanvasImage>();
+    Open(Pointing(true));
+    Tick(0.5F);
+    ASSERT_NE(screen_->PointerInstance(), nullptr);
+    const std::vector<Platform::CanvasImage*> images =
+        screen_->PointerInstance()->GetNode().GetComponentsInChildren<Platform::CanvasImage>(true);
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images[0]->GetSprite(), picture);
+    EXPECT_EQ(images[1]->GetSprite(), nullptr) << "an image without a picture stays without";
 }
 
 TEST_F(TutorialScreenTest, TheHandGlidesToTheTargetInHalfASecondAndFollowsIt) {

@@ -25,6 +25,18 @@ void EquipmentsScreen::Inject(Platform::IObjectResolver& resolver) {
     BaseScreen::Inject(resolver);
     hero_ = resolver.ResolveOptional<Managers::Battle::HeroManager>();
     resolver_ = resolver.weak_from_this();
+    renderTextureSetup_ = Game::Battle::RenderTextureSetup::FindLoaded(resolver);
+}
+
+void EquipmentsScreen::OnAfterInstantiate(
+    std::shared_ptr<const ZazeZode::UI::ScreenElement> element) {
+    BaseScreen::OnAfterInstantiate(std::move(element));
+    std::shared_ptr<Game::Battle::RenderTextureSetup> preview = renderTextureSetup_.lock();
+    Platform::RawImage* image = unitRawImage.Get();
+    if (image == nullptr) return;
+    image->SetTexture(preview ? preview->RuntimeRT() : nullptr);
+    // Without the preview's texture the image would be a blank box.
+    image->SetEnabled(image->Texture() != nullptr);
 }
 
 Platform::Task<> EquipmentsScreen::Show(bool fast) {
@@ -56,8 +68,9 @@ void EquipmentsScreen::DropItems() {
     std::shared_ptr<Platform::IObjectResolver> resolver = resolver_.lock();
     auto flights = resolver ? Board::DropItemsCreator::FindLoaded(*resolver) : nullptr;
     if (!flights) return;
+    const Platform::RawImage* image = unitRawImage.Get();
     const Platform::Vector3 from =
-        unitRawImage ? unitRawImage->GetTransform().Position() : GetTransform().Position();
+        image != nullptr ? image->GetTransform().Position() : GetTransform().Position();
     flights->CreateDropItem(std::make_shared<HeroScoreDropItemCreator>(from, false));
 }
 

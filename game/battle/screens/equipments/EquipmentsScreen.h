@@ -3,9 +3,10 @@
 #include <memory>
 
 #include "game/battle/model/hero/HeroManager.h"
+#include "game/battle/views/RenderTextureSetup.h"
+#include "platform/canvas/RawImage.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/FieldVisitor.h"
-#include "platform/engine/NodeRef.h"
 #include "platform/tween/Sequence.h"
 #include "platform/types/TypeName.h"
 #include "ui/screens/BaseScreen.h"
@@ -21,8 +22,8 @@ class EquipmentsScreen final : public ZazeZode::UI::BaseScreen {
     BUNKER_TYPE("Tarnwell.Game.UI.Equipments", EquipmentsScreen, "Tarnwell.Runtime")
 
 public:
-    // The hero's picture: where the experience flies from.
-    Platform::NodeRef unitRawImage;
+    // The hero's picture, the preview's render texture: where the experience flies from.
+    Platform::ComponentRef<Platform::RawImage> unitRawImage;
     Platform::ComponentRef<ZazeZode::UI::UIButton> upgradeButton;
     Platform::ComponentRef<ZazeZode::UI::UIButton> battleButton;
     float pulsScale = 1.2f;
@@ -31,6 +32,7 @@ public:
 
     void VisitFields(Platform::FieldVisitor& fields) override;
     void Inject(Platform::IObjectResolver& resolver) override;
+    void OnAfterInstantiate(std::shared_ptr<const ZazeZode::UI::ScreenElement> element) override;
 
     Platform::Task<> Show(bool fast) override;
 
@@ -44,6 +46,8 @@ public:
 
 private:
     std::shared_ptr<Managers::Battle::HeroManager> hero_;
+    // The game scene's: weak, since this screen outlives the scene.
+    std::weak_ptr<Game::Battle::RenderTextureSetup> renderTextureSetup_;
     std::shared_ptr<Platform::Sequence> tween_;
     std::weak_ptr<Platform::IObjectResolver> resolver_;
 };

@@ -43,16 +43,30 @@ Platform::Task<> StatItem::Init(BattleStatType type, float value) {
                              std::to_string(static_cast<std::int32_t>(type)));
         co_return;
     }
-    std::string name = *term;
+    term_ = *term;
+    ShowName();
+    if (localization_ && languageChanges_.IsEmpty()) {
+        std::weak_ptr<Platform::Component> weak = weak_from_this();
+        languageChanges_ = localization_->OnChangeLanguage().Subscribe([weak](const std::string&) {
+            if (std::shared_ptr<Platform::Component> self = weak.lock()) {
+                static_cast<StatItem&>(*self).ShowName();
+            }
+        });
+    }
+    if (Platform::TextLabel* label = valueText.Get()) label->SetText(FormatValue(type, value));
+    co_return;
+}
+
+void StatItem::ShowName() {
+    if (term_.empty()) return;
+    std::string name = term_;
     if (localization_) {
         if (std::optional<std::string> text =
-                localization_->Get(*term, ZazeZode::Core::TermModification::ToUpper)) {
+                localization_->Get(term_, ZazeZode::Core::TermModification::ToUpper)) {
             name = std::move(*text);
         }
     }
     if (Platform::TextLabel* label = statText.Get()) label->SetText(name + ":");
-    if (Platform::TextLabel* label = valueText.Get()) label->SetText(FormatValue(type, value));
-    co_return;
 }
 
 void StatItem::ChangeArrowState(float newValue, float currentValue) {

@@ -12,6 +12,7 @@
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/NodeRef.h"
+#include "platform/reactive/Disposable.h"
 #include "platform/types/TypeName.h"
 
 namespace Tarnwell::Game::UI::Equipments {
@@ -41,7 +42,12 @@ public:
     static std::string FormatValue(Managers::Battle::BattleStatType type, float value);
 
 private:
+    void ShowName();
+
     std::shared_ptr<ZazeZode::Core::ILocalizationManager> localization_;
+    // The shown stat's term, so a change of language names it again: screens are kept.
+    std::string term_;
+    Platform::Disposable languageChanges_;
 };
 
 }  // namespace Tarnwell::Game::UI::Equipments

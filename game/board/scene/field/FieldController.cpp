@@ -40,6 +40,7 @@ void FieldController::VisitFields(Platform::FieldVisitor& fields) {
     fields("bunkerController", bunkerController);
     fields("bunkerProgressPosition", bunkerProgressPosition);
     fields("defaultSpawnAudioKey", defaultSpawnAudioKey);
+    fields("peaceEquipmentViews", peaceEquipmentViews);
 }
 
 void FieldController::Inject(Platform::IObjectResolver& resolver) {
@@ -79,6 +80,9 @@ void FieldController::Init() {
         if (!slot.IsEmpty()) initial.push_back(CreateItemInfo{slot.SlotId(), std::nullopt});
     }
     for (const CreateItemInfo& info : initial) Platform::Forget(CreateItem(info, true));
+    for (const auto& reference : peaceEquipmentViews) {
+        if (IWorldPeaceEquipmentView* view = reference.Get()) Platform::Forget(view->Init());
+    }
 
     if (dragItemController_) {
         std::vector<BaseEnterController*> targets;

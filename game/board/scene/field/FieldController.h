@@ -11,6 +11,7 @@
 #include "core/keys/AudioKey.h"
 #include "game/board/model/slots/CreateItemInfo.h"
 #include "game/board/model/slots/SlotId.h"
+#include "game/board/scene/field/IWorldPeaceEquipmentView.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRef.h"
@@ -52,6 +53,8 @@ public:
     Platform::ComponentRef<BunkerController> bunkerController;
     Platform::ComponentRef<Platform::Transform> bunkerProgressPosition;
     ZazeZode::Core::AudioKey defaultSpawnAudioKey;
+    // The bunker-equipment slots' pieces beside the bunker, started in this order.
+    std::vector<Platform::ComponentRef<IWorldPeaceEquipmentView>> peaceEquipmentViews;
 
     void VisitFields(Platform::FieldVisitor& fields) override;
     void Inject(Platform::IObjectResolver& resolver) override;

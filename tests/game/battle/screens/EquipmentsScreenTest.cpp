@@ -44,6 +44,10 @@ TEST_F(EquipmentsScreenTest, WithNothingWornEverySlotIsEmptyAndEveryTotalZero) {
     EXPECT_EQ(Text(screen, "Top/Level/Badge/Number"), "1");
     EXPECT_EQ(Text(screen, "Top/Level/Progress"), "0/100");
     EXPECT_FLOAT_EQ(Get<Platform::Slider>(screen, "Top/Level/Bar").Value(), 0.0f);
+
+    // The screen is kept: a later change of language names its stats again.
+    Texts().SetLanguage("ru");
+    EXPECT_EQ(Text(screen, "Stats/Stat0/Name"), "Здоровье:");
 }
 
 TEST_F(EquipmentsScreenTest, AnItemPutOnRedrawsItsSlotAndTheTotalsAndRollsTheScore) {

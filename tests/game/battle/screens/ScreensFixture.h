@@ -60,7 +60,8 @@ namespace Tarnwell::Game::UI::Equipments::Tests {
 using namespace Managers::Battle::Tests;
 using Economy = ZazeZode::Adapters::Modules::Economy::IPrice;
 
-// The English texts of the shipped term files; ToUpper in capitals, "{0}" and on filled in.
+// The texts of the shipped term files, English until SetLanguage("ru"); ToUpper in ASCII
+// capitals, "{0}" and on filled in.
 class ShippedTexts final : public ZazeZode::Core::ILocalizationManager {
 public:
     ShippedTexts() {
@@ -69,22 +70,27 @@ public:
                              (std::string(file) + ".json"));
             const Platform::JsonValue json = Platform::JsonValue::parse(in);
             for (const auto& [term, texts] : json["terms"].items()) {
-                terms_[term] = texts["en"].get<std::string>();
+                for (const char* language : {"en", "ru"}) {
+                    terms_[language][term] = texts[language].get<std::string>();
+                }
             }
         }
     }
     Platform::Observable<std::string> OnChangeLanguage() const override { return changes_; }
     std::vector<std::string> GetActiveLanguageCodeList() const override { return {"en"}; }
-    std::string CurrentLanguageCode() const override { return "en"; }
+    std::string CurrentLanguageCode() const override { return language_; }
     std::string GetApplicationName(const std::string&) const override { return "Bunker"; }
-    bool HasTranslation(const std::string& key) const override { return terms_.contains(key); }
+    bool HasTranslation(const std::string& key) const override {
+        return terms_.at(language_).contains(key);
+    }
     using ZazeZode::Core::ILocalizationManager::Get;
     std::optional<std::string> Get(const std::string& key,
                                    ZazeZode::Core::TermModification modification,
                                    const std::optional<std::string>&,
                                    const std::vector<std::string>& parameters) const override {
-        auto found = terms_.find(key);
-        if (found == terms_.end()) return std::nullopt;
+        const auto& terms = terms_.at(language_);
+        auto found = terms.find(key);
+        if (found == terms.end()) return std::nullopt;
         std::string text = found->second;
         for (std::size_t i = 0; i < parameters.size(); ++i) {
             const std::string mark = "{" + std::to_string(i) + "}";
@@ -98,10 +104,14 @@ public:
         }
         return text;
     }
-    void SetLanguage(const std::string&) override {}
+    void SetLanguage(const std::string& language) override {
+        language_ = language;
+        changes_.OnNext(language);
+    }
 
 private:
-    std::map<std::string, std::string> terms_;
+    std::map<std::string, std::map<std::string, std::string>> terms_;
+    std::string language_ = "en";
     Platform::Subject<std::string> changes_;
 };
 
@@ -290,6 +300,9 @@ protected:
         for (double t = 0.0; t < seconds - 1e-9; t += frame) GameFrame();
     }
 
+    // Where the screens live; views a test makes itself join it to be ticked.
+    Platform::Scene& ScreensScene() { return *scene_; }
+
     static Platform::Node& Find(ZazeZode::UI::BaseScreen& screen, const std::string& path) {
         Platform::Node* node = screen.GetNode().Find(path);
         EXPECT_NE(node, nullptr) << path;
@@ -351,6 +364,8 @@ protected:
         void ClearAll() override {}
     };
     std::shared_ptr<RecordingDrops> drops = std::make_shared<RecordingDrops>();
+
+    ShippedTexts& Texts() { return *texts_; }
 
 private:
     std::shared_ptr<ShippedTexts> texts_ = std::make_shared<ShippedTexts>();

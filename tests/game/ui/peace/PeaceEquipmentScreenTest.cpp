@@ -241,6 +241,17 @@ TEST_F(PeaceEquipmentScreenTest, TheBunkerPictureShowsTheSlottedPieces) {
         }
     }
     EXPECT_FALSE(Active(screen->generateEquipmentButton.Get()));
+
+    // The picture listens only while its screen is shown.
+    Hide(*screen);
+    Seconds(0.1);
+    manager->SetEquipment(Type::Generator, Own(Type::Generator, Rarity::Rare));
+    Seconds(0.1);
+    for (UiPeaceEquipmentViewController* view : All<UiPeaceEquipmentViewController>()) {
+        if (view->type == Type::Generator) {
+            EXPECT_FALSE(Active(view->container.Get()));
+        }
+    }
 }
 
 }  // namespace

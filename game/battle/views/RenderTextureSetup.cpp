@@ -1,0 +1,51 @@
+#include "game/battle/views/RenderTextureSetup.h"
+
+#include <string>
+
+#include "platform/di/IObjectResolver.h"
+#include "platform/engine/SceneServices.h"
+#include "platform/log/Log.h"
+
+namespace Tarnwell::Game::Battle {
+
+namespace {
+const std::string kTag = Platform::LogTag("RenderTextureSetup");
+}  // namespace
+
+void RenderTextureSetup::VisitFields(Platform::FieldVisitor& fields) {
+    fields.Required("cameraToUse", cameraToUse);
+    fields("width", width)("height", height);
+}
+
+void RenderTextureSetup::Inject(Platform::IObjectResolver& resolver) {
+    store_ = resolver.ResolveOptional<Platform::ITextureStore>();
+}
+
+std::shared_ptr<RenderTextureSetup> RenderTextureSetup::FindLoaded(
+    Platform::IObjectResolver& resolver) {
+    if (auto own = resolver.ResolveOptional<RenderTextureSetup>()) return own;
+    return Platform::ResolveFromScenes<RenderTextureSetup>(resolver);
+}
+
+void RenderTextureSetup::Start() {
+    runtimeRT_ = Platform::RenderTexture::Create(store_, width, height);
+    if (!runtimeRT_) {
+        // A back end without pixels (tests) makes none: the preview then shows nothing.
+        Platform::Log::Info(kTag + "No render texture of " + std::to_string(width) + "x" +
+                            std::to_string(height));
+        return;
+    }
+    if (Platform::Camera* camera = cameraToUse.Get()) camera->SetTargetTexture(runtimeRT_);
+}
+
+void RenderTextureSetup::OnDestroy() {
+    if (!runtimeRT_) return;
+    if (Platform::Camera* camera = cameraToUse.Get();
+        camera != nullptr && camera->TargetTexture() == runtimeRT_) {
+        camera->SetTargetTexture(nullptr);
+    }
+    runtimeRT_->Release();
+    runtimeRT_.reset();
+}
+
+}  // namespace Tarnwell::Game::Battle
