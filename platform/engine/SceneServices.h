@@ -24,4 +24,11 @@ std::shared_ptr<T> ResolveFromScenes(IObjectResolver& root) {
     return nullptr;
 }
 
+// The resolver's own service of type T, else the first loaded scene's.
+template <class T>
+std::shared_ptr<T> ResolveHereOrFromScenes(IObjectResolver& resolver) {
+    if (std::shared_ptr<T> own = resolver.ResolveOptional<T>()) return own;
+    return ResolveFromScenes<T>(resolver);
+}
+
 }  // namespace Platform

@@ -50,7 +50,11 @@ Box UiBox(Platform::Node& node) {
 Box ColliderBox(const Platform::Camera& camera, const Platform::Node& node) {
     const auto* collider = node.GetComponent<Platform::BoxCollider2D>();
     Box box{1e9f, 1e9f, -1e9f, -1e9f};
-    if (collider == nullptr) return box;
+    if (collider == nullptr) {
+        // Without one the box is empty and every bound would hold.
+        ADD_FAILURE() << node.Name() << " has no collider";
+        return box;
+    }
     for (const Platform::Vector2& corner : collider->WorldShape().corners) {
         const Platform::Vector3 p =
             camera.WorldToScreenPoint(Platform::Vector3(corner.x, corner.y, 0.0f));

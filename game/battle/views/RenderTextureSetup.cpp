@@ -23,8 +23,16 @@ void RenderTextureSetup::Inject(Platform::IObjectResolver& resolver) {
 
 std::shared_ptr<RenderTextureSetup> RenderTextureSetup::FindLoaded(
     Platform::IObjectResolver& resolver) {
-    if (auto own = resolver.ResolveOptional<RenderTextureSetup>()) return own;
-    return Platform::ResolveFromScenes<RenderTextureSetup>(resolver);
+    return Platform::ResolveHereOrFromScenes<RenderTextureSetup>(resolver);
+}
+
+void RenderTextureSetup::ShowIn(const std::weak_ptr<RenderTextureSetup>& setup,
+                                Platform::RawImage* image) {
+    if (image == nullptr) return;
+    std::shared_ptr<RenderTextureSetup> preview = setup.lock();
+    image->SetTexture(preview ? preview->RuntimeRT() : nullptr);
+    // Without the preview's texture the image would be a blank box.
+    image->SetEnabled(image->Texture() != nullptr);
 }
 
 void RenderTextureSetup::Start() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/canvas/Camera.h"
+#include "platform/canvas/RawImage.h"
 #include "platform/canvas/RenderTexture.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRef.h"
@@ -30,6 +31,8 @@ public:
 
     // The game scene's, for what is injected from the root (screens); null before it loads.
     static std::shared_ptr<RenderTextureSetup> FindLoaded(Platform::IObjectResolver& resolver);
+    // Puts the preview's texture into a screen's raw image, switched off while there is none.
+    static void ShowIn(const std::weak_ptr<RenderTextureSetup>& setup, Platform::RawImage* image);
 
 protected:
     void Start() override;

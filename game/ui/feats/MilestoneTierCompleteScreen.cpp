@@ -30,12 +30,7 @@ void MilestoneTierCompleteScreen::Inject(Platform::IObjectResolver& resolver) {
 void MilestoneTierCompleteScreen::OnAfterInstantiate(
     std::shared_ptr<const ZazeZode::UI::ScreenElement> element) {
     BaseScreen::OnAfterInstantiate(std::move(element));
-    std::shared_ptr<Battle::RenderTextureSetup> preview = renderTextureSetup_.lock();
-    Platform::RawImage* image = unitRawImage.Get();
-    if (image == nullptr) return;
-    image->SetTexture(preview ? preview->RuntimeRT() : nullptr);
-    // Without the preview's texture the image would be a blank box.
-    image->SetEnabled(image->Texture() != nullptr);
+    Battle::RenderTextureSetup::ShowIn(renderTextureSetup_, unitRawImage.Get());
 }
 
 void MilestoneTierCompleteScreen::OnContinue() {

@@ -31,12 +31,7 @@ void EquipmentsScreen::Inject(Platform::IObjectResolver& resolver) {
 void EquipmentsScreen::OnAfterInstantiate(
     std::shared_ptr<const ZazeZode::UI::ScreenElement> element) {
     BaseScreen::OnAfterInstantiate(std::move(element));
-    std::shared_ptr<Game::Battle::RenderTextureSetup> preview = renderTextureSetup_.lock();
-    Platform::RawImage* image = unitRawImage.Get();
-    if (image == nullptr) return;
-    image->SetTexture(preview ? preview->RuntimeRT() : nullptr);
-    // Without the preview's texture the image would be a blank box.
-    image->SetEnabled(image->Texture() != nullptr);
+    Game::Battle::RenderTextureSetup::ShowIn(renderTextureSetup_, unitRawImage.Get());
 }
 
 Platform::Task<> EquipmentsScreen::Show(bool fast) {

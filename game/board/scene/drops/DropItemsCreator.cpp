@@ -7,7 +7,7 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/async/Forget.h"
 #include "platform/di/IObjectResolver.h"
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneServices.h"
 #include "platform/log/Log.h"
 
 namespace Tarnwell::Game::Board {
@@ -24,15 +24,7 @@ DropItemsCreator::DropItemsCreator(Platform::IObjectResolver& resolver)
 
 std::shared_ptr<DropItemsCreator> DropItemsCreator::FindLoaded(
     Platform::IObjectResolver& resolver) {
-    if (auto own = resolver.ResolveOptional<DropItemsCreator>()) return own;
-    auto scenes = resolver.ResolveOptional<Platform::SceneManager>();
-    if (!scenes) return nullptr;
-    for (std::size_t i = 0; i < scenes->SceneCount(); ++i) {
-        Platform::IObjectResolver* scope = scenes->SceneAt(i).Resolver();
-        if (scope == nullptr || scope == &resolver) continue;
-        if (auto found = scope->ResolveOptional<DropItemsCreator>()) return found;
-    }
-    return nullptr;
+    return Platform::ResolveHereOrFromScenes<DropItemsCreator>(resolver);
 }
 
 void DropItemsCreator::CreateDropItem(std::shared_ptr<IDropItemCreator> creator,
