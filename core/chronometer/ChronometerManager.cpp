@@ -53,6 +53,9 @@ Platform::Task<ChronometerManager::Result> ChronometerManager::Init() {
     if (valid) {
         const Common::PLong validation = serverTime_->ValidationTime();
         offlineTime_ = validation - state_->LastValidationTime;
+        // A server time behind the last session's end (a clock standing still, or set back)
+        // is no absence: every timed manager would run backwards by it.
+        if (Plain(offlineTime_) < 0) offlineTime_ = 0;
         totalTime_ = validation - state_->FirstLaunchTime;
         state_->SetLastValidationTime(validation);
         state_->SetOfflineTime(0);

@@ -207,6 +207,16 @@ TEST_F(ChronometerTest, EachFoldMovesTheValidatedTimeForwardAndTheNextStartCount
     EXPECT_EQ(Plain(chronometer_->TotalTime()), 5 + 20 + 7 + 100);
 }
 
+TEST_F(ChronometerTest, AServerTimeBehindTheLastSessionsEndIsNoAbsence) {
+    StartRun();
+    PlaySeconds(30);
+    chronometer_->OnQuit();
+    // The server's time stood still while the session ran: it is now 30 s behind the save.
+    StartRun();
+    EXPECT_EQ(Plain(chronometer_->OfflineTime()), 0);
+    EXPECT_EQ(Plain(state_->LastValidationTime), 1'700'000'010);
+}
+
 TEST_F(ChronometerTest, WithoutANetworkTheAbsenceIsMeasuredFromTheLastRunAndCountedOnce) {
     StartRun();
     PlaySeconds(3);
