@@ -99,8 +99,53 @@ void BlendFillRow(std::uint32_t* dest, int count, Color color) {
     }
 }
 
+namespace {
+
+std::uint32_t Packed(Color color) {
+    std::uint32_t packed = 0;
+    std::memcpy(&packed, &color, sizeof packed);
+    return packed;
+}
+
+// Div255 in each 16-bit lane: every sum fits.
+__m128i Divide255(__m128i x) {
+    const __m128i one = _mm_set1_epi16(1);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+}
+
+// TintRow's blend of two tinted pixels over two destination ones, in 16-bit lanes: the
+// colour times its alpha (alpha itself times 255, which leaves it), plus the destination
+// times 255 - alpha.
+__m128i Over(__m128i tinted, __m128i dest) {
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(tinted, 0xFF), 0xFF);
+    const __m128i factor =
+        _mm_or_si128(_mm_andnot_si128(alphaLanes, alpha), _mm_and_si128(alphaLanes, full));
+    return _mm_add_epi16(Divide255(_mm_mullo_epi16(tinted, factor)),
+                         Divide255(_mm_mullo_epi16(_mm_sub_epi16(full, alpha), dest)));
+}
+
+}  // namespace
+
+// Four pixels a step; a colour at alpha 255 premultiplies to itself, so no lane needs the
+// scalar loop's test.
 void TintRow(const std::uint32_t* source, std::uint32_t* dest, int count, Color tint, bool blend) {
-    for (int i = 0; i < count; ++i) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i factor = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(Packed(tint))), zero);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        __m128i lo = Divide255(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), factor));
+        __m128i hi = Divide255(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), factor));
+        if (blend) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));
+            lo = Over(lo, _mm_unpacklo_epi8(d, zero));
+            hi = Over(hi, _mm_unpackhi_epi8(d, zero));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), _mm_packus_epi16(lo, hi));
+    }
+    for (; i < count; ++i) {
         std::uint8_t s[4];
         std::memcpy(s, source + i, sizeof s);
         const std::uint32_t a = Div255(s[3] * std::uint32_t(tint.a));
@@ -123,34 +168,6 @@ void TintRow(const std::uint32_t* source, std::uint32_t* dest, int count, Color 
             out[3] = static_cast<std::uint8_t>(a + Div255(inverse * out[3]));
         }
         std::memcpy(dest + i, out, sizeof out);
-    }
-}
-
-// Four pixels a step: the products fit 16-bit lanes, and so does Div255's sum.
-void ModulateRow(std::uint32_t* pixels, int count, Color color) {
-    std::uint32_t packed = 0;
-    std::memcpy(&packed, &color, sizeof packed);
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i factor = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(packed)), zero);
-    const __m128i one = _mm_set1_epi16(1);
-    const auto divide = [&](__m128i x) {
-        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
-    };
-    int i = 0;
-    for (; i + 4 <= count; i += 4) {
-        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
-        const __m128i lo = divide(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), factor));
-        const __m128i hi = divide(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), factor));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), _mm_packus_epi16(lo, hi));
-    }
-    const std::uint8_t channels[4] = {color.r, color.g, color.b, color.a};
-    for (; i < count; ++i) {
-        std::uint8_t p[4];
-        std::memcpy(p, pixels + i, sizeof p);
-        for (int c = 0; c < 4; ++c) {
-            p[c] = static_cast<std::uint8_t>(Div255(std::uint32_t(p[c]) * channels[c]));
-        }
-        std::memcpy(pixels + i, p, sizeof p);
     }
 }
 

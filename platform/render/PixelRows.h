@@ -26,10 +26,7 @@ void BlendFillRow(std::uint32_t* dest, int count, Color color);
 // Copies or blends source tinted by a colour as SDL's generic blit does: each channel, alpha
 // too, multiplied by the tint's and divided by 255; blending, the colour then multiplied by
 // its alpha and laid over dest as s + d * (255 - a) / 255, alpha as a + d * (255 - a) / 255,
-// every division truncating.
+// every division truncating. Source and dest may be the same row.
 void TintRow(const std::uint32_t* source, std::uint32_t* dest, int count, Color tint, bool blend);
-
-// Multiplies each channel, alpha too, by the colour's and divides by 255, in place.
-void ModulateRow(std::uint32_t* pixels, int count, Color color);
 
 }  // namespace Platform

@@ -343,10 +343,20 @@ bool SdlRenderBackend::BlendsIntoSurface() const {
 
 SDL_Rect SdlRenderBackend::SurfaceBounds() const {
     SDL_Surface* surface = target_->Surface();
-    SDL_Rect bounds{0, 0, surface->w, surface->h};
-    if (!clips_.empty()) bounds = Intersect(bounds, clips_.back());
-    if (repaint_) bounds = Intersect(bounds, *repaint_);
-    return bounds;
+    // Asked for every quad: plain arithmetic, no calls.
+    int left = 0;
+    int top = 0;
+    int right = surface->w;
+    int bottom = surface->h;
+    const auto cut = [&](const SDL_Rect& rect) {
+        left = std::max(left, rect.x);
+        top = std::max(top, rect.y);
+        right = std::min(right, rect.x + rect.w);
+        bottom = std::min(bottom, rect.y + rect.h);
+    };
+    if (!clips_.empty()) cut(clips_.back());
+    if (repaint_) cut(*repaint_);
+    return SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
 bool SdlRenderBackend::FillIntoSurface(const RectF& dest, Color color) {

@@ -1,5 +1,7 @@
 #include "platform/render/TriangleRasterizer.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -89,6 +91,24 @@ struct Edge {
     }
 };
 
+// The texel columns (or rows) of count pixels from column on: at + step * column, clamped
+// to [0, last] and truncated. Four a step, every lane computing what one pixel alone would;
+// out has room for count rounded up to four.
+void TexelCoordinates(float at, float step, std::int64_t column, int count, float last, int* out) {
+    const __m128 origin = _mm_set1_ps(at);
+    const __m128 delta = _mm_set1_ps(step);
+    const __m128 high = _mm_set1_ps(last);
+    const __m128 zero = _mm_setzero_ps();
+    const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
+    for (int i = 0; i < count; i += 4) {
+        const __m128 c =
+            _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(static_cast<int>(column + i)), lanes));
+        const __m128 x = _mm_add_ps(origin, _mm_mul_ps(delta, c));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(x, zero), high)));
+    }
+}
+
 std::uint8_t Channel(float value) {
     return static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
 }
@@ -123,7 +143,9 @@ void TriangleRasterizer::Draw(const PixelTarget& target, const Vertex* vertices,
             points_[i] = Point{kUnusable, kUnusable};
             continue;
         }
-        const Point point{std::lround(vertex.x * float(kSub)), std::lround(vertex.y * float(kSub))};
+        // To nearest, as the processor rounds.
+        const Point point{_mm_cvtss_si64(_mm_set_ss(vertex.x * float(kSub))),
+                          _mm_cvtss_si64(_mm_set_ss(vertex.y * float(kSub)))};
         points_[i] = point;
         minX = std::min(minX, point.x);
         maxX = std::max(maxX, point.x);
@@ -205,6 +227,12 @@ void TriangleRasterizer::Triangle(const PixelTarget& target, std::uint32_t i0, s
     const std::uint32_t packed = Pack(color);
     if (row_.size() < std::size_t(right - left)) row_.resize(std::size_t(right - left));
 
+    if (straight) {
+        // Every row takes the same texel columns.
+        const std::size_t room = std::size_t(right - left) + 4;
+        if (columns_.size() < room) columns_.resize(room);
+        TexelCoordinates(u.at, u.dx, left - c0, int(right - left), lastColumn, columns_.data());
+    }
     for (std::int64_t r = top; r < bottom; ++r) {
         const std::int64_t py = r * kSub + kHalf;
         std::int64_t first = left;
@@ -226,18 +254,21 @@ void TriangleRasterizer::Triangle(const PixelTarget& target, std::uint32_t i0, s
             const float uRow = u.at + u.dy * rowOffset;
             const float vRow = w.at + w.dy * rowOffset;
             if (straight) {
+                const int* tx = columns_.data() + (first - left);
                 const int ty = int(std::clamp(vRow, 0.0f, lastRow));
                 const std::uint32_t* texRow = texels->pixels + std::size_t(ty) * texels->width;
-                for (int i = 0; i < count; ++i) {
-                    const float x = uRow + u.dx * float(column + i);
-                    source[i] = texRow[int(std::clamp(x, 0.0f, lastColumn))];
-                }
+                for (int i = 0; i < count; ++i) source[i] = texRow[tx[i]];
             } else {
+                const std::size_t room = std::size_t(count) + 4;
+                if (columns_.size() < room) columns_.resize(room);
+                if (rows_.size() < room) rows_.resize(room);
+                int* tx = columns_.data();
+                int* ty = rows_.data();
+                TexelCoordinates(uRow, u.dx, column, count, lastColumn, tx);
+                TexelCoordinates(vRow, w.dx, column, count, lastRow, ty);
+                const std::size_t width = std::size_t(texels->width);
                 for (int i = 0; i < count; ++i) {
-                    const float c = float(column + i);
-                    const int tx = int(std::clamp(uRow + u.dx * c, 0.0f, lastColumn));
-                    const int ty = int(std::clamp(vRow + w.dx * c, 0.0f, lastRow));
-                    source[i] = texels->pixels[std::size_t(ty) * texels->width + tx];
+                    source[i] = texels->pixels[std::size_t(ty[i]) * width + std::size_t(tx[i])];
                 }
             }
             if (!flat) {
@@ -254,7 +285,7 @@ void TriangleRasterizer::Triangle(const PixelTarget& target, std::uint32_t i0, s
                     std::memcpy(source + i, texel, sizeof texel);
                 }
             } else if (!white) {
-                ModulateRow(source, count, color);
+                TintRow(source, source, count, color, false);
             }
         } else {
             for (int i = 0; i < count; ++i) {

@@ -46,6 +46,9 @@ private:
     // The vertices in fixed point (a mark for one out of reach); the source pixels of the
     // span being blended.
     std::vector<Point> points_;
+    // The texel columns and rows of the span's pixels.
+    std::vector<int> columns_;
+    std::vector<int> rows_;
     std::vector<std::uint32_t> row_;
 };
 
