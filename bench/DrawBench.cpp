@@ -5,7 +5,9 @@
 // (4.6 screens) shows the fill-rate limit.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/render/ArtDescriptor.h"
 #include "platform/render/ImageMesh.h"
@@ -87,6 +89,40 @@ void BM_DrawMeshesAndLabels(benchmark::State& state) {
     for (auto _ : state) scene.DrawFrame(true, static_cast<float>(state.range(0)));
 }
 BENCHMARK(BM_DrawMeshesAndLabels)->Arg(24)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// Skeleton-like drawing: 400 small quads turned at every angle, tinted, some fading out
+// along an edge, two triangles each and one mesh for 20 of them, over the clear alone.
+void BM_DrawTurnedMeshes(benchmark::State& state) {
+    Scene scene;
+    const TextureId texture = scene.textures->Get(scene.icon);
+    const float side = static_cast<float>(state.range(0));
+    std::vector<Mesh> meshes(20);
+    for (int i = 0; i < 400; ++i) {
+        const float angle = static_cast<float>(i) * 0.37f;
+        const float cx = static_cast<float>((i * 37) % 500) + 20.3f;
+        const float cy = static_cast<float>((i * 53) % 920) + 20.7f;
+        const float c = std::cos(angle) * side * 0.5f;
+        const float s = std::sin(angle) * side * 0.5f;
+        const Color tint{255, static_cast<std::uint8_t>(200 + i % 56), 255,
+                         static_cast<std::uint8_t>(i % 3 == 0 ? 180 : 255)};
+        const Color fade = i % 5 == 0 ? Color{255, 255, 255, 0} : tint;
+        Mesh& mesh = meshes[static_cast<std::size_t>(i % 20)];
+        mesh.texture = texture;
+        mesh.AddQuad(
+            Vertex{cx - c + s, cy - s - c, 0, 0, tint}, Vertex{cx + c + s, cy + s - c, 1, 0, tint},
+            Vertex{cx + c - s, cy + s + c, 1, 1, fade}, Vertex{cx - c - s, cy - s + c, 0, 1, fade});
+    }
+    for (auto _ : state) {
+        scene.list.Reset();
+        scene.list.AddClear(
+            Color{0x20, 0x30, static_cast<std::uint8_t>(0x40 + (++scene.frame & 1)), 255});
+        for (const Mesh& mesh : meshes) scene.list.AddMesh(mesh);
+        scene.backend->BeginFrame();
+        scene.backend->Submit(scene.list);
+        scene.backend->Present();
+    }
+}
+BENCHMARK(BM_DrawTurnedMeshes)->Arg(24)->Arg(48)->Unit(benchmark::kMillisecond);
 
 // Laying out the 80 labels again, for screens that change every label each frame.
 void BM_LayoutLabels(benchmark::State& state) {

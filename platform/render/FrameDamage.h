@@ -1,8 +1,8 @@
 #pragma once
 // Which part of a frame kept in the same pixels has to be drawn again, given the list drawn
 // last time: everything each changed command covered then and covers now, grown until no
-// drawing that a clip would change (a scaled copy, triangles) is cut by it. Drawing the new
-// list only there, clipped to it, leaves the frame as drawing all of it would. Drawing into
+// drawing that a clip would change (a scaled copy, triangles SDL draws) is cut by it. Drawing the
+// new list only there, clipped to it, leaves the frame as drawing all of it would. Drawing into
 // render textures is not the frame's: it is left out of the comparison, and a texture drawn
 // into counts as changed.
 
@@ -13,29 +13,9 @@
 #include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/PixelBox.h"
 
 namespace Platform {
-
-// Whole pixels from left to right and top to bottom, the far edges outside.
-struct PixelBox {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    bool Empty() const { return right <= left || bottom <= top; }
-    bool Overlaps(const PixelBox& other) const {
-        return !Empty() && !other.Empty() && left < other.right && other.left < right &&
-               top < other.bottom && other.top < bottom;
-    }
-    bool Contains(const PixelBox& other) const {
-        return other.Empty() || (left <= other.left && top <= other.top && right >= other.right &&
-                                 bottom >= other.bottom);
-    }
-    PixelBox Union(const PixelBox& other) const;
-    PixelBox Intersect(const PixelBox& other) const;
-    bool operator==(const PixelBox&) const = default;
-};
 
 class FrameDamage {
 public:

@@ -1,13 +1,12 @@
 #include "platform/render/SdlRenderBackend.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstring>
 
 #include "platform/log/Log.h"
+#include "platform/render/PixelRows.h"
 
 namespace Platform {
 
@@ -37,141 +36,6 @@ bool IsOpaque(const Image& image) {
         if (pixels[i] != 255) return false;
     }
     return true;
-}
-
-// Blends a row of straight-alpha RGBA32 pixels over another exactly as SDL's software blit
-// does for an untinted texture: each channel (alpha taken as 255) becomes
-// (s * a >> 8) + (d * (255 - a) >> 8), with a of 0 and 255 as skip and copy. Four pixels a
-// step in 16-bit lanes: mulhi by a << 8 is the multiply and the shift in one.
-void BlendRow(const std::uint32_t* source, std::uint32_t* dest, int count) {
-    int i = 0;
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m128i full = _mm_set1_epi16(255);
-    for (; i + 4 <= count; i += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
-        const __m128i alpha = _mm_and_si128(s, alphaMask);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), s);
-            continue;
-        }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));
-        // Source alpha counts as 255 in the alpha channel.
-        const __m128i sWithFull = _mm_or_si128(s, alphaMask);
-        // Each pixel's alpha in all four of its lanes.
-        const __m128i aLo =
-            _mm_shufflehi_epi16(_mm_shufflelo_epi16(_mm_unpacklo_epi8(s, zero), 0xFF), 0xFF);
-        const __m128i aHi =
-            _mm_shufflehi_epi16(_mm_shufflelo_epi16(_mm_unpackhi_epi8(s, zero), 0xFF), 0xFF);
-        const __m128i sLo = _mm_unpacklo_epi8(sWithFull, zero);
-        const __m128i sHi = _mm_unpackhi_epi8(sWithFull, zero);
-        const __m128i dLo = _mm_unpacklo_epi8(d, zero);
-        const __m128i dHi = _mm_unpackhi_epi8(d, zero);
-        const __m128i outLo =
-            _mm_add_epi16(_mm_mulhi_epu16(sLo, _mm_slli_epi16(aLo, 8)),
-                          _mm_mulhi_epu16(dLo, _mm_slli_epi16(_mm_sub_epi16(full, aLo), 8)));
-        const __m128i outHi =
-            _mm_add_epi16(_mm_mulhi_epu16(sHi, _mm_slli_epi16(aHi, 8)),
-                          _mm_mulhi_epu16(dHi, _mm_slli_epi16(_mm_sub_epi16(full, aHi), 8)));
-        __m128i out = _mm_packus_epi16(outLo, outHi);
-        // Transparent source pixels leave the destination as it was.
-        const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
-        out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
-        const __m128i solid = _mm_cmpeq_epi32(alpha, alphaMask);
-        out = _mm_or_si128(_mm_and_si128(solid, s), _mm_andnot_si128(solid, out));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), out);
-    }
-    for (; i < count; ++i) {
-        const std::uint32_t s = source[i];
-        const std::uint32_t a = s >> 24;
-        if (a == 0) continue;
-        if (a == 255) {
-            dest[i] = s;
-            continue;
-        }
-        const std::uint32_t d = dest[i];
-        std::uint32_t out = 0;
-        for (int shift = 0; shift < 32; shift += 8) {
-            const std::uint32_t sc = shift == 24 ? 255u : (s >> shift) & 255u;
-            const std::uint32_t dc = (d >> shift) & 255u;
-            out |= (((sc * a) >> 8) + ((dc * (255 - a)) >> 8)) << shift;
-        }
-        dest[i] = out;
-    }
-}
-
-// Fills a row with a colour at straight alpha a (1..254) as SDL's blended fill of an RGBA
-// surface does: each channel c becomes d * (255 - a) / 255 + c * a / 255, alpha taking a for
-// c, every division truncating. Four pixels a step; x / 255 is (x + 1 + (x >> 8)) >> 8 for
-// every product here.
-void BlendFillRow(std::uint32_t* dest, int count, Color color) {
-    const std::uint32_t a = color.a;
-    const std::uint32_t inverse = 255 - a;
-    const std::uint8_t add[4] = {
-        static_cast<std::uint8_t>(color.r * a / 255), static_cast<std::uint8_t>(color.g * a / 255),
-        static_cast<std::uint8_t>(color.b * a / 255), static_cast<std::uint8_t>(a)};
-    std::uint32_t addPixel = 0;
-    std::memcpy(&addPixel, add, sizeof addPixel);
-    int i = 0;
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i factor = _mm_set1_epi16(static_cast<short>(inverse));
-    const __m128i one = _mm_set1_epi16(1);
-    const __m128i addWide = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(addPixel)), zero);
-    for (; i + 4 <= count; i += 4) {
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));
-        __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), factor);
-        __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), factor);
-        lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8);
-        hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8);
-        const __m128i out =
-            _mm_packus_epi16(_mm_add_epi16(lo, addWide), _mm_add_epi16(hi, addWide));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), out);
-    }
-    for (; i < count; ++i) {
-        std::uint8_t channels[4];
-        std::memcpy(channels, dest + i, sizeof channels);
-        for (int c = 0; c < 4; ++c) {
-            channels[c] = static_cast<std::uint8_t>(channels[c] * inverse / 255 + add[c]);
-        }
-        std::memcpy(dest + i, channels, sizeof channels);
-    }
-}
-
-// x / 255, truncated, for every x up to 255 * 255.
-constexpr std::uint32_t Div255(std::uint32_t x) {
-    return (x + 1 + (x >> 8)) >> 8;
-}
-
-// Copies or blends a row of straight-alpha RGBA32 pixels tinted by a colour as SDL's generic
-// software blit does: each channel, alpha too, multiplied by the tint's and divided by 255;
-// blending, the colour then multiplied by its alpha and laid over the destination as
-// s + d * (255 - a) / 255, alpha as a + d * (255 - a) / 255, every division truncating.
-void TintRow(const std::uint32_t* source, std::uint32_t* dest, int count, Color tint, bool blend) {
-    for (int i = 0; i < count; ++i) {
-        std::uint8_t s[4];
-        std::memcpy(s, source + i, sizeof s);
-        const std::uint32_t a = Div255(s[3] * std::uint32_t(tint.a));
-        std::uint32_t c[3] = {Div255(s[0] * std::uint32_t(tint.r)),
-                              Div255(s[1] * std::uint32_t(tint.g)),
-                              Div255(s[2] * std::uint32_t(tint.b))};
-        std::uint8_t out[4];
-        if (!blend) {
-            out[0] = static_cast<std::uint8_t>(c[0]);
-            out[1] = static_cast<std::uint8_t>(c[1]);
-            out[2] = static_cast<std::uint8_t>(c[2]);
-            out[3] = static_cast<std::uint8_t>(a);
-        } else {
-            std::memcpy(out, dest + i, sizeof out);
-            const std::uint32_t inverse = 255 - a;
-            for (int k = 0; k < 3; ++k) {
-                const std::uint32_t premultiplied = a < 255 ? Div255(c[k] * a) : c[k];
-                out[k] = static_cast<std::uint8_t>(premultiplied + Div255(inverse * out[k]));
-            }
-            out[3] = static_cast<std::uint8_t>(a + Div255(inverse * out[3]));
-        }
-        std::memcpy(dest + i, out, sizeof out);
-    }
 }
 
 // The pixels SDL's software renderer fills for a float rect: its corner truncated, its size
@@ -325,8 +189,11 @@ std::size_t SdlRenderBackend::EndOfTarget(const std::vector<DrawCommand>& comman
 
 bool SdlRenderBackend::ClipExact(const DrawCommand& command) const {
     if (std::holds_alternative<ClearCommand>(command)) return true;
+    if (const auto* mesh = std::get_if<MeshCommand>(&command)) {
+        // SDL draws a rect of triangles as a scaled copy; ours take each pixel by itself.
+        return FillsMeshIntoSurface(mesh->texture);
+    }
     const auto* quad = std::get_if<QuadCommand>(&command);
-    // Triangles: SDL draws a rect of them as a scaled copy.
     if (quad == nullptr) return false;
     // Our fill loop; SDL's takes a rect past the reach of int pixels.
     if (!quad->texture.IsValid()) return FillPixels(quad->dest).has_value();
@@ -437,12 +304,12 @@ void SdlRenderBackend::ApplyClip() {
 
 void SdlRenderBackend::DrawQuad(const QuadCommand& quad) {
     if (!clips_.empty() && (clips_.back().w == 0 || clips_.back().h == 0)) return;
-    if (repaint_ && BlendsIntoSurface() && Apart(quad.dest, *repaint_)) return;
+    // Nothing of it could show, or (blended at no alpha) nothing would change.
+    if (BlendsIntoSurface() && (Apart(quad.dest, SurfaceBounds()) || quad.color.a == 0)) return;
     SDL_Renderer* renderer = target_->Renderer();
     const SDL_FRect dest{quad.dest.x, quad.dest.y, quad.dest.width, quad.dest.height};
     const Color c = quad.color;
     if (!quad.texture.IsValid()) {
-        if (c.a == 0 && BlendsIntoSurface()) return;  // SDL's blended fill leaves every pixel
         if (FillIntoSurface(quad.dest, c)) return;
         SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
@@ -476,10 +343,20 @@ bool SdlRenderBackend::BlendsIntoSurface() const {
 
 SDL_Rect SdlRenderBackend::SurfaceBounds() const {
     SDL_Surface* surface = target_->Surface();
-    SDL_Rect bounds{0, 0, surface->w, surface->h};
-    if (!clips_.empty()) bounds = Intersect(bounds, clips_.back());
-    if (repaint_) bounds = Intersect(bounds, *repaint_);
-    return bounds;
+    // Asked for every quad: plain arithmetic, no calls.
+    int left = 0;
+    int top = 0;
+    int right = surface->w;
+    int bottom = surface->h;
+    const auto cut = [&](const SDL_Rect& rect) {
+        left = std::max(left, rect.x);
+        top = std::max(top, rect.y);
+        right = std::min(right, rect.x + rect.w);
+        bottom = std::min(bottom, rect.y + rect.h);
+    };
+    if (!clips_.empty()) cut(clips_.back());
+    if (repaint_) cut(*repaint_);
+    return SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
 bool SdlRenderBackend::FillIntoSurface(const RectF& dest, Color color) {
@@ -545,20 +422,16 @@ bool SdlRenderBackend::BlendIntoSurface(const TextureEntry& entry, const SDL_Rec
     return true;
 }
 
+bool SdlRenderBackend::FillsMeshIntoSurface(TextureId texture) const {
+    if (target_->Surface() == nullptr) return false;
+    if (!texture.IsValid()) return true;
+    const auto found = textures_.find(texture.value);
+    // Render textures keep their pixels in SDL alone.
+    return found == textures_.end() || !found->second.pixels.empty();
+}
+
 void SdlRenderBackend::DrawMesh(const DrawList& list, const MeshCommand& mesh) {
     if (!clips_.empty() && (clips_.back().w == 0 || clips_.back().h == 0)) return;
-    SDL_Texture* texture = nullptr;
-    if (mesh.texture.IsValid()) {
-        const auto found = textures_.find(mesh.texture.value);
-        if (found == textures_.end()) return;
-        texture = found->second.texture;
-        if (found->second.blend != SDL_BLENDMODE_BLEND) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            found->second.blend = SDL_BLENDMODE_BLEND;
-        }
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-    }
     const Vertex* vertices = list.Vertices().data() + mesh.firstVertex;
     const std::uint32_t* indices = list.Indices().data() + mesh.firstIndex;
     for (std::uint32_t i = 0; i < mesh.indexCount; ++i) {
@@ -566,6 +439,37 @@ void SdlRenderBackend::DrawMesh(const DrawList& list, const MeshCommand& mesh) {
             Log::Error(kTag + "A mesh names a vertex it does not have; skipped");
             return;
         }
+    }
+    TextureEntry* entry = nullptr;
+    if (mesh.texture.IsValid()) {
+        const auto found = textures_.find(mesh.texture.value);
+        if (found == textures_.end()) return;
+        entry = &found->second;
+    }
+    if (BlendsIntoSurface() && FillsMeshIntoSurface(mesh.texture)) {
+        const SDL_Rect bounds = SurfaceBounds();
+        if (bounds.w <= 0 || bounds.h <= 0) return;
+        // Whatever SDL still holds queued lies below these triangles.
+        SDL_RenderFlush(target_->Renderer());
+        SDL_Surface* surface = target_->Surface();
+        const PixelTarget into{
+            static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4,
+            PixelBox{bounds.x, bounds.y, bounds.x + bounds.w, bounds.y + bounds.h}};
+        const Texels texels =
+            entry != nullptr ? Texels{entry->pixels.data(), entry->width, entry->height} : Texels{};
+        triangles_.Draw(into, vertices, mesh.vertexCount, indices, mesh.indexCount,
+                        entry != nullptr ? &texels : nullptr);
+        return;
+    }
+    SDL_Texture* texture = nullptr;
+    if (entry != nullptr) {
+        texture = entry->texture;
+        if (entry->blend != SDL_BLENDMODE_BLEND) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            entry->blend = SDL_BLENDMODE_BLEND;
+        }
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
     }
     static_assert(sizeof(Color) == sizeof(SDL_Color), "vertex colours are read as SDL_Color");
     SDL_RenderGeometryRaw(target_->Renderer(), texture, &vertices->x, sizeof(Vertex),

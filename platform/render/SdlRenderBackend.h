@@ -3,11 +3,11 @@
 // in headless runs. Knows nothing of windows or events; the target owns the renderer.
 // Quads go through SDL's copy and fill calls (on a headless surface, solid fills and
 // untinted one-to-one copies go through our own loops, to SDL's result), meshes through its
-// geometry call, rect masks through its clip rect, render textures through its target
-// textures. Drawing that a later opaque full-frame quad covers is not done, and a headless
-// frame draws again only where it differs from the last one (FrameDamage). Commands naming a
-// texture it does not hold are skipped; clips and targets left open at the end of a list are
-// closed so the next list starts clean.
+// geometry call (on a headless surface, through our own TriangleRasterizer), rect masks through its
+// clip rect, render textures through its target textures. Drawing that a later opaque full-frame
+// quad covers is not done, and a headless frame draws again only where it differs from the last one
+// (FrameDamage). Commands naming a texture it does not hold are skipped; clips and targets left
+// open at the end of a list are closed so the next list starts clean.
 
 #include <SDL.h>
 
@@ -20,6 +20,7 @@
 #include "platform/render/FrameDamage.h"
 #include "platform/render/IRenderBackend.h"
 #include "platform/render/ISdlRenderTarget.h"
+#include "platform/render/TriangleRasterizer.h"
 
 namespace Platform {
 
@@ -94,6 +95,9 @@ private:
     std::optional<std::size_t> FindCover(const DrawList& list) const;
     bool CoversFrame(const QuadCommand& quad) const;
     void DrawMesh(const DrawList& list, const MeshCommand& mesh);
+    // Whether a mesh with this texture (none: invalid) is filled into the surface by our own
+    // rasterizer, cut exactly by any clip.
+    bool FillsMeshIntoSurface(TextureId texture) const;
     void BeginTarget(const BeginTargetCommand& command);
     void EndTarget();
 
@@ -115,6 +119,7 @@ private:
     std::uint32_t nextTexture_ = 1;
     std::vector<SDL_Rect> clips_;
     std::vector<TargetFrame> targets_;
+    TriangleRasterizer triangles_;
 };
 
 }  // namespace Platform

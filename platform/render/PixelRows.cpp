@@ -1,0 +1,174 @@
+#include "platform/render/PixelRows.h"
+
+#include <emmintrin.h>
+
+#include <cstring>
+
+namespace Platform {
+
+// Four pixels a step in 16-bit lanes: mulhi by a << 8 is the multiply and the shift in one.
+void BlendRow(const std::uint32_t* source, std::uint32_t* dest, int count) {
+    int i = 0;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i full = _mm_set1_epi16(255);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        const __m128i alpha = _mm_and_si128(s, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), s);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));
+        // Source alpha counts as 255 in the alpha channel.
+        const __m128i sWithFull = _mm_or_si128(s, alphaMask);
+        // Each pixel's alpha in all four of its lanes.
+        const __m128i aLo =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(_mm_unpacklo_epi8(s, zero), 0xFF), 0xFF);
+        const __m128i aHi =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(_mm_unpackhi_epi8(s, zero), 0xFF), 0xFF);
+        const __m128i sLo = _mm_unpacklo_epi8(sWithFull, zero);
+        const __m128i sHi = _mm_unpackhi_epi8(sWithFull, zero);
+        const __m128i dLo = _mm_unpacklo_epi8(d, zero);
+        const __m128i dHi = _mm_unpackhi_epi8(d, zero);
+        const __m128i outLo =
+            _mm_add_epi16(_mm_mulhi_epu16(sLo, _mm_slli_epi16(aLo, 8)),
+                          _mm_mulhi_epu16(dLo, _mm_slli_epi16(_mm_sub_epi16(full, aLo), 8)));
+        const __m128i outHi =
+            _mm_add_epi16(_mm_mulhi_epu16(sHi, _mm_slli_epi16(aHi, 8)),
+                          _mm_mulhi_epu16(dHi, _mm_slli_epi16(_mm_sub_epi16(full, aHi), 8)));
+        __m128i out = _mm_packus_epi16(outLo, outHi);
+        // Transparent source pixels leave the destination as it was.
+        const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+        out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
+        const __m128i solid = _mm_cmpeq_epi32(alpha, alphaMask);
+        out = _mm_or_si128(_mm_and_si128(solid, s), _mm_andnot_si128(solid, out));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), out);
+    }
+    for (; i < count; ++i) {
+        const std::uint32_t s = source[i];
+        const std::uint32_t a = s >> 24;
+        if (a == 0) continue;
+        if (a == 255) {
+            dest[i] = s;
+            continue;
+        }
+        const std::uint32_t d = dest[i];
+        std::uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const std::uint32_t sc = shift == 24 ? 255u : (s >> shift) & 255u;
+            const std::uint32_t dc = (d >> shift) & 255u;
+            out |= (((sc * a) >> 8) + ((dc * (255 - a)) >> 8)) << shift;
+        }
+        dest[i] = out;
+    }
+}
+
+// Four pixels a step; x / 255 is (x + 1 + (x >> 8)) >> 8 for every product here.
+void BlendFillRow(std::uint32_t* dest, int count, Color color) {
+    const std::uint32_t a = color.a;
+    const std::uint32_t inverse = 255 - a;
+    const std::uint8_t add[4] = {
+        static_cast<std::uint8_t>(color.r * a / 255), static_cast<std::uint8_t>(color.g * a / 255),
+        static_cast<std::uint8_t>(color.b * a / 255), static_cast<std::uint8_t>(a)};
+    std::uint32_t addPixel = 0;
+    std::memcpy(&addPixel, add, sizeof addPixel);
+    int i = 0;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i factor = _mm_set1_epi16(static_cast<short>(inverse));
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i addWide = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(addPixel)), zero);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));
+        __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), factor);
+        __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), factor);
+        lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8);
+        const __m128i out =
+            _mm_packus_epi16(_mm_add_epi16(lo, addWide), _mm_add_epi16(hi, addWide));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), out);
+    }
+    for (; i < count; ++i) {
+        std::uint8_t channels[4];
+        std::memcpy(channels, dest + i, sizeof channels);
+        for (int c = 0; c < 4; ++c) {
+            channels[c] = static_cast<std::uint8_t>(channels[c] * inverse / 255 + add[c]);
+        }
+        std::memcpy(dest + i, channels, sizeof channels);
+    }
+}
+
+namespace {
+
+std::uint32_t Packed(Color color) {
+    std::uint32_t packed = 0;
+    std::memcpy(&packed, &color, sizeof packed);
+    return packed;
+}
+
+// Div255 in each 16-bit lane: every sum fits.
+__m128i Divide255(__m128i x) {
+    const __m128i one = _mm_set1_epi16(1);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+}
+
+// TintRow's blend of two tinted pixels over two destination ones, in 16-bit lanes: the
+// colour times its alpha (alpha itself times 255, which leaves it), plus the destination
+// times 255 - alpha.
+__m128i Over(__m128i tinted, __m128i dest) {
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(tinted, 0xFF), 0xFF);
+    const __m128i factor =
+        _mm_or_si128(_mm_andnot_si128(alphaLanes, alpha), _mm_and_si128(alphaLanes, full));
+    return _mm_add_epi16(Divide255(_mm_mullo_epi16(tinted, factor)),
+                         Divide255(_mm_mullo_epi16(_mm_sub_epi16(full, alpha), dest)));
+}
+
+}  // namespace
+
+// Four pixels a step; a colour at alpha 255 premultiplies to itself, so no lane needs the
+// scalar loop's test.
+void TintRow(const std::uint32_t* source, std::uint32_t* dest, int count, Color tint, bool blend) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i factor = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(Packed(tint))), zero);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        __m128i lo = Divide255(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), factor));
+        __m128i hi = Divide255(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), factor));
+        if (blend) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));
+            lo = Over(lo, _mm_unpacklo_epi8(d, zero));
+            hi = Over(hi, _mm_unpackhi_epi8(d, zero));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), _mm_packus_epi16(lo, hi));
+    }
+    for (; i < count; ++i) {
+        std::uint8_t s[4];
+        std::memcpy(s, source + i, sizeof s);
+        const std::uint32_t a = Div255(s[3] * std::uint32_t(tint.a));
+        std::uint32_t c[3] = {Div255(s[0] * std::uint32_t(tint.r)),
+                              Div255(s[1] * std::uint32_t(tint.g)),
+                              Div255(s[2] * std::uint32_t(tint.b))};
+        std::uint8_t out[4];
+        if (!blend) {
+            out[0] = static_cast<std::uint8_t>(c[0]);
+            out[1] = static_cast<std::uint8_t>(c[1]);
+            out[2] = static_cast<std::uint8_t>(c[2]);
+            out[3] = static_cast<std::uint8_t>(a);
+        } else {
+            std::memcpy(out, dest + i, sizeof out);
+            const std::uint32_t inverse = 255 - a;
+            for (int k = 0; k < 3; ++k) {
+                const std::uint32_t premultiplied = a < 255 ? Div255(c[k] * a) : c[k];
+                out[k] = static_cast<std::uint8_t>(premultiplied + Div255(inverse * out[k]));
+            }
+            out[3] = static_cast<std::uint8_t>(a + Div255(inverse * out[3]));
+        }
+        std::memcpy(dest + i, out, sizeof out);
+    }
+}
+
+}  // namespace Platform

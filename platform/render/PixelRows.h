@@ -1,0 +1,32 @@
+#pragma once
+// Rows of straight-alpha RGBA32 pixels (the byte order of Color) blended, filled and tinted
+// on the CPU, to the results of SDL's software blits and fills.
+
+#include <cstdint>
+
+#include "platform/render/Color.h"
+
+namespace Platform {
+
+// x / 255, truncated, for every x up to 255 * 255.
+constexpr std::uint32_t Div255(std::uint32_t x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+// Blends source over dest as SDL's blit of an untinted texture does: each channel (alpha
+// taken as 255) becomes (s * a >> 8) + (d * (255 - a) >> 8), with a of 0 and 255 as skip and
+// copy.
+void BlendRow(const std::uint32_t* source, std::uint32_t* dest, int count);
+
+// Fills with a colour at straight alpha a (1..254) as SDL's blended fill of an RGBA surface
+// does: each channel c becomes d * (255 - a) / 255 + c * a / 255, alpha taking a for c, every
+// division truncating.
+void BlendFillRow(std::uint32_t* dest, int count, Color color);
+
+// Copies or blends source tinted by a colour as SDL's generic blit does: each channel, alpha
+// too, multiplied by the tint's and divided by 255; blending, the colour then multiplied by
+// its alpha and laid over dest as s + d * (255 - a) / 255, alpha as a + d * (255 - a) / 255,
+// every division truncating. Source and dest may be the same row.
+void TintRow(const std::uint32_t* source, std::uint32_t* dest, int count, Color tint, bool blend);
+
+}  // namespace Platform

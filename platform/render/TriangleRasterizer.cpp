@@ -1,0 +1,305 @@
+#include "platform/render/TriangleRasterizer.h"
+
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+#include "platform/render/PixelRows.h"
+
+namespace Platform {
+
+namespace {
+
+// Vertices snap to 1/256 of a pixel, so that which centres an edge takes is integer
+// arithmetic, exact wherever the drawing is cut.
+constexpr std::int64_t kSub = 256;
+constexpr std::int64_t kHalf = kSub / 2;
+// Far past any screen, near enough that the edge products fit 64 bits.
+constexpr float kReach = float(1 << 20);
+constexpr std::int64_t kUnusable = std::numeric_limits<std::int64_t>::min();
+
+// For d > 0.
+std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {
+    const std::int64_t q = n / d;
+    return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
+std::int64_t CeilDiv(std::int64_t n, std::int64_t d) {
+    return -FloorDiv(-n, d);
+}
+
+// The pixels whose centres lie in [low, high] (fixed point), as [first, end).
+std::pair<std::int64_t, std::int64_t> Centres(std::int64_t low, std::int64_t high) {
+    return {CeilDiv(low - kHalf, kSub), FloorDiv(high - kHalf, kSub) + 1};
+}
+
+// A value across the triangle, at the centre of pixel (c, r): at + dx * (c - c0) + dy * (r - r0),
+// with (c0, r0) the triangle's first pixel, so that it is the same whatever the cut.
+struct Plane {
+    float dx = 0;
+    float dy = 0;
+    float at = 0;
+
+    bool Finite() const { return std::isfinite(dx) && std::isfinite(dy) && std::isfinite(at); }
+};
+
+// What the three vertices give a plane: their positions relative to the first pixel's
+// centre and the triangle's doubled area.
+struct PlaneSetup {
+    double x[3];
+    double y[3];
+    double area;
+
+    Plane Of(double a0, double a1, double a2) const {
+        const double dx = ((a1 - a0) * (y[2] - y[0]) - (a2 - a0) * (y[1] - y[0])) / area;
+        const double dy = ((a2 - a0) * (x[1] - x[0]) - (a1 - a0) * (x[2] - x[0])) / area;
+        return Plane{float(dx), float(dy), float(a0 - dx * x[0] - dy * y[0])};
+    }
+};
+
+// An edge from a to b, with the interior on the side where dx * (py - ay) - dy * (px - ax)
+// is positive; a centre on the edge is inside only on a top or left edge.
+struct Edge {
+    std::int64_t ax;
+    std::int64_t ay;
+    std::int64_t dx;
+    std::int64_t dy;
+    std::int64_t bias;
+
+    Edge(const auto& a, const auto& b)
+        : ax(a.x),
+          ay(a.y),
+          dx(b.x - a.x),
+          dy(b.y - a.y),
+          bias((dy < 0 || (dy == 0 && dx > 0)) ? 0 : 1) {}
+
+    // Narrows [first, end) to the columns of row py (fixed point) inside the edge.
+    void Cut(std::int64_t py, std::int64_t& first, std::int64_t& end) const {
+        const std::int64_t k = dx * (py - ay) - dy * (kHalf - ax) - bias;
+        const std::int64_t step = -dy * kSub;
+        if (step > 0) {
+            first = std::max(first, CeilDiv(-k, step));
+        } else if (step < 0) {
+            end = std::min(end, FloorDiv(k, -step) + 1);
+        } else if (k < 0) {
+            end = first;
+        }
+    }
+};
+
+// The texel columns (or rows) of count pixels from column on: at + step * column, clamped
+// to [0, last] and truncated. Four a step, every lane computing what one pixel alone would;
+// out has room for count rounded up to four.
+void TexelCoordinates(float at, float step, std::int64_t column, int count, float last, int* out) {
+    const __m128 origin = _mm_set1_ps(at);
+    const __m128 delta = _mm_set1_ps(step);
+    const __m128 high = _mm_set1_ps(last);
+    const __m128 zero = _mm_setzero_ps();
+    const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
+    for (int i = 0; i < count; i += 4) {
+        const __m128 c =
+            _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(static_cast<int>(column + i)), lanes));
+        const __m128 x = _mm_add_ps(origin, _mm_mul_ps(delta, c));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(x, zero), high)));
+    }
+}
+
+std::uint8_t Channel(float value) {
+    return static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
+}
+
+std::uint32_t Pack(Color color) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, &color, sizeof value);
+    return value;
+}
+
+}  // namespace
+
+void TriangleRasterizer::Draw(const PixelTarget& target, const Vertex* vertices,
+                              std::uint32_t vertexCount, const std::uint32_t* indices,
+                              std::uint32_t indexCount, const Texels* texels) {
+    if (target.clip.Empty() || vertexCount == 0 || indexCount < 3) return;
+    if (texels != nullptr &&
+        (texels->pixels == nullptr || texels->width <= 0 || texels->height <= 0)) {
+        return;
+    }
+    points_.resize(vertexCount);
+    std::int64_t minX = std::numeric_limits<std::int64_t>::max();
+    std::int64_t minY = minX;
+    std::int64_t maxX = std::numeric_limits<std::int64_t>::min();
+    std::int64_t maxY = maxX;
+    for (std::uint32_t i = 0; i < vertexCount; ++i) {
+        const Vertex& vertex = vertices[i];
+        const bool usable =
+            std::fabs(vertex.x) < kReach && std::fabs(vertex.y) < kReach &&
+            (texels == nullptr || (std::isfinite(vertex.u) && std::isfinite(vertex.v)));
+        if (!usable) {
+            points_[i] = Point{kUnusable, kUnusable};
+            continue;
+        }
+        // To nearest, as the processor rounds.
+        const Point point{_mm_cvtss_si64(_mm_set_ss(vertex.x * float(kSub))),
+                          _mm_cvtss_si64(_mm_set_ss(vertex.y * float(kSub)))};
+        points_[i] = point;
+        minX = std::min(minX, point.x);
+        maxX = std::max(maxX, point.x);
+        minY = std::min(minY, point.y);
+        maxY = std::max(maxY, point.y);
+    }
+    if (minX > maxX) return;
+    // Nothing of the mesh inside the cut: no triangle to set up.
+    const auto [firstColumn, endColumn] = Centres(minX, maxX);
+    const auto [firstRow, endRow] = Centres(minY, maxY);
+    if (endColumn <= target.clip.left || firstColumn >= target.clip.right ||
+        endRow <= target.clip.top || firstRow >= target.clip.bottom) {
+        return;
+    }
+    for (std::uint32_t i = 0; i + 3 <= indexCount; i += 3) {
+        Triangle(target, indices[i], indices[i + 1], indices[i + 2], vertices, texels);
+    }
+}
+
+void TriangleRasterizer::Triangle(const PixelTarget& target, std::uint32_t i0, std::uint32_t i1,
+                                  std::uint32_t i2, const Vertex* vertices, const Texels* texels) {
+    const Vertex* v[3] = {&vertices[i0], &vertices[i1], &vertices[i2]};
+    // Modulated by colours of no alpha, every pixel stays as it is.
+    if (v[0]->color.a == 0 && v[1]->color.a == 0 && v[2]->color.a == 0) return;
+    Point p[3] = {points_[i0], points_[i1], points_[i2]};
+    if (p[0].x == kUnusable || p[1].x == kUnusable || p[2].x == kUnusable) return;
+    std::int64_t area =
+        (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
+    if (area == 0) return;
+    if (area < 0) {
+        std::swap(v[1], v[2]);
+        std::swap(p[1], p[2]);
+        area = -area;
+    }
+    const auto [c0, c1] =
+        Centres(std::min({p[0].x, p[1].x, p[2].x}), std::max({p[0].x, p[1].x, p[2].x}));
+    const auto [r0, r1] =
+        Centres(std::min({p[0].y, p[1].y, p[2].y}), std::max({p[0].y, p[1].y, p[2].y}));
+    const std::int64_t left = std::max<std::int64_t>(c0, target.clip.left);
+    const std::int64_t right = std::min<std::int64_t>(c1, target.clip.right);
+    const std::int64_t top = std::max<std::int64_t>(r0, target.clip.top);
+    const std::int64_t bottom = std::min<std::int64_t>(r1, target.clip.bottom);
+    if (left >= right || top >= bottom) return;
+
+    const Edge edges[3] = {Edge(p[0], p[1]), Edge(p[1], p[2]), Edge(p[2], p[0])};
+    PlaneSetup setup{};
+    for (int k = 0; k < 3; ++k) {
+        setup.x[k] = double(p[k].x) / double(kSub) - (double(c0) + 0.5);
+        setup.y[k] = double(p[k].y) / double(kSub) - (double(r0) + 0.5);
+    }
+    setup.area = double(area) / double(kSub * kSub);
+
+    const Color color = v[0]->color;
+    const bool flat = v[1]->color == color && v[2]->color == color;
+    Plane channels[4];
+    if (!flat) {
+        channels[0] = setup.Of(v[0]->color.r, v[1]->color.r, v[2]->color.r);
+        channels[1] = setup.Of(v[0]->color.g, v[1]->color.g, v[2]->color.g);
+        channels[2] = setup.Of(v[0]->color.b, v[1]->color.b, v[2]->color.b);
+        channels[3] = setup.Of(v[0]->color.a, v[1]->color.a, v[2]->color.a);
+        for (const Plane& plane : channels) {
+            if (!plane.Finite()) return;
+        }
+    }
+    Plane u;
+    Plane w;
+    if (texels != nullptr) {
+        const double width = texels->width;
+        const double height = texels->height;
+        u = setup.Of(v[0]->u * width, v[1]->u * width, v[2]->u * width);
+        w = setup.Of(v[0]->v * height, v[1]->v * height, v[2]->v * height);
+        if (!u.Finite() || !w.Finite()) return;
+    }
+    const float lastColumn = texels != nullptr ? float(texels->width - 1) : 0.0f;
+    const float lastRow = texels != nullptr ? float(texels->height - 1) : 0.0f;
+    // A rect drawn straight takes one texture row per pixel row.
+    const bool straight = texels != nullptr && u.dy == 0.0f && w.dx == 0.0f;
+    const bool white = flat && color == Color{255, 255, 255, 255};
+    const std::uint32_t packed = Pack(color);
+    if (row_.size() < std::size_t(right - left)) row_.resize(std::size_t(right - left));
+
+    if (straight) {
+        // Every row takes the same texel columns.
+        const std::size_t room = std::size_t(right - left) + 4;
+        if (columns_.size() < room) columns_.resize(room);
+        TexelCoordinates(u.at, u.dx, left - c0, int(right - left), lastColumn, columns_.data());
+    }
+    for (std::int64_t r = top; r < bottom; ++r) {
+        const std::int64_t py = r * kSub + kHalf;
+        std::int64_t first = left;
+        std::int64_t end = right;
+        for (const Edge& edge : edges) edge.Cut(py, first, end);
+        if (first >= end) continue;
+        const int count = int(end - first);
+        std::uint32_t* dest = target.pixels + r * target.stride + first;
+        std::uint32_t* source = row_.data();
+        const float rowOffset = float(r - r0);
+        const std::int64_t column = first - c0;
+        if (texels == nullptr && flat) {
+            if (color.a == 255) {
+                std::fill(dest, dest + count, packed);
+                continue;
+            }
+            std::fill(source, source + count, packed);
+        } else if (texels != nullptr) {
+            const float uRow = u.at + u.dy * rowOffset;
+            const float vRow = w.at + w.dy * rowOffset;
+            if (straight) {
+                const int* tx = columns_.data() + (first - left);
+                const int ty = int(std::clamp(vRow, 0.0f, lastRow));
+                const std::uint32_t* texRow = texels->pixels + std::size_t(ty) * texels->width;
+                for (int i = 0; i < count; ++i) source[i] = texRow[tx[i]];
+            } else {
+                const std::size_t room = std::size_t(count) + 4;
+                if (columns_.size() < room) columns_.resize(room);
+                if (rows_.size() < room) rows_.resize(room);
+                int* tx = columns_.data();
+                int* ty = rows_.data();
+                TexelCoordinates(uRow, u.dx, column, count, lastColumn, tx);
+                TexelCoordinates(vRow, w.dx, column, count, lastRow, ty);
+                const std::size_t width = std::size_t(texels->width);
+                for (int i = 0; i < count; ++i) {
+                    source[i] = texels->pixels[std::size_t(ty[i]) * width + std::size_t(tx[i])];
+                }
+            }
+            if (!flat) {
+                for (int i = 0; i < count; ++i) {
+                    const float c = float(column + i);
+                    std::uint8_t texel[4];
+                    std::memcpy(texel, source + i, sizeof texel);
+                    for (int k = 0; k < 4; ++k) {
+                        const Plane& plane = channels[k];
+                        const std::uint32_t m =
+                            Channel(plane.at + plane.dy * rowOffset + plane.dx * c);
+                        texel[k] = static_cast<std::uint8_t>(Div255(texel[k] * m));
+                    }
+                    std::memcpy(source + i, texel, sizeof texel);
+                }
+            } else if (!white) {
+                TintRow(source, source, count, color, false);
+            }
+        } else {
+            for (int i = 0; i < count; ++i) {
+                const float c = float(column + i);
+                std::uint8_t out[4];
+                for (int k = 0; k < 4; ++k) {
+                    const Plane& plane = channels[k];
+                    out[k] = Channel(plane.at + plane.dy * rowOffset + plane.dx * c);
+                }
+                std::memcpy(source + i, out, sizeof out);
+            }
+        }
+        BlendRow(source, dest, count);
+    }
+}
+
+}  // namespace Platform

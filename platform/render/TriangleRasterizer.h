@@ -1,0 +1,55 @@
+#pragma once
+// Fills triangles into RGBA32 pixels on the CPU: nearest texels from a texture (or none),
+// modulated by the vertex colours, blended over what is there as BlendRow blends. A pixel is
+// drawn when its centre lies inside; a centre on an edge belongs to the triangle on whose top
+// or left side it lies, so triangles that share an edge draw each pixel once. What a pixel
+// gets depends only on the triangle and the pixel, never on the box the drawing is cut to:
+// drawing in parts gives the pixels drawing at once gives.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/Geometry.h"
+#include "platform/render/PixelBox.h"
+
+namespace Platform {
+
+// Where the triangles go: rows of pixels, cut to the box.
+struct PixelTarget {
+    std::uint32_t* pixels = nullptr;
+    int stride = 0;  // pixels from one row to the next
+    PixelBox clip;   // inside the pixels
+};
+
+// A texture's pixels, row after row.
+struct Texels {
+    const std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+class TriangleRasterizer {
+public:
+    // Draws the triangles the indices name, three a triangle (a rest of one or two is left
+    // out), textured when texels is given. Every index must be below vertexCount.
+    void Draw(const PixelTarget& target, const Vertex* vertices, std::uint32_t vertexCount,
+              const std::uint32_t* indices, std::uint32_t indexCount, const Texels* texels);
+
+private:
+    struct Point {
+        std::int64_t x;
+        std::int64_t y;
+    };
+    void Triangle(const PixelTarget& target, std::uint32_t i0, std::uint32_t i1, std::uint32_t i2,
+                  const Vertex* vertices, const Texels* texels);
+
+    // The vertices in fixed point (a mark for one out of reach); the source pixels of the
+    // span being blended.
+    std::vector<Point> points_;
+    // The texel columns and rows of the span's pixels.
+    std::vector<int> columns_;
+    std::vector<int> rows_;
+    std::vector<std::uint32_t> row_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,278 @@
+// Triangles filled on the CPU: shared edges take each pixel once, a cut drawing gives the
+// whole drawing's pixels, and texels are sampled, modulated and blended as quads blend.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/TriangleRasterizer.h"
+
+namespace Platform {
+namespace {
+
+constexpr int kSide = 40;
+constexpr Color kWhite{255, 255, 255, 255};
+
+std::uint32_t Pack(Color color) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, &color, sizeof value);
+    return value;
+}
+
+Color Unpack(std::uint32_t value) {
+    Color color;
+    std::memcpy(static_cast<void*>(&color), &value, sizeof color);
+    return color;
+}
+
+struct Canvas {
+    explicit Canvas(Color background) : pixels(kSide * kSide, Pack(background)) {}
+
+    void Draw(const Mesh& mesh, PixelBox clip = {0, 0, kSide, kSide},
+              const Texels* texels = nullptr) {
+        TriangleRasterizer rasterizer;
+        rasterizer.Draw(PixelTarget{pixels.data(), kSide, clip}, mesh.vertices.data(),
+                        static_cast<std::uint32_t>(mesh.vertices.size()), mesh.indices.data(),
+                        static_cast<std::uint32_t>(mesh.indices.size()), texels);
+    }
+    Color At(int x, int y) const { return Unpack(pixels[y * kSide + x]); }
+
+    std::vector<std::uint32_t> pixels;
+};
+
+struct Point {
+    float x;
+    float y;
+};
+
+// A convex polygon as a fan of triangles around its first corner.
+Mesh Fan(const std::vector<Point>& corners, Color color) {
+    Mesh mesh;
+    for (const Point& corner : corners) {
+        mesh.vertices.push_back(Vertex{corner.x, corner.y, 0, 0, color});
+    }
+    for (std::uint32_t i = 1; i + 1 < corners.size(); ++i)
+        mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
+    return mesh;
+}
+
+// How far inside the convex polygon (positive) or outside (negative) a point lies, at most.
+float Inside(const std::vector<Point>& corners, float x, float y) {
+    float area = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Point& a = corners[i];
+        const Point& b = corners[(i + 1) % corners.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    float nearest = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Point& a = corners[i];
+        const Point& b = corners[(i + 1) % corners.size()];
+        const float cross = (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+        const float length = std::hypot(b.x - a.x, b.y - a.y);
+        nearest = std::min(nearest, (area > 0 ? cross : -cross) / length);
+    }
+    return nearest;
+}
+
+TEST(TriangleRasterizer, SharedEdgesDrawEachPixelOnce) {
+    struct Case {
+        std::string name;
+        std::vector<Point> corners;
+        // Fans around the centre instead of the first corner: many edges meet in one point.
+        bool aroundCentre = false;
+    };
+    const std::vector<Case> cases = {
+        {"a square cut on its diagonal through pixel centres",
+         {{2.5f, 2.5f}, {22.5f, 2.5f}, {22.5f, 22.5f}, {2.5f, 22.5f}}},
+        {"a square on whole pixels", {{3, 3}, {19, 3}, {19, 19}, {3, 19}}},
+        {"a rotated quad at fractions",
+         {{20.3f, 1.7f}, {37.9f, 18.2f}, {19.6f, 36.4f}, {2.1f, 19.9f}}},
+        {"an octagon around a pixel centre",
+         {{26.5f, 20.5f},
+          {24.5f, 24.5f},
+          {20.5f, 26.5f},
+          {16.5f, 24.5f},
+          {14.5f, 20.5f},
+          {16.5f, 16.5f},
+          {20.5f, 14.5f},
+          {24.5f, 16.5f}},
+         true},
+    };
+    // White at half alpha over opaque black, once: 127 in each colour, 253 in alpha.
+    const Color once{127, 127, 127, 253};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh mesh;
+        const Color half{255, 255, 255, 128};
+        if (c.aroundCentre) {
+            float cx = 0;
+            float cy = 0;
+            for (const Point& p : c.corners) {
+                cx += p.x / float(c.corners.size());
+                cy += p.y / float(c.corners.size());
+            }
+            mesh.vertices.push_back(Vertex{cx, cy, 0, 0, half});
+            for (const Point& p : c.corners) mesh.vertices.push_back(Vertex{p.x, p.y, 0, 0, half});
+            const auto n = static_cast<std::uint32_t>(c.corners.size());
+            for (std::uint32_t i = 0; i < n; ++i) {
+                mesh.indices.insert(mesh.indices.end(), {0, 1 + i, 1 + (i + 1) % n});
+            }
+        } else {
+            mesh = Fan(c.corners, half);
+        }
+        Canvas canvas(Color{0, 0, 0, 255});
+        canvas.Draw(mesh);
+        int wrong = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const Color got = canvas.At(x, y);
+                const float depth = Inside(c.corners, float(x) + 0.5f, float(y) + 0.5f);
+                const bool ok = got == once || (got == Color{0, 0, 0, 255} && depth < 1e-3f);
+                const bool seam = depth > 1e-3f && got != once;
+                if ((!ok || seam) && ++wrong <= 5) {
+                    ADD_FAILURE() << "at " << x << "," << y << ": " << got.ToHex();
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+    // Corners on pixel centres: the top and left edges' centres are in, the others out.
+    Canvas square(Color{0, 0, 0, 255});
+    square.Draw(Fan(cases[0].corners, Color{255, 255, 255, 128}));
+    int drawn = 0;
+    for (const std::uint32_t pixel : square.pixels) drawn += Unpack(pixel) == once;
+    EXPECT_EQ(drawn, 20 * 20);
+    EXPECT_EQ(square.At(2, 2), once);
+    EXPECT_EQ(square.At(22, 22), (Color{0, 0, 0, 255}));
+}
+
+TEST(TriangleRasterizer, ADrawingCutToABoxGivesTheWholeDrawingsPixelsThere) {
+    // Many texels a pixel, so that a sample a hair off picks another.
+    constexpr int kWidth = 256;
+    constexpr int kHeight = 64;
+    std::vector<std::uint32_t> texture(kWidth * kHeight);
+    for (std::size_t i = 0; i < texture.size(); ++i) {
+        texture[i] =
+            Pack(Color{static_cast<std::uint8_t>(i * 40), static_cast<std::uint8_t>(i / 256 * 13),
+                       static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(60 + i * 12)});
+    }
+    const Texels texels{texture.data(), kWidth, kHeight};
+    Mesh mesh;
+    mesh.vertices = {{1.3f, 2.1f, 0, 0, kWhite},
+                     {37.2f, 4.9f, 1, 0.1f, Color{255, 0, 90, 200}},
+                     {33.7f, 38.1f, 0.8f, 1, Color{20, 255, 255, 255}},
+                     {3.1f, 30.6f, 0.1f, 0.9f, Color{255, 255, 0, 90}},
+                     {19.99f, 20.01f, 0.5f, 0.5f, kWhite}};
+    mesh.indices = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+    // Over it, a sheared mapping whose samples fall right on texel edges, where a sample
+    // reached by another sum lands on the other side.
+    const float texel = 1.0f / kWidth;
+    mesh.AddQuad(Vertex{-0.5f, -0.5f, 0, 0.5f, Color{255, 255, 255, 150}},
+                 Vertex{39.5f, -0.5f, 4 * texel, 0.5f, Color{255, 255, 255, 150}},
+                 Vertex{39.5f, 39.5f, 6 * texel, 0.5f, Color{255, 255, 255, 150}},
+                 Vertex{-0.5f, 39.5f, 2 * texel, 0.5f, Color{255, 255, 255, 150}});
+    const Color background{30, 60, 90, 255};
+    Canvas whole(background);
+    whole.Draw(mesh, {0, 0, kSide, kSide}, &texels);
+    const std::vector<PixelBox> boxes = {{0, 0, 20, 20},  {20, 20, 40, 40}, {19, 0, 21, 40},
+                                         {0, 19, 40, 20}, {7, 11, 8, 12},   {5, 5, 35, 36}};
+    for (const PixelBox& box : boxes) {
+        SCOPED_TRACE(std::to_string(box.left) + "," + std::to_string(box.top) + " to " +
+                     std::to_string(box.right) + "," + std::to_string(box.bottom));
+        Canvas cut(background);
+        cut.Draw(mesh, box, &texels);
+        int wrong = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const bool inside =
+                    x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+                const Color want = inside ? whole.At(x, y) : background;
+                if (cut.At(x, y) != want && ++wrong <= 3) {
+                    ADD_FAILURE() << "at " << x << "," << y << ": " << cut.At(x, y).ToHex()
+                                  << " instead of " << want.ToHex();
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// A 2x2 texture stretched over 8x8 pixels: each texel takes a 4x4 block, modulated by the
+// vertex colour channel by channel and blended over the background as a quad is.
+TEST(TriangleRasterizer, SamplesNearestTexelsModulatedByTheVertexColour) {
+    const std::vector<std::uint32_t> texture = {
+        Pack(Color{255, 0, 0, 255}), Pack(Color{0, 255, 0, 255}), Pack(Color{0, 0, 255, 255}),
+        Pack(Color{255, 255, 255, 128})};
+    const Texels texels{texture.data(), 2, 2};
+    struct Case {
+        std::string name;
+        Color color;
+        bool flipped;
+        Color blocks[4];  // top-left, top-right, bottom-left, bottom-right
+    };
+    const Color background{10, 20, 30, 255};
+    const std::vector<Case> cases = {
+        {"untinted",
+         kWhite,
+         false,
+         {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {127 + 4, 127 + 9, 127 + 14, 253}}},
+        {"tinted",
+         Color{255, 128, 64, 255},
+         false,
+         {{255, 0, 0, 255}, {0, 128, 0, 255}, {0, 0, 64, 255}, {127 + 4, 64 + 9, 32 + 14, 253}}},
+        {"mirrored",
+         kWhite,
+         true,
+         {{0, 255, 0, 255}, {255, 0, 0, 255}, {127 + 4, 127 + 9, 127 + 14, 253}, {0, 0, 255, 255}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float u0 = c.flipped ? 1.0f : 0.0f;
+        const float u1 = 1.0f - u0;
+        Mesh mesh;
+        mesh.AddQuad(Vertex{4, 4, u0, 0, c.color}, Vertex{12, 4, u1, 0, c.color},
+                     Vertex{12, 12, u1, 1, c.color}, Vertex{4, 12, u0, 1, c.color});
+        Canvas canvas(background);
+        canvas.Draw(mesh, {0, 0, kSide, kSide}, &texels);
+        for (int y = 3; y < 13; ++y) {
+            for (int x = 3; x < 13; ++x) {
+                const bool inside = x >= 4 && x < 12 && y >= 4 && y < 12;
+                const Color want = inside ? c.blocks[(y - 4) / 4 * 2 + (x - 4) / 4] : background;
+                EXPECT_EQ(canvas.At(x, y), want)
+                    << "at " << x << "," << y << ": " << canvas.At(x, y).ToHex();
+            }
+        }
+    }
+}
+
+TEST(TriangleRasterizer, DrawsNothingForTrianglesThatCannotShow) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Color clear{255, 255, 255, 0};
+    const std::vector<std::pair<std::string, Mesh>> cases = {
+        {"no alpha", Fan({{1, 1}, {30, 2}, {5, 30}}, clear)},
+        {"all on one line", Fan({{1, 1}, {10, 10}, {30, 30}}, kWhite)},
+        {"a corner not a number", Fan({{1, 1}, {nan, 2}, {5, 30}}, kWhite)},
+        {"a corner out of reach", Fan({{1, 1}, {1e30f, 2}, {5, 30}}, kWhite)},
+        {"a part of a triangle",
+         [] {
+             Mesh mesh = Fan({{1, 1}, {30, 2}, {5, 30}}, kWhite);
+             mesh.indices.pop_back();
+             return mesh;
+         }()},
+        {"outside the target", Fan({{-30, -30}, {-2, -30}, {-30, -2}}, kWhite)},
+    };
+    for (const auto& [name, mesh] : cases) {
+        SCOPED_TRACE(name);
+        Canvas canvas(Color{1, 2, 3, 255});
+        canvas.Draw(mesh);
+        EXPECT_EQ(canvas.pixels, Canvas(Color{1, 2, 3, 255}).pixels);
+    }
+}
+
+}  // namespace
+}  // namespace Platform
