@@ -2,10 +2,12 @@ cmake_minimum_required(VERSION 3.25)
 # The first minutes of a new game, played headless by the shipped playtest script against a
 # devserver: the new chains' alerts closed, then the tutorial's first entries followed where
 # its hand points (taps on the station and drags through the overlay's hole), then taps on the
-# station fill the board, merges, feeding the bunker up to its second level. The save must
-# then hold those entries completed, the bunker at level 2, the first quest tier's merge and
-# feeding quests completed, and little on the board beside the station; the run must log no
-# error. The script waits for each screen it taps, so a loaded machine only makes it slower.
+# station fill the board, merges, feeding the bunker up to its second level, then more taps and
+# merges up to the first farmer, and the first two quests claimed on the quests screen the main
+# screen's strip opens. The save must then hold those entries completed, the bunker at level 2,
+# the first quest tier's quests completed, the first two taken and their rewards in the
+# currencies, and the farmer on the board beside the station; the run must log no error. The
+# script waits for each screen it taps, so a loaded machine only makes it slower.
 #   cmake -DBUNKER=<program> -DDEVSERVER=<devserver> -DWORK=<folder> -DSCRIPT=<playtest>
 #         -P FirstMinutesRuns.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../support/SavedStates.cmake)
@@ -54,23 +56,53 @@ read_encoded(${snapshot}/FeatsMilestoneState.state feats)
 string(JSON tier GET "${feats}" number_tier)
 string(JSON count LENGTH "${feats}" feats)
 set(completed "")
+set(received "")
 math(EXPR last "${count} - 1")
 foreach(i RANGE ${last})
   string(JSON id GET "${feats}" feats ${i} feat_id)
   string(JSON done GET "${feats}" feats ${i} completed)
+  string(JSON taken GET "${feats}" feats ${i} is_received)
   if(done)
     list(APPEND completed ${id})
   endif()
+  if(taken)
+    list(APPEND received ${id})
+  endif()
 endforeach()
-# Merge any three items; feed three.
-set(expected 82214e2b-4976-5892-8c91-08dc3d5168f7 0499335c-6aa1-5214-9d82-3e0fff8f52a4)
-if(NOT tier EQUAL 1 OR NOT completed STREQUAL "${expected}")
-  message(FATAL_ERROR "quests: tier ${tier}, completed ${completed}: ${feats}")
+# Make the first farmer; merge any three items; feed three. The first tier opens its quests one
+# at a time, so the first two are the ones a player can take.
+set(create 6724a918-46aa-5d4c-a03e-60d0452f953e)
+set(merge 82214e2b-4976-5892-8c91-08dc3d5168f7)
+set(feed 0499335c-6aa1-5214-9d82-3e0fff8f52a4)
+if(NOT tier EQUAL 1 OR NOT completed STREQUAL "${create};${merge};${feed}"
+   OR NOT received STREQUAL "${create};${merge}")
+  message(FATAL_ERROR "quests: tier ${tier}, completed ${completed}, taken ${received}: ${feats}")
 endif()
-# The station stays; what it gave was merged and fed but for what the draws left unpaired.
+# A masked double's plain bits are ~(offset ^ key). Gold: 100 at the start and the farmer
+# quest's 30; crystals: 15 at the start and the merge quest's 3.
+read_encoded(${snapshot}/CurrencyState.state currencies)
+foreach(pair "c6d272fd-3aea-43a8-8df2-88a0edeedd88|0x4060400000000000|130 gold"
+             "98d66ca0-2035-4130-9956-7cc12762dd0d|0x4032000000000000|18 crystals")
+  string(REPLACE "|" ";" parts "${pair}")
+  list(GET parts 0 currency)
+  list(GET parts 1 expected)
+  list(GET parts 2 meaning)
+  string(JSON offset GET "${currencies}" Currencies ${currency} offset)
+  string(JSON key GET "${currencies}" Currencies ${currency} key)
+  math(EXPR bits "~(${offset} ^ ${key})" OUTPUT_FORMAT HEXADECIMAL)
+  if(NOT bits STREQUAL expected)
+    message(FATAL_ERROR "saved ${currency} has bits ${bits}, not ${meaning}: ${currencies}")
+  endif()
+endforeach()
+# The station stays, and so does the farmer the first quest asked for.
 read_encoded(${snapshot}/ItemStorageState.state items)
-string(FIND "${items}" "312cca60-7401-465a-bde0-85b70490835a" station)
-string(JSON count LENGTH "${items}" items)
-if(station EQUAL -1 OR count GREATER 4)
-  message(FATAL_ERROR "the board holds ${count} items, the station not among them or more than three beside it: ${items}")
-endif()
+foreach(kind "312cca60-7401-465a-bde0-85b70490835a|the station"
+             "774adcc7-fc1b-437d-9ff8-4d0da6353017|the farmer")
+  string(REPLACE "|" ";" parts "${kind}")
+  list(GET parts 0 dataId)
+  list(GET parts 1 meaning)
+  string(FIND "${items}" "\"data_id\":\"${dataId}\"" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the board does not hold ${meaning}: ${items}")
+  endif()
+endforeach()

@@ -77,6 +77,9 @@ TEST_F(MainPanelsTest, TheEnergyAndItemPanelsDrawInBothLanguages) {
     ItemInfoPanel& panel = Place<ItemInfoPanel>("prefabs/main/ItemInfoPanel");
     Platform::Task<> panelStarted = panel.Init();
     Await(panelStarted);
+    // Before any selection the bunker bar already shows the bunker's score.
+    ASSERT_NE(panel.progressText.Get(), nullptr);
+    EXPECT_EQ(panel.progressText.Get()->Text(), "0/10");
     std::optional<Tarnwell::Game::Board::ItemSaveData> dog = factory->CreateItem(
         Game::MergeItemKeys::Item::Dog_1.ToString(), std::nullopt, std::nullopt, nullptr);
     ASSERT_TRUE(dog);

@@ -198,5 +198,19 @@ TEST(SettingsScreensTest, TheSafeAreaKeepsTheContentClearOfTheUnsafeEdges) {
     game.Shot("settings_safe_area_en");
 }
 
+// A player without a keyboard: the gear on the main screen's top panel opens the settings.
+TEST(SettingsScreensTest, TheMainScreensGearOpensTheSettings) {
+    TestSupport::TempDir data;
+    HeadlessGame game(data.Path());
+    ASSERT_TRUE(game.Started());
+    auto* main = game.Current<UI::BaseScreen>();
+    ASSERT_NE(main, nullptr);
+    game.Frames(10);
+    Platform::Node* gear = main->GetNode().Find("EnergyPanel/Settings");
+    ASSERT_NE(gear, nullptr);
+    game.Tap(*gear);
+    EXPECT_TRUE(game.StepUntil([&] { return game.Current<SettingsScreen>() != nullptr; }));
+}
+
 }  // namespace
 }  // namespace Bunker

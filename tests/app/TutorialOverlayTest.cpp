@@ -102,7 +102,7 @@ TEST_F(TutorialOverlayTest, APointedButtonIsCopiedAboveTheBlackoutAndOnlyATapOnI
         EXPECT_TRUE(overlay.PointerAnimation()->IsAnimationProcess()) << "pressing at the target";
         EXPECT_EQ(Text(overlay), std::string(language) == "en"
                                      ? "This button opens the store. Tap it!"
-                                     : "Эта кнопка открывает магазин. Нажмите на неё!");
+                                     : "Эта кнопка открывает магазин. Нажми на неё!");
         game_->Shot(std::string("tutorial_button_") + language);
         // A tap beside the copy does nothing; one on it closes the overlay, which presses
         // nothing itself: the main screen stays.

@@ -1,0 +1,107 @@
+// Texts fit their labels in both languages: a label laid out on more lines than its text has
+// words cut a word between characters, which is what a Russian caption longer than its
+// button looks like ("Забра" over "ть"). The screens shown also find every term they ask for.
+
+// main() is the test runner's.
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/contracts/localization/ILocalizationManager.h"
+#include "core/contracts/screens/IScreenSystem.h"
+#include "game/data/keys/ScreenKeys.h"
+#include "game/economy/feats/FeatsMilestoneManager.h"
+#include "platform/async/Forget.h"
+#include "platform/canvas/TextLabel.h"
+#include "platform/engine/Node.h"
+#include "platform/log/LogCapture.h"
+#include "tests/app/HeadlessGame.h"
+#include "tests/support/Support.h"
+#include "ui/screens/BaseScreen.h"
+#include "ui/settings/SettingsModuleScreenKeys.h"
+
+namespace Bunker {
+namespace {
+
+using namespace ZazeZode;
+
+std::string PathOf(const Platform::Node& node) {
+    return node.Parent() != nullptr ? PathOf(*node.Parent()) + "/" + node.Name() : node.Name();
+}
+
+std::size_t Words(const std::string& text) {
+    std::istringstream words(text);
+    std::size_t count = 0;
+    for (std::string word; words >> word;) ++count;
+    return count;
+}
+
+// The shown labels whose last layout broke a word, with their text.
+std::vector<std::string> CutLabels(const Platform::Node& root) {
+    std::vector<std::string> cut;
+    for (Platform::TextLabel* label : root.GetComponentsInChildren<Platform::TextLabel>()) {
+        if (!label->GetNode().ActiveInHierarchy()) continue;
+        const std::size_t words = Words(label->Text());
+        if (words > 0 && label->LastLayout().lines.size() > words) {
+            cut.push_back(PathOf(label->GetNode()) + ": \"" + label->Text() + "\"");
+        }
+    }
+    return cut;
+}
+
+TEST(LabelFitTest, NoShownLabelCutsAWordOrLacksATermInEitherLanguage) {
+    Platform::LogCapture log;
+    TestSupport::TempDir data;
+    HeadlessGame game(data.Path());
+    ASSERT_TRUE(game.Started());
+    const auto screens = game.Resolve<Core::IScreenSystem>();
+    const auto localization = game.Resolve<Core::ILocalizationManager>();
+    const auto quests = game.Resolve<Tarnwell::Game::Economy::FeatsMilestoneManager>();
+    ASSERT_TRUE(screens && localization && quests);
+    // Done quests show their claim buttons.
+    for (const auto& feat : quests->Feats()) quests->CompleteFeat(feat);
+
+    const struct {
+        const char* name;
+        const Core::ScreenKey& key;
+    } shown[] = {
+        {"quests", Game::ScreenKeys::AlertOrder::Feats},
+        {"store", Game::ScreenKeys::MainOrder::Store},
+        {"energy production", Game::ScreenKeys::AlertOrder::EnergyProduction},
+        {"settings", Modules::Settings::SettingsModuleScreenKeys::AlertOrder::Settings},
+    };
+    for (const char* language : {"en", "ru"}) {
+        localization->SetLanguage(language);
+        game.Frames(3);
+        for (const auto& screen : shown) {
+            Platform::Forget(screens->ShowScreen(screen.key, true));
+            UI::BaseScreen* current = nullptr;
+            ASSERT_TRUE(game.StepUntil([&] {
+                current = game.Current<UI::BaseScreen>();
+                return current != nullptr && current->ScreenKey() == screen.key;
+            })) << screen.name;
+            game.Frames(20);
+            EXPECT_EQ(CutLabels(current->GetNode()), std::vector<std::string>{})
+                << screen.name << " in " << language;
+            Platform::Forget(screens->CloseScreen(screen.key, true));
+            ASSERT_TRUE(game.StepUntil([&] { return !screens->IsProcessing(); }));
+            game.Frames(3);
+        }
+    }
+    std::vector<std::string> untranslated;
+    for (const Platform::LogLine& line : log.Lines()) {
+        if (line.text.find("Missing translation") != std::string::npos) {
+            untranslated.push_back(line.text);
+        }
+    }
+    EXPECT_EQ(untranslated, std::vector<std::string>{});
+    EXPECT_EQ(log.Texts(Platform::LogLevel::Error), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Bunker
