@@ -24,9 +24,11 @@ void RewardController::VisitFields(Platform::FieldVisitor& fields) {
 
 void RewardController::Inject(Platform::IObjectResolver& resolver) {
     resolver_ = resolver.weak_from_this();
+    localization_ = resolver.ResolveOptional<ZazeZode::Core::ILocalizationManager>();
 }
 
 void RewardController::Dispose() {
+    languageChanges_.Dispose();
     if (adapter_) adapter_->Dispose();
     adapter_.reset();
 }
@@ -40,9 +42,27 @@ Platform::Task<> RewardController::InitByReward(Reward reward, bool combineTitle
     adapter_ = EconomyViewFactory::Get(reward_, *resolver);
     if (!adapter_) co_return;
 
+    combineTitleAndAmount_ = combineTitleAndAmount;
+    ShowTexts();
+    if (localization_) {
+        std::weak_ptr<Platform::Component> weak = weak_from_this();
+        languageChanges_ = localization_->OnChangeLanguage().Subscribe([weak](const std::string&) {
+            if (std::shared_ptr<Platform::Component> self = weak.lock()) {
+                static_cast<RewardController&>(*self).ShowTexts();
+            }
+        });
+    }
+    if (Main::SkeletonOrImageController* icon = view.Get()) {
+        Platform::Task<> show = icon->Init(adapter_->GetIcon());
+        co_await std::move(show);
+    }
+}
+
+void RewardController::ShowTexts() {
+    if (!adapter_) return;
     Platform::TextLabel* title = rewardTitleText.Get();
     Platform::TextLabel* amount = rewardText.Get();
-    if (!combineTitleAndAmount) {
+    if (!combineTitleAndAmount_) {
         if (amount) amount->SetText(adapter_->GetAmount());
         if (title) title->SetText(adapter_->GetTitle());
     } else {
@@ -57,10 +77,6 @@ Platform::Task<> RewardController::InitByReward(Reward reward, bool combineTitle
         description->SetText(adapter_->GetDescription());
     }
     if (amount) amount->GetNode().SetActive(!amount->Text().empty());
-    if (Main::SkeletonOrImageController* icon = view.Get()) {
-        Platform::Task<> show = icon->Init(adapter_->GetIcon());
-        co_await std::move(show);
-    }
 }
 
 RewardController::Reward RewardController::RewardOf(const TakeResult& takeResult) {

@@ -4,6 +4,7 @@
 
 #include "core/contracts/economy/IReward.h"
 #include "core/contracts/economy/ITakeResult.h"
+#include "core/contracts/localization/ILocalizationManager.h"
 #include "game/ui/main/SkeletonOrImageController.h"
 #include "game/ui/prices/IEconomyEntityViewAdapter.h"
 #include "platform/async/Task.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/FieldVisitor.h"
+#include "platform/reactive/Disposable.h"
 #include "platform/types/TypeName.h"
 
 namespace Tarnwell::Game::UI {
@@ -18,7 +20,7 @@ namespace Tarnwell::Game::UI {
 // One reward, or what a granted reward produced: icon, title, amount and description, through
 // the view adapter of the reward's kind. Every label is optional. The adapter lives as long as
 // the view shows its reward: it is disposed at the next fill, when the view goes back to its
-// pool, or with the view.
+// pool, or with the view. While it lives, a change of language writes the texts anew.
 class RewardController : public Platform::Component {
     BUNKER_TYPE("Tarnwell.Game.UI", RewardController, "Tarnwell")
 
@@ -48,9 +50,14 @@ protected:
     void OnDestroy() override { Dispose(); }
 
 private:
+    void ShowTexts();
+
     std::weak_ptr<Platform::IObjectResolver> resolver_;
+    std::shared_ptr<ZazeZode::Core::ILocalizationManager> localization_;
     std::shared_ptr<IEconomyEntityViewAdapter> adapter_;
     Reward reward_;
+    bool combineTitleAndAmount_ = false;
+    Platform::Disposable languageChanges_;
 };
 
 }  // namespace Tarnwell::Game::UI

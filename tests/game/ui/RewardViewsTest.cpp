@@ -165,6 +165,19 @@ TEST_F(RewardViewsTest, AnAdapterEndsWithItsViewOrItsNextReward) {
     EXPECT_FALSE(wallet_->HasListeners()) << "disposed with the view";
 }
 
+TEST_F(RewardViewsTest, AShownRewardFollowsAChangeOfLanguageUntilItsViewGoes) {
+    RewardController& view = View(true, true, false);
+    Fill(view, Gold(20), true);
+    terms_->SetLanguage("ru");
+    EXPECT_EQ(view.rewardTitleText.Get()->Text(), "ru:Currency/gold 20");
+
+    Fill(view, std::make_shared<ZazeZode::Game::ChestReward>(), false);
+    view.Dispose();
+    view.rewardTitleText.Get()->SetText("kept");
+    terms_->SetLanguage("en");
+    EXPECT_EQ(view.rewardTitleText.Get()->Text(), "kept") << "a disposed view listens no more";
+}
+
 class RewardsListTest : public RewardViewsTest {
 protected:
     RewardsController& List() {

@@ -152,23 +152,31 @@ inline std::string CurrencyConfigText() {
            row(CurrencyKeys::AdsSkip, "ads_skip") + "]}";
 }
 
-// Every term reads as itself, its parameters after it.
+// Every term reads as itself, its parameters after it; in any language but English behind the
+// language's code ("ru:Currency/gold").
 class TermsAsKeys final : public ZazeZode::Core::ILocalizationManager {
 public:
-    Platform::Observable<std::string> OnChangeLanguage() const override { return {}; }
-    std::vector<std::string> GetActiveLanguageCodeList() const override { return {"en"}; }
-    std::string CurrentLanguageCode() const override { return "en"; }
+    Platform::Observable<std::string> OnChangeLanguage() const override { return changes_; }
+    std::vector<std::string> GetActiveLanguageCodeList() const override { return {"en", "ru"}; }
+    std::string CurrentLanguageCode() const override { return language_; }
     std::string GetApplicationName(const std::string&) const override { return "Bunker"; }
     bool HasTranslation(const std::string&) const override { return true; }
     using ZazeZode::Core::ILocalizationManager::Get;
     std::optional<std::string> Get(const std::string& key, ZazeZode::Core::TermModification,
                                    const std::optional<std::string>&,
                                    const std::vector<std::string>& parameters) const override {
-        std::string text = key;
+        std::string text = language_ == "en" ? key : language_ + ":" + key;
         for (const std::string& parameter : parameters) text += " " + parameter;
         return text;
     }
-    void SetLanguage(const std::string&) override {}
+    void SetLanguage(const std::string& code) override {
+        language_ = code;
+        changes_.OnNext(code);
+    }
+
+private:
+    std::string language_ = "en";
+    Platform::Subject<std::string> changes_;
 };
 
 class WidgetsTest : public TestSupport::LoopTest {
@@ -204,6 +212,7 @@ protected:
             builder.RegisterInstance(currencyConfig_);
             builder.RegisterInstance(std::make_shared<ZazeZode::Game::ChestsConfig>());
             builder.RegisterInstance(disposables_);
+            builder.RegisterInstance(terms_).As<ZazeZode::Core::ILocalizationManager>();
             if (chronometer_) builder.RegisterInstance(chronometer_);
             container_ = builder.Build();
         }
