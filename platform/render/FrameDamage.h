@@ -1,10 +1,10 @@
 #pragma once
 // Which part of a frame kept in the same pixels has to be drawn again, given the list drawn
 // last time: everything each changed command covered then and covers now, grown until no
-// drawing that a clip would change (a scaled copy, triangles SDL draws) is cut by it. Drawing the
-// new list only there, clipped to it, leaves the frame as drawing all of it would. Drawing into
-// render textures is not the frame's: it is left out of the comparison, and a texture drawn
-// into counts as changed.
+// drawing that a clip would change (a scaled copy, triangles SDL draws) is cut by it.
+// Drawing the new list only there, clipped to it, leaves the frame as drawing all of it
+// would. Drawing into render textures is not the frame's: it is left out of the comparison,
+// and a texture drawn into counts as changed.
 
 #include <cstdint>
 #include <functional>

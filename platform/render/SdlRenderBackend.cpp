@@ -387,8 +387,6 @@ bool SdlRenderBackend::FillIntoSurface(const RectF& dest, Color color) {
 bool SdlRenderBackend::BlendIntoSurface(const TextureEntry& entry, const SDL_Rect& source,
                                         const RectF& dest, Color tint, bool blend) {
     const bool tinted = tint != Color{255, 255, 255, 255};
-    // An untinted plain copy is SDL's own row copy already.
-    if (!tinted && !blend) return false;
     SDL_Surface* surface = target_->Surface();
     SDL_Renderer* renderer = target_->Renderer();
     if (entry.pixels.empty() || !BlendsIntoSurface()) return false;
@@ -415,6 +413,8 @@ bool SdlRenderBackend::BlendIntoSurface(const TextureEntry& entry, const SDL_Rec
         std::uint32_t* to = reinterpret_cast<std::uint32_t*>(row) + visible.x;
         if (tinted) {
             TintRow(from, to, visible.w, tint, blend);
+        } else if (!blend) {
+            std::memcpy(to, from, static_cast<std::size_t>(visible.w) * sizeof(std::uint32_t));
         } else {
             BlendRow(from, to, visible.w);
         }

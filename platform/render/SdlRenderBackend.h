@@ -2,12 +2,13 @@
 // Replays draw lists onto an SDL_Renderer: the renderer of a window, or of a software surface
 // in headless runs. Knows nothing of windows or events; the target owns the renderer.
 // Quads go through SDL's copy and fill calls (on a headless surface, solid fills and
-// untinted one-to-one copies go through our own loops, to SDL's result), meshes through its
-// geometry call (on a headless surface, through our own TriangleRasterizer), rect masks through its
-// clip rect, render textures through its target textures. Drawing that a later opaque full-frame
-// quad covers is not done, and a headless frame draws again only where it differs from the last one
-// (FrameDamage). Commands naming a texture it does not hold are skipped; clips and targets left
-// open at the end of a list are closed so the next list starts clean.
+// one-to-one copies, tinted or not, go through our own loops, to SDL's result), meshes
+// through its geometry call (on a headless surface, through our own TriangleRasterizer,
+// which no clip changes), rect masks through its clip rect, render textures through its
+// target textures. Drawing that a later opaque full-frame quad covers is not done, and a
+// headless frame draws again only where it differs from the last one (FrameDamage).
+// Commands naming a texture it does not hold are skipped; clips and targets left open at
+// the end of a list are closed so the next list starts clean.
 
 #include <SDL.h>
 
