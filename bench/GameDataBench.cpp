@@ -19,6 +19,7 @@
 #include "game/data/chains/ItemChainsConfig.h"
 #include "game/data/merge/MergeConfig.h"
 #include "platform/async/MainLoop.h"
+#include "platform/json/Json.h"
 
 using namespace ZazeZode;
 
@@ -88,15 +89,16 @@ void BM_LoadConfigTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadConfigTexts)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// The reference: the same texts parsed into documents by the parser the load uses, and the
-// documents dropped, one after another.
+// The reference: the same texts parsed into documents by the parser the load uses (the
+// program's own parse, simdjson's events building the document), and the documents dropped,
+// one after another.
 void BM_ParseConfigTexts(benchmark::State& state) {
     const std::vector<Core::ConfigText> texts = LoadedTexts();
     std::size_t bytes = 0;
     for (const Core::ConfigText& text : texts) bytes += text.Text.size();
     for (auto _ : state) {
         for (const Core::ConfigText& text : texts) {
-            benchmark::DoNotOptimize(nlohmann::ordered_json::parse(text.Text).size());
+            benchmark::DoNotOptimize(Platform::Json::Parse(text.Text).size());
         }
     }
     state.SetLabel(std::to_string(texts.size()) + " texts, " + std::to_string(bytes / 1024) +
@@ -126,7 +128,7 @@ void BM_LoadAgainstParse(benchmark::State& state) {
         if (!LoadAll(loop, texts, *configs)) state.SkipWithError("the content did not load");
         const double afterLoad = ProcessCpuSeconds();
         for (const Core::ConfigText& text : loaded) {
-            benchmark::DoNotOptimize(nlohmann::ordered_json::parse(text.Text).size());
+            benchmark::DoNotOptimize(Platform::Json::Parse(text.Text).size());
         }
         parseCpu += ProcessCpuSeconds() - afterLoad;
         loadCpu += afterLoad - beforeLoad;

@@ -76,13 +76,14 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // A frame of the started program with nothing changing: the main screen as it stands, or the
-// game loader shown again over it and faded in. Goal for the loader: 0.1 ms or less.
+// game loader shown again over it and faded in; the tutorial completed, so that its overlay
+// does not stand over them. Goal for the loader: 0.1 ms or less.
 void IdleFrame(benchmark::State& state, bool loader) {
     Platform::Log::SetMinimumLevel(Platform::LogLevel::Error);
     const fs::path work = WorkFolder();
     {
         const Backend backend(work);
-        StartedProgram program(backend, work / "data");
+        StartedProgram program(backend, work / "data", Tutorial::Completed);
         if (!program.started) {
             state.SkipWithError("the host stopped before the first frame");
             return;

@@ -27,6 +27,7 @@
 #include "platform/net/WebClient.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SoftwareSurface.h"
+#include "tests/support/CompletedTutorial.h"
 #include "tools/devserver/BackgroundDevServer.h"
 
 namespace BenchProgram {
@@ -54,10 +55,15 @@ struct Backend {
     ZazeZode::Common::Utils::AsyncResult<ZazeZode::Core::CoderSettings> coder;
 };
 
+// How the player's tutorial stands at the start: a new player's, or every entry completed
+// (so that no overlay of it stands over what a benchmark measures).
+enum class Tutorial { Fresh, Completed };
+
 // The program composed and started headless on a fresh data folder, stepped to its first
 // drawn frame.
 struct StartedProgram {
-    StartedProgram(const Backend& backend, const fs::path& data) {
+    StartedProgram(const Backend& backend, const fs::path& data,
+                   Tutorial tutorial = Tutorial::Fresh) {
         std::string failure;
         auto surface = Platform::SoftwareSurface::Create(540, 960, failure);
         auto render = std::make_unique<Platform::SdlRenderBackend>(std::move(surface));
@@ -75,6 +81,10 @@ struct StartedProgram {
         settings.quitApplication = [] {};
         settings.screensParent = runtime->frameworkRoot;
         const Bunker::Program program = Bunker::ComposeProgram(settings, registry, &*runtime);
+        if (tutorial == Tutorial::Completed) {
+            program.scope->coreInjectList.push_back(
+                std::make_shared<TestSupport::CompletedTutorialAdapter>());
+        }
         controller = program.controller;
         auto listener = std::make_unique<ZazeZode::Views::App::AppControllerListener>(controller);
         listener->SetScenePresenter(runtime->presenter);

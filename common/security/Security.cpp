@@ -14,10 +14,18 @@ std::string Security::GenerateMD5(std::string_view text) {
     return GenerateMD5(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
+const evp_md_st* Security::Md5() {
+    // Kept for the whole run, as the library keeps what it fetched.
+    static const EVP_MD* const md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    return md5;
+}
+
 std::string Security::GenerateMD5(std::span<const std::uint8_t> bytes) {
     std::array<std::uint8_t, EVP_MAX_MD_SIZE> digest{};
     unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr) != 1) {
+    const EVP_MD* md5 = Md5();
+    if (md5 == nullptr ||
+        EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, md5, nullptr) != 1) {
         // Only a crypto library without MD5 gets here; no caller can go on without it.
         throw std::runtime_error("MD5 is not available");
     }

@@ -12,6 +12,8 @@
 #include "common/security/IRandomRange.h"
 #include "common/utils/AsyncResult.h"
 
+struct evp_md_st;
+
 namespace ZazeZode::Common {
 
 class Security {
@@ -24,6 +26,9 @@ public:
     // The digest of the text's UTF-8 bytes, in the readable form.
     static std::string GenerateMD5(std::string_view text);
     static std::string GenerateMD5(std::span<const std::uint8_t> bytes);
+    // The crypto library's MD5, looked up once: looking it up by name again for each digest
+    // costs more than digesting a saved state. Null without MD5.
+    static const evp_md_st* Md5();
     // Two lower-case hex digits per byte, left-padded with "0" to at least 32 characters.
     static std::string ToReadable(std::span<const std::uint8_t> bytes);
     // Six characters, each drawn uniformly from KeyAlphabet with the game's shared generator

@@ -80,7 +80,8 @@ std::string Base64Coder::Hash(std::string_view base64) const {
     unsigned int length = 0;
     const std::string& salt = config_->Salt();
     const bool ok =
-        context && EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) == 1 &&
+        context && Common::Security::Md5() != nullptr &&
+        EVP_DigestInit_ex(context.get(), Common::Security::Md5(), nullptr) == 1 &&
         EVP_DigestUpdate(context.get(), base64.data(), base64.size()) == 1 &&
         EVP_DigestUpdate(context.get(), builtInSalt_.data(), builtInSalt_.size()) == 1 &&
         EVP_DigestUpdate(context.get(), salt.data(), salt.size()) == 1 &&

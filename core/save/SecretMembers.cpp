@@ -1,12 +1,18 @@
 #include "core/save/SecretMembers.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/json/Json.h"
 
 namespace ZazeZode::Core {
 
 bool SecretMembers::IsNamedIn(std::string_view text) {
     for (const std::string& name : Names()) {
-        if (text.find("\"" + name + "\"") != std::string_view::npos) return true;
+        // A skipping search: a plain one stops at every quote, and a state is mostly quotes.
+        const std::string quoted = "\"" + name + "\"";
+        const std::boyer_moore_horspool_searcher searcher(quoted.begin(), quoted.end());
+        if (std::search(text.begin(), text.end(), searcher) != text.end()) return true;
     }
     return false;
 }

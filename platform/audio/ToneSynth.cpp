@@ -159,7 +159,10 @@ void RenderLayer(const Layer& layer, int sampleRate, std::vector<float>& out) {
         float held = nextNoise();
         for (std::size_t i = 0; i < count; ++i) {
             const double t = static_cast<double>(i) / sampleRate;
-            const double pitch = frequency * std::pow(layer.slide, t / length);
+            // A power of 1 is exactly 1: most notes do not slide, and the power is the dearest
+            // step of a sample.
+            const double pitch =
+                layer.slide == 1.0 ? frequency : frequency * std::pow(layer.slide, t / length);
             float wave = 0.0F;
             const auto fraction = static_cast<float>(phase - std::floor(phase));
             switch (layer.waveform) {

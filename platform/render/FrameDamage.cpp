@@ -89,7 +89,7 @@ void FrameDamage::Forget() {
     changedTextures_.clear();
 }
 
-void FrameDamage::FindScreenCommands(const DrawList& list) {
+void FrameDamage::FindScreenCommands(const DrawList& list, std::size_t firstShown) {
     screen_.clear();
     int targets = 0;
     for (std::size_t i = 0; i < list.Commands().size(); ++i) {
@@ -99,15 +99,16 @@ void FrameDamage::FindScreenCommands(const DrawList& list) {
             changedTextures_.insert(begin->target.value);
         } else if (std::holds_alternative<EndTargetCommand>(command)) {
             targets = std::max(0, targets - 1);
-        } else if (targets == 0) {
+        } else if (targets == 0 && i >= firstShown) {
             screen_.push_back(i);
         }
     }
 }
 
 std::optional<std::vector<PixelBox>> FrameDamage::Next(const DrawList& list,
-                                                       const ClipExact& clipExact) {
-    FindScreenCommands(list);
+                                                       const ClipExact& clipExact,
+                                                       std::size_t firstShown) {
+    FindScreenCommands(list, firstShown);
     std::optional<std::vector<PixelBox>> damage = Changes(list);
     remembered_ = true;
     commands_ = list.Commands();

@@ -31,12 +31,15 @@ public:
 
     // The boxes to draw the list into, apart from each other: none when it is the last frame
     // again, nothing when the whole frame has to be drawn. The list becomes the last frame.
-    std::optional<std::vector<PixelBox>> Next(const DrawList& list, const ClipExact& clipExact);
+    // The frame's drawing before `firstShown` (an opaque quad over the whole frame, outside
+    // any clip) cannot be seen: it is left out of the comparison.
+    std::optional<std::vector<PixelBox>> Next(const DrawList& list, const ClipExact& clipExact,
+                                              std::size_t firstShown = 0);
 
 private:
-    // The commands of the list outside render-target sections, into screen_; the targets
-    // drawn into count as changed.
-    void FindScreenCommands(const DrawList& list);
+    // The commands of the list outside render-target sections from `firstShown` on, into
+    // screen_; the targets drawn into count as changed.
+    void FindScreenCommands(const DrawList& list, std::size_t firstShown);
     std::optional<std::vector<PixelBox>> Changes(const DrawList& list) const;
     // False when growing reaches no end short of the whole frame.
     bool Grow(const DrawList& list, const ClipExact& clipExact, PixelBox& damage) const;

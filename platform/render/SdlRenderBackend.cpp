@@ -214,15 +214,16 @@ void SdlRenderBackend::Submit(const DrawList& list) {
     // A surface keeps its pixels from one frame to the next: only what differs from the
     // last frame, over the same textures, is drawn again.
     const bool keeps = target_->Surface() != nullptr && target_->KeepsPixelsAfterPresent();
+    // Drawing into the frame before an opaque quad over all of it cannot be seen, nor can its
+    // changes; drawing into render textures still happens.
+    const std::optional<std::size_t> cover = targets_.empty() ? FindCover(list) : std::nullopt;
     std::optional<std::vector<PixelBox>> damage;
     if (keeps && submits_++ == 0) {
         if (!damage_) damage_.emplace(Width(), Height());
-        damage =
-            damage_->Next(list, [this](const DrawCommand& command) { return ClipExact(command); });
+        damage = damage_->Next(
+            list, [this](const DrawCommand& command) { return ClipExact(command); },
+            cover.value_or(0));
     }
-    // Drawing into the frame before an opaque quad over all of it cannot be seen; drawing
-    // into render textures still happens.
-    const std::optional<std::size_t> cover = targets_.empty() ? FindCover(list) : std::nullopt;
     if (cover) pendingClear_ = false;
     if (pendingClear_ && !list.Empty() &&
         std::holds_alternative<ClearCommand>(list.Commands().front())) {

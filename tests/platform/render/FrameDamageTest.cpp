@@ -159,6 +159,22 @@ TEST(FrameDamage, FindsWhatChangedAndGrowsOverCutDrawing) {
          {},
          std::nullopt},
     };
+    {
+        SCOPED_TRACE("a change under an opaque cover of the whole frame");
+        const auto covered = [&](float x) {
+            DrawList list;
+            background(list);
+            list.AddQuad(TextureId{1}, RectF{x, 10, 20, 20}, RectF{}, kWhite);
+            list.AddRect(RectF{0, 0, 200, 200}, kWhite);
+            list.AddQuad(TextureId{1}, RectF{50, 50, 20, 20}, RectF{}, kWhite);
+            return list;
+        };
+        FrameDamage damage(200, 200);
+        EXPECT_FALSE(damage.Next(covered(10), ExactUnlessScaled, 3));
+        EXPECT_EQ(damage.Next(covered(30), ExactUnlessScaled, 3), std::vector<PixelBox>{});
+        EXPECT_EQ(damage.Next(covered(30), ExactUnlessScaled, 2), std::nullopt)
+            << "what the cover hid is shown again: the whole frame";
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FrameDamage damage(200, 200);
@@ -243,6 +259,9 @@ protected:
                          {x + 4, 85, 0, 1, kWhite}};
         mesh.indices = {0, 1, 2};
         list.AddMesh(mesh);
+        // For a few frames an opaque cover hides all of the above while it goes on changing.
+        if (frame >= 7 && frame <= 10)
+            list.AddRect(RectF{0, 0, kSide, kSide}, Color{5, 90, 5, 255});
         // Moves into the scaled copy and through it.
         list.AddQuad(textures.sprite, RectF{float(frame * 5), 40, 12, 12}, RectF{}, kWhite);
         list.AddQuad(textures.target, RectF{8, 70, 16, 16}, RectF{}, kWhite);
