@@ -133,8 +133,8 @@ void CanvasRenderer::DrawCamera(const SceneManager& scenes, Camera& camera, Draw
     } else if (clear) {
         list.AddClear(background);
     }
-    worldItems_.clear();
-    ForEachRoot(scenes, [&](Node& root) { CollectWorld(root, camera, Matrix2D::Identity()); });
+    KeepWorldPaths(scenes);
+    CollectWorld(camera);
     const Matrix2D view = FlipMatrix(size.y) * camera.WorldToScreenMatrix();
     for (const WorldItem& item : worldItems_) {
         DrawList& itemList =
@@ -149,19 +149,61 @@ void CanvasRenderer::DrawCamera(const SceneManager& scenes, Camera& camera, Draw
     if (target) list.EndRenderTarget();
 }
 
-void CanvasRenderer::CollectWorld(Node& node, const Camera& camera, const Matrix2D& parentWorld) {
+void CanvasRenderer::KeepWorldPaths(const SceneManager& scenes) {
+    const std::uint64_t version = TreeVersion::Current();
+    if (worldScenes_ == &scenes && worldVersion_ == version) return;
+    worldPaths_.clear();
+    worldRenderers_.clear();
+    ForEachRoot(scenes, [&](Node& root) { KeepWorldPaths(root, -1); });
+    worldScenes_ = &scenes;
+    worldVersion_ = version;
+}
+
+void CanvasRenderer::KeepWorldPaths(Node& node, int parent) {
+    // Nodes not running now are left out: starting to run moves the tree's version.
     if (!node.ActiveInHierarchy()) return;
-    const Matrix2D world = parentWorld * node.GetTransform().LocalToParentMatrix();
-    if (camera.SeesLayer(node.Layer())) {
-        for (std::size_t i = 1; i < node.ComponentCount(); ++i) {
-            Component& component = node.ComponentAt(i);
-            auto* renderer = ComponentCast<IWorldRenderer>(&component);
-            if (renderer != nullptr && component.IsActiveAndEnabled()) {
-                worldItems_.push_back({renderer, world});
-            }
+    const auto index = static_cast<int>(worldPaths_.size());
+    worldPaths_.push_back({&node, parent, index + 1, worldRenderers_.size(), 0});
+    for (std::size_t i = 1; i < node.ComponentCount(); ++i) {
+        Component& component = node.ComponentAt(i);
+        if (auto* renderer = ComponentCast<IWorldRenderer>(&component)) {
+            worldRenderers_.push_back({&component, renderer});
         }
     }
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectWorld(node.Child(i), camera, world);
+    const std::size_t renderers = worldRenderers_.size() - worldPaths_[index].firstRenderer;
+    worldPaths_[index].rendererCount = renderers;
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) KeepWorldPaths(node.Child(i), index);
+    if (renderers == 0 && worldPaths_.size() == static_cast<std::size_t>(index) + 1) {
+        worldPaths_.pop_back();  // nothing to draw in or below it
+        return;
+    }
+    worldPaths_[index].end = static_cast<int>(worldPaths_.size());
+}
+
+void CanvasRenderer::CollectWorld(const Camera& camera) {
+    worldItems_.clear();
+    worldMatrices_.resize(worldPaths_.size());
+    for (std::size_t i = 0; i < worldPaths_.size();) {
+        const WorldPath& path = worldPaths_[i];
+        if (!path.node->ActiveInHierarchy()) {
+            i = static_cast<std::size_t>(path.end);
+            continue;
+        }
+        const Matrix2D local = path.node->GetTransform().LocalToParentMatrix();
+        const Matrix2D world = path.parent < 0
+                                   ? Matrix2D::Identity() * local
+                                   : worldMatrices_[static_cast<std::size_t>(path.parent)] * local;
+        worldMatrices_[i] = world;
+        if (path.rendererCount != 0 && camera.SeesLayer(path.node->Layer())) {
+            for (std::size_t r = 0; r < path.rendererCount; ++r) {
+                const KeptRenderer& kept = worldRenderers_[path.firstRenderer + r];
+                if (kept.component->IsActiveAndEnabled()) {
+                    worldItems_.push_back({kept.renderer, world});
+                }
+            }
+        }
+        ++i;
+    }
 }
 
 // --- canvases --------------------------------------------------------------------------------

@@ -93,7 +93,10 @@ private:
     const std::vector<Placed>& PlacedOn(const SceneManager& scenes);
     void DrawCameras(const SceneManager& scenes, DrawList& list);
     void DrawCamera(const SceneManager& scenes, Camera& camera, DrawList& list);
-    void CollectWorld(Node& node, const Camera& camera, const Matrix2D& parentWorld);
+    // The nodes that hold world renderers or lead to them, as the tree stood at worldVersion_.
+    void KeepWorldPaths(const SceneManager& scenes);
+    void KeepWorldPaths(Node& node, int parent);
+    void CollectWorld(const Camera& camera);
     // Records the canvases into canvasSorted_ when drawing.
     void WalkCanvases(const SceneManager& scenes, bool drawing);
     bool Shown(TextureId target) const;
@@ -147,6 +150,24 @@ private:
         Matrix2D world;
     };
     std::vector<WorldItem> worldItems_;
+    // Pre-order; a node's subtree ends before `end`. Walking these instead of the whole tree
+    // leaves out the canvases' nodes, which hold no world renderers.
+    struct WorldPath {
+        Node* node;
+        int parent;
+        int end;
+        std::size_t firstRenderer;
+        std::size_t rendererCount;
+    };
+    std::vector<WorldPath> worldPaths_;
+    struct KeptRenderer {
+        Component* component;
+        IWorldRenderer* renderer;
+    };
+    std::vector<KeptRenderer> worldRenderers_;
+    std::vector<Matrix2D> worldMatrices_;
+    const SceneManager* worldScenes_ = nullptr;
+    std::uint64_t worldVersion_ = 0;
     std::vector<RaycastTarget> raycastTargets_;
     int sequence_ = 0;
     std::uint64_t frames_ = 0;

@@ -110,8 +110,10 @@ TextureId ScaledTextureCache::Get(const std::shared_ptr<const Image>& image, con
                   width,
                   height};
     if (auto found = entries_.find(key); found != entries_.end()) {
-        // The same address may now hold another picture.
-        if (found->second.image.lock() == image) {
+        // The same address may now hold another picture; comparing owners costs no
+        // reference count, unlike locking.
+        const std::weak_ptr<const Image>& kept = found->second.image;
+        if (!kept.owner_before(image) && !image.owner_before(kept)) {
             found->second.lastUsed = frame_;
             return found->second.texture;
         }

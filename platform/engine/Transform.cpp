@@ -43,7 +43,19 @@ Vector3 Transform::LossyScale() const {
 }
 
 Matrix2D Transform::LocalToParentMatrix() const {
-    return Matrix2D::TRS(LocalPosition(), localRotation_, localScale_);
+    const Vector3 position = LocalPosition();
+    if (localRotation_ != 0.0f) return Matrix2D::TRS(position, localRotation_, localScale_);
+    // Most nodes are not rotated: the same matrix without the trigonometry.
+    Matrix2D m;
+    m.a = localScale_.x;
+    m.b = 0.0f;
+    m.c = 0.0f;
+    m.d = localScale_.y;
+    m.tx = position.x;
+    m.ty = position.y;
+    m.sz = localScale_.z;
+    m.tz = position.z;
+    return m;
 }
 
 Matrix2D Transform::LocalToWorldMatrix() const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 
 namespace Platform {
 
@@ -16,7 +18,10 @@ const TextRenderer::CachedRun* TextRenderer::Find(const TextRun& run, int fontSi
     key_.clear();
     key_ += std::to_string(fontSize);
     key_ += run.bold ? 'b' : 'r';
-    key_ += run.color.ToHex();
+    // The colour's four bytes as they are: formatting them as hex cost more than the lookup.
+    for (const std::uint8_t channel : {run.color.r, run.color.g, run.color.b, run.color.a}) {
+        key_ += static_cast<char>(channel);
+    }
     key_ += run.text;
     auto found = runs_.find(key_);
     if (found == runs_.end()) {

@@ -274,5 +274,46 @@ TEST_F(WorldDrawTest, ACameraDrawsIntoItsTextureOnlyInFramesThatShowIt) {
         << "a released texture shows nothing";
 }
 
+// The renderer keeps which nodes lead to world renderers between frames: each change of the
+// tree has to show in the next frame, with the placement of the node's current parents.
+TEST_F(WorldDrawTest, KeptWorldRenderersFollowTheTreeBetweenFrames) {
+    Camera& camera = AddCamera("Main", 2.0f, {0, 0, -10});
+    camera.SetBackgroundColor(ColorF(0, 0, 1, 1));
+    const Color blue{0, 0, 255, 255}, red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    std::shared_ptr<Node> holder = Node::Create("Holder");
+    holder->MoveToScene(*scene_);
+    holder->GetTransform().SetPosition({-1, 0, 0});
+    DrawFrame();  // kept with no renderer at all
+
+    SpriteRenderer& sprite = AddSprite("Sprite", {0, 0, 0}, red, 0);
+    Node& node = sprite.GetNode();
+    // Left of centre (40, 160), at centre (120, 160), right of it (200, 160).
+    const auto at = [&](const Image& shot) {
+        return std::vector<Color>{shot.PixelAt(40, 160), shot.PixelAt(120, 160),
+                                  shot.PixelAt(200, 160)};
+    };
+    EXPECT_EQ(at(DrawFrame()), (std::vector<Color>{blue, red, blue})) << "a new root";
+    node.SetParent(holder.get(), false);
+    EXPECT_EQ(at(DrawFrame()), (std::vector<Color>{red, blue, blue})) << "under a moved parent";
+    holder->GetTransform().SetPosition({1, 0, 0});
+    EXPECT_EQ(at(DrawFrame()), (std::vector<Color>{blue, blue, red})) << "the parent moved";
+    holder->SetActive(false);
+    EXPECT_EQ(at(DrawFrame()), (std::vector<Color>{blue, blue, blue})) << "parent inactive";
+    holder->SetActive(true);
+    sprite.SetEnabled(false);
+    EXPECT_EQ(at(DrawFrame()), (std::vector<Color>{blue, blue, blue})) << "renderer disabled";
+    sprite.SetEnabled(true);
+    SpriteRenderer& second = node.AddComponent<SpriteRenderer>();
+    second.SetSprite(SolidSprite(green));
+    second.SetSortingOrder(1);
+    EXPECT_EQ(at(DrawFrame()), (std::vector<Color>{blue, blue, green})) << "a renderer added";
+    node.SetLayer(3);
+    camera.SetCullingMask(~(1 << 3));
+    EXPECT_EQ(at(DrawFrame()), (std::vector<Color>{blue, blue, blue})) << "a layer not seen";
+    node.SetLayer(0);
+    Destroy(node);
+    EXPECT_EQ(at(DrawFrame()), (std::vector<Color>{blue, blue, blue})) << "destroyed";
+}
+
 }  // namespace
 }  // namespace CanvasTests
