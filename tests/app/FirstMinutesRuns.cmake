@@ -78,22 +78,11 @@ if(NOT tier EQUAL 1 OR NOT completed STREQUAL "${create};${merge};${feed}"
    OR NOT received STREQUAL "${create};${merge}")
   message(FATAL_ERROR "quests: tier ${tier}, completed ${completed}, taken ${received}: ${feats}")
 endif()
-# A masked double's plain bits are ~(offset ^ key). Gold: 100 at the start and the farmer
-# quest's 30; crystals: 15 at the start and the merge quest's 3.
-read_encoded(${snapshot}/CurrencyState.state currencies)
-foreach(pair "c6d272fd-3aea-43a8-8df2-88a0edeedd88|0x4060400000000000|130 gold"
-             "98d66ca0-2035-4130-9956-7cc12762dd0d|0x4032000000000000|18 crystals")
-  string(REPLACE "|" ";" parts "${pair}")
-  list(GET parts 0 currency)
-  list(GET parts 1 expected)
-  list(GET parts 2 meaning)
-  string(JSON offset GET "${currencies}" Currencies ${currency} offset)
-  string(JSON key GET "${currencies}" Currencies ${currency} key)
-  math(EXPR bits "~(${offset} ^ ${key})" OUTPUT_FORMAT HEXADECIMAL)
-  if(NOT bits STREQUAL expected)
-    message(FATAL_ERROR "saved ${currency} has bits ${bits}, not ${meaning}: ${currencies}")
-  endif()
-endforeach()
+# Gold: 100 at the start and the farmer quest's 30; crystals: 15 at the start and the merge
+# quest's 3.
+expect_currencies(${snapshot}
+                  "c6d272fd-3aea-43a8-8df2-88a0edeedd88|0x4060400000000000|130 gold"
+                  "98d66ca0-2035-4130-9956-7cc12762dd0d|0x4032000000000000|18 crystals")
 # The station stays, and so does the farmer the first quest asked for.
 read_encoded(${snapshot}/ItemStorageState.state items)
 foreach(kind "312cca60-7401-465a-bde0-85b70490835a|the station"

@@ -42,20 +42,9 @@ if(NOT freeTaken)
   message(FATAL_ERROR "the free gift is not saved as taken: ${store}")
 endif()
 
-# A masked double's plain bits are ~(offset ^ key). Gold: 100 at the start and the gift's
-# 100; crystals: 15 at the start, 80 bought, 60 paid for the chest and 5 out of it.
-read_encoded(${snapshot}/CurrencyState.state currencies)
-foreach(pair "c6d272fd-3aea-43a8-8df2-88a0edeedd88|0x4069000000000000|200 gold"
-             "98d66ca0-2035-4130-9956-7cc12762dd0d|0x4044000000000000|40 crystals")
-  string(REPLACE "|" ";" parts "${pair}")
-  list(GET parts 0 currency)
-  list(GET parts 1 expected)
-  list(GET parts 2 meaning)
-  string(JSON offset GET "${currencies}" Currencies ${currency} offset)
-  string(JSON key GET "${currencies}" Currencies ${currency} key)
-  math(EXPR bits "~(${offset} ^ ${key})" OUTPUT_FORMAT HEXADECIMAL)
-  if(NOT bits STREQUAL expected)
-    message(FATAL_ERROR "saved ${currency} has bits ${bits}, not ${meaning}: ${currencies}")
-  endif()
-endforeach()
+# Gold: 100 at the start and the gift's 100; crystals: 15 at the start, 80 bought, 60 paid
+# for the chest and 5 out of it.
+expect_currencies(${snapshot}
+                  "c6d272fd-3aea-43a8-8df2-88a0edeedd88|0x4069000000000000|200 gold"
+                  "98d66ca0-2035-4130-9956-7cc12762dd0d|0x4044000000000000|40 crystals")
 message(STATUS "store run saved ${store}")

@@ -54,3 +54,22 @@ function(read_encoded path out)
   base64_decode("${body}" text)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
+
+# Fails unless each saved currency holds what it should. Each expectation is
+# "<currency id>|<plain bits of the double>|<meaning>"; a masked double's plain bits are
+# ~(offset ^ key).
+function(expect_currencies snapshot)
+  read_encoded(${snapshot}/CurrencyState.state currencies)
+  foreach(pair ${ARGN})
+    string(REPLACE "|" ";" parts "${pair}")
+    list(GET parts 0 currency)
+    list(GET parts 1 expected)
+    list(GET parts 2 meaning)
+    string(JSON offset GET "${currencies}" Currencies ${currency} offset)
+    string(JSON key GET "${currencies}" Currencies ${currency} key)
+    math(EXPR bits "~(${offset} ^ ${key})" OUTPUT_FORMAT HEXADECIMAL)
+    if(NOT bits STREQUAL expected)
+      message(FATAL_ERROR "saved ${currency} has bits ${bits}, not ${meaning}: ${currencies}")
+    endif()
+  endforeach()
+endfunction()
