@@ -190,9 +190,8 @@ void CanvasRenderer::CollectWorld(const Camera& camera) {
             continue;
         }
         const Matrix2D local = path.node->GetTransform().LocalToParentMatrix();
-        const Matrix2D world = path.parent < 0
-                                   ? Matrix2D::Identity() * local
-                                   : worldMatrices_[static_cast<std::size_t>(path.parent)] * local;
+        const Matrix2D world =
+            path.parent < 0 ? local : worldMatrices_[static_cast<std::size_t>(path.parent)] * local;
         worldMatrices_[i] = world;
         if (path.rendererCount != 0 && camera.SeesLayer(path.node->Layer())) {
             for (std::size_t r = 0; r < path.rendererCount; ++r) {

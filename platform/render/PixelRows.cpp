@@ -101,12 +101,6 @@ void BlendFillRow(std::uint32_t* dest, int count, Color color) {
 
 namespace {
 
-std::uint32_t Packed(Color color) {
-    std::uint32_t packed = 0;
-    std::memcpy(&packed, &color, sizeof packed);
-    return packed;
-}
-
 // Div255 in each 16-bit lane: every sum fits.
 __m128i Divide255(__m128i x) {
     const __m128i one = _mm_set1_epi16(1);
@@ -132,7 +126,7 @@ __m128i Over(__m128i tinted, __m128i dest) {
 // scalar loop's test.
 void TintRow(const std::uint32_t* source, std::uint32_t* dest, int count, Color tint, bool blend) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i factor = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(Packed(tint))), zero);
+    const __m128i factor = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(PixelOf(tint))), zero);
     int i = 0;
     for (; i + 4 <= count; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));

@@ -3,10 +3,19 @@
 // on the CPU, to the results of SDL's software blits and fills.
 
 #include <cstdint>
+#include <cstring>
 
 #include "platform/render/Color.h"
 
 namespace Platform {
+
+// A colour as one pixel of these rows.
+inline std::uint32_t PixelOf(Color color) {
+    static_assert(sizeof(std::uint32_t) == sizeof(Color), "a pixel is one RGBA32 colour");
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, &color, sizeof pixel);
+    return pixel;
+}
 
 // x / 255, truncated, for every x up to 255 * 255.
 constexpr std::uint32_t Div255(std::uint32_t x) {

@@ -109,9 +109,7 @@ void SdlRenderBackend::Clear(Color color) {
         // SDL clears with streaming stores, which push the whole frame out of the cache just
         // before the quads blend into it. Like SDL's, this clear ignores the clip.
         SDL_RenderFlush(renderer);
-        std::uint32_t value = 0;
-        static_assert(sizeof(value) == sizeof(Color), "a pixel is one RGBA32 colour");
-        std::memcpy(&value, &color, sizeof(value));
+        const std::uint32_t value = PixelOf(color);
         // Drawn again in part, the rest of the frame is as the last one left it.
         const SDL_Rect area = repaint_.value_or(SDL_Rect{0, 0, surface->w, surface->h});
         auto* row = static_cast<std::uint8_t*>(surface->pixels) +
@@ -370,8 +368,7 @@ bool SdlRenderBackend::FillIntoSurface(const RectF& dest, Color color) {
     // Whatever SDL still holds queued lies below this fill.
     SDL_RenderFlush(target_->Renderer());
     SDL_Surface* surface = target_->Surface();
-    std::uint32_t value = 0;
-    std::memcpy(&value, &color, sizeof(value));
+    const std::uint32_t value = PixelOf(color);
     auto* row = static_cast<std::uint8_t*>(surface->pixels) +
                 static_cast<std::ptrdiff_t>(visible.y) * surface->pitch;
     for (int y = 0; y < visible.h; ++y, row += surface->pitch) {

@@ -113,12 +113,6 @@ std::uint8_t Channel(float value) {
     return static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
 }
 
-std::uint32_t Pack(Color color) {
-    std::uint32_t value = 0;
-    std::memcpy(&value, &color, sizeof value);
-    return value;
-}
-
 }  // namespace
 
 void TriangleRasterizer::Draw(const PixelTarget& target, const Vertex* vertices,
@@ -224,7 +218,7 @@ void TriangleRasterizer::Triangle(const PixelTarget& target, std::uint32_t i0, s
     // A rect drawn straight takes one texture row per pixel row.
     const bool straight = texels != nullptr && u.dy == 0.0f && w.dx == 0.0f;
     const bool white = flat && color == Color{255, 255, 255, 255};
-    const std::uint32_t packed = Pack(color);
+    const std::uint32_t packed = PixelOf(color);
     if (row_.size() < std::size_t(right - left)) row_.resize(std::size_t(right - left));
 
     if (straight) {

@@ -31,6 +31,7 @@
 #include "platform/net/WebClient.h"
 #include "platform/render/IRenderBackend.h"
 #include "tests/app/TimeServer.h"
+#include "tests/support/NodePath.h"
 #include "tests/support/NullRenderBackend.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/RefusingOpener.h"
@@ -59,16 +60,6 @@ public:
     }
     int inits = 0;
 };
-
-// The slash path of a node from its root, as scripts name nodes.
-std::string PathOf(const Platform::Node& node) {
-    std::string path = node.Name();
-    for (const Platform::Node* parent = node.Parent(); parent != nullptr;
-         parent = parent->Parent()) {
-        path = parent->Name() + "/" + path;
-    }
-    return path;
-}
 
 TEST(ErrorRetryTest, ARetryTapOnTheErrorAlertRunsTheFailedManagerAgainAndStartUpCompletes) {
     Platform::LogCapture log;
@@ -114,7 +105,7 @@ TEST(ErrorRetryTest, ARetryTapOnTheErrorAlertRunsTheFailedManagerAgainAndStartUp
     ASSERT_NE(alert->acceptButton.Get(), nullptr);
 
     // The player taps the alert's accept button.
-    const std::string button = PathOf(alert->acceptButton.Get()->GetNode());
+    const std::string button = TestSupport::PathOf(alert->acceptButton.Get()->GetNode());
     std::string error;
     std::optional<Platform::InputScript> script =
         Platform::InputScript::Parse(R"({"steps": [{"tap": ")" + button + R"("}]})", error);

@@ -21,6 +21,7 @@
 #include "platform/engine/Node.h"
 #include "platform/log/LogCapture.h"
 #include "tests/app/HeadlessGame.h"
+#include "tests/support/NodePath.h"
 #include "tests/support/Support.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/settings/SettingsModuleScreenKeys.h"
@@ -29,10 +30,6 @@ namespace Bunker {
 namespace {
 
 using namespace ZazeZode;
-
-std::string PathOf(const Platform::Node& node) {
-    return node.Parent() != nullptr ? PathOf(*node.Parent()) + "/" + node.Name() : node.Name();
-}
 
 std::size_t Words(const std::string& text) {
     std::istringstream words(text);
@@ -48,7 +45,7 @@ std::vector<std::string> CutLabels(const Platform::Node& root) {
         if (!label->GetNode().ActiveInHierarchy()) continue;
         const std::size_t words = Words(label->Text());
         if (words > 0 && label->LastLayout().lines.size() > words) {
-            cut.push_back(PathOf(label->GetNode()) + ": \"" + label->Text() + "\"");
+            cut.push_back(TestSupport::PathOf(label->GetNode()) + ": \"" + label->Text() + "\"");
         }
     }
     return cut;
