@@ -27,9 +27,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowSettings& settings, st
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // Hidden until the renderer stands: a GL renderer recreates the window it is given, and
+    // a shown one would flash, and its first X window vanish under whoever found it.
     SDL_Window* window =
         SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         settings.width, settings.height, SDL_WINDOW_SHOWN);
+                         settings.width, settings.height, SDL_WINDOW_HIDDEN);
     if (window == nullptr) {
         error = std::string("cannot create a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -48,6 +50,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowSettings& settings, st
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    SDL_ShowWindow(window);
     int width = settings.width;
     int height = settings.height;
     SDL_GetRendererOutputSize(renderer, &width, &height);
