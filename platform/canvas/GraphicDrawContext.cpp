@@ -95,24 +95,23 @@ bool GraphicDrawContext::AddAsQuads(const Mesh& mesh, float textureWidth, float 
                          (v[1].u - v[0].u) * textureWidth, (v[3].v - v[0].v) * textureHeight};
         // An empty source would mean the whole texture.
         if (from.IsEmpty()) continue;
-        if (source && renderer_->Prescaling()) {
-            const float left = std::round(dest.x), top = std::round(dest.y);
-            const int width = static_cast<int>(std::round(dest.Right()) - left);
-            const int height = static_cast<int>(std::round(dest.Bottom()) - top);
-            if (width <= 0 || height <= 0) continue;
-            if (width != static_cast<int>(std::lround(from.width)) ||
-                height != static_cast<int>(std::lround(from.height))) {
-                const TextureId scaled = renderer_->scaled_->Get(source, from, width, height);
-                if (scaled.IsValid()) {
-                    list_->AddQuad(
-                        scaled,
-                        RectF{left, top, static_cast<float>(width), static_cast<float>(height)},
-                        RectF{}, v[0].color);
-                    continue;
-                }
+        // Pictures land on rounded pixel edges: the software copy cuts a fractional rect down,
+        // which left a row or column unpainted between the patches of a sliced picture.
+        const float left = std::round(dest.x), top = std::round(dest.y);
+        const int width = static_cast<int>(std::round(dest.Right()) - left);
+        const int height = static_cast<int>(std::round(dest.Bottom()) - top);
+        if (width <= 0 || height <= 0) continue;
+        const RectF pixels{left, top, static_cast<float>(width), static_cast<float>(height)};
+        if (source && renderer_->Prescaling() &&
+            (width != static_cast<int>(std::lround(from.width)) ||
+             height != static_cast<int>(std::lround(from.height)))) {
+            const TextureId scaled = renderer_->scaled_->Get(source, from, width, height);
+            if (scaled.IsValid()) {
+                list_->AddQuad(scaled, pixels, RectF{}, v[0].color);
+                continue;
             }
         }
-        list_->AddQuad(mesh.texture, dest, from, v[0].color);
+        list_->AddQuad(mesh.texture, pixels, from, v[0].color);
     }
     return true;
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+
 #include "platform/canvas/CanvasImage.h"
 #include "platform/canvas/ScaledTextureCache.h"
 #include "tests/platform/canvas/CanvasFixtures.h"
@@ -8,6 +11,8 @@ namespace CanvasTests {
 namespace {
 
 using namespace Platform;
+
+const Color kBackground{38, 50, 63, 255};
 
 TEST(ScaleImageTest, AveragesDownAndKeepsEdgesFreeOfTransparentColour) {
     // Left half opaque white, right half transparent *black*: a straight average would grey
@@ -63,6 +68,54 @@ TEST_F(PrescaleTest, ScaledImagesAreDrawnFromExactSizeCopiesMadeOnce) {
     DrawFrame();
     EXPECT_EQ(Renderer().ScaledTextureCount(), 0u);
 }
+
+// With copies scaled ahead (headless) and with the back end scaling (a window).
+class SlicedSeamTest : public CanvasWorld, public testing::WithParamInterface<bool> {
+protected:
+    SlicedSeamTest() : CanvasWorld(GetParam()) {}
+};
+
+TEST_P(SlicedSeamTest, SlicedPicturesLeaveNoGapsBetweenTheirPatches) {
+    // Opaque art with 8-pixel borders: any background pixel inside the rect is a seam.
+    Image picture(24, 24);
+    picture.Fill(Color{90, 190, 80, 255});
+    std::shared_ptr<const Sprite> sprite =
+        Sprite::FromImage("button", std::move(picture), SpriteBorder{8, 8, 8, 8});
+    struct Place {
+        float x, y, width, height;
+    };
+    // Whole pixels, halves (where rounding and truncation part ways) and odd fractions;
+    // natural size across, stretched down, and the other way about.
+    const Place places[] = {{10, 10, 60, 40},
+                            {10.5f, 60.5f, 60, 40},
+                            {100.3f, 10.7f, 24, 41.6f},
+                            {100.5f, 70.5f, 57.5f, 24},
+                            {150.6f, 110.2f, 70.9f, 33.3f},
+                            {20.25f, 150.75f, 90.5f, 60.5f}};
+    Node& canvas = AddCanvas("Main");
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+        const Place& p = places[i];
+        CanvasImage& image =
+            AddRect(canvas, "Sliced" + std::to_string(i), p.x, p.y, p.width, p.height)
+                .AddComponent<CanvasImage>();
+        image.SetSprite(sprite);
+        image.SetType(ImageType::Sliced);
+    }
+    const Image shot = DrawFrame(kBackground);
+    for (const Place& p : places) {
+        const RectF box = PixelBox(p.x, p.y, p.width, p.height);
+        // Every pixel wholly inside the rect.
+        for (int y = static_cast<int>(std::ceil(box.y)); y + 1 <= box.Bottom(); ++y) {
+            for (int x = static_cast<int>(std::ceil(box.x)); x + 1 <= box.Right(); ++x) {
+                ASSERT_NE(shot.PixelAt(x, y), kBackground)
+                    << "background at " << x << "," << y << " inside the rect at " << p.x << ","
+                    << p.y << " of " << p.width << "x" << p.height;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Prescaling, SlicedSeamTest, testing::Bool());
 
 }  // namespace
 }  // namespace CanvasTests
