@@ -96,10 +96,13 @@ Platform::Task<> EnergyProductionContainer::Init() {
     }
     // An energy without a maximum shows an empty bar rather than a division by zero.
     if (Platform::Slider* bar = slider.Get()) bar->SetValue(Main::BarRatio(amount, maximum));
-    const float production =
-        energyRestorationManager_
-            ? energyRestorationManager_->CalculateRestoreProduction(energyKey, productionSeconds)
-            : 0.0F;
+    // Producers take longer than a minute a cycle, so a single minute holds no whole one and
+    // read "+0": the rate a minute is read over many minutes.
+    const float production = energyRestorationManager_
+                                 ? energyRestorationManager_->CalculateRestoreProduction(
+                                       energyKey, productionSeconds * rateMinutes) /
+                                       rateMinutes
+                                 : 0.0F;
     if (Platform::TextLabel* label = productionText.Get()) {
         label->SetText("+" + AmountUtils::ToPrettyString(production) + "/" +
                        LocalizationUtils::Localize(minutesLocalize));

@@ -39,6 +39,8 @@ class EnergyProductionContainer : public Platform::Component,
 
 public:
     static constexpr float productionSeconds = 60.0F;
+    // Minutes the rate is averaged over: ten hours keep it right to a hundredth.
+    static constexpr float rateMinutes = 600.0F;
 
     ZazeZode::Game::EnergyKey energyKey;
     Platform::ComponentRef<ZazeZode::UI::AddressableImage> icon;

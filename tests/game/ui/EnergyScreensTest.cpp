@@ -82,6 +82,21 @@ TEST_F(EnergyScreensTest, AnOpenEnergyShowsItsAmountBarAndProduction) {
     EXPECT_FALSE(green.lockedState->GetNode().ActiveSelf());
 }
 
+TEST_F(EnergyScreensTest, ProductionShowsTheRateOfProducersSlowerThanAMinute) {
+    // The bunker makes one every 120 s, each first-grade dog one every 290 s: a minute holds
+    // no whole cycle of either, yet the energy refills.
+    const struct {
+        int dogs;
+        const char* text;
+    } cases[] = {{0, "+0.5/min"}, {3, "+1.12/min"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dogs);
+        PlaceDogs(c.dogs, MergeItemKeys::Item::Dog_1);
+        Open();
+        EXPECT_EQ(Section(EnergyKeys::EnergyOne).productionText->Text(), c.text);
+    }
+}
+
 TEST_F(EnergyScreensTest, AMaximumOfNothingLeavesTheBarEmpty) {
     SetEnergy(EnergyKeys::EnergyOne, 0, 0);
     Open();
