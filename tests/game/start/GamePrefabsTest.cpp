@@ -1,7 +1,8 @@
 // Every prefab below content/prefabs/ builds with all the program's components registered: no
 // unknown type, no unknown (misspelt) member, no bad value, no path that finds nothing, no
 // required reference unset; each is an asset by its path, every asset it names is in the
-// catalogue, and the game's screens name terms of the game's table in every language.
+// catalogue, the game's screens name terms of the game's table in every language, and no card
+// badges an item's picture, which carries its grade, a second time.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +10,9 @@
 
 #include "game/start/GameComposition.h"
 #include "game/start/GameLoaderScreen.h"
+#include "game/ui/items/ItemLevelController.h"
 #include "game/ui/level/LoadingScreen.h"
+#include "game/ui/main/UIItemViewController.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/canvas/CanvasComponents.h"
@@ -130,6 +133,17 @@ TEST(GamePrefabsTest, EveryPrefabBuildsWithTheProgramsComponents) {
                             << component.Type().fullName << "." << field << ": no asset \""
                             << reference.Key() << "\" in the catalogue";
                     }
+                }
+            }
+            // Item pictures carry their grade: a card showing one adds no badge of its own.
+            if (node.GetComponent<Tarnwell::Game::UI::Main::UIItemViewController>() != nullptr &&
+                node.Parent() != nullptr) {
+                for (std::size_t i = 0; i < node.Parent()->ChildCount(); ++i) {
+                    const Platform::Node& sibling = node.Parent()->Child(i);
+                    EXPECT_EQ(sibling.GetComponent<Tarnwell::Game::UI::Main::ItemLevelController>(),
+                              nullptr)
+                        << file << ": " << sibling.PathFrom(instance) << " badges the picture of "
+                        << node.PathFrom(instance) << " again";
                 }
             }
             if (auto* loader = node.GetComponent<Tarnwell::GameLoaderScreen>()) {
