@@ -33,6 +33,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/log/LogCapture.h"
 #include "tests/app/HeadlessGame.h"
+#include "tests/app/LabelFit.h"
 
 namespace Bunker {
 namespace {
@@ -156,6 +157,9 @@ TEST_F(BoardScreensTest, TheStationsPagesAndTheBuyAlertDraw) {
             tabs[page]->Button()->SimulateClick();
             game_.Frames(30);
             EXPECT_TRUE(tabs[page]->IsActive());
+            EXPECT_EQ(OverflowingLabels(game_.Current<StationsScreen>()->GetNode()),
+                      std::vector<std::string>{})
+                << "page " << page;
             game_.Shot(std::string(page == 1 ? "storages_" : "upgrades_") + language);
         }
         Platform::Forget(screens->CloseScreen(key, true));

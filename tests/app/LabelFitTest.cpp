@@ -1,6 +1,5 @@
-// Texts fit their labels in both languages: a label laid out on more lines than its text has
-// words cut a word between characters, which is what a Russian caption longer than its
-// button looks like ("Забра" over "ть"). The screens shown also find every term they ask for.
+// Texts fit their labels in both languages: no word is cut between characters and no wrapped
+// text stands taller than its box. The screens shown also find every term they ask for.
 
 // main() is the test runner's.
 #define SDL_MAIN_HANDLED
@@ -8,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,7 +19,7 @@
 #include "platform/engine/Node.h"
 #include "platform/log/LogCapture.h"
 #include "tests/app/HeadlessGame.h"
-#include "tests/support/NodePath.h"
+#include "tests/app/LabelFit.h"
 #include "tests/support/Support.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/settings/SettingsModuleScreenKeys.h"
@@ -31,27 +29,7 @@ namespace {
 
 using namespace ZazeZode;
 
-std::size_t Words(const std::string& text) {
-    std::istringstream words(text);
-    std::size_t count = 0;
-    for (std::string word; words >> word;) ++count;
-    return count;
-}
-
-// The shown labels whose last layout broke a word, with their text.
-std::vector<std::string> CutLabels(const Platform::Node& root) {
-    std::vector<std::string> cut;
-    for (Platform::TextLabel* label : root.GetComponentsInChildren<Platform::TextLabel>()) {
-        if (!label->GetNode().ActiveInHierarchy()) continue;
-        const std::size_t words = Words(label->Text());
-        if (words > 0 && label->LastLayout().lines.size() > words) {
-            cut.push_back(TestSupport::PathOf(label->GetNode()) + ": \"" + label->Text() + "\"");
-        }
-    }
-    return cut;
-}
-
-TEST(LabelFitTest, NoShownLabelCutsAWordOrLacksATermInEitherLanguage) {
+TEST(LabelFitTest, NoShownLabelCutsAWordOverflowsOrLacksATermInEitherLanguage) {
     Platform::LogCapture log;
     TestSupport::TempDir data;
     HeadlessGame game(data.Path());
@@ -84,6 +62,8 @@ TEST(LabelFitTest, NoShownLabelCutsAWordOrLacksATermInEitherLanguage) {
             })) << screen.name;
             game.Frames(20);
             EXPECT_EQ(CutLabels(current->GetNode()), std::vector<std::string>{})
+                << screen.name << " in " << language;
+            EXPECT_EQ(OverflowingLabels(current->GetNode()), std::vector<std::string>{})
                 << screen.name << " in " << language;
             Platform::Forget(screens->CloseScreen(screen.key, true));
             ASSERT_TRUE(game.StepUntil([&] { return !screens->IsProcessing(); }));
