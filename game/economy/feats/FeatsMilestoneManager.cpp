@@ -84,6 +84,18 @@ void FeatsMilestoneManager::CompleteFeat(const FeatMilestoneSaveData& feat) {
     state_->CompleteFeat(feat);
 }
 
+bool FeatsMilestoneManager::IsLocked(const FeatMilestoneSaveData& feat) const {
+    if (NumberTier() != 1) return false;
+    const std::vector<FeatMilestoneSaveData>& feats = Feats();
+    const auto received =
+        std::count_if(feats.begin(), feats.end(), [](const auto& each) { return each.IsReceived; });
+    const auto position =
+        std::find_if(feats.begin(), feats.end(),
+                     [&](const auto& each) { return each.FeatId == feat.FeatId; }) -
+        feats.begin();
+    return position > received;
+}
+
 bool FeatsMilestoneManager::CheckUpgradeTier() const {
     return std::all_of(Feats().begin(), Feats().end(),
                        [](const FeatMilestoneSaveData& feat) { return feat.IsReceived; });

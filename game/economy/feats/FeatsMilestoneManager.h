@@ -62,6 +62,9 @@ public:
     void SetTier(int tier) override;
     // Every feat of the tier is received (also when the tier has none).
     bool CheckUpgradeTier() const;
+    // The first tier opens its feats one at a time: each feat past as many as are received
+    // waits, done or not, until those before it are claimed. Other tiers lock none.
+    bool IsLocked(const FeatMilestoneSaveData& feat) const;
 
     Platform::Observable<void> OnTierChanged() const override {
         return onTierChanged_.AsObservable();

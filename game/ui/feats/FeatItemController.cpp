@@ -112,18 +112,7 @@ void FeatItemController::UpdateView(bool /*isFast*/) {
     }
     if (Platform::Node* node = receivedReward.Get()) node->SetActive(feat->IsReceived);
     if (Platform::Node* node = lockState.Get()) {
-        bool locked = false;
-        if (featsMilestoneManager_ && featsMilestoneManager_->NumberTier() == 1) {
-            const auto& feats = featsMilestoneManager_->Feats();
-            const auto received = std::count_if(feats.begin(), feats.end(),
-                                                [](const auto& each) { return each.IsReceived; });
-            const auto position =
-                std::find_if(feats.begin(), feats.end(),
-                             [&](const auto& each) { return each.FeatId == featId_; }) -
-                feats.begin();
-            locked = position > received;
-        }
-        node->SetActive(locked);
+        node->SetActive(featsMilestoneManager_ && featsMilestoneManager_->IsLocked(*feat));
     }
 }
 

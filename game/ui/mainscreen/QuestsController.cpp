@@ -1,5 +1,7 @@
 #include "game/ui/mainscreen/QuestsController.h"
 
+#include <algorithm>
+
 #include "game/board/scene/hints/PointerHelperController.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/ui/mainscreen/BoardSceneServices.h"
@@ -75,17 +77,26 @@ Platform::Task<> QuestsController::Init() {
 void QuestsController::InitQuests() {
     questsInProgress_.clear();
     if (questsManager_) {
+        // What the quests screen shows locked is not offered here either.
         for (const auto& feat : questsManager_->Feats()) {
-            if (feat.Completed && !feat.IsReceived) questsInProgress_.push_back(feat);
+            if (feat.Completed && !feat.IsReceived && !questsManager_->IsLocked(feat)) {
+                questsInProgress_.push_back(feat);
+            }
         }
         for (const auto& feat : questsManager_->Feats()) {
-            if (!feat.Completed) questsInProgress_.push_back(feat);
+            if (!feat.Completed && !questsManager_->IsLocked(feat))
+                questsInProgress_.push_back(feat);
         }
     }
     const int count = static_cast<int>(questsInProgress_.size());
     if (currentIndex_ >= count) currentIndex_ = 0;
+    // The cards stacked behind stand for every quest still to claim, locked ones too.
+    int waiting = 0;
+    if (questsManager_) {
+        for (const auto& feat : questsManager_->Feats()) waiting += feat.IsReceived ? 0 : 1;
+    }
     for (std::size_t i = 0; i < backObjects.size(); ++i) {
-        SetActive(backObjects[i], static_cast<int>(i) < count - 1);
+        SetActive(backObjects[i], static_cast<int>(i) < std::max(count, waiting) - 1);
     }
     const bool taken = questsManager_ && questsManager_->IsTakenTierReward();
     CompletedQuestController* card = completedQuestController.Get();

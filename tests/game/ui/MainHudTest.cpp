@@ -133,8 +133,9 @@ TEST_F(MainHudTest, TheQuestsStripShowsProgressAndBringsACompletedQuestToTheFron
     Finish(started);
     auto manager = Get<Economy::FeatsMilestoneManager>();
     ASSERT_EQ(manager->NumberTier(), 1);
-    ASSERT_EQ(quests.QuestsInProgress().size(), 3u);
-    // The first tier shows only its first quest: no paging, no pulse.
+    // The first tier opens one quest at a time, as the quests screen shows: no paging, no
+    // pulse, the two locked ones stacked behind.
+    ASSERT_EQ(quests.QuestsInProgress().size(), 1u);
     EXPECT_FALSE(Shown(quests.nextButton));
     EXPECT_FALSE(Shown(quests.prevButton));
     EXPECT_TRUE(Shown(quests.backObjects[0]) && Shown(quests.backObjects[1]));
@@ -149,13 +150,21 @@ TEST_F(MainHudTest, TheQuestsStripShowsProgressAndBringsACompletedQuestToTheFron
     checker->CheckFeat(std::make_shared<StepChecker>(state, ZazeZode::Game::FeatType::MergeItems));
     EXPECT_EQ(shown.Id(), manager->Feats()[0].FeatId);
 
-    // Completing the third quest brings it to the front with its take button.
+    // The third quest done while still locked offers no take: the first stays in front.
     checker->CheckFeat(std::make_shared<StepChecker>(state, ZazeZode::Game::FeatType::FeedItem));
     checker->CheckFeat(std::make_shared<StepChecker>(state, ZazeZode::Game::FeatType::FeedItem));
     checker->CheckFeat(std::make_shared<StepChecker>(state, ZazeZode::Game::FeatType::FeedItem));
     ASSERT_TRUE(manager->Feats()[2].Completed);
+    ASSERT_TRUE(manager->IsLocked(manager->Feats()[2]));
+    EXPECT_EQ(shown.Id(), manager->Feats()[0].FeatId);
+    EXPECT_TRUE(Shown(shown.processedState));
+    EXPECT_FALSE(Shown(shown.completedState));
+
+    // The first one done shows its take button.
+    checker->CheckFeat(std::make_shared<StepChecker>(state, ZazeZode::Game::FeatType::CreateItem));
+    ASSERT_TRUE(manager->Feats()[0].Completed);
     EXPECT_EQ(quests.CurrentIndex(), 0);
-    EXPECT_EQ(shown.Id(), manager->Feats()[2].FeatId);
+    EXPECT_EQ(shown.Id(), manager->Feats()[0].FeatId);
     EXPECT_TRUE(Shown(shown.completedState));
     EXPECT_FALSE(Shown(shown.processedState));
     EXPECT_FALSE(shown.completedState.Get()->IsPulsing()) << "nothing pulses in the first tier";
@@ -167,7 +176,7 @@ TEST_F(MainHudTest, TheQuestsStripShowsProgressAndBringsACompletedQuestToTheFron
     // Hiding ends the strip's subscriptions: a later step no longer reaches it.
     disposables->OnScreenStartHide();
     checker->CheckFeat(std::make_shared<StepChecker>(state, ZazeZode::Game::FeatType::MergeItems));
-    EXPECT_EQ(shown.Id(), manager->Feats()[2].FeatId);
+    EXPECT_EQ(shown.Id(), manager->Feats()[0].FeatId);
 }
 
 TEST_F(MainHudTest, FromTheSecondTierTheQuestsPageRoundAndACompletedOnePulses) {
