@@ -55,6 +55,7 @@ public:
         {"LANGUAGE_FR", {{"en", "Français"}, {"ru", "Français"}}},
         {"SETTINGS_VERSION", {{"en", "Version {0} ({1})"}, {"ru", "Версия {0} ({1})"}}},
         {"SETTINGS_MUSIC", {{"en", "Music"}, {"ru", "Музыка"}}},
+        {"PLAYER_DEFAULT_NICK", {{"en", "Player"}, {"ru", "Игрок"}}},
     };
     std::vector<std::string> setCalls;
 

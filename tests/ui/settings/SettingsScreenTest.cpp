@@ -257,6 +257,24 @@ TEST_F(SettingsScreenTest, TheProfileLineShowsOnlyWithABackendPlayer) {
     EXPECT_EQ(named.nickNameText->Text(), "Vera");
 }
 
+// No nick, or the backend's default one, reads in the player's language; a chosen one as it is.
+TEST_F(SettingsScreenTest, TheDefaultNickFollowsTheLanguage) {
+    const struct {
+        const char* nick;
+        const char* english;
+        const char* russian;
+    } cases[] = {{"", "Player", "Игрок"}, {"Player", "Player", "Игрок"}, {"Vera", "Vera", "Vera"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nick);
+        localization_->SetLanguage("en");
+        gameServer_->player = Player(c.nick, "42");
+        SettingsScreen& screen = Open<SettingsScreen>("SettingsScreen");
+        EXPECT_EQ(screen.nickNameText->Text(), c.english);
+        localization_->SetLanguage("ru");
+        EXPECT_EQ(screen.nickNameText->Text(), c.russian);
+    }
+}
+
 TEST_F(SettingsScreenTest, TheActionButtonShowsWhenTheRecordSaysSoAndRunsItsAction) {
     SettingsScreen& plain = Open<SettingsScreen>("SettingsScreen");
     EXPECT_FALSE(plain.actionButtonContainer->ActiveSelf());

@@ -18,6 +18,9 @@ namespace ZazeZode::Modules::Settings {
 namespace {
 
 const std::string kTag = Platform::LogTag("SettingsScreen");
+// The nick the backend gives a new player, and the term that shows it.
+constexpr const char* kBackendDefaultNick = "Player";
+constexpr const char* kDefaultNickTerm = "PLAYER_DEFAULT_NICK";
 
 void SetShown(const Platform::NodeRef& node, bool shown) {
     if (Platform::Node* target = node.Get()) target->SetActive(shown);
@@ -146,6 +149,7 @@ Platform::Task<> SettingsScreen::Init() {
             localizationManager_->OnChangeLanguage().Subscribe([weak](const std::string&) {
                 if (std::shared_ptr<UI::BaseScreen> screen = weak.lock()) {
                     static_cast<SettingsScreen&>(*screen).UpdateLocalization();
+                    static_cast<SettingsScreen&>(*screen).UpdatePlayerProfile();
                 }
             });
     }
@@ -240,7 +244,17 @@ void SettingsScreen::UpdatePlayerProfile() {
     SetShown(profileSpaceImageContainer, player != nullptr);
     if (!player) return;
     if (Platform::TextLabel* label = nickNameText.Get()) {
-        label->SetText(player->Nick().empty() ? "Player" : player->Nick());
+        // A player who never chose a nick has none or the backend's default one, which is
+        // shown in the player's language.
+        const std::string& nick = player->Nick();
+        if (nick.empty() || nick == kBackendDefaultNick) {
+            label->SetText(
+                localizationManager_
+                    ? localizationManager_->Get(kDefaultNickTerm).value_or(kBackendDefaultNick)
+                    : std::string(kBackendDefaultNick));
+        } else {
+            label->SetText(nick);
+        }
     }
     if (Platform::TextLabel* label = playerIdText.Get()) {
         std::string id = "#";
