@@ -1,5 +1,7 @@
 #include "game/battle/views/ChestForBattleScreen.h"
 
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "game/battle/model/BattleManager.h"
@@ -18,6 +20,12 @@ namespace Tarnwell::Game::Battle {
 using ZazeZode::Adapters::Modules::Economy::IReward;
 using ZazeZode::Adapters::Modules::Economy::ITakeResult;
 using ZazeZode::Game::ScreenKeys;
+
+namespace {
+
+const std::string kTag = Platform::LogTag("ChestForBattleScreen");
+
+}  // namespace
 
 void ChestForBattleScreen::VisitFields(Platform::FieldVisitor& fields) {
     BaseScreen::VisitFields(fields);
@@ -43,6 +51,7 @@ void ChestForBattleScreen::OnAfterInstantiate(
 
 Platform::Task<> ChestForBattleScreen::Show(bool fast) {
     taken_ = false;
+    taking_ = false;
     if (UI::AdsButton* ads = takeAdsChestButton.Get()) ads->Initialize(AdsSource, {}, 0.0f);
     // The level just won: the count rises only when the end screen is left.
     if (const Data::Battle::MainLevelData* level = battleManager_->LevelData()) {
@@ -80,18 +89,40 @@ Platform::Task<> ChestForBattleScreen::TakeAdsReward() {
 Platform::Task<> ChestForBattleScreen::TakeReward(
     std::shared_ptr<ZazeZode::Game::ChestReward> reward,
     const EnergyRewardList* additionalRewards) {
-    // Granted once per show: the flag is set before the first await.
-    if (taken_ || !reward) co_return;
+    // One chest a show; a press while one is being granted waits for that one.
+    if (taken_ || taking_ || !reward) co_return;
+    taking_ = true;
+    UI::AdsButton* ads = takeAdsChestButton.Get();
+    if (ads != nullptr) ads->Deactivate();
+    // The chest is taken only once it is granted, and its energies only with it: a chest that
+    // could not be granted leaves nothing given and the screen open to try again.
+    std::shared_ptr<ITakeResult> result;
+    try {
+        auto opened = rewardsManager_->TakeReward(reward);
+        result = co_await opened;
+    } catch (const std::exception& error) {
+        Platform::Log::Error(kTag + "The chest was not granted: " + error.what());
+    }
+    if (result == nullptr) {
+        Platform::Log::Error(kTag + "The chest " + reward->ChestKey.ToString() +
+                             " was not granted; it can be taken again");
+        taking_ = false;
+        if (ads != nullptr) ads->Initialize(AdsSource, {}, 0.0f);
+        co_return;
+    }
     taken_ = true;
-    if (UI::AdsButton* ads = takeAdsChestButton.Get()) ads->Deactivate();
+    taking_ = false;
     if (additionalRewards != nullptr && !additionalRewards->empty()) {
         std::vector<std::shared_ptr<IReward>> energies(additionalRewards->begin(),
                                                        additionalRewards->end());
-        auto granted = rewardsManager_->TakeRewards(std::move(energies));
-        co_await granted;
+        // The chest is given: whatever befalls its energies, the chest screen follows.
+        try {
+            auto granted = rewardsManager_->TakeRewards(std::move(energies));
+            co_await granted;
+        } catch (const std::exception& error) {
+            Platform::Log::Error(kTag + "The chest's energies were not granted: " + error.what());
+        }
     }
-    auto opened = rewardsManager_->TakeReward(reward);
-    std::shared_ptr<ITakeResult> result = co_await opened;
     std::vector<std::shared_ptr<ITakeResult>> results;
     if (const auto* chest = dynamic_cast<const ZazeZode::Game::ChestTakeResult*>(result.get())) {
         results = chest->Results;

@@ -2,7 +2,8 @@
 // After a win: the level's chest for free or the ad chest for a rewarded ad, each with its
 // energies. Taking one grants it, opens the chest screen and, after it, the end-of-battle
 // screen with the win. One chest is taken per show: a second press, or the free chest and
-// then the ad, grants nothing more.
+// then the ad, grants nothing more. A chest is taken when it is granted: one that fails to be
+// granted gives nothing, its energies included, and can be taken again.
 
 #include <memory>
 #include <vector>
@@ -54,6 +55,8 @@ private:
     std::shared_ptr<Managers::Battle::BattleManager> battleManager_;
     std::shared_ptr<ZazeZode::Adapters::Modules::Economy::IRewardsManager> rewardsManager_;
     bool taken_ = false;
+    // A chest is being granted.
+    bool taking_ = false;
 };
 
 }  // namespace Tarnwell::Game::Battle
