@@ -61,6 +61,8 @@ Platform::Task<> EnergyItem::Init(int addValue) {
     const ZazeZode::Game::EnergyData* data = energyManager_->GetEnergyData(energyKey);
     LockedState* locked = lockedState.Get();
     if (locked != nullptr) locked->GetNode().SetActive(!opened);
+    // A closed energy's icon has no picture and would draw blank under the lock's panel.
+    if (ZazeZode::UI::AddressableImage* image = icon.Get()) image->GetNode().SetActive(opened);
     if (!opened) {
         Relocalize();
         co_return;

@@ -79,6 +79,7 @@ TEST_F(OfflineScreenTest, ShowsTheTimeAwayAndEachEnergysGainOrWhatOpensIt) {
     EXPECT_EQ(Text(green.amountText), "100");
     EXPECT_FLOAT_EQ(green.slider.Get()->Value(), 1.0F);
     EXPECT_TRUE(Shown(green.bunkerItem)) << "the bunker produces the first energy";
+    EXPECT_TRUE(Shown(green.icon));
 
     // The other two open with board items; their rows name them and nothing else.
     for (std::size_t i = 1; i < 3; ++i) {
@@ -86,6 +87,7 @@ TEST_F(OfflineScreenTest, ShowsTheTimeAwayAndEachEnergysGainOrWhatOpensIt) {
         EXPECT_TRUE(Shown(row.lockedState)) << i;
         EXPECT_EQ(Text(row.addValueText), "") << i;
         EXPECT_EQ(Text(row.amountText), "") << i;
+        EXPECT_FALSE(Shown(row.icon)) << i;
     }
     EXPECT_EQ(Text(screen.energyItems[1].Get()->lockedState.Get()->unlockText),
               "Opens with: Police post 1");
