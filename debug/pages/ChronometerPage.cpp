@@ -1,8 +1,11 @@
 #include "debug/pages/ChronometerPage.h"
 
+#include "debug/sheet/DebugText.h"
 #include "platform/types/SaturatingMath.h"
 
 namespace ZazeZode::Modules::Chronometer::Debug {
+
+using ZazeZode::Modules::Debug::DebugText;
 
 namespace {
 
@@ -22,9 +25,9 @@ void ChronometerPage::Inject(Platform::IObjectResolver& resolver) {
 }
 
 Platform::Task<> ChronometerPage::Initialize() {
-    AddNumberField("Длительность", duration_, "Минуты");
-    AddEnumField<TimeMultiplier>(Multipliers, multiplier_, "Единица");
-    AddActionButton("Прогнать время", [this] { SetImmediateTime(DurationSeconds()); });
+    AddNumberField(DebugText("Debug/DURATION"), duration_, DebugText("Debug/MINUTES"));
+    AddEnumField<TimeMultiplier>(Multipliers, multiplier_, DebugText("Debug/UNIT"));
+    AddActionButton(DebugText("Debug/RUN_TIME"), [this] { SetImmediateTime(DurationSeconds()); });
     co_return;
 }
 

@@ -11,6 +11,7 @@
 #include "core/chronometer/ChronometerState.h"
 #include "core/contracts/save/ISaveManager.h"
 #include "debug/sheet/BaseDebugPage.h"
+#include "debug/sheet/DebugText.h"
 
 namespace ZazeZode::Modules::Chronometer::Debug {
 
@@ -19,7 +20,7 @@ namespace ZazeZode::Modules::Chronometer::Debug {
 // immediate, which no cell offers) as time away counted by the next start, saved and quit.
 class ChronometerPage final : public Modules::Debug::BaseDebugPage {
 public:
-    static constexpr const char* TitleString = "Хронометр";
+    static constexpr const char* TitleString = "Debug/CHRONOMETER";
 
     // Seconds in one unit; a month and a year are the mean Gregorian ones.
     enum class TimeMultiplier : std::int32_t {
@@ -41,7 +42,7 @@ public:
         {TimeMultiplier::Year, "Year"},
     }};
 
-    std::string Title() const override { return TitleString; }
+    std::string Title() const override { return ZazeZode::Modules::Debug::DebugText(TitleString); }
     void Inject(Platform::IObjectResolver& resolver) override;
     Platform::Task<> Initialize() override;
 

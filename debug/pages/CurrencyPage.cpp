@@ -1,9 +1,12 @@
 #include "debug/pages/CurrencyPage.h"
 
 #include "core/configs/IEntityConfig.h"
+#include "debug/sheet/DebugText.h"
 #include "platform/log/Log.h"
 
 namespace ZazeZode::Modules::Currency::Debug {
+
+using ZazeZode::Modules::Debug::DebugText;
 
 void CurrencyPage::Inject(Platform::IObjectResolver& resolver) {
     BaseDebugPage::Inject(resolver);
@@ -18,17 +21,18 @@ Platform::Task<> CurrencyPage::Initialize() {
         if (entities == nullptr) continue;
         for (std::string& id : entities->GetIdList()) currencyIds_.push_back(std::move(id));
         // Named: g++ 12 mishandles temporaries in a co_await operand.
-        Platform::Task<int> picker = AddConfigPicker(*entities, currencyIndex_, "Валюта",
-                                                     [this](int index) { currencyIndex_ = index; });
+        Platform::Task<int> picker =
+            AddConfigPicker(*entities, currencyIndex_, DebugText("Debug/CURRENCY_KIND"),
+                            [this](int index) { currencyIndex_ = index; });
         co_await std::move(picker);
     }
-    AddNumberField("Количество", count_);
-    AddButtonRow(
-        {{"Установить", [this] { SetCurrency(); }}, {"Добавить", [this] { AddCurrency(); }}});
+    AddNumberField(DebugText("Debug/COUNT"), count_);
+    AddButtonRow({{DebugText("Debug/SET"), [this] { SetCurrency(); }},
+                  {DebugText("Debug/ADD"), [this] { AddCurrency(); }}});
     Platform::DebugCellLook green;
     green.textColor = Platform::Color::FromFloats(0.0f, 1.0f, 0.0f, 1.0f);
     AddActionButton(
-        "Выдать много", [this] { AddAllCurrencies(); }, green);
+        DebugText("Debug/GIVE_PLENTY"), [this] { AddAllCurrencies(); }, green);
 }
 
 std::optional<Core::CurrencyKey> CurrencyPage::ChosenKey() const {

@@ -8,17 +8,18 @@
 #include "core/contracts/currency/ICurrencyConfig.h"
 #include "core/contracts/currency/ICurrencyManager.h"
 #include "debug/sheet/BaseDebugPage.h"
+#include "debug/sheet/DebugText.h"
 
 namespace ZazeZode::Modules::Currency::Debug {
 
 // Sets or adds an amount of a chosen currency, or sets every currency to a great deal.
 class CurrencyPage final : public Modules::Debug::BaseDebugPage {
 public:
-    static constexpr const char* TitleString = "Выдача валюты";
+    static constexpr const char* TitleString = "Debug/CURRENCY";
     // Half the largest double, so that adding to it still gives a finite amount.
     static constexpr double ALotAmount = 8.988465674311579E+307;
 
-    std::string Title() const override { return TitleString; }
+    std::string Title() const override { return ZazeZode::Modules::Debug::DebugText(TitleString); }
     void Inject(Platform::IObjectResolver& resolver) override;
     Platform::Task<> Initialize() override;
 

@@ -1,6 +1,10 @@
 #include "debug/pages/SaveDebugPage.h"
 
+#include "debug/sheet/DebugText.h"
+
 namespace ZazeZode::Modules::Save::Debug {
+
+using ZazeZode::Modules::Debug::DebugText;
 
 void SaveDebugPage::Inject(Platform::IObjectResolver& resolver) {
     BaseDebugPage::Inject(resolver);
@@ -9,9 +13,9 @@ void SaveDebugPage::Inject(Platform::IObjectResolver& resolver) {
 }
 
 Platform::Task<> SaveDebugPage::Initialize() {
-    AddToggle("Отключить сохранение", suppressor_->IsSaveSuppressed(),
+    AddToggle(DebugText("Debug/SUPPRESS_SAVE"), suppressor_->IsSaveSuppressed(),
               [this](bool suppressed) { suppressor_->SetSaveSuppressed(suppressed); });
-    AddActionButton("Принудительное сохранение", [this] { saveManager_->Save(); });
+    AddActionButton(DebugText("Debug/FORCE_SAVE"), [this] { saveManager_->Save(); });
     co_return;
 }
 

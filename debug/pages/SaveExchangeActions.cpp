@@ -4,11 +4,14 @@
 
 #include "core/exchange/SaveExchangeManager.h"
 #include "core/exchange/SaveName.h"
+#include "debug/sheet/DebugText.h"
 #include "platform/async/Forget.h"
 #include "ui/screens/CoreScreenKeys.h"
 #include "ui/screens/NotificationScreenParams.h"
 
 namespace ZazeZode::Modules::SaveExchange::Debug {
+
+using ZazeZode::Modules::Debug::DebugText;
 
 namespace {
 
@@ -22,7 +25,7 @@ void Notify(const std::shared_ptr<Core::IScreenSystem>& screens, std::string tit
 }
 
 std::string ErrorTitle(const Common::Utils::AsyncResult<>& result) {
-    return "Ошибка: " + std::to_string(result.ErrorCode().value_or(0));
+    return DebugText("Debug/ERROR_CODE", {std::to_string(result.ErrorCode().value_or(0))});
 }
 
 }  // namespace
@@ -44,7 +47,7 @@ Platform::Task<> SaveExchangeActions::Import(std::shared_ptr<Core::ISaveExchange
         result = co_await std::move(importing);
     }
     if (result.Success()) co_return;
-    Notify(screens, ErrorTitle(result), "Сейв не импортирован: " + result.ErrorMessage());
+    Notify(screens, ErrorTitle(result), DebugText("Debug/NOT_IMPORTED", {result.ErrorMessage()}));
 }
 
 Platform::Task<> SaveExchangeActions::Export(std::shared_ptr<Core::ISaveExchangeManager> exchange,
@@ -57,9 +60,10 @@ Platform::Task<> SaveExchangeActions::Export(std::shared_ptr<Core::ISaveExchange
         result = co_await std::move(exporting);
     }
     if (result.Success()) {
-        Notify(screens, "Успешно", "Сейв успешно экспортирован");
+        Notify(screens, DebugText("Debug/SUCCESS"), DebugText("Debug/EXPORTED"));
     } else {
-        Notify(screens, ErrorTitle(result), "Сейв не экспортирован: " + result.ErrorMessage());
+        Notify(screens, ErrorTitle(result),
+               DebugText("Debug/NOT_EXPORTED", {result.ErrorMessage()}));
     }
 }
 

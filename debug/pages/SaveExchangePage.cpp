@@ -1,8 +1,11 @@
 #include "debug/pages/SaveExchangePage.h"
 
 #include "debug/pages/SaveExchangeActions.h"
+#include "debug/sheet/DebugText.h"
 
 namespace ZazeZode::Modules::SaveExchange::Debug {
+
+using ZazeZode::Modules::Debug::DebugText;
 
 void SaveExchangePage::Inject(Platform::IObjectResolver& resolver) {
     BaseDebugPage::Inject(resolver);
@@ -11,8 +14,9 @@ void SaveExchangePage::Inject(Platform::IObjectResolver& resolver) {
 }
 
 Platform::Task<> SaveExchangePage::Initialize() {
-    AddTextField("Имя сейва", saveName_);
-    AddButtonRow({{"Импорт", [this] { ImportSave(); }}, {"Экспорт", [this] { ExportSave(); }}});
+    AddTextField(DebugText("Debug/SAVE_NAME"), saveName_);
+    AddButtonRow({{DebugText("Debug/IMPORT"), [this] { ImportSave(); }},
+                  {DebugText("Debug/EXPORT"), [this] { ExportSave(); }}});
     co_return;
 }
 

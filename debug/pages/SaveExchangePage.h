@@ -6,15 +6,16 @@
 #include "core/contracts/save/ISaveExchangeManager.h"
 #include "core/contracts/screens/IScreenSystem.h"
 #include "debug/sheet/BaseDebugPage.h"
+#include "debug/sheet/DebugText.h"
 
 namespace ZazeZode::Modules::SaveExchange::Debug {
 
 // Exports the save to the save server under a name, or imports the save of that name.
 class SaveExchangePage final : public Modules::Debug::BaseDebugPage {
 public:
-    static constexpr const char* TitleString = "Обмен сохранениями";
+    static constexpr const char* TitleString = "Debug/SAVE_EXCHANGE";
 
-    std::string Title() const override { return TitleString; }
+    std::string Title() const override { return ZazeZode::Modules::Debug::DebugText(TitleString); }
     void Inject(Platform::IObjectResolver& resolver) override;
     Platform::Task<> Initialize() override;
 

@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "debug/sheet/DebugText.h"
 #include "platform/async/Forget.h"
 
 namespace ZazeZode::Modules::Tutorial::Debug {
+
+using ZazeZode::Modules::Debug::DebugText;
 
 void TutorialPage::Inject(Platform::IObjectResolver& resolver) {
     BaseDebugPage::Inject(resolver);
@@ -29,24 +32,24 @@ void TutorialPage::ReloadAllItems() {
     disp.Clear();
     ClearCells();
     Platform::DebugCellLook current;
-    current.subText = "Текущий туториал";
+    current.subText = DebugText("Debug/CURRENT_TUTORIAL");
     Platform::DebugCellLook red;
     red.textColor = Platform::Color::FromFloats(1.0f, 0.0f, 0.0f, 1.0f);
     std::vector<Platform::DebugPickerOption> options;
     for (const TutorialTitleData& entry : config_->DataList()) options.push_back({entry.Title()});
 
-    AddActionButton("Пропустить весь туториал", [this] { SkipTutorial(); });
+    AddActionButton(DebugText("Debug/SKIP_TUTORIAL"), [this] { SkipTutorial(); });
     AddButton(GetActiveTutorialName(), current);
-    AddActionButton("Сбросить активный тутор", [this] { ResetActiveTutorial(); });
-    AddActionButton("Завершить активный тутор", [this] { SkipActiveTutorial(); });
+    AddActionButton(DebugText("Debug/RESET_ACTIVE_TUTORIAL"), [this] { ResetActiveTutorial(); });
+    AddActionButton(DebugText("Debug/FINISH_ACTIVE_TUTORIAL"), [this] { SkipActiveTutorial(); });
     AddButton("");
-    AddIndexPicker(std::move(options), tutorialIndex_, "Туториал");
-    AddActionButton("Установить активный тутораил", [this] { SetActiveTutorial(); });
+    AddIndexPicker(std::move(options), tutorialIndex_, DebugText("Debug/TUTORIAL"));
+    AddActionButton(DebugText("Debug/SET_ACTIVE_TUTORIAL"), [this] { SetActiveTutorial(); });
     AddButton("");
     AddActionButton(
-        "Сбросить выбранный туториал", [this] { ResetSelectedTutorial(); }, red);
+        DebugText("Debug/RESET_CHOSEN_TUTORIAL"), [this] { ResetSelectedTutorial(); }, red);
     AddActionButton(
-        "Сбросить все туториалы", [this] { ResetAllTutorials(); }, red);
+        DebugText("Debug/RESET_ALL_TUTORIALS"), [this] { ResetAllTutorials(); }, red);
     Reload();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/contracts/chronometer/IChronometerManager.h"
 #include "debug/sheet/BaseDebugPage.h"
+#include "debug/sheet/DebugText.h"
 #include "platform/reactive/Disposable.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/engine/TutorialState.h"
@@ -18,10 +19,10 @@ namespace ZazeZode::Modules::Tutorial::Debug {
 // running tutorial's name stays current; the chosen tutorial is kept across rebuilds.
 class TutorialPage final : public Modules::Debug::BaseDebugPage {
 public:
-    static constexpr const char* TitleString = "Туториал";
+    static constexpr const char* TitleString = "Debug/TUTORIAL";
     static constexpr const char* NoTutorial = "None";
 
-    std::string Title() const override { return TitleString; }
+    std::string Title() const override { return ZazeZode::Modules::Debug::DebugText(TitleString); }
     void Inject(Platform::IObjectResolver& resolver) override;
     Platform::Task<> Initialize() override;
     void Cleanup() override;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "debug/sheet/DebugText.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "platform/async/Forget.h"
 
 namespace Tarnwell::Debug {
+
+using ZazeZode::Modules::Debug::DebugText;
 
 void AdventurePage::Inject(Platform::IObjectResolver& resolver) {
     BaseDebugPage::Inject(resolver);
@@ -14,9 +17,9 @@ void AdventurePage::Inject(Platform::IObjectResolver& resolver) {
 }
 
 Platform::Task<> AdventurePage::Initialize() {
-    AddNumberField("Уровень", level_);
-    AddButtonRow({{"Установить", [this] { SetLevel(); }}});
-    AddButtonRow({{"Открыть приключения", [this] { OpenAdventures(); }}});
+    AddNumberField(DebugText("Debug/LEVEL"), level_);
+    AddButtonRow({{DebugText("Debug/SET"), [this] { SetLevel(); }}});
+    AddButtonRow({{DebugText("Debug/OPEN_ADVENTURES"), [this] { OpenAdventures(); }}});
     co_return;
 }
 

@@ -2,12 +2,15 @@
 
 #include <array>
 
+#include "debug/sheet/DebugText.h"
 #include "game/battle/model/generation/GenerationRarityParams.h"
 #include "game/battle/model/generation/GenerationTypeParams.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "platform/async/Forget.h"
 
 namespace Tarnwell::Debug {
+
+using ZazeZode::Modules::Debug::DebugText;
 
 namespace {
 
@@ -44,10 +47,10 @@ void BattleEquipmentPage::Inject(Platform::IObjectResolver& resolver) {
 }
 
 Platform::Task<> BattleEquipmentPage::Initialize() {
-    AddEnumField<EquipmentsType>(kTypes, type_, "Типо");
-    AddEnumField<EquipmentsRarityType>(kRarities, rarityType_, "Редкость");
-    AddButtonRow({{"выдать", [this] { Generate(); }}});
-    AddButtonRow({{"экран снаряжения", [this] { OpenEquipments(); }}});
+    AddEnumField<EquipmentsType>(kTypes, type_, DebugText("Debug/TYPE"));
+    AddEnumField<EquipmentsRarityType>(kRarities, rarityType_, DebugText("Debug/RARITY"));
+    AddButtonRow({{DebugText("Debug/GIVE"), [this] { Generate(); }}});
+    AddButtonRow({{DebugText("Debug/GEAR_SCREEN"), [this] { OpenEquipments(); }}});
     co_return;
 }
 

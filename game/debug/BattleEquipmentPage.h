@@ -5,6 +5,7 @@
 
 #include "core/contracts/screens/IScreenSystem.h"
 #include "debug/sheet/BaseDebugPage.h"
+#include "debug/sheet/DebugText.h"
 #include "game/battle/model/equipments/EquipmentsManager.h"
 #include "game/data/battle/equipments/EquipmentsRarityType.h"
 #include "game/data/battle/equipments/EquipmentsType.h"
@@ -15,9 +16,9 @@ namespace Tarnwell::Debug {
 // equipment screen.
 class BattleEquipmentPage final : public ZazeZode::Modules::Debug::BaseDebugPage {
 public:
-    static constexpr const char* TitleString = "Выдача боевых шмоток";
+    static constexpr const char* TitleString = "Debug/BATTLE_GEAR";
 
-    std::string Title() const override { return TitleString; }
+    std::string Title() const override { return ZazeZode::Modules::Debug::DebugText(TitleString); }
     void Inject(Platform::IObjectResolver& resolver) override;
     Platform::Task<> Initialize() override;
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "debug/sheet/DebugText.h"
 #include "game/board/model/neighbours/NewChainScreenParams.h"
 #include "game/board/scene/bunker/FeedItemParams.h"
 #include "game/board/scene/items/BaseItemController.h"
@@ -13,6 +14,8 @@
 #include "platform/async/Forget.h"
 
 namespace Tarnwell::Debug {
+
+using ZazeZode::Modules::Debug::DebugText;
 
 using ZazeZode::Game::MergeItemKeys;
 using ZazeZode::Game::ScreenKeys;
@@ -28,14 +31,14 @@ void BoardScreensPage::Inject(Platform::IObjectResolver& resolver) {
 }
 
 Platform::Task<> BoardScreensPage::Initialize() {
-    AddActionButton("Цепочка предмета", [this] { ShowChainInfo(); });
-    AddActionButton("Новые цепочки", [this] { ShowNewChains(); });
-    AddActionButton("Скормить предмет", [this] { ShowFeedAlert(); });
-    AddActionButton("Производство энергии",
+    AddActionButton(DebugText("Debug/ITEM_CHAIN"), [this] { ShowChainInfo(); });
+    AddActionButton(DebugText("Debug/NEW_CHAINS"), [this] { ShowNewChains(); });
+    AddActionButton(DebugText("Debug/FEED_ITEM"), [this] { ShowFeedAlert(); });
+    AddActionButton(DebugText("Debug/ENERGY_PRODUCTION"),
                     [this] { Show(ScreenKeys::AlertOrder::EnergyProduction); });
-    AddActionButton("Пёс", [this] { Show(ScreenKeys::AlertOrder::DogInfo); });
-    AddActionButton("Станции", [this] { Show(ScreenKeys::MainOrder::Stations); });
-    AddActionButton("Купить станцию", [this] { ShowBuyStation(); });
+    AddActionButton(DebugText("Debug/DOG"), [this] { Show(ScreenKeys::AlertOrder::DogInfo); });
+    AddActionButton(DebugText("Debug/STATIONS"), [this] { Show(ScreenKeys::MainOrder::Stations); });
+    AddActionButton(DebugText("Debug/BUY_STATION"), [this] { ShowBuyStation(); });
     co_return;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/contracts/screens/IScreenSystem.h"
 #include "debug/sheet/BaseDebugPage.h"
+#include "debug/sheet/DebugText.h"
 #include "game/board/model/stations/OpenedStationChainsManager.h"
 #include "game/data/chains/ItemChainsConfig.h"
 #include "game/data/merge/MergeConfig.h"
@@ -18,9 +19,9 @@ namespace Tarnwell::Debug {
 // board, the energy production and the dog's information.
 class BoardScreensPage final : public ZazeZode::Modules::Debug::BaseDebugPage {
 public:
-    static constexpr const char* TitleString = "Экраны поля";
+    static constexpr const char* TitleString = "Debug/BOARD_SCREENS";
 
-    std::string Title() const override { return TitleString; }
+    std::string Title() const override { return ZazeZode::Modules::Debug::DebugText(TitleString); }
     void Inject(Platform::IObjectResolver& resolver) override;
     Platform::Task<> Initialize() override;
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "debug/sheet/DebugText.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/economy/restoration/EnergyRestorationManager.h"
 #include "game/economy/restoration/OfflineScreenParams.h"
@@ -9,6 +10,8 @@
 #include "platform/async/Forget.h"
 
 namespace Tarnwell::Debug {
+
+using ZazeZode::Modules::Debug::DebugText;
 
 using ZazeZode::Game::ScreenKeys;
 
@@ -24,16 +27,18 @@ void BunkerScreensPage::Open(const ZazeZode::Core::ScreenKey& key, bool fast,
 }
 
 Platform::Task<> BunkerScreensPage::Initialize() {
-    AddActionButton("Сведения об уровне",
+    AddActionButton(DebugText("Debug/LEVEL_INFO"),
                     [this] { Open(ScreenKeys::AlertOrder::LevelInfo, true); });
-    AddActionButton("Задания", [this] { Open(ScreenKeys::AlertOrder::Feats, true); });
-    AddActionButton("Вехи", [this] { Open(ScreenKeys::AlertOrder::MilestonesAlert, true); });
-    AddActionButton("Враги и гости", [this] {
+    AddActionButton(DebugText("Debug/QUESTS"),
+                    [this] { Open(ScreenKeys::AlertOrder::Feats, true); });
+    AddActionButton(DebugText("Debug/MILESTONES"),
+                    [this] { Open(ScreenKeys::AlertOrder::MilestonesAlert, true); });
+    AddActionButton(DebugText("Debug/ENEMIES_AND_GUESTS"), [this] {
         Open(ScreenKeys::AlertOrder::ProgressItemsInfo, false,
              std::make_shared<const Game::UI::ProgressItemsScreenParams>(
                  ZazeZode::Game::ItemProgressType::Enemy));
     });
-    AddActionButton("Оффлайн-доход", [this] {
+    AddActionButton(DebugText("Debug/OFFLINE_INCOME"), [this] {
         // The last catch-up's gains, as at start-up; an hour away when none ran.
         auto restoration = resolver_->ResolveOptional<Game::Economy::EnergyRestorationManager>();
         Game::Economy::EnergyState::Amounts gains;

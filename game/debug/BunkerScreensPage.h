@@ -4,6 +4,7 @@
 
 #include "core/contracts/screens/IScreenSystem.h"
 #include "debug/sheet/BaseDebugPage.h"
+#include "debug/sheet/DebugText.h"
 #include "platform/di/IObjectResolver.h"
 
 namespace Tarnwell::Debug {
@@ -13,9 +14,9 @@ namespace Tarnwell::Debug {
 // income.
 class BunkerScreensPage final : public ZazeZode::Modules::Debug::BaseDebugPage {
 public:
-    static constexpr const char* TitleString = "Экраны бункера";
+    static constexpr const char* TitleString = "Debug/BUNKER_SCREENS";
 
-    std::string Title() const override { return TitleString; }
+    std::string Title() const override { return ZazeZode::Modules::Debug::DebugText(TitleString); }
     void Inject(Platform::IObjectResolver& resolver) override;
     Platform::Task<> Initialize() override;
 

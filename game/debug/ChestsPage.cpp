@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "debug/sheet/DebugText.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/data/rewards/ChestReward.h"
 #include "game/economy/ChestTakeResult.h"
@@ -10,6 +11,8 @@
 #include "platform/di/IObjectResolver.h"
 
 namespace Tarnwell::Debug {
+
+using ZazeZode::Modules::Debug::DebugText;
 
 void ChestsPage::Inject(Platform::IObjectResolver& resolver) {
     BaseDebugPage::Inject(resolver);
@@ -20,7 +23,7 @@ void ChestsPage::Inject(Platform::IObjectResolver& resolver) {
 
 Platform::Task<> ChestsPage::Initialize() {
     for (const ZazeZode::Game::ChestData& chest : config_->Chests) {
-        AddActionButton("Открыть: " + chest.Name,
+        AddActionButton(DebugText("Debug/OPEN_NAMED", {chest.Name}),
                         [this, id = chest.Id] { RunDetached(OpenChest(id), "Open a chest"); });
     }
     co_return;

@@ -6,6 +6,7 @@
 #include "core/contracts/economy/IRewardsManager.h"
 #include "core/contracts/screens/IScreenSystem.h"
 #include "debug/sheet/BaseDebugPage.h"
+#include "debug/sheet/DebugText.h"
 #include "game/data/chests/ChestsConfig.h"
 
 namespace Tarnwell::Debug {
@@ -14,9 +15,9 @@ namespace Tarnwell::Debug {
 // them, as after a purchase.
 class ChestsPage final : public ZazeZode::Modules::Debug::BaseDebugPage {
 public:
-    static constexpr const char* TitleString = "Сундуки";
+    static constexpr const char* TitleString = "Debug/CHESTS";
 
-    std::string Title() const override { return TitleString; }
+    std::string Title() const override { return ZazeZode::Modules::Debug::DebugText(TitleString); }
     void Inject(Platform::IObjectResolver& resolver) override;
     Platform::Task<> Initialize() override;
 

@@ -6,10 +6,13 @@
 #include <limits>
 #include <vector>
 
+#include "debug/sheet/DebugText.h"
 #include "game/data/merge/components/DescriptionComponent.h"
 #include "ui/localization/LocalizationUtils.h"
 
 namespace ZazeZode::Modules::Currency::Debug {
+
+using ZazeZode::Modules::Debug::DebugText;
 
 void EnergyPage::Inject(Platform::IObjectResolver& resolver) {
     BaseDebugPage::Inject(resolver);
@@ -36,9 +39,10 @@ Platform::Task<> EnergyPage::Initialize() {
         GetEntityIcons(std::move(rows));
     std::vector<std::shared_ptr<const Platform::Sprite>> icons = co_await std::move(loading);
     for (std::size_t i = 0; i < options.size(); ++i) options[i].icon = std::move(icons[i]);
-    AddIndexPicker(std::move(options), energyIndex_, "Айтем");
-    AddNumberField("Количество", count_);
-    AddButtonRow({{"Установить", [this] { SetEnergy(); }}, {"Добавить", [this] { AddEnergy(); }}});
+    AddIndexPicker(std::move(options), energyIndex_, DebugText("Debug/ITEM"));
+    AddNumberField(DebugText("Debug/COUNT"), count_);
+    AddButtonRow({{DebugText("Debug/SET"), [this] { SetEnergy(); }},
+                  {DebugText("Debug/ADD"), [this] { AddEnergy(); }}});
 }
 
 void EnergyPage::ChangeTo(std::int64_t target) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "debug/sheet/BaseDebugPage.h"
+#include "debug/sheet/DebugText.h"
 #include "game/data/energy/EnergyConfig.h"
 #include "game/economy/energy/EnergyManager.h"
 
@@ -14,9 +15,9 @@ namespace ZazeZode::Modules::Currency::Debug {
 // whatever its pool; every change is announced as the energy's own are.
 class EnergyPage final : public Modules::Debug::BaseDebugPage {
 public:
-    static constexpr const char* TitleString = "Выдача энергии";
+    static constexpr const char* TitleString = "Debug/ENERGY";
 
-    std::string Title() const override { return TitleString; }
+    std::string Title() const override { return ZazeZode::Modules::Debug::DebugText(TitleString); }
     void Inject(Platform::IObjectResolver& resolver) override;
     Platform::Task<> Initialize() override;
 

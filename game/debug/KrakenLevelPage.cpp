@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "debug/sheet/DebugText.h"
 #include "game/data/rewards/FieldReward.h"
 #include "game/data/rewards/OpenConditionReward.h"
 
 namespace Tarnwell::Debug {
+
+using ZazeZode::Modules::Debug::DebugText;
 
 using ZazeZode::Adapters::Modules::Economy::IReward;
 
@@ -18,10 +21,10 @@ void KrakenLevelPage::Inject(Platform::IObjectResolver& resolver) {
 }
 
 Platform::Task<> KrakenLevelPage::Initialize() {
-    AddNumberField("Уровень", level_);
-    AddNumberField("очки", score_);
-    AddButtonRow({{"Установить уровень", [this] { SetLevel(); }},
-                  {"Установить очки", [this] { SetScore(); }}});
+    AddNumberField(DebugText("Debug/LEVEL"), level_);
+    AddNumberField(DebugText("Debug/SCORE"), score_);
+    AddButtonRow({{DebugText("Debug/SET_LEVEL"), [this] { SetLevel(); }},
+                  {DebugText("Debug/SET_SCORE"), [this] { SetScore(); }}});
     co_return;
 }
 

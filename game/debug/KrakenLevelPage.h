@@ -6,6 +6,7 @@
 
 #include "core/contracts/economy/IRewardsManager.h"
 #include "debug/sheet/BaseDebugPage.h"
+#include "debug/sheet/DebugText.h"
 #include "game/board/model/progression/ProgressionManager.h"
 #include "game/data/progression/ProgressionConfig.h"
 
@@ -16,9 +17,9 @@ namespace Tarnwell::Debug {
 // the field reward of the highest of them that has one; currencies, items and chests are not.
 class KrakenLevelPage final : public ZazeZode::Modules::Debug::BaseDebugPage {
 public:
-    static constexpr const char* TitleString = "Уровень бункера";
+    static constexpr const char* TitleString = "Debug/BUNKER_LEVEL";
 
-    std::string Title() const override { return TitleString; }
+    std::string Title() const override { return ZazeZode::Modules::Debug::DebugText(TitleString); }
     void Inject(Platform::IObjectResolver& resolver) override;
     Platform::Task<> Initialize() override;
 

@@ -2,6 +2,7 @@
 
 #include "debug/pages/CurrencyPage.h"
 #include "debug/pages/MediationAdsPage.h"
+#include "debug/sheet/DebugText.h"
 #include "game/debug/AdventurePage.h"
 #include "game/debug/BattleEquipmentPage.h"
 #include "game/debug/BoardScreensPage.h"
@@ -26,7 +27,8 @@ namespace {
 // operand.
 template <class TPage>
 Platform::Task<> Link(MainDebugPage& root) {
-    Platform::Task<int> added = root.AddPage<TPage>(TPage::TitleString);
+    Platform::Task<int> added =
+        root.AddPage<TPage>(ZazeZode::Modules::Debug::DebugText(TPage::TitleString));
     co_await std::move(added);
 }
 

@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "debug/sheet/DebugText.h"
 #include "ui/localization/LocalizationUtils.h"
 
 namespace Tarnwell::Debug {
+
+using ZazeZode::Modules::Debug::DebugText;
 
 void OpenConditionPage::Inject(Platform::IObjectResolver& resolver) {
     BaseDebugPage::Inject(resolver);
@@ -20,12 +23,12 @@ Platform::Task<> OpenConditionPage::Initialize() {
                 ? row.Name
                 : ZazeZode::Modules::Localization::LocalizationUtils::Localize(row.Description);
         if (availability_->IsFeatureOpen(ZazeZode::Game::OpenConditionKey(row.Id))) {
-            text += OpenMark;
+            text += OpenMark();
         }
         options.push_back({std::move(text)});
     }
-    AddIndexPicker(std::move(options), conditionIndex_, "Фича");
-    AddButtonRow({{"Открыть", [this] { OpenCondition(); }}});
+    AddIndexPicker(std::move(options), conditionIndex_, DebugText("Debug/FEATURE"));
+    AddButtonRow({{DebugText("Debug/OPEN"), [this] { OpenCondition(); }}});
     co_return;
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/random/RandomUtils.h"
 #include "core/contracts/screens/IScreenSystem.h"
+#include "debug/sheet/DebugText.h"
 #include "game/data/equipment/PeaceEquipmentInfo.h"
 #include "game/data/keys/OpenConditionKeys.h"
 #include "game/data/keys/ScreenKeys.h"
@@ -14,6 +15,8 @@
 #include "platform/log/Log.h"
 
 namespace Tarnwell::Debug {
+
+using ZazeZode::Modules::Debug::DebugText;
 
 namespace {
 
@@ -47,13 +50,13 @@ void PeaceEquipmentPage::Inject(Platform::IObjectResolver& resolver) {
 }
 
 Platform::Task<> PeaceEquipmentPage::Initialize() {
-    AddNumberField("Количество", count_);
-    AddNumberField("Уровень", level_);
-    AddEnumField<PeaceEquipmentType>(kTypes, type_, "Типо");
-    AddEnumField<PeaceEquipmentRarityType>(kRarities, rarity_, "Редкость");
-    AddButtonRow({{"выдать", [this] { Generate(); }}});
-    AddButtonRow({{"набор для экранов", [this] { GrantSet(); }},
-                  {"открыть экран", [this] {
+    AddNumberField(DebugText("Debug/COUNT"), count_);
+    AddNumberField(DebugText("Debug/LEVEL"), level_);
+    AddEnumField<PeaceEquipmentType>(kTypes, type_, DebugText("Debug/TYPE"));
+    AddEnumField<PeaceEquipmentRarityType>(kRarities, rarity_, DebugText("Debug/RARITY"));
+    AddButtonRow({{DebugText("Debug/GIVE"), [this] { Generate(); }}});
+    AddButtonRow({{DebugText("Debug/SCREEN_SET"), [this] { GrantSet(); }},
+                  {DebugText("Debug/OPEN_SCREEN"), [this] {
                        auto screens = resolver_->ResolveOptional<ZazeZode::Core::IScreenSystem>();
                        if (screens) {
                            Platform::Forget(screens->ShowScreen(

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "debug/sheet/BaseDebugPage.h"
+#include "debug/sheet/DebugText.h"
 #include "game/data/equipment/PeaceEquipmentRarityType.h"
 #include "game/data/equipment/PeaceEquipmentType.h"
 #include "game/data/equipment/PeaceEquipmentsConfig.h"
@@ -16,12 +17,12 @@ namespace Tarnwell::Debug {
 // a set to look at the equipment screens with, and opens them.
 class PeaceEquipmentPage final : public ZazeZode::Modules::Debug::BaseDebugPage {
 public:
-    static constexpr const char* TitleString = "Выдача мирных шмоток";
+    static constexpr const char* TitleString = "Debug/PEACE_GEAR";
     // Pieces one press adds at most: each is a record of its own, so a count typed in the
     // billions would hold the game for minutes and bloat the save.
     static constexpr std::int32_t MaxCount = 1000;
 
-    std::string Title() const override { return TitleString; }
+    std::string Title() const override { return ZazeZode::Modules::Debug::DebugText(TitleString); }
     void Inject(Platform::IObjectResolver& resolver) override;
     Platform::Task<> Initialize() override;
 

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "debug/sheet/DebugText.h"
 #include "game/data/merge/components/DescriptionComponent.h"
 #include "ui/localization/LocalizationUtils.h"
 
 namespace Tarnwell::Debug {
+
+using ZazeZode::Modules::Debug::DebugText;
 
 void ProgressItemsPage::Inject(Platform::IObjectResolver& resolver) {
     BaseDebugPage::Inject(resolver);
@@ -34,9 +37,9 @@ Platform::Task<> ProgressItemsPage::Initialize() {
         GetEntityIcons(std::move(items));
     std::vector<std::shared_ptr<const Platform::Sprite>> icons = co_await std::move(loading);
     for (std::size_t i = 0; i < options.size(); ++i) options[i].icon = std::move(icons[i]);
-    AddIndexPicker(std::move(options), itemIndex_, "Айтем");
-    AddButtonRow(
-        {{"Открыть", [this] { TryUnlockItem(); }}, {"Заспавнить", [this] { SpawnItem(); }}});
+    AddIndexPicker(std::move(options), itemIndex_, DebugText("Debug/ITEM"));
+    AddButtonRow({{DebugText("Debug/OPEN"), [this] { TryUnlockItem(); }},
+                  {DebugText("Debug/SPAWN"), [this] { SpawnItem(); }}});
 }
 
 const ZazeZode::Game::ItemProgressData* ProgressItemsPage::ChosenRow() const {

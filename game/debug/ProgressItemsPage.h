@@ -4,6 +4,7 @@
 #include <string>
 
 #include "debug/sheet/BaseDebugPage.h"
+#include "debug/sheet/DebugText.h"
 #include "game/board/model/items/ItemStorageService.h"
 #include "game/board/model/progress/ProgressItemsManager.h"
 #include "game/board/model/slots/SlotsManager.h"
@@ -15,9 +16,9 @@ namespace Tarnwell::Debug {
 // fills its progress so that it appears on the board.
 class ProgressItemsPage final : public ZazeZode::Modules::Debug::BaseDebugPage {
 public:
-    static constexpr const char* TitleString = "Получить врага";
+    static constexpr const char* TitleString = "Debug/GET_ENEMY";
 
-    std::string Title() const override { return TitleString; }
+    std::string Title() const override { return ZazeZode::Modules::Debug::DebugText(TitleString); }
     void Inject(Platform::IObjectResolver& resolver) override;
     Platform::Task<> Initialize() override;
 

@@ -3,9 +3,12 @@
 #include <filesystem>
 
 #include "debug/pages/SaveExchangeActions.h"
+#include "debug/sheet/DebugText.h"
 #include "platform/log/Log.h"
 
 namespace Tarnwell::Debug {
+
+using ZazeZode::Modules::Debug::DebugText;
 
 namespace {
 
@@ -33,10 +36,10 @@ void SaveExchangePage::Inject(Platform::IObjectResolver& resolver) {
 }
 
 Platform::Task<> SaveExchangePage::Initialize() {
-    AddTextField("Название сейва", saveName_);
-    AddButtonRow({{"Импорт", [this] { ImportSave(); }},
-                  {"Экспорт", [this] { ExportSave(); }},
-                  {"Сбросить сейв", [this] { ClearSave(); }}});
+    AddTextField(DebugText("Debug/SAVE_NAME"), saveName_);
+    AddButtonRow({{DebugText("Debug/IMPORT"), [this] { ImportSave(); }},
+                  {DebugText("Debug/EXPORT"), [this] { ExportSave(); }},
+                  {DebugText("Debug/CLEAR_SAVE"), [this] { ClearSave(); }}});
     co_return;
 }
 

@@ -11,6 +11,7 @@
 #include "core/save/DefaultSaveSuppressor.h"
 #include "core/save/ISavable.h"
 #include "debug/sheet/BaseDebugPage.h"
+#include "debug/sheet/DebugText.h"
 
 namespace Tarnwell::Debug {
 
@@ -18,9 +19,9 @@ namespace Tarnwell::Debug {
 // the game's data folder and quits, so that the next start begins a new game.
 class SaveExchangePage final : public ZazeZode::Modules::Debug::BaseDebugPage {
 public:
-    static constexpr const char* TitleString = "Сейвы";
+    static constexpr const char* TitleString = "Debug/SAVES";
 
-    std::string Title() const override { return TitleString; }
+    std::string Title() const override { return ZazeZode::Modules::Debug::DebugText(TitleString); }
     void Inject(Platform::IObjectResolver& resolver) override;
     Platform::Task<> Initialize() override;
 

@@ -1,11 +1,14 @@
 #include "game/debug/SpawnItemPage.h"
 
+#include "debug/sheet/DebugText.h"
 #include "game/data/merge/components/DescriptionComponent.h"
 #include "game/data/merge/components/ItemInfoComponent.h"
 #include "game/data/merge/infos/EnemyItemInfo.h"
 #include "ui/localization/LocalizationUtils.h"
 
 namespace Tarnwell::Debug {
+
+using ZazeZode::Modules::Debug::DebugText;
 
 namespace {
 
@@ -40,9 +43,9 @@ Platform::Task<> SpawnItemPage::Initialize() {
     for (std::size_t i = 0; i < availableItems_.size(); ++i) {
         options.push_back({OptionText(*availableItems_[i]), std::move(icons[i])});
     }
-    AddIndexPicker(std::move(options), itemIndex_, "Айтем");
-    AddButtonRow(
-        {{"Создать", [this] { SpawnItem(); }}, {"Очистить поле", [this] { ClearFieldItems(); }}});
+    AddIndexPicker(std::move(options), itemIndex_, DebugText("Debug/ITEM"));
+    AddButtonRow({{DebugText("Debug/CREATE"), [this] { SpawnItem(); }},
+                  {DebugText("Debug/CLEAR_BOARD"), [this] { ClearFieldItems(); }}});
 }
 
 std::string SpawnItemPage::OptionText(const ZazeZode::Game::MergeItemData& row) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "debug/sheet/BaseDebugPage.h"
+#include "debug/sheet/DebugText.h"
 #include "game/board/model/items/ItemsFactory.h"
 #include "game/board/model/merge/MergeManager.h"
 #include "game/board/model/slots/SlotsManager.h"
@@ -16,9 +17,9 @@ namespace Tarnwell::Debug {
 // board.
 class SpawnItemPage final : public ZazeZode::Modules::Debug::BaseDebugPage {
 public:
-    static constexpr const char* TitleString = "Заспавнить айтем";
+    static constexpr const char* TitleString = "Debug/SPAWN_ITEM";
 
-    std::string Title() const override { return TitleString; }
+    std::string Title() const override { return ZazeZode::Modules::Debug::DebugText(TitleString); }
     void Inject(Platform::IObjectResolver& resolver) override;
     Platform::Task<> Initialize() override;
 

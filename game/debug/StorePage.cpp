@@ -1,7 +1,9 @@
 #include "game/debug/StorePage.h"
 
+#include <string>
 #include <utility>
 
+#include "debug/sheet/DebugText.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/ui/store/StoreTabsContainer.h"
 #include "platform/di/IObjectResolver.h"
@@ -9,6 +11,8 @@
 #include "ui/screens/BaseScreen.h"
 
 namespace Tarnwell::Debug {
+
+using ZazeZode::Modules::Debug::DebugText;
 
 using Game::UI::StoreContainerType;
 
@@ -19,15 +23,15 @@ void StorePage::Inject(Platform::IObjectResolver& resolver) {
 }
 
 Platform::Task<> StorePage::Initialize() {
-    const std::pair<const char*, StoreContainerType> tabs[] = {
-        {"Открыть: Pro", StoreContainerType::Pro},
-        {"Открыть: рынок", StoreContainerType::Market},
-        {"Открыть: сундуки", StoreContainerType::Chests},
-        {"Открыть: за реальные деньги", StoreContainerType::Real}};
+    const std::pair<std::string, StoreContainerType> tabs[] = {
+        {DebugText("Debug/OPEN_PRO"), StoreContainerType::Pro},
+        {DebugText("Debug/OPEN_MARKET"), StoreContainerType::Market},
+        {DebugText("Debug/OPEN_CHESTS"), StoreContainerType::Chests},
+        {DebugText("Debug/OPEN_REAL"), StoreContainerType::Real}};
     for (const auto& [title, tab] : tabs) {
         AddActionButton(title, [this, tab] { RunDetached(OpenStore(tab), "Open the store"); });
     }
-    AddActionButton("Обновить товары дня", [this] { store_->UpdateItems(); });
+    AddActionButton(DebugText("Debug/REFRESH_DAILY"), [this] { store_->UpdateItems(); });
     co_return;
 }
 

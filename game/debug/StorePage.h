@@ -5,6 +5,7 @@
 
 #include "core/contracts/screens/IScreenSystem.h"
 #include "debug/sheet/BaseDebugPage.h"
+#include "debug/sheet/DebugText.h"
 #include "game/economy/store/StoreManager.h"
 #include "game/ui/store/StoreContainerType.h"
 
@@ -13,9 +14,9 @@ namespace Tarnwell::Debug {
 // Opens the store at any of its tabs, and draws the daily items anew.
 class StorePage final : public ZazeZode::Modules::Debug::BaseDebugPage {
 public:
-    static constexpr const char* TitleString = "Магазин";
+    static constexpr const char* TitleString = "Debug/STORE";
 
-    std::string Title() const override { return TitleString; }
+    std::string Title() const override { return ZazeZode::Modules::Debug::DebugText(TitleString); }
     void Inject(Platform::IObjectResolver& resolver) override;
     Platform::Task<> Initialize() override;
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "debug/sheet/DebugText.h"
 #include "game/board/model/neighbours/EnergyRestoreScreenParams.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "game/data/merge/components/DescriptionComponent.h"
@@ -15,6 +16,8 @@
 #include "ui/localization/LocalizationUtils.h"
 
 namespace Tarnwell::Debug {
+
+using ZazeZode::Modules::Debug::DebugText;
 
 using ZazeZode::Game::ScreenKeys;
 
@@ -40,27 +43,28 @@ Platform::Task<> StoreScreensPage::Initialize() {
                 energy->GetComponent<ZazeZode::Game::DescriptionComponent>()) {
             name = ZazeZode::Modules::Localization::LocalizationUtils::Localize(description->Name);
         }
-        AddActionButton("Восстановление энергии: " + name, [this, key = energy->Key()] {
-            Show(ScreenKeys::AlertOrder::EnergyRestore,
-                 std::make_shared<Game::Board::EnergyRestoreScreenParams>(key));
-        });
+        AddActionButton(DebugText("Debug/ENERGY_RESTORE_NAMED", {name}),
+                        [this, key = energy->Key()] {
+                            Show(ScreenKeys::AlertOrder::EnergyRestore,
+                                 std::make_shared<Game::Board::EnergyRestoreScreenParams>(key));
+                        });
     }
     if (!subscriptions_->Subscriptions.empty()) {
         std::shared_ptr<const ZazeZode::Game::SubscriptionData> pro =
             subscriptions_->Subscriptions.front();
-        AddButtonRow({{"Награды Pro: сразу",
+        AddButtonRow({{DebugText("Debug/PRO_REWARDS_NOW"),
                        [this, pro] {
                            Show(ScreenKeys::AlertOrder::ProRewards,
                                 std::make_shared<Game::UI::ProRewardsScreenParams>(
                                     pro, Game::UI::ProRewardsType::Immediate));
                        }},
-                      {"Награды Pro: за день", [this, pro] {
+                      {DebugText("Debug/PRO_REWARDS_DAILY"), [this, pro] {
                            Show(ScreenKeys::AlertOrder::ProRewards,
                                 std::make_shared<Game::UI::ProRewardsScreenParams>(
                                     pro, Game::UI::ProRewardsType::Daily));
                        }}});
     }
-    AddActionButton("Информация о покупках", [this] {
+    AddActionButton(DebugText("Debug/PURCHASE_INFO"), [this] {
         std::optional<Platform::AssetReference> icon;
         std::string name;
         if (information_) {
@@ -71,16 +75,16 @@ Platform::Task<> StoreScreensPage::Initialize() {
              std::make_shared<Game::UI::AdditionalInformationAlertParam>(std::move(icon),
                                                                          std::move(name)));
     });
-    AddActionButton("Бонус предрегистрации",
+    AddActionButton(DebugText("Debug/PREREGISTRATION"),
                     [this] { Show(ScreenKeys::PreRegisterBonus::PreRegistration); });
     for (const auto& offer : offers_->ValidOffers()) {
-        AddActionButton("Предложение: " + offer->Name(), [this, id = offer->Id()] {
+        AddActionButton(DebugText("Debug/OFFER_NAMED", {offer->Name()}), [this, id = offer->Id()] {
             Show(ScreenKeys::AlertOrder::Offer,
                  std::make_shared<Game::UI::OfferScreenParams>(ZazeZode::Game::OfferKey(id)));
         });
     }
-    AddNumberField("Уровень бункера", bunkerLevel_);
-    AddActionButton("Запустить предложения уровня", [this] {
+    AddNumberField(DebugText("Debug/BUNKER_LEVEL"), bunkerLevel_);
+    AddActionButton(DebugText("Debug/LEVEL_OFFERS"), [this] {
         offersManager_->TryActivateOffer(
             Game::Economy::BunkerLevelTriggerInfo(static_cast<int>(bunkerLevel_)));
     });

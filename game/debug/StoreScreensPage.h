@@ -6,6 +6,7 @@
 
 #include "core/contracts/screens/IScreenSystem.h"
 #include "debug/sheet/BaseDebugPage.h"
+#include "debug/sheet/DebugText.h"
 #include "game/data/merge/components/AdditionalInformationConfig.h"
 #include "game/data/offers/OffersConfig.h"
 #include "game/data/store/StoreConfig.h"
@@ -20,9 +21,9 @@ namespace Tarnwell::Debug {
 // starts the offers of a bunker level.
 class StoreScreensPage final : public ZazeZode::Modules::Debug::BaseDebugPage {
 public:
-    static constexpr const char* TitleString = "Магазин и предложения";
+    static constexpr const char* TitleString = "Debug/STORE_SCREENS";
 
-    std::string Title() const override { return TitleString; }
+    std::string Title() const override { return ZazeZode::Modules::Debug::DebugText(TitleString); }
     void Inject(Platform::IObjectResolver& resolver) override;
     Platform::Task<> Initialize() override;
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "debug/sheet/DebugText.h"
 #include "platform/types/SaturatingMath.h"
 
 namespace Tarnwell::Debug {
+
+using ZazeZode::Modules::Debug::DebugText;
 
 void TierLevelPage::Inject(Platform::IObjectResolver& resolver) {
     BaseDebugPage::Inject(resolver);
@@ -14,9 +17,9 @@ void TierLevelPage::Inject(Platform::IObjectResolver& resolver) {
 }
 
 Platform::Task<> TierLevelPage::Initialize() {
-    AddNumberField("Уровень", level_);
-    AddButtonRow({{"Установить", [this] { SetLevel(); }},
-                  {"Перейти на следующий", [this] { IterateLevel(); }}});
+    AddNumberField(DebugText("Debug/LEVEL"), level_);
+    AddButtonRow({{DebugText("Debug/SET"), [this] { SetLevel(); }},
+                  {DebugText("Debug/NEXT_TIER"), [this] { IterateLevel(); }}});
     co_return;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/contracts/economy/IRewardsManager.h"
 #include "debug/sheet/BaseDebugPage.h"
+#include "debug/sheet/DebugText.h"
 #include "game/board/model/neighbours/IFeatsMilestoneManager.h"
 #include "game/data/feats/FeatsMilestoneConfig.h"
 
@@ -15,9 +16,9 @@ namespace Tarnwell::Debug {
 // next tier with the current one's reward, whether or not its quests are done.
 class TierLevelPage final : public ZazeZode::Modules::Debug::BaseDebugPage {
 public:
-    static constexpr const char* TitleString = "Уровень квестов";
+    static constexpr const char* TitleString = "Debug/QUEST_TIER";
 
-    std::string Title() const override { return TitleString; }
+    std::string Title() const override { return ZazeZode::Modules::Debug::DebugText(TitleString); }
     void Inject(Platform::IObjectResolver& resolver) override;
     Platform::Task<> Initialize() override;
 

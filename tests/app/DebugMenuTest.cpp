@@ -12,6 +12,7 @@
 
 #include "core/contracts/codes/ICodesManager.h"
 #include "core/contracts/debug/IDebugManager.h"
+#include "core/contracts/localization/ILocalizationManager.h"
 #include "core/contracts/save/ISaveSuppressor.h"
 #include "core/currency/CurrencyConfig.h"
 #include "core/currency/CurrencyManager.h"
@@ -20,6 +21,7 @@
 #include "debug/module/DebugController.h"
 #include "debug/pages/CurrencyPage.h"
 #include "debug/pages/MediationAdsPage.h"
+#include "debug/sheet/DebugText.h"
 #include "game/battle/model/BattleState.h"
 #include "game/battle/model/equipments/EquipmentsManager.h"
 #include "game/board/model/items/ItemStorageService.h"
@@ -108,7 +110,8 @@ public:
     TPage* Open() {
         Platform::DebugSheet& sheet = *Sheet();
         while (sheet.Depth() > 1) sheet.Back();
-        Platform::DebugCell* link = CellNamed(sheet.InitialPage(), TPage::TitleString);
+        Platform::DebugCell* link =
+            CellNamed(sheet.InitialPage(), ZazeZode::Modules::Debug::DebugText(TPage::TitleString));
         EXPECT_NE(link, nullptr) << TPage::TitleString;
         if (link == nullptr) return nullptr;
         sheet.InitialPage().Click(link->id);
@@ -156,6 +159,33 @@ std::vector<std::string> Errors(const Platform::LogCapture& log) {
     return errors;
 }
 
+// The menu reads in the player's language, as the game's screens do.
+TEST(DebugMenuTest, InRussianTheMenuReadsInRussian) {
+    Platform::LogCapture log;
+    TestSupport::TempDir data;
+    DebugMenuGame game(data.Path());
+    ASSERT_TRUE(game.Game().Started());
+    auto localization = game.Resolve<ZazeZode::Core::ILocalizationManager>();
+    ASSERT_NE(localization, nullptr);
+    localization->SetLanguage("ru");
+    ASSERT_TRUE(game.Start());
+    EXPECT_EQ(
+        CellTexts(game.Sheet()->InitialPage()),
+        (std::vector<std::string>{
+            "Сейвы", "Выдача валюты", "Уровень бункера", "Уровень квестов", "Заспавнить айтем",
+            "Получить врага", "Выдача энергии", "Выдача боевых шмоток", "Выдача мирных шмоток",
+            "Уровень приключения", "Открытие фичей", "Сундуки", "Магазин", "Магазин и предложения",
+            "Экраны поля", "Экраны бункера", "Тестовая рекламная сеть"}));
+    auto* energies = game.Open<ZazeZode::Modules::Currency::Debug::EnergyPage>();
+    ASSERT_NE(energies, nullptr);
+    EXPECT_EQ(energies->Title(), "Выдача энергии");
+    EXPECT_EQ(CellTexts(*energies),
+              (std::vector<std::string>{"Айтем", "Количество", "[Установить | Добавить]"}));
+    for (const Platform::LogLine& line : log.Lines()) {
+        EXPECT_EQ(line.text.find("Missing translation"), std::string::npos) << line.text;
+    }
+}
+
 TEST(DebugMenuTest, ACodeTurnsTheMenuOnItsRootLinksEveryGamePageAndEachOpensThroughTheMenu) {
     Platform::LogCapture log;
     TestSupport::TempDir data;
@@ -163,13 +193,12 @@ TEST(DebugMenuTest, ACodeTurnsTheMenuOnItsRootLinksEveryGamePageAndEachOpensThro
     ASSERT_TRUE(game.Start()) << "the menu is off until the code";
     Platform::DebugSheet& sheet = *game.Sheet();
     EXPECT_EQ(game.Menu()->Name(), "[DEBUG]");
-    EXPECT_EQ(
-        CellTexts(sheet.InitialPage()),
-        (std::vector<std::string>{
-            "Сейвы", "Выдача валюты", "Уровень бункера", "Уровень квестов", "Заспавнить айтем",
-            "Получить врага", "Выдача энергии", "Выдача боевых шмоток", "Выдача мирных шмоток",
-            "Уровень приключения", "Открытие фичей", "Сундуки", "Магазин", "Магазин и предложения",
-            "Экраны поля", "Экраны бункера", "Simulated Ad Network"}));
+    EXPECT_EQ(CellTexts(sheet.InitialPage()),
+              (std::vector<std::string>{
+                  "Saves", "Give currency", "Bunker level", "Quest tier", "Spawn an item",
+                  "Get an enemy", "Give energy", "Give battle gear", "Give bunker gear",
+                  "Adventure level", "Open features", "Chests", "Store", "Store and offers",
+                  "Board screens", "Bunker screens", "Simulated Ad Network"}));
     for (const auto& link :
          std::vector<std::shared_ptr<Platform::DebugCell>>(sheet.InitialPage().Cells())) {
         sheet.InitialPage().Click(link->id);
@@ -194,10 +223,10 @@ TEST(DebugMenuTest, ACodeTurnsTheMenuOnItsRootLinksEveryGamePageAndEachOpensThro
     // A picker lists its rows with the rows' icons.
     auto* spawn = game.Open<Tarnwell::Debug::SpawnItemPage>();
     game.Game().Frames(2);
-    game.TapCell(*CellNamed(*spawn, "Айтем"));
+    game.TapCell(*CellNamed(*spawn, "Item"));
     game.Game().Frames(2);
     game.Game().Shot("debug-item-picker", 150);
-    EXPECT_EQ(CellNamed(*spawn, "Айтем")->active, 0) << "opening the list picks nothing";
+    EXPECT_EQ(CellNamed(*spawn, "Item")->active, 0) << "opening the list picks nothing";
 
     ASSERT_TRUE(game.Game().StepUntil([&] {
         return !game.Resolve<ZazeZode::Core::ICodesManager>()->ApplyCode("DEBUGOFF").IsFaulted();
@@ -226,9 +255,9 @@ TEST(DebugMenuTest, TheProgressPagesSetLevelsTiersAndFeaturesOfTheGame) {
         SCOPED_TRACE(c.typed);
         auto rewards = std::make_shared<TestSupport::RecordingRewardsManager>();
         auto page = game.OpenRecorded<Tarnwell::Debug::KrakenLevelPage>(rewards);
-        Type(*page, "Уровень", c.typed);
-        Type(*page, "очки", "500");
-        Press(*page, "Установить уровень");
+        Type(*page, "Level", c.typed);
+        Type(*page, "Score", "500");
+        Press(*page, "Set level");
         EXPECT_EQ(progression->Level(), c.level);
         EXPECT_EQ(progression->Score(), 0) << "the score field is for the other button";
         std::vector<std::shared_ptr<IReward>> features;
@@ -247,7 +276,7 @@ TEST(DebugMenuTest, TheProgressPagesSetLevelsTiersAndFeaturesOfTheGame) {
             granted.insert(granted.end(), grant.begin(), grant.end());
         if (field) features.push_back(field);
         EXPECT_EQ(granted, features);
-        Press(*page, "Установить очки");
+        Press(*page, "Set score");
         EXPECT_EQ(progression->Score(), 500);
         EXPECT_EQ(progression->Level(), c.level);
     }
@@ -259,8 +288,8 @@ TEST(DebugMenuTest, TheProgressPagesSetLevelsTiersAndFeaturesOfTheGame) {
          {Level{"1", 0}, Level{"4", 3}, Level{"99", static_cast<int>(tiers.size())}}) {
         auto rewards = std::make_shared<TestSupport::RecordingRewardsManager>();
         auto page = game.OpenRecorded<Tarnwell::Debug::TierLevelPage>(rewards);
-        Type(*page, "Уровень", c.typed);
-        Press(*page, "Установить");
+        Type(*page, "Level", c.typed);
+        Press(*page, "Set");
         EXPECT_EQ(rewards->granted.size(), static_cast<std::size_t>(c.level)) << c.typed;
         if (c.level > 0) {
             EXPECT_EQ(rewards->granted.back().front(), tiers[c.level - 1].TierReward);
@@ -269,18 +298,18 @@ TEST(DebugMenuTest, TheProgressPagesSetLevelsTiersAndFeaturesOfTheGame) {
     auto rewards = std::make_shared<TestSupport::RecordingRewardsManager>();
     auto tierPage = game.OpenRecorded<Tarnwell::Debug::TierLevelPage>(rewards);
     feats->SetTier(2);
-    Press(*tierPage, "Перейти на следующий");
+    Press(*tierPage, "Go to the next");
     EXPECT_EQ(feats->NumberTier(), 3);
 
     // The adventure: the level as the player counts it.
     auto battle = game.Resolve<Tarnwell::Game::Managers::Battle::BattleState>();
     auto* adventure = game.Open<Tarnwell::Debug::AdventurePage>();
     ASSERT_NE(adventure, nullptr);
-    Press(*adventure, "Установить");
+    Press(*adventure, "Set");
     EXPECT_EQ(battle->Level(), 0) << "level 1 at first";
     for (const Level& c : {Level{"7", 6}, Level{"0", 0}, Level{"-2147483648", 0}}) {
-        Type(*adventure, "Уровень", c.typed);
-        Press(*adventure, "Установить");
+        Type(*adventure, "Level", c.typed);
+        Press(*adventure, "Set");
         EXPECT_EQ(battle->Level(), c.level) << c.typed;
     }
 
@@ -293,14 +322,14 @@ TEST(DebugMenuTest, TheProgressPagesSetLevelsTiersAndFeaturesOfTheGame) {
     while (availability->IsFeatureOpen(ZazeZode::Game::OpenConditionKey(conditions[closed].Id))) {
         ++closed;
     }
-    Pick(*features, "Фича", closed);
-    Press(*features, "Открыть");
+    Pick(*features, "Feature", closed);
+    Press(*features, "Open");
     EXPECT_TRUE(
         availability->IsFeatureOpen(ZazeZode::Game::OpenConditionKey(conditions[closed].Id)));
-    const std::string mark = Tarnwell::Debug::OpenConditionPage::OpenMark;
-    EXPECT_FALSE(CellNamed(*features, "Фича")->options[closed].text.ends_with(mark));
+    const std::string mark = Tarnwell::Debug::OpenConditionPage::OpenMark();
+    EXPECT_FALSE(CellNamed(*features, "Feature")->options[closed].text.ends_with(mark));
     features = game.Open<Tarnwell::Debug::OpenConditionPage>();
-    EXPECT_TRUE(CellNamed(*features, "Фича")->options[closed].text.ends_with(mark));
+    EXPECT_TRUE(CellNamed(*features, "Feature")->options[closed].text.ends_with(mark));
 }
 
 TEST(DebugMenuTest, TheBoardAndResourcePagesPutItemsEnergiesAndCurrenciesInTheGame) {
@@ -336,16 +365,16 @@ TEST(DebugMenuTest, TheBoardAndResourcePagesPutItemsEnergiesAndCurrenciesInTheGa
     for (const ZazeZode::Game::MergeItemData* row : spawn->AvailableItems()) {
         EXPECT_EQ(row->Prefix().rfind("Enemy/", 0), std::string::npos) << row->Title();
     }
-    EXPECT_GT(iconsShown(*spawn, "Айтем",
+    EXPECT_GT(iconsShown(*spawn, "Item",
                          {spawn->AvailableItems().begin(), spawn->AvailableItems().end()}),
               20U);
     const auto before = filled();
-    Pick(*spawn, "Айтем", 2);
-    Press(*spawn, "Создать");
-    Press(*spawn, "Создать");
+    Pick(*spawn, "Item", 2);
+    Press(*spawn, "Create");
+    Press(*spawn, "Create");
     EXPECT_EQ(filled(), before + 2);
     EXPECT_EQ(storage->Items().back().DataId, spawn->AvailableItems()[2]->Id());
-    Press(*spawn, "Очистить поле");
+    Press(*spawn, "Clear the board");
     EXPECT_EQ(filled(), 0);
     EXPECT_TRUE(storage->Items().empty());
 
@@ -354,11 +383,11 @@ TEST(DebugMenuTest, TheBoardAndResourcePagesPutItemsEnergiesAndCurrenciesInTheGa
     auto* enemies = game.Open<Tarnwell::Debug::ProgressItemsPage>();
     ASSERT_NE(enemies, nullptr);
     const std::string enemy = progressRows[1].KeyName.ToString();
-    Pick(*enemies, "Айтем", 1);
-    Press(*enemies, "Заспавнить");
+    Pick(*enemies, "Item", 1);
+    Press(*enemies, "Spawn");
     EXPECT_TRUE(progress->IsActiveOnField(enemy));
     const auto items = storage->Items().size();
-    Press(*enemies, "Заспавнить");
+    Press(*enemies, "Spawn");
     EXPECT_EQ(storage->Items().size(), items) << "one of the kind on the board is enough";
 
     // Energy: set lands exactly on the amount, with the change announced.
@@ -376,14 +405,14 @@ TEST(DebugMenuTest, TheBoardAndResourcePagesPutItemsEnergiesAndCurrenciesInTheGa
     for (const auto& [key, amount] : energy->Energies()) {
         energyRows.push_back(game.Resolve<ZazeZode::Game::EnergyConfig>()->Find(key.ToString()));
     }
-    EXPECT_EQ(iconsShown(*energies, "Айтем", energyRows), energyRows.size());
-    Press(*energies, "Установить");
+    EXPECT_EQ(iconsShown(*energies, "Item", energyRows), energyRows.size());
+    Press(*energies, "Set");
     EXPECT_EQ(energy->GetEnergyAmount(first), 100);
-    Type(*energies, "Количество", "2147483647");
-    Press(*energies, "Добавить");
+    Type(*energies, "Count", "2147483647");
+    Press(*energies, "Add");
     EXPECT_EQ(energy->GetEnergyAmount(first), 2147483647) << "added in 64 bits, clamped";
-    Type(*energies, "Количество", "-2147483648");
-    Press(*energies, "Установить");
+    Type(*energies, "Count", "-2147483648");
+    Press(*energies, "Set");
     EXPECT_EQ(energy->GetEnergyAmount(first), -1) << "the change itself is clamped too";
     EXPECT_EQ(changes, (std::vector<int>{-30, 2147483547, -2147483648}));
 
@@ -393,9 +422,9 @@ TEST(DebugMenuTest, TheBoardAndResourcePagesPutItemsEnergiesAndCurrenciesInTheGa
     ASSERT_NE(currency, nullptr);
     const auto currencyRows =
         game.Resolve<ZazeZode::Modules::Currency::CurrencyConfig>()->GetDataList();
-    EXPECT_EQ(iconsShown(*currency, "Валюта", {currencyRows.begin(), currencyRows.end()}),
+    EXPECT_EQ(iconsShown(*currency, "Currency", {currencyRows.begin(), currencyRows.end()}),
               currencyRows.size());
-    Press(*currency, "Выдать много");
+    Press(*currency, "Give plenty");
     for (const auto& key : currencies->Currencies()) {
         EXPECT_EQ(currencies->GetAmount(key), 8.988465674311579E+307) << key.ToString();
     }
@@ -413,11 +442,11 @@ TEST(DebugMenuTest, TheEquipmentAndSavePagesHandOutPiecesResetTheSaveAndOpenTheA
     auto equipments = game.Resolve<Tarnwell::Game::Managers::Battle::EquipmentsManager>();
     auto* battle = game.Open<Tarnwell::Debug::BattleEquipmentPage>();
     ASSERT_NE(battle, nullptr);
-    EXPECT_EQ(CellNamed(*battle, "Редкость")->activeValue, 0) << "no rarity chosen at first";
-    Press(*battle, "выдать");  // rarity 0: whatever the generator makes of it, nothing fails
-    PickValue(*battle, "Типо", static_cast<std::int64_t>(EquipmentsType::Melee));
-    PickValue(*battle, "Редкость", static_cast<std::int64_t>(EquipmentsRarityType::Epic));
-    Press(*battle, "выдать");
+    EXPECT_EQ(CellNamed(*battle, "Rarity")->activeValue, 0) << "no rarity chosen at first";
+    Press(*battle, "Give");  // rarity 0: whatever the generator makes of it, nothing fails
+    PickValue(*battle, "Type", static_cast<std::int64_t>(EquipmentsType::Melee));
+    PickValue(*battle, "Rarity", static_cast<std::int64_t>(EquipmentsRarityType::Epic));
+    Press(*battle, "Give");
     ASSERT_NE(equipments->GetEquipment(EquipmentsType::Melee), nullptr);
     EXPECT_EQ(equipments->GetEquipment(EquipmentsType::Melee)->Rarity, EquipmentsRarityType::Epic);
 
@@ -432,27 +461,27 @@ TEST(DebugMenuTest, TheEquipmentAndSavePagesHandOutPiecesResetTheSaveAndOpenTheA
     auto* bunker = game.Open<Tarnwell::Debug::PeaceEquipmentPage>();
     ASSERT_NE(bunker, nullptr);
     const int before = owned();
-    Type(*bunker, "Количество", "3");
-    Type(*bunker, "Уровень", "5");
-    PickValue(*bunker, "Типо", 1);      // Drone
-    PickValue(*bunker, "Редкость", 1);  // Rare
-    Press(*bunker, "выдать");
+    Type(*bunker, "Count", "3");
+    Type(*bunker, "Level", "5");
+    PickValue(*bunker, "Type", 1);    // Drone
+    PickValue(*bunker, "Rarity", 1);  // Rare
+    Press(*bunker, "Give");
     EXPECT_EQ(owned(), before + 3);
     for (const auto& piece : peace->Equipments().at(ZazeZode::Game::PeaceEquipmentType::Drone)) {
         EXPECT_EQ(piece->Level, 5);
     }
-    Type(*bunker, "Количество", "0");
-    Press(*bunker, "выдать");
+    Type(*bunker, "Count", "0");
+    Press(*bunker, "Give");
     EXPECT_EQ(owned(), before + 3);
     // A count in the billions adds what one press may.
-    Type(*bunker, "Количество", "2147483647");
-    Press(*bunker, "выдать");
+    Type(*bunker, "Count", "2147483647");
+    Press(*bunker, "Give");
     EXPECT_EQ(owned(), before + 3 + Tarnwell::Debug::PeaceEquipmentPage::MaxCount);
     // The set for the screens: every kind once, three of each slot's first kind, and the
     // equipment's feature open.
     const int kinds =
         static_cast<int>(game.Resolve<ZazeZode::Game::PeaceEquipmentsConfig>()->DataList().size());
-    Press(*bunker, "набор для экранов");
+    Press(*bunker, "Set for the screens");
     EXPECT_EQ(owned(), before + 3 + Tarnwell::Debug::PeaceEquipmentPage::MaxCount + kinds + 4 * 3);
     EXPECT_TRUE(game.Resolve<Tarnwell::Game::Economy::AvailabilityManager>()->IsFeatureOpen(
         ZazeZode::Game::OpenConditionKeys::PeaceEquipments));
@@ -474,8 +503,8 @@ TEST(DebugMenuTest, TheEquipmentAndSavePagesHandOutPiecesResetTheSaveAndOpenTheA
     auto* saves = game.Open<Tarnwell::Debug::SaveExchangePage>();
     ASSERT_NE(saves, nullptr);
     EXPECT_EQ(CellTexts(*saves),
-              (std::vector<std::string>{"Название сейва", "[Импорт | Экспорт | Сбросить сейв]"}));
-    Press(*saves, "Сбросить сейв");
+              (std::vector<std::string>{"Save name", "[Import | Export | Clear the save]"}));
+    Press(*saves, "Clear the save");
     EXPECT_FALSE(std::filesystem::exists(root));
     EXPECT_EQ(game.quits, 1);
     EXPECT_TRUE(game.Resolve<ZazeZode::Core::DefaultSaveSuppressor>()->IsSaveSuppressed());
@@ -493,13 +522,13 @@ TEST(DebugMenuTest, TheBoardScreensPageOpensEachOfItsScreens) {
     ASSERT_NE(page, nullptr);
     auto screens = game.Resolve<ZazeZode::UI::ScreenSystem>();
     const std::pair<const char*, ZazeZode::Core::ScreenKey> buttons[] = {
-        {"Цепочка предмета", ZazeZode::Game::ScreenKeys::AlertOrder::ChainInfo},
-        {"Новые цепочки", ZazeZode::Game::ScreenKeys::AlertOrder::NewChain},
-        {"Скормить предмет", ZazeZode::Game::ScreenKeys::AlertOrder::FeedAlert},
-        {"Производство энергии", ZazeZode::Game::ScreenKeys::AlertOrder::EnergyProduction},
-        {"Пёс", ZazeZode::Game::ScreenKeys::AlertOrder::DogInfo},
-        {"Станции", ZazeZode::Game::ScreenKeys::MainOrder::Stations},
-        {"Купить станцию", ZazeZode::Game::ScreenKeys::AlertOrder::BuyStationAlert},
+        {"Item chain", ZazeZode::Game::ScreenKeys::AlertOrder::ChainInfo},
+        {"New chains", ZazeZode::Game::ScreenKeys::AlertOrder::NewChain},
+        {"Feed an item", ZazeZode::Game::ScreenKeys::AlertOrder::FeedAlert},
+        {"Energy production", ZazeZode::Game::ScreenKeys::AlertOrder::EnergyProduction},
+        {"Dog", ZazeZode::Game::ScreenKeys::AlertOrder::DogInfo},
+        {"Stations", ZazeZode::Game::ScreenKeys::MainOrder::Stations},
+        {"Buy a station", ZazeZode::Game::ScreenKeys::AlertOrder::BuyStationAlert},
     };
     for (const auto& [text, key] : buttons) {
         SCOPED_TRACE(text);

@@ -72,9 +72,9 @@ protected:
 
 TEST_F(ChronometerPageTest, AJumpIsOneFrameOfItsLengthOneSecondEventAndEveryAccountMovedOn) {
     EXPECT_EQ(CellTexts(*page_),
-              (std::vector<std::string>{"Длительность", "Единица", "Прогнать время"}));
-    EXPECT_EQ(CellNamed(*page_, "Длительность")->look.subText, "Минуты");
-    EXPECT_EQ(CellNamed(*page_, "Единица")->activeValue, 60) << "minutes at first";
+              (std::vector<std::string>{"Debug/DURATION", "Debug/UNIT", "Debug/RUN_TIME"}));
+    EXPECT_EQ(CellNamed(*page_, "Debug/DURATION")->look.subText, "Debug/MINUTES");
+    EXPECT_EQ(CellNamed(*page_, "Debug/UNIT")->activeValue, 60) << "minutes at first";
     std::vector<float> ticks;
     int seconds = 0;
     std::vector<Platform::Disposable> watching;
@@ -85,9 +85,9 @@ TEST_F(ChronometerPageTest, AJumpIsOneFrameOfItsLengthOneSecondEventAndEveryAcco
     watching.push_back(chronometer_->OnSecondPassed().Subscribe([&] { ++seconds; }));
     ticks.clear();  // the frame-time streams tell their value at once
 
-    Type(*page_, "Длительность", "2");
-    PickValue(*page_, "Единица", static_cast<std::int64_t>(Unit::Hour));
-    Press(*page_, "Прогнать время");
+    Type(*page_, "Debug/DURATION", "2");
+    PickValue(*page_, "Debug/UNIT", static_cast<std::int64_t>(Unit::Hour));
+    Press(*page_, "Debug/RUN_TIME");
     EXPECT_EQ(ticks, (std::vector<float>{7200, 7200, 7200}));
     EXPECT_EQ(seconds, 1);
     EXPECT_EQ(Plain(chronometer_->SessionTime()), 7200);
@@ -96,9 +96,9 @@ TEST_F(ChronometerPageTest, AJumpIsOneFrameOfItsLengthOneSecondEventAndEveryAcco
 
     // Nothing typed that parses: still one frame, of no length.
     ticks.clear();
-    Type(*page_, "Длительность", "0");
-    Type(*page_, "Длительность", "soon");
-    Press(*page_, "Прогнать время");
+    Type(*page_, "Debug/DURATION", "0");
+    Type(*page_, "Debug/DURATION", "soon");
+    Press(*page_, "Debug/RUN_TIME");
     EXPECT_EQ(ticks, (std::vector<float>{0, 0, 0}));
     EXPECT_EQ(seconds, 2);
     EXPECT_EQ(saves_->saves, 0);
@@ -114,16 +114,16 @@ TEST_F(ChronometerPageTest, DurationsAreMultipliedInSixtyFourBits) {
                           Case{"1", Unit::Month, 2629746}, Case{"2", Unit::Year, 63113904},
                           Case{"2147483647", Unit::Year, 2147483647LL * 31556952LL},
                           Case{"-1", Unit::Day, -86400}}) {
-        Type(*page_, "Длительность", c.duration);
-        PickValue(*page_, "Единица", static_cast<std::int64_t>(c.unit));
+        Type(*page_, "Debug/DURATION", c.duration);
+        PickValue(*page_, "Debug/UNIT", static_cast<std::int64_t>(c.unit));
         EXPECT_EQ(page_->DurationSeconds(), c.seconds) << c.duration;
     }
 }
 
 TEST_F(ChronometerPageTest, TimeAwayIsSavedAndCountedByTheNextStart) {
     state_->IsHasConnection = true;  // no first launch: the device clock counts absences
-    Type(*page_, "Длительность", "3");
-    PickValue(*page_, "Единица", static_cast<std::int64_t>(Unit::Day));
+    Type(*page_, "Debug/DURATION", "3");
+    PickValue(*page_, "Debug/UNIT", static_cast<std::int64_t>(Unit::Day));
     page_->FastForwardTime(false);
     EXPECT_EQ(saves_->saves, 1);
     EXPECT_EQ(quits_, 1);

@@ -58,27 +58,28 @@ protected:
 
 TEST_F(CurrencyPageTest, ThePageListsTheConfigsCurrenciesThenTheAmountAndItsButtons) {
     EXPECT_EQ(CellTexts(*page_),
-              (std::vector<std::string>{"Валюта", "Количество", "[Установить | Добавить]",
-                                        "Выдать много"}));
-    const Platform::DebugCell& picker = *CellNamed(*page_, "Валюта");
+              (std::vector<std::string>{"Debug/CURRENCY_KIND", "Debug/COUNT",
+                                        "[Debug/SET | Debug/ADD]", "Debug/GIVE_PLENTY"}));
+    const Platform::DebugCell& picker = *CellNamed(*page_, "Debug/CURRENCY_KIND");
     ASSERT_EQ(picker.options.size(), 2U);
     EXPECT_EQ(picker.options[0].text, "Soft/Gold");
-    EXPECT_EQ(CellNamed(*page_, "Количество")->input, "10");
-    EXPECT_EQ(CellNamed(*page_, "Выдать много")->look.textColor, (Platform::Color{0, 255, 0, 255}));
+    EXPECT_EQ(CellNamed(*page_, "Debug/COUNT")->input, "10");
+    EXPECT_EQ(CellNamed(*page_, "Debug/GIVE_PLENTY")->look.textColor,
+              (Platform::Color{0, 255, 0, 255}));
     EXPECT_EQ(page_->CurrencyIds(), (std::vector<std::string>{"gold", "hard"}));
 }
 
 TEST_F(CurrencyPageTest, SetAndAddActOnTheChosenCurrencyWithTheWholeAmount) {
-    Type(*page_, "Количество", "5000000000");
-    Press(*page_, "Установить");
+    Type(*page_, "Debug/COUNT", "5000000000");
+    Press(*page_, "Debug/SET");
     EXPECT_EQ(Amount("gold"), 5000000000.0) << "the amount is 64-bit";
-    Pick(*page_, "Валюта", 1);
-    Type(*page_, "Количество", "-5");
-    Press(*page_, "Добавить");
-    Press(*page_, "Добавить");
+    Pick(*page_, "Debug/CURRENCY_KIND", 1);
+    Type(*page_, "Debug/COUNT", "-5");
+    Press(*page_, "Debug/ADD");
+    Press(*page_, "Debug/ADD");
     EXPECT_EQ(Amount("hard"), -10.0) << "negative amounts pass unchanged";
-    Type(*page_, "Количество", "1.5");
-    Press(*page_, "Добавить");
+    Type(*page_, "Debug/COUNT", "1.5");
+    Press(*page_, "Debug/ADD");
     EXPECT_EQ(Amount("hard"), -15.0) << "a fraction keeps the last amount";
 }
 
@@ -95,7 +96,7 @@ TEST_F(CurrencyPageTest, APositionOutsideTheCurrenciesChangesNothing) {
 TEST_F(CurrencyPageTest, GiveALotSetsEveryCurrencyToHalfTheLargestDoubleAndItSurvivesASave) {
     manager_->SetCurrency(CurrencyKey("hard"), 12);
     manager_->SetCurrency(CurrencyKey("orphan"), 1);  // known to the manager, not the config
-    Press(*page_, "Выдать много");
+    Press(*page_, "Debug/GIVE_PLENTY");
     for (const char* key : {"gold", "hard", "orphan"}) {
         EXPECT_EQ(Amount(key), 8.988465674311579E+307) << key;
     }

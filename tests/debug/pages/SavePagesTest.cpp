@@ -73,22 +73,23 @@ protected:
 TEST_F(SavePagesTest, ExportAndImportShowWhatTheSaveExchangeAnswered) {
     using ZazeZode::Modules::SaveExchange::Debug::SaveExchangePage;
     auto page = OpenPage<SaveExchangePage>(*container_);
-    EXPECT_EQ(CellTexts(*page), (std::vector<std::string>{"Имя сейва", "[Импорт | Экспорт]"}));
-    Type(*page, "Имя сейва", "tester.1");
+    EXPECT_EQ(CellTexts(*page),
+              (std::vector<std::string>{"Debug/SAVE_NAME", "[Debug/IMPORT | Debug/EXPORT]"}));
+    Type(*page, "Debug/SAVE_NAME", "tester.1");
 
-    Press(*page, "Экспорт");
+    Press(*page, "Debug/EXPORT");
     exchange_->answer = AsyncResult<>::Failure(404, "no server");
-    Press(*page, "Экспорт");
-    Press(*page, "Импорт");
+    Press(*page, "Debug/EXPORT");
+    Press(*page, "Debug/IMPORT");
     exchange_->answer = AsyncResult<>();
-    Press(*page, "Импорт");
+    Press(*page, "Debug/IMPORT");
     Frame();
     EXPECT_EQ(exchange_->calls, (std::vector<std::string>{"export tester.1", "export tester.1",
                                                           "import tester.1", "import tester.1"}));
     EXPECT_EQ(Notices(),
-              (std::vector<std::string>{"Успешно / Сейв успешно экспортирован",
-                                        "Ошибка: 404 / Сейв не экспортирован: no server",
-                                        "Ошибка: 404 / Сейв не импортирован: no server"}))
+              (std::vector<std::string>{"Debug/SUCCESS / Debug/EXPORTED",
+                                        "Debug/ERROR_CODE 404 / Debug/NOT_EXPORTED no server",
+                                        "Debug/ERROR_CODE 404 / Debug/NOT_IMPORTED no server"}))
         << "a working import quits and shows nothing";
 }
 
@@ -96,29 +97,30 @@ TEST_F(SavePagesTest, ANameTheSaveExchangeWouldRefuseIsNeverSent) {
     using ZazeZode::Modules::SaveExchange::Debug::SaveExchangePage;
     auto page = OpenPage<SaveExchangePage>(*container_);
     for (const char* name : {"", "..", "../Save", "a b", "x\ny"}) {
-        Type(*page, "Имя сейва", name);
-        Press(*page, "Импорт");
-        Press(*page, "Экспорт");
+        Type(*page, "Debug/SAVE_NAME", name);
+        Press(*page, "Debug/IMPORT");
+        Press(*page, "Debug/EXPORT");
     }
     Frame();
     EXPECT_TRUE(exchange_->calls.empty());
     ASSERT_EQ(Notices().size(), 10U);
-    EXPECT_EQ(Notices()[0],
-              "Ошибка: 1 / Сейв не импортирован: A save name is 1 to 128 letters, digits, '_', "
-              "'.' or '-', not dots only");
+    EXPECT_EQ(
+        Notices()[0],
+        "Debug/ERROR_CODE 1 / Debug/NOT_IMPORTED A save name is 1 to 128 letters, digits, '_', "
+        "'.' or '-', not dots only");
 }
 
 TEST_F(SavePagesTest, TheSaveSwitchHoldsSavingBackAndTheButtonSavesAtOnce) {
     using ZazeZode::Modules::Save::Debug::SaveDebugPage;
     suppressor_->SetSaveSuppressed(true);
     auto page = OpenPage<SaveDebugPage>(*container_);
-    Platform::DebugCell& toggle = *CellNamed(*page, "Отключить сохранение");
+    Platform::DebugCell& toggle = *CellNamed(*page, "Debug/SUPPRESS_SAVE");
     EXPECT_TRUE(toggle.value) << "shows the suppressor as it is";
     page->SetSwitch(toggle.id, false);
     EXPECT_FALSE(suppressor_->IsSaveSuppressed());
     page->SetSwitch(toggle.id, true);
     EXPECT_TRUE(suppressor_->IsSaveSuppressed());
-    Press(*page, "Принудительное сохранение");
+    Press(*page, "Debug/FORCE_SAVE");
     EXPECT_EQ(saves_->saves, 1);
 }
 

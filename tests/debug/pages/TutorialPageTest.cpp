@@ -79,11 +79,11 @@ TEST_F(TutorialPageTest, ThePageIsEmptyUntilASecondHasPassedThenShowsItsTenCells
     EXPECT_TRUE(page_->Cells().empty());
     SecondPasses();
     EXPECT_EQ(CellTexts(*page_),
-              (std::vector<std::string>{"Пропустить весь туториал", "None",
-                                        "Сбросить активный тутор", "Завершить активный тутор", "",
-                                        "Туториал", "Установить активный тутораил", "",
-                                        "Сбросить выбранный туториал", "Сбросить все туториалы"}));
-    EXPECT_EQ(page_->Cells()[1]->look.subText, "Текущий туториал");
+              (std::vector<std::string>{
+                  "Debug/SKIP_TUTORIAL", "None", "Debug/RESET_ACTIVE_TUTORIAL",
+                  "Debug/FINISH_ACTIVE_TUTORIAL", "", "Debug/TUTORIAL", "Debug/SET_ACTIVE_TUTORIAL",
+                  "", "Debug/RESET_CHOSEN_TUTORIAL", "Debug/RESET_ALL_TUTORIALS"}));
+    EXPECT_EQ(page_->Cells()[1]->look.subText, "Debug/CURRENT_TUTORIAL");
     EXPECT_EQ(page_->Cells()[8]->look.textColor, (Platform::Color{255, 0, 0, 255}));
     EXPECT_EQ(page_->Cells()[9]->look.textColor, (Platform::Color{255, 0, 0, 255}));
     ASSERT_EQ(page_->Cells()[5]->options.size(), 3U);
@@ -95,21 +95,21 @@ TEST_F(TutorialPageTest, ThePageIsEmptyUntilASecondHasPassedThenShowsItsTenCells
 
 TEST_F(TutorialPageTest, TheChosenTutorialRestartsFromItsStartEvenWhenCompletedAndCanBeEnded) {
     SecondPasses();
-    Press(*page_, "Завершить активный тутор");
+    Press(*page_, "Debug/FINISH_ACTIVE_TUTORIAL");
     EXPECT_FALSE(Completed("first") || Completed("second") || Completed("third"))
         << "with none running it only stops";
 
     state_->SetCompleted("third", true);
-    Pick(*page_, "Туториал", 2);
+    Pick(*page_, "Debug/TUTORIAL", 2);
     SecondPasses();
     EXPECT_EQ(page_->Cells()[5]->active, 2) << "the choice outlives the rebuild";
-    Press(*page_, "Установить активный тутораил");
+    Press(*page_, "Debug/SET_ACTIVE_TUTORIAL");
     EXPECT_EQ(Running(), "third");
     EXPECT_FALSE(Completed("third"));
     SecondPasses();
     EXPECT_EQ(page_->Cells()[1]->text, "third");
 
-    Press(*page_, "Завершить активный тутор");
+    Press(*page_, "Debug/FINISH_ACTIVE_TUTORIAL");
     Frame();
     EXPECT_TRUE(Completed("third"));
     EXPECT_EQ(Running(), "");
@@ -117,13 +117,13 @@ TEST_F(TutorialPageTest, TheChosenTutorialRestartsFromItsStartEvenWhenCompletedA
 
 TEST_F(TutorialPageTest, SkipCompletesEveryTutorialAndResetAllStartsThemAfresh) {
     SecondPasses();
-    Press(*page_, "Пропустить весь туториал");
+    Press(*page_, "Debug/SKIP_TUTORIAL");
     EXPECT_TRUE(Completed("first") && Completed("second") && Completed("third"));
-    Pick(*page_, "Туториал", 0);
-    Press(*page_, "Сбросить выбранный туториал");
+    Pick(*page_, "Debug/TUTORIAL", 0);
+    Press(*page_, "Debug/RESET_CHOSEN_TUTORIAL");
     EXPECT_FALSE(Completed("first"));
     EXPECT_TRUE(Completed("second"));
-    Press(*page_, "Сбросить все туториалы");
+    Press(*page_, "Debug/RESET_ALL_TUTORIALS");
     EXPECT_FALSE(Completed("second") || Completed("third"));
 }
 
