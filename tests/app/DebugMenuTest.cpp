@@ -176,8 +176,13 @@ TEST(DebugMenuTest, InRussianTheMenuReadsInRussian) {
             "Получить врага", "Выдача энергии", "Выдача боевых шмоток", "Выдача мирных шмоток",
             "Уровень приключения", "Открытие фичей", "Сундуки", "Магазин", "Магазин и предложения",
             "Экраны поля", "Экраны бункера", "Тестовая рекламная сеть"}));
+    game.Game().Key(Platform::InputKey::F1);
+    game.Game().Frames(2);
+    game.Game().Shot("debug-menu-ru", 150);
     auto* energies = game.Open<ZazeZode::Modules::Currency::Debug::EnergyPage>();
     ASSERT_NE(energies, nullptr);
+    game.Game().Frames(2);
+    game.Game().Shot("debug-energy-page-ru", 150);
     EXPECT_EQ(energies->Title(), "Выдача энергии");
     EXPECT_EQ(CellTexts(*energies),
               (std::vector<std::string>{"Айтем", "Количество", "[Установить | Добавить]"}));
