@@ -5,7 +5,8 @@
 // writing the same bytes into the same files without a flush: a new folder of state files,
 // the manifest and the pointer put in place by rename, the oldest folder removed as the save
 // cleans up. The program prints the shipped save's process CPU (workers included) against the
-// reference's (goal: 1.5 or less), and what durability costs in wall time. The folder is below
+// reference's (goal: 1.5 or less), the main thread's CPU of the save against the reference's
+// (what the frame that saves pays), and what durability costs in wall time. The folder is below
 // $BUNKER_BENCH_DIR, else the temporary folder: on a RAM disk flushing costs nothing.
 #include <benchmark/benchmark.h>
 
@@ -204,6 +205,8 @@ BENCHMARK_CAPTURE(SaveAllStates, FlushedOneByOne, Flush::OneByOne)
 BENCHMARK_CAPTURE(SaveAllStates, NoFlush, Flush::None)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
+// The shipped save again, its CPU time the main thread's alone: what the frame that saves pays.
+BENCHMARK_CAPTURE(SaveAllStates, DurableMainThread, Flush::Durable)->Unit(benchmark::kMillisecond);
 
 // The states' texts alone: written straight to text as a save writes them, and through a
 // document built first (as saves were written before).
@@ -280,6 +283,8 @@ void WriteSameFiles(benchmark::State& state) {
     state.counters["bytes_kb"] = static_cast<double>(bytes) / 1024.0;
 }
 BENCHMARK(WriteSameFiles)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+// All on the main thread: its CPU time is the whole reference's.
+BENCHMARK(WriteSameFiles)->Unit(benchmark::kMillisecond);
 
 // A start: the files read and decoded, the states filled on the worker pool.
 void RestoreAllStates(benchmark::State& state) {
@@ -306,6 +311,8 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"durable save / the same writes without flush, process CPU",
           "SaveAllStates/Durable/process_time", "WriteSameFiles/process_time", RatioOf::Cpu},
+         {"durable save / the same writes without flush, main thread CPU",
+          "SaveAllStates/DurableMainThread", "WriteSameFiles", RatioOf::Cpu},
          {"save without flush / the same writes, process CPU", "SaveAllStates/NoFlush/process_time",
           "WriteSameFiles/process_time", RatioOf::Cpu},
          {"durable save / save without flush, wall", "SaveAllStates/Durable/process_time",

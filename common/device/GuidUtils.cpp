@@ -7,7 +7,9 @@
 namespace ZazeZode::Common {
 
 std::string GuidUtils::Generate() {
-    std::random_device source;
+    // One system source per thread: opening it costs more than the draws (rows of the design
+    // data make identifiers by the hundred while loading).
+    thread_local std::random_device source;
     std::array<std::uint8_t, 16> bytes{};
     for (std::size_t i = 0; i < bytes.size(); i += 4) {
         const std::uint32_t word = source();

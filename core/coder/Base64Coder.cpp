@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -44,10 +46,14 @@ bool Base64Coder::IsEncoded(std::string_view state) const {
 Result Base64Coder::Encode(std::string_view state) const {
     if (state.empty())
         return Result::Failure(ErrorCode, "[Base64Coder] Encode empty state exceptions!");
-    const std::string base64 = Common::Security::ToBase64(state);
-    std::string encoded = Hash(base64);
-    encoded.reserve(PrefixLength + base64.size());
-    encoded += base64;
+    // One buffer: the Base64 form written after room for the prefix, which its digest fills.
+    const std::size_t length = Common::Base64::EncodedLength(state.size());
+    std::string encoded(PrefixLength + length, '\0');
+    Common::Base64::EncodeInto(
+        std::span(reinterpret_cast<const std::uint8_t*>(state.data()), state.size()),
+        encoded.data() + PrefixLength);
+    const std::string prefix = Hash(std::string_view(encoded).substr(PrefixLength));
+    encoded.replace(0, PrefixLength, prefix);
     return encoded;
 }
 

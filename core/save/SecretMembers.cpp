@@ -1,7 +1,6 @@
 #include "core/save/SecretMembers.h"
 
-#include <algorithm>
-#include <functional>
+#include <string.h>
 
 #include "platform/json/Json.h"
 
@@ -9,10 +8,12 @@ namespace ZazeZode::Core {
 
 bool SecretMembers::IsNamedIn(std::string_view text) {
     for (const std::string& name : Names()) {
-        // A skipping search: a plain one stops at every quote, and a state is mostly quotes.
+        // The C library's search skips ahead by pairs of bytes; a plain one would stop at every
+        // quote, and a state is mostly quotes.
         const std::string quoted = "\"" + name + "\"";
-        const std::boyer_moore_horspool_searcher searcher(quoted.begin(), quoted.end());
-        if (std::search(text.begin(), text.end(), searcher) != text.end()) return true;
+        if (::memmem(text.data(), text.size(), quoted.data(), quoted.size()) != nullptr) {
+            return true;
+        }
     }
     return false;
 }

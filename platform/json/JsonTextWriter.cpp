@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "platform/json/JsonText.h"
@@ -128,8 +129,40 @@ void JsonTextWriter::String(std::string_view text) {
     Quoted(text);
 }
 
+namespace {
+
+// Whether every byte is printable ASCII other than the quote and the backslash, so that the
+// text goes out as it is; eight bytes per step.
+bool IsPlainAscii(std::string_view text) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t highs = 0x8080808080808080ull;
+    const auto hasZero = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+    const char* at = text.data();
+    std::size_t left = text.size();
+    for (; left >= 8; left -= 8, at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, sizeof word);
+        // A byte below 0x20, or at 0x80 and above, or equal to '"' or '\\'.
+        const std::uint64_t special = ((word - ones * 0x20) | word | hasZero(word ^ (ones * '"')) |
+                                       hasZero(word ^ (ones * '\\'))) &
+                                      highs;
+        if (special != 0) return false;
+    }
+    for (; left > 0; --left, ++at) {
+        const auto byte = static_cast<unsigned char>(*at);
+        if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void JsonTextWriter::Quoted(std::string_view text) {
-    if (JsonText::IsValidUtf8(text)) {
+    if (IsPlainAscii(text)) {
+        out_ += '"';
+        out_.append(text);
+        out_ += '"';
+    } else if (JsonText::IsValidUtf8(text)) {
         Escaped(text);
     } else {
         Fallback().Write(JsonValue(std::string(text)));

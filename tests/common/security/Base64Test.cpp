@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/security/Base64.h"
@@ -41,10 +42,28 @@ TEST(Base64, RefusesAnythingNotStrictlyFormed) {
     }
 }
 
+TEST(Base64, EncodesTheStandardVectors) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        // Past the six-byte steps: each step's word reads two bytes beyond its group.
+        {"foobarfoobar!", "Zm9vYmFyZm9vYmFyIQ=="},
+        {"\xff\xfe\xfd\xfc\xfb\xfa\xf9\xf8\x01", "//79/Pv6+fgB"},
+    };
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(Base64::Encode(Bytes(bytes)), text) << text;
+    }
+}
+
 TEST(Base64, RoundTripsEveryByteAtEveryLength) {
     std::vector<std::uint8_t> everyByte;
     for (int b = 0; b < 256; ++b) everyByte.push_back(static_cast<std::uint8_t>(b));
-    for (std::size_t n : {0u, 1u, 2u, 3u, 4u, 5u, 256u}) {
+    for (std::size_t n : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 13u, 14u, 15u, 255u, 256u}) {
         std::vector<std::uint8_t> prefix(everyByte.begin(), everyByte.begin() + n);
         EXPECT_EQ(Base64::Decode(Base64::Encode(prefix)), prefix) << n;
     }

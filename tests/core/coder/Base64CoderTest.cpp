@@ -50,6 +50,18 @@ TEST_F(Base64CoderTest, EncodedFormIsTheSaltedDigestFollowedByBase64) {
     EXPECT_TRUE(coder_->IsEncoded(encoded));
 }
 
+TEST_F(Base64CoderTest, StoredStatesKeepTheirForm) {
+    // A state as saves have always stored it: what is written now and what is read back.
+    const std::string text = R"({"gold":100,"name":"Бункер","list":[1,2,3]})";
+    const std::string stored =
+        "3c4b2d8a113843daad851957d6fdae39"
+        "eyJnb2xkIjoxMDAsIm5hbWUiOiLQkdGD0L3QutC10YAiLCJsaXN0IjpbMSwyLDNdfQ==";
+    EXPECT_EQ(EncodeOk(text), stored);
+    auto decoded = coder_->Decode(stored);
+    ASSERT_TRUE(decoded.Success()) << decoded.ToString();
+    EXPECT_EQ(decoded.Result(), text);
+}
+
 TEST_F(Base64CoderTest, RoundTripsAnyNonEmptyText) {
     for (const std::string& text :
          {std::string("x"), std::string(R"({"name":"Бункер 🚀","list":[1,2]})"),

@@ -81,9 +81,16 @@ struct Texts {
     std::string russian = "Бункер";
     std::map<std::string, int> keys{{"plain", 1}, {"bad\xFE", 2}, {"\"q\"", 3}};
     std::map<int, bool> numbers{{-1, true}, {7, false}};
+    // Past the first eight bytes, where texts are checked a word at a time.
+    std::vector<std::string> longer{std::string(40, 'p') + "\x7f~ ",
+                                    "eight by" + std::string("\x1f\"\\\xC3\xA9", 5),
+                                    "a longer text \"quoted\" only",
+                                    "a folder\\a file",
+                                    "a longer line\n",
+                                    "sixteen bytes ok" + std::string("\xE2\x82", 2)};
     void VisitFields(JsonFields& fields) {
         fields("quoted", quoted)("control", control)("broken", broken)("russian", russian);
-        fields("keys", keys)("numbers", numbers)("na\xFFme", russian);
+        fields("keys", keys)("numbers", numbers)("na\xFFme", russian)("longer", longer);
     }
 };
 
