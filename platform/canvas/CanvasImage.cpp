@@ -83,7 +83,7 @@ void CanvasImage::Draw(GraphicDrawContext& context) {
     for (Vertex& vertex : mesh_.vertices) vertex.y = -vertex.y;
     ModifyMesh(mesh_, rect);
     context.AddLocalMesh(mesh_, frame.textureWidth, frame.textureHeight,
-                         framePointer != nullptr ? sprite->image : nullptr);
+                         framePointer != nullptr ? sprite->image : nullptr, &placed_);
 }
 
 void CanvasImage::OnDestroy() {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/canvas/Graphic.h"
+#include "platform/canvas/PlacedMeshMemo.h"
 #include "platform/canvas/SpriteBinding.h"
 #include "platform/render/ImageMesh.h"
 #include "platform/render/Sprite.h"
@@ -74,6 +75,7 @@ private:
 
     std::shared_ptr<AssetManager> assets_;
     Mesh mesh_;
+    PlacedMeshMemo placed_;
 };
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #include "platform/canvas/CanvasRenderer.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/assets/AssetManager.h"
 #include "platform/canvas/Camera.h"
@@ -20,6 +21,11 @@ namespace {
 
 constexpr std::uint64_t kTrimEveryFrames = 60;
 
+std::uint64_t NextRendererSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 template <class F>
 void ForEachRoot(const SceneManager& scenes, F&& visit) {
     for (std::size_t s = 0; s < scenes.SceneCount(); ++s) {
@@ -37,7 +43,8 @@ Rect PixelsToScreen(const RectF& pixels, float screenHeight) {
 CanvasRenderer::CanvasRenderer(ITextureStore& store, std::shared_ptr<FontLibrary> fonts,
                                std::shared_ptr<AssetManager> assets,
                                CanvasRendererSettings settings)
-    : store_(&store),
+    : serial_(NextRendererSerial()),
+      store_(&store),
       fonts_(std::move(fonts)),
       assets_(std::move(assets)),
       textures_(store),

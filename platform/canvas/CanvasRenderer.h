@@ -110,6 +110,8 @@ private:
     TextureId InvertedTextureOf(const std::shared_ptr<const Image>& image);
     bool Prescaling() const { return scaled_ != nullptr; }
 
+    // Tells this renderer's memos (PlacedMeshMemo) from another's, wherever it stands.
+    std::uint64_t serial_;
     ITextureStore* store_;
     std::shared_ptr<FontLibrary> fonts_;
     std::shared_ptr<AssetManager> assets_;

@@ -41,9 +41,75 @@ RectF GraphicDrawContext::PixelBounds(const Rect& local) const {
     return PixelBoundsOf(toPixels_, local);
 }
 
+namespace {
+
+bool SameVertex(const Vertex& a, const Vertex& b) {
+    return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
+}
+
+// Only what places a vertex in x and y.
+bool SamePlacement(const Matrix2D& a, const Matrix2D& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
+}  // namespace
+
+bool GraphicDrawContext::Replays(const PlacedMeshMemo& memo, const Mesh& mesh, float textureWidth,
+                                 float textureHeight, const Image* source) const {
+    const ScaledTextureCache* scaled = renderer_->scaled_.get();
+    return memo.kept_ && memo.renderer_ == renderer_->serial_ &&
+           memo.scaledGeneration_ == (scaled != nullptr ? scaled->Generation() : 0) &&
+           memo.alpha_ == alpha_ && memo.textureWidth_ == textureWidth &&
+           memo.textureHeight_ == textureHeight && memo.source_ == source &&
+           SamePlacement(memo.toPixels_, toPixels_) && memo.local_.texture == mesh.texture &&
+           memo.local_.indices == mesh.indices &&
+           std::equal(memo.local_.vertices.begin(), memo.local_.vertices.end(),
+                      mesh.vertices.begin(), mesh.vertices.end(), SameVertex);
+}
+
+void GraphicDrawContext::Keep(PlacedMeshMemo& memo, const Mesh& mesh, float textureWidth,
+                              float textureHeight, const Image* source) const {
+    const ScaledTextureCache* scaled = renderer_->scaled_.get();
+    memo.kept_ = true;
+    memo.renderer_ = renderer_->serial_;
+    memo.scaledGeneration_ = scaled != nullptr ? scaled->Generation() : 0;
+    memo.toPixels_ = toPixels_;
+    memo.alpha_ = alpha_;
+    memo.textureWidth_ = textureWidth;
+    memo.textureHeight_ = textureHeight;
+    memo.source_ = source;
+    memo.local_.texture = mesh.texture;
+    memo.local_.vertices = mesh.vertices;
+    memo.local_.indices = mesh.indices;
+    memo.asMesh_ = false;
+    memo.placed_.Clear();
+    memo.quads_.clear();
+    memo.scaled_.clear();
+}
+
 void GraphicDrawContext::AddLocalMesh(Mesh& mesh, float textureWidth, float textureHeight,
-                                      const std::shared_ptr<const Image>& source) {
-    if (mesh.vertices.empty() || mesh.indices.empty()) return;
+                                      const std::shared_ptr<const Image>& source,
+                                      PlacedMeshMemo* memo) {
+    if (mesh.vertices.empty() || mesh.indices.empty()) {
+        if (memo != nullptr) memo->Forget();
+        return;
+    }
+    if (memo != nullptr) {
+        if (Replays(*memo, mesh, textureWidth, textureHeight, source.get())) {
+            if (memo->asMesh_) {
+                list_->AddMesh(memo->placed_);
+                return;
+            }
+            for (const QuadCommand& quad : memo->quads_) {
+                list_->AddQuad(quad.texture, quad.dest, quad.source, quad.color);
+            }
+            for (const ScaledTextureCache::Ticket& ticket : memo->scaled_) {
+                renderer_->scaled_->MarkDrawn(ticket);
+            }
+            return;
+        }
+        Keep(*memo, mesh, textureWidth, textureHeight, source.get());
+    }
     const bool fade = alpha_ < 1.0f;
     for (Vertex& vertex : mesh.vertices) {
         const Vector3 pixel = toPixels_.MultiplyPoint({vertex.x, vertex.y, 0.0f});
@@ -53,12 +119,25 @@ void GraphicDrawContext::AddLocalMesh(Mesh& mesh, float textureWidth, float text
             vertex.color.a = static_cast<std::uint8_t>(std::lround(vertex.color.a * alpha_));
         }
     }
-    if (IsAxisAligned() && AddAsQuads(mesh, textureWidth, textureHeight, source)) return;
+    if (IsAxisAligned() && AddAsQuads(mesh, textureWidth, textureHeight, source, memo)) return;
     list_->AddMesh(mesh);
+    if (memo != nullptr) {
+        memo->quads_.clear();
+        memo->scaled_.clear();
+        memo->asMesh_ = true;
+        memo->placed_ = mesh;
+    }
+}
+
+void GraphicDrawContext::AddQuad(TextureId texture, const RectF& dest, const RectF& source,
+                                 Color color, PlacedMeshMemo* memo) {
+    list_->AddQuad(texture, dest, source, color);
+    if (memo != nullptr) memo->quads_.push_back(QuadCommand{texture, dest, source, color});
 }
 
 bool GraphicDrawContext::AddAsQuads(const Mesh& mesh, float textureWidth, float textureHeight,
-                                    const std::shared_ptr<const Image>& source) {
+                                    const std::shared_ptr<const Image>& source,
+                                    PlacedMeshMemo* memo) {
     const std::size_t quads = mesh.vertices.size() / 4;
     if (mesh.vertices.size() != quads * 4 || mesh.indices.size() != quads * 6) return false;
     if (mesh.texture.IsValid() && (!(textureWidth > 0.0f) || !(textureHeight > 0.0f))) return false;
@@ -88,7 +167,7 @@ bool GraphicDrawContext::AddAsQuads(const Mesh& mesh, float textureWidth, float 
         const RectF dest{v[0].x, v[0].y, v[1].x - v[0].x, v[3].y - v[0].y};
         if (dest.IsEmpty() || v[0].color.a == 0) continue;
         if (!mesh.texture.IsValid()) {
-            list_->AddRect(dest, v[0].color);
+            AddQuad(TextureId{}, dest, RectF{}, v[0].color, memo);
             continue;
         }
         const RectF from{v[0].u * textureWidth, v[0].v * textureHeight,
@@ -105,13 +184,17 @@ bool GraphicDrawContext::AddAsQuads(const Mesh& mesh, float textureWidth, float 
         if (source && renderer_->Prescaling() &&
             (width != static_cast<int>(std::lround(from.width)) ||
              height != static_cast<int>(std::lround(from.height)))) {
-            const TextureId scaled = renderer_->scaled_->Get(source, from, width, height);
+            ScaledTextureCache::Ticket ticket;
+            const TextureId scaled = renderer_->scaled_->Get(source, from, width, height, &ticket);
             if (scaled.IsValid()) {
-                list_->AddQuad(scaled, pixels, RectF{}, v[0].color);
+                AddQuad(scaled, pixels, RectF{}, v[0].color, memo);
+                if (memo != nullptr) memo->scaled_.push_back(ticket);
                 continue;
             }
+            // No copy this frame: the next tries again.
+            if (memo != nullptr) memo->Forget();
         }
-        list_->AddQuad(mesh.texture, pixels, from, v[0].color);
+        AddQuad(mesh.texture, pixels, from, v[0].color, memo);
     }
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "platform/canvas/PlacedMeshMemo.h"
 #include "platform/engine/Matrix2D.h"
 #include "platform/engine/Rect.h"
 #include "platform/render/DrawList.h"
@@ -49,8 +50,10 @@ public:
     // Adds a mesh given in local units; its vertex alpha is multiplied by Alpha(). uv runs
     // over the whole texture of textureWidth x textureHeight pixels. source (optional) is the
     // picture behind the texture, so scaled copies can be made of it.
+    // With a memo, a mesh and placement the same as its last draw's add what they added then.
     void AddLocalMesh(Mesh& mesh, float textureWidth, float textureHeight,
-                      const std::shared_ptr<const Image>& source = nullptr);
+                      const std::shared_ptr<const Image>& source = nullptr,
+                      PlacedMeshMemo* memo = nullptr);
 
     // Shared caches.
     TextureCache& Textures() const;
@@ -66,8 +69,15 @@ public:
     AssetManager* Assets() const;
 
 private:
+    // What goes into the list, into the memo too when there is one.
+    void AddQuad(TextureId texture, const RectF& dest, const RectF& source, Color color,
+                 PlacedMeshMemo* memo);
     bool AddAsQuads(const Mesh& mesh, float textureWidth, float textureHeight,
-                    const std::shared_ptr<const Image>& source);
+                    const std::shared_ptr<const Image>& source, PlacedMeshMemo* memo);
+    bool Replays(const PlacedMeshMemo& memo, const Mesh& mesh, float textureWidth,
+                 float textureHeight, const Image* source) const;
+    void Keep(PlacedMeshMemo& memo, const Mesh& mesh, float textureWidth, float textureHeight,
+              const Image* source) const;
 
     CanvasRenderer* renderer_;
     DrawList* list_;

@@ -100,7 +100,7 @@ ScaledTextureCache::~ScaledTextureCache() {
 }
 
 TextureId ScaledTextureCache::Get(const std::shared_ptr<const Image>& image, const RectF& source,
-                                  int width, int height) {
+                                  int width, int height, Ticket* ticket) {
     if (!image || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return {};
     const Key key{image.get(),
                   static_cast<int>(std::lround(source.x)),
@@ -115,15 +115,20 @@ TextureId ScaledTextureCache::Get(const std::shared_ptr<const Image>& image, con
         const std::weak_ptr<const Image>& kept = found->second.image;
         if (!kept.owner_before(image) && !image.owner_before(kept)) {
             found->second.lastUsed = frame_;
+            if (ticket != nullptr) ticket->entry_ = &found->second;
             return found->second.texture;
         }
         store_->DestroyTexture(found->second.texture);
         entries_.erase(found);
+        ++generation_;
     }
     if (madeThisFrame_ >= maxNewPerFrame_) return {};
     ++madeThisFrame_;
     const TextureId texture = store_->CreateTexture(ScaleImage(*image, source, width, height));
-    if (texture.IsValid()) entries_.emplace(key, Entry{image, texture, frame_});
+    if (texture.IsValid()) {
+        Entry& entry = entries_.emplace(key, Entry{image, texture, frame_}).first->second;
+        if (ticket != nullptr) ticket->entry_ = &entry;
+    }
     return texture;
 }
 
@@ -136,6 +141,7 @@ void ScaledTextureCache::EndFrame() {
         if (stale || it->second.image.expired()) {
             store_->DestroyTexture(it->second.texture);
             it = entries_.erase(it);
+            ++generation_;
         } else {
             ++it;
         }

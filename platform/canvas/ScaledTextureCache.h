@@ -22,7 +22,16 @@ namespace Platform {
 Image ScaleImage(const Image& image, const RectF& source, int width, int height);
 
 class ScaledTextureCache {
+    struct Entry;
+
 public:
+    // A copy handed out, to mark it drawn again without looking it up; good while
+    // Generation() stays what it was when the ticket was given.
+    class Ticket {
+        friend class ScaledTextureCache;
+        Entry* entry_ = nullptr;
+    };
+
     explicit ScaledTextureCache(ITextureStore& store, int keepUnusedFrames = 120,
                                 int maxNewPerFrame = 32);
     ~ScaledTextureCache();
@@ -32,8 +41,12 @@ public:
     // Invalid when no copy is made this frame (over the frame's budget, too big, or the store
     // refused); the caller then draws the original scaled.
     TextureId Get(const std::shared_ptr<const Image>& image, const RectF& source, int width,
-                  int height);
+                  int height, Ticket* ticket = nullptr);
     void EndFrame();
+    // Moves whenever a copy is let go.
+    std::uint64_t Generation() const { return generation_; }
+    // The copy is drawn this frame, as a Get would have found it.
+    void MarkDrawn(const Ticket& ticket) { ticket.entry_->lastUsed = frame_; }
     std::size_t Size() const { return entries_.size(); }
 
 private:
@@ -56,6 +69,7 @@ private:
     int maxNewPerFrame_;
     int madeThisFrame_ = 0;
     std::uint64_t frame_ = 0;
+    std::uint64_t generation_ = 0;
     std::unordered_map<Key, Entry, KeyHash> entries_;
 };
 

@@ -44,7 +44,7 @@ void SpriteRenderer::DrawWorld(GraphicDrawContext& context) {
         if (flipX_) vertex.x = 2.0f * centreX - vertex.x;
         if (flipY_) vertex.y = 2.0f * centreY - vertex.y;
     }
-    context.AddLocalMesh(mesh_, frame.textureWidth, frame.textureHeight, sprite->image);
+    context.AddLocalMesh(mesh_, frame.textureWidth, frame.textureHeight, sprite->image, &placed_);
 }
 
 }  // namespace Platform

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/canvas/IWorldRenderer.h"
+#include "platform/canvas/PlacedMeshMemo.h"
 #include "platform/canvas/SpriteBinding.h"
 #include "platform/engine/ColorF.h"
 #include "platform/engine/Component.h"
@@ -75,6 +76,7 @@ private:
     int sortingOrder_ = 0;
     std::shared_ptr<AssetManager> assets_;
     Mesh mesh_;
+    PlacedMeshMemo placed_;
 };
 
 }  // namespace Platform

@@ -17,16 +17,6 @@ std::atomic<std::int32_t>* ComponentCasts::Slots() const {
     return slots;
 }
 
-ComponentCasts::Answer ComponentCasts::Find(std::size_t check) const {
-    if (check >= kChecks) return {};
-    const std::atomic<std::int32_t>* slots = slots_.load(std::memory_order_acquire);
-    if (slots == nullptr) return {};
-    const std::int32_t value = slots[check].load(std::memory_order_relaxed);
-    if (value == 0) return {};
-    if (value == kNo) return {true, false, 0};
-    return {true, true, static_cast<std::ptrdiff_t>(value) - kBias};
-}
-
 void ComponentCasts::Keep(std::size_t check, bool is, std::ptrdiff_t offset) const {
     if (check >= kChecks) return;
     if (is && (offset <= kNo - kBias || offset >= kBias)) return;

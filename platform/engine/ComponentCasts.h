@@ -27,7 +27,16 @@ public:
         bool is = false;
         std::ptrdiff_t offset = 0;  // from the component to its T
     };
-    Answer Find(std::size_t check) const;
+    // Asked for every component of every frame's walks: inline.
+    Answer Find(std::size_t check) const {
+        if (check >= kChecks) return {};
+        const std::atomic<std::int32_t>* slots = slots_.load(std::memory_order_acquire);
+        if (slots == nullptr) return {};
+        const std::int32_t value = slots[check].load(std::memory_order_relaxed);
+        if (value == 0) return {};
+        if (value == kNo) return {true, false, 0};
+        return {true, true, static_cast<std::ptrdiff_t>(value) - kBias};
+    }
     void Keep(std::size_t check, bool is, std::ptrdiff_t offset) const;
 
 private:

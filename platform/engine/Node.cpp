@@ -237,13 +237,9 @@ void Node::RefreshHierarchy() {
     }
 }
 
-Transform& Node::GetTransform() const {
-    return static_cast<Transform&>(*components_.front());
-}
-
-RectTransform* Node::GetRectTransform() const {
-    Transform& transform = GetTransform();
-    return transform.IsRect() ? static_cast<RectTransform*>(&transform) : nullptr;
+void Node::KeepTransform() {
+    transform_ = static_cast<Transform*>(components_.front().get());
+    rect_ = transform_->IsRect() ? static_cast<RectTransform*>(transform_) : nullptr;
 }
 
 void Node::Attach(std::shared_ptr<Component> component, const ComponentType& type) {
@@ -251,6 +247,7 @@ void Node::Attach(std::shared_ptr<Component> component, const ComponentType& typ
     component->type_ = &type;
     component->exactType_ = type.type == std::type_index(typeid(*component));
     components_.push_back(component);
+    if (components_.size() == 1) KeepTransform();
     TreeVersion::Bump();
     component->Refresh();
 }
@@ -282,6 +279,7 @@ void Node::SetTransformKind(TransformKind kind) {
     replacement->exactType_ = true;
     components_.front()->destroyed_ = true;
     components_.front() = replacement;
+    KeepTransform();
     TreeVersion::Bump();
     replacement->SetLocalRotation(rotation);
     replacement->SetLocalScale(scale);

@@ -85,9 +85,10 @@ public:
     bool IsDestroyed() const { return destroyed_ || destroying_; }
 
     // --- components ------------------------------------------------------------------------
-    Transform& GetTransform() const;
+    // Asked for every node of every frame's walks: kept, not looked up.
+    Transform& GetTransform() const { return *transform_; }
     // Null when the node has a plain transform.
-    RectTransform* GetRectTransform() const;
+    RectTransform* GetRectTransform() const { return rect_; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -184,6 +185,7 @@ private:
     }
 
     void Attach(std::shared_ptr<Component> component, const ComponentType& type);
+    void KeepTransform();
     std::vector<std::shared_ptr<Node>>& SiblingList();
     void Detach();
     // Recomputes scene and activity for the subtree and runs the resulting calls.
@@ -198,6 +200,9 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
     std::vector<std::shared_ptr<Component>> components_;  // [0] is the transform
+    // components_[0] as what it is, kept with it.
+    Transform* transform_ = nullptr;
+    RectTransform* rect_ = nullptr;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

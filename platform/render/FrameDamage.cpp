@@ -119,6 +119,7 @@ std::optional<std::vector<PixelBox>> FrameDamage::Next(const DrawList& list,
     if (!damage || damage->empty()) return damage;
     std::vector<PixelBox>& boxes = *damage;
     if (boxes.size() > kMaxBoxes) boxes = {Bounds(boxes)};
+    FindCovers(list);
     // Two boxes that meet become one, which may meet more cut drawing: until neither changes.
     for (int pass = 0; pass < kMaxGrowPasses; ++pass) {
         for (PixelBox& box : boxes) {
@@ -213,23 +214,32 @@ std::optional<std::vector<PixelBox>> FrameDamage::Changes(const DrawList& list) 
     return damage;
 }
 
-bool FrameDamage::Grow(const DrawList& list, const ClipExact& clipExact, PixelBox& damage) const {
+void FrameDamage::FindCovers(const DrawList& list) {
+    covers_.clear();
+    exact_.assign(screen_.size(), -1);
+    ClipStack clips(frame_);
+    for (const std::size_t index : screen_) {
+        const DrawCommand& command = list.Commands()[index];
+        if (const auto* clip = std::get_if<PushClipCommand>(&command)) {
+            clips.Push(Around(clip->rect.x, clip->rect.y, clip->rect.Right(), clip->rect.Bottom()));
+            covers_.push_back({});
+        } else if (std::holds_alternative<PopClipCommand>(command)) {
+            clips.Pop();
+            covers_.push_back({});
+        } else {
+            covers_.push_back(Cover(command, list.Vertices(), clips.Current()));
+        }
+    }
+}
+
+bool FrameDamage::Grow(const DrawList& list, const ClipExact& clipExact, PixelBox& damage) {
     for (int pass = 0; pass < kMaxGrowPasses; ++pass) {
         bool grew = false;
-        ClipStack clips(frame_);
-        for (const std::size_t index : screen_) {
-            const DrawCommand& command = list.Commands()[index];
-            if (const auto* clip = std::get_if<PushClipCommand>(&command)) {
-                clips.Push(
-                    Around(clip->rect.x, clip->rect.y, clip->rect.Right(), clip->rect.Bottom()));
-                continue;
-            }
-            if (std::holds_alternative<PopClipCommand>(command)) {
-                clips.Pop();
-                continue;
-            }
-            const PixelBox cover = Cover(command, list.Vertices(), clips.Current());
-            if (!cover.Overlaps(damage) || damage.Contains(cover) || clipExact(command)) continue;
+        for (std::size_t k = 0; k < screen_.size(); ++k) {
+            const PixelBox& cover = covers_[k];
+            if (!cover.Overlaps(damage) || damage.Contains(cover)) continue;
+            if (exact_[k] < 0) exact_[k] = clipExact(list.Commands()[screen_[k]]) ? 1 : 0;
+            if (exact_[k] != 0) continue;
             damage = damage.Union(cover);
             grew = true;
         }

@@ -41,8 +41,10 @@ private:
     // screen_; the targets drawn into count as changed.
     void FindScreenCommands(const DrawList& list, std::size_t firstShown);
     std::optional<std::vector<PixelBox>> Changes(const DrawList& list) const;
+    // The cover of each of screen_'s commands in its clip, into covers_ (none for clips).
+    void FindCovers(const DrawList& list);
     // False when growing reaches no end short of the whole frame.
-    bool Grow(const DrawList& list, const ClipExact& clipExact, PixelBox& damage) const;
+    bool Grow(const DrawList& list, const ClipExact& clipExact, PixelBox& damage);
     bool Changed(TextureId texture) const { return changedTextures_.contains(texture.value); }
     // The pixels a command may touch, at most the frame, cut to the clip it is drawn in.
     PixelBox Cover(const DrawCommand& command, const std::vector<Vertex>& vertices,
@@ -57,6 +59,10 @@ private:
     // Indices of the commands drawn into the frame, this list's and the last one's.
     std::vector<std::size_t> screen_;
     std::vector<std::size_t> lastScreen_;
+    // Per screen_ command, for growing: its cover, found once for every box and pass, and
+    // whether a clip leaves it exact (-1 not asked yet).
+    std::vector<PixelBox> covers_;
+    std::vector<signed char> exact_;
     std::unordered_set<std::uint32_t> changedTextures_;
 };
 

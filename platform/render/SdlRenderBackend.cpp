@@ -257,6 +257,11 @@ void SdlRenderBackend::Replay(const DrawList& list, std::optional<std::size_t> c
             i = EndOfTarget(commands, i);
             continue;
         }
+        // A clear right before another clear is never seen (clears ignore the clip).
+        if (std::holds_alternative<ClearCommand>(command) && i + 1 < commands.size() &&
+            std::holds_alternative<ClearCommand>(commands[i + 1])) {
+            continue;
+        }
         if (cover && i < *cover && targets_.empty() &&
             (std::holds_alternative<ClearCommand>(command) ||
              std::holds_alternative<QuadCommand>(command) ||

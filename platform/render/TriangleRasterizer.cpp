@@ -76,19 +76,79 @@ struct Edge {
           dx(b.x - a.x),
           dy(b.y - a.y),
           bias((dy < 0 || (dy == 0 && dx > 0)) ? 0 : 1) {}
+};
 
-    // Narrows [first, end) to the columns of row py (fixed point) inside the edge.
-    void Cut(std::int64_t py, std::int64_t& first, std::int64_t& end) const {
-        const std::int64_t k = dx * (py - ay) - dy * (kHalf - ax) - bias;
-        const std::int64_t step = -dy * kSub;
+// Where an edge cuts the rows from one down to the next: the columns of row py (fixed
+// point) inside it, as a quotient and remainder stepped by a whole row at a time, so that
+// each row costs additions where dividing afresh would cost three divisions.
+class EdgeWalk {
+public:
+    EdgeWalk(const Edge& edge, std::int64_t py) {
+        const std::int64_t k = edge.dx * (py - edge.ay) - edge.dy * (kHalf - edge.ax) - edge.bias;
+        const std::int64_t step = -edge.dy * kSub;
+        const std::int64_t rowDelta = edge.dx * kSub;
         if (step > 0) {
-            first = std::max(first, CeilDiv(-k, step));
+            // first >= CeilDiv(-k, step) = -FloorDiv(k, step)
+            kind_ = Kind::First;
+            Start(k, step, rowDelta);
         } else if (step < 0) {
-            end = std::min(end, FloorDiv(k, -step) + 1);
-        } else if (k < 0) {
-            end = first;
+            // end <= FloorDiv(k, -step) + 1
+            kind_ = Kind::End;
+            Start(k, -step, rowDelta);
+        } else {
+            kind_ = Kind::Flat;
+            k_ = k;
+            delta_ = rowDelta;
         }
     }
+
+    void Cut(std::int64_t& first, std::int64_t& end) const {
+        switch (kind_) {
+            case Kind::First:
+                first = std::max(first, -quotient_);
+                break;
+            case Kind::End:
+                end = std::min(end, quotient_ + 1);
+                break;
+            case Kind::Flat:
+                if (k_ < 0) end = first;
+                break;
+        }
+    }
+
+    void NextRow() {
+        if (kind_ == Kind::Flat) {
+            k_ += delta_;
+            return;
+        }
+        quotient_ += deltaQuotient_;
+        remainder_ += deltaRemainder_;
+        if (remainder_ >= divisor_) {
+            remainder_ -= divisor_;
+            ++quotient_;
+        }
+    }
+
+private:
+    enum class Kind { First, End, Flat };
+
+    // quotient_ = FloorDiv(n, d) with 0 <= remainder_ < d, for n = k and each row's n + delta.
+    void Start(std::int64_t n, std::int64_t d, std::int64_t delta) {
+        divisor_ = d;
+        quotient_ = FloorDiv(n, d);
+        remainder_ = n - quotient_ * d;
+        deltaQuotient_ = FloorDiv(delta, d);
+        deltaRemainder_ = delta - deltaQuotient_ * d;
+    }
+
+    Kind kind_ = Kind::Flat;
+    std::int64_t k_ = 0;
+    std::int64_t delta_ = 0;
+    std::int64_t divisor_ = 1;
+    std::int64_t quotient_ = 0;
+    std::int64_t remainder_ = 0;
+    std::int64_t deltaQuotient_ = 0;
+    std::int64_t deltaRemainder_ = 0;
 };
 
 // The texel columns (or rows) of count pixels from column on: at + step * column, clamped
@@ -227,11 +287,16 @@ void TriangleRasterizer::Triangle(const PixelTarget& target, std::uint32_t i0, s
         if (columns_.size() < room) columns_.resize(room);
         TexelCoordinates(u.at, u.dx, left - c0, int(right - left), lastColumn, columns_.data());
     }
+    EdgeWalk walks[3] = {EdgeWalk(edges[0], top * kSub + kHalf),
+                         EdgeWalk(edges[1], top * kSub + kHalf),
+                         EdgeWalk(edges[2], top * kSub + kHalf)};
     for (std::int64_t r = top; r < bottom; ++r) {
-        const std::int64_t py = r * kSub + kHalf;
         std::int64_t first = left;
         std::int64_t end = right;
-        for (const Edge& edge : edges) edge.Cut(py, first, end);
+        for (EdgeWalk& walk : walks) {
+            walk.Cut(first, end);
+            walk.NextRow();
+        }
         if (first >= end) continue;
         const int count = int(end - first);
         std::uint32_t* dest = target.pixels + r * target.stride + first;
