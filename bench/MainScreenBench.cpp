@@ -101,7 +101,9 @@ void BM_MainScreenFrameOverFullBoard(benchmark::State& state) {
     const fs::path work = WorkFolder();
     {
         const Backend backend(work);
-        StartedProgram program(backend, work / "data");
+        // A player with a 5x7 board is long past the tutorial, whose dimmed overlay would
+        // otherwise stand over the board in every frame.
+        StartedProgram program(backend, work / "data", Tutorial::Completed);
         if (program.started) program.CloseChainAlerts();
         if (!program.started || !StepUntil(program, &MainScreenReady)) {
             state.SkipWithError("the main screen was not shown");
