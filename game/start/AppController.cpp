@@ -40,17 +40,18 @@ Platform::Task<> AppController::PreInit() {
         Platform::Task<std::shared_ptr<ZazeZode::Core::IBaseScreen>> loader =
             screenSystem_->ShowScreen(ScreenKeys::LoadingOrder::GameLoader, true);
         co_await loader;
-        // While the managers start, the workers paint the art of the game scene and the main
-        // screen behind the loader.
-        const std::shared_ptr<Platform::Container>& container = Container();
-        std::shared_ptr<Platform::AssetManager> assets =
-            container ? container->ResolveOptional<Platform::AssetManager>() : nullptr;
-        painting_ =
-            container && assets ? container->ResolveOptional<Platform::ArtPaintingPool>() : nullptr;
-        if (painting_) {
-            warmUp_ = std::make_shared<ArtWarmUp>();
-            Platform::Forget(WarmUpArt(warmUp_, std::move(assets), painting_));
-        }
+    }
+}
+
+void AppController::StartArtWarmUp() {
+    const std::shared_ptr<Platform::Container>& container = Container();
+    std::shared_ptr<Platform::AssetManager> assets =
+        container ? container->ResolveOptional<Platform::AssetManager>() : nullptr;
+    painting_ =
+        container && assets ? container->ResolveOptional<Platform::ArtPaintingPool>() : nullptr;
+    if (painting_) {
+        warmUp_ = std::make_shared<ArtWarmUp>();
+        Platform::Forget(WarmUpArt(warmUp_, std::move(assets), painting_));
     }
 }
 
@@ -74,6 +75,10 @@ Platform::Task<> AppController::Init() {
     loadingStep_.SetValue(LoadingStep::CoreManagers);
     Platform::Task<> framework = ZazeZode::Views::App::AppController::Init();
     co_await framework;
+    // The workers paint the art of the game scene and the main screen behind the loader once
+    // the configs are read and their documents gone: painting beside the parse would stack
+    // both at the heap's peak.
+    if (screenSystem_) StartArtWarmUp();
     loadingStep_.SetValue(LoadingStep::CoreControllers);
 }
 

@@ -43,6 +43,7 @@ private:
         PrefabArtWarmUp sprites;
         bool issued = false;
     };
+    void StartArtWarmUp();
     static Platform::Task<> WarmUpArt(std::shared_ptr<ArtWarmUp> warmUp,
                                       std::shared_ptr<Platform::AssetManager> assets,
                                       std::shared_ptr<Platform::ArtPaintingPool> painting);

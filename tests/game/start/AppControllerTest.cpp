@@ -180,8 +180,8 @@ TEST_F(AppControllerTest, StepsLoaderMainScreenAndTheFirstFrameReportComeInOrder
               controller_.get());
 }
 
-// Behind the loader the art of the game scene and the main screen paints on the workers while
-// the managers start; the scene is built only once it is all back, and art paints in place
+// Behind the loader the art of the game scene and the main screen paints on the workers once
+// the managers have started; the scene is built only once it is all back, and art paints in place
 // again from then on.
 TEST_F(AppControllerTest, TheArtOfTheFirstScreensIsPaintedAheadBehindTheLoader) {
     Platform::AssetCatalogue catalogue;
