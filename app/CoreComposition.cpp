@@ -86,10 +86,17 @@ std::shared_ptr<Modules::Localization::LocalizationModuleConfig> Localization(
     return config;
 }
 
-std::shared_ptr<UI::AudioModuleConfig> Audio(const CompositionSettings& settings) {
+// The clips by the scene runtime's catalogue of the same content folder, which has listed it
+// already; without a runtime the folder is listed here.
+std::shared_ptr<UI::AudioModuleConfig> Audio(const CompositionSettings& settings,
+                                             const SceneRuntime* scenes) {
     auto config = std::make_shared<UI::AudioModuleConfig>();
     Platform::AssetCatalogue catalogue;
-    catalogue.AddFromContent(settings.contentDir);
+    if (scenes != nullptr && scenes->assets) {
+        catalogue = scenes->assets->Catalogue();
+    } else {
+        catalogue.AddFromContent(settings.contentDir);
+    }
     config->Clips = std::make_shared<Platform::AudioClipLibrary>(std::move(catalogue));
     return config;
 }
@@ -312,7 +319,7 @@ Program ComposeProgram(const CompositionSettings& settings,
     modules->Set(DropItems(settings, *registry, scenes));
     modules->Set(DebugMenu(settings, *registry, scenes));
     modules->Set(MediationAds(settings));
-    std::shared_ptr<UI::AudioModuleConfig> audio = Audio(settings);
+    std::shared_ptr<UI::AudioModuleConfig> audio = Audio(settings, scenes);
     modules->Set(audio);
     modules->Set(std::make_shared<Modules::Tutorial::TutorialModuleConfig>(settings.screensParent));
     modules->LoadModuleSettings(settings.contentDir / "configs");

@@ -112,9 +112,11 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
     SceneRuntime runtime;
     runtime.assets = std::make_shared<Platform::AssetManager>(std::move(catalogue));
     Platform::RegisterFileAssetLoaders(*runtime.assets);
+    runtime.artPainting = std::make_shared<Platform::ArtPaintingPool>();
     Platform::RegisterSpriteLoader(
         *runtime.assets, std::make_shared<Platform::ArtFonts>(),
-        artCache.empty() ? nullptr : std::make_shared<Platform::ArtCache>(artCache));
+        artCache.empty() ? nullptr : std::make_shared<Platform::ArtCache>(artCache),
+        runtime.artPainting);
     // Skeleton data by address (item and asset pictures that are skeletal); its regions load
     // through the sprite loader above.
     Platform::RegisterSkeletonLoader(*runtime.assets);
@@ -209,6 +211,7 @@ std::shared_ptr<ZazeZode::Core::SceneInjectAdapter> SceneRuntime::InjectAdapter(
     adapter->AddBehaviour(overlay);
     adapter->AddBehaviour(imgui);
     adapter->AddBehaviour(textures);
+    adapter->AddBehaviour(artPainting);
     return adapter;
 }
 

@@ -26,6 +26,7 @@
 #include "platform/input/InputScript.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics2d/PhysicsWorld2D.h"
+#include "platform/render/ArtPaintingPool.h"
 #include "platform/render/IRenderBackend.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/tween/TweenManager.h"
@@ -59,6 +60,9 @@ struct SceneRuntime {
     // The back end as the store of the textures the scenes make (render textures), which lets
     // go of the back end when the presenter goes: what it made then goes with the back end.
     std::shared_ptr<Platform::ITextureStore> textures;
+    // Whether the sprite loader paints art on the workers (start-up turns it on behind the
+    // loader).
+    std::shared_ptr<Platform::ArtPaintingPool> artPainting;
 
     std::shared_ptr<ZazeZode::Core::SceneInjectAdapter> InjectAdapter() const;
 };

@@ -5,6 +5,10 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -50,6 +54,11 @@ void PrintError(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // The workers that parse the configs and paint the art share a few heaps instead of one
+    // each, whose spare pages would otherwise stay resident and raise the start-up peak.
+    mallopt(M_ARENA_MAX, 4);
+#endif
     std::vector<std::string_view> args(argv + 1, argv + argc);
     const Bunker::AppOptionsResult parsed =
         Bunker::ParseAppOptions(args, Bunker::AppEnvironment::FromProcess(BUNKER_CONTENT_DIR));

@@ -4,7 +4,12 @@
 #include <utility>
 
 #include "game/data/keys/ScreenKeys.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/async/Forget.h"
+#include "platform/async/RunOnThreadPool.h"
+#include "platform/async/WaitUntil.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/render/ArtPaintingPool.h"
 
 namespace Tarnwell {
 
@@ -21,6 +26,12 @@ AppController::~AppController() {
     if (const std::shared_ptr<Platform::Container>& container = Container()) container->Dispose();
 }
 
+const std::vector<std::string>& AppController::WarmedTemplates() {
+    static const std::vector<std::string> templates = {"prefabs/scenes/Game",
+                                                       "prefabs/screens/MainScreen"};
+    return templates;
+}
+
 Platform::Task<> AppController::PreInit() {
     loadingStep_.SetValue(LoadingStep::CoreInjections);
     Platform::Task<> framework = ZazeZode::Views::App::AppController::PreInit();
@@ -32,10 +43,42 @@ Platform::Task<> AppController::PreInit() {
     }
 }
 
+void AppController::StartArtWarmUp() {
+    const std::shared_ptr<Platform::Container>& container = Container();
+    std::shared_ptr<Platform::AssetManager> assets =
+        container ? container->ResolveOptional<Platform::AssetManager>() : nullptr;
+    painting_ =
+        container && assets ? container->ResolveOptional<Platform::ArtPaintingPool>() : nullptr;
+    if (painting_) {
+        warmUp_ = std::make_shared<ArtWarmUp>();
+        Platform::Forget(WarmUpArt(warmUp_, std::move(assets), painting_));
+    }
+}
+
+Platform::Task<> AppController::WarmUpArt(std::shared_ptr<ArtWarmUp> warmUp,
+                                          std::shared_ptr<Platform::AssetManager> assets,
+                                          std::shared_ptr<Platform::ArtPaintingPool> painting) {
+    struct Issued {
+        ArtWarmUp& state;
+        ~Issued() { state.issued = true; }
+    } issued{*warmUp};
+    // The templates are read on a worker, from a copy of the catalogue.
+    auto read = [catalogue = assets->Catalogue()] {
+        return PrefabArtWarmUp::SpritesNamedBy(catalogue, WarmedTemplates());
+    };
+    Platform::Task<std::vector<std::string>> named = Platform::RunOnThreadPool(std::move(read));
+    const std::vector<std::string> sprites = co_await std::move(named);
+    warmUp->sprites.Start(*assets, *painting, sprites);
+}
+
 Platform::Task<> AppController::Init() {
     loadingStep_.SetValue(LoadingStep::CoreManagers);
     Platform::Task<> framework = ZazeZode::Views::App::AppController::Init();
     co_await framework;
+    // The workers paint the art of the game scene and the main screen behind the loader once
+    // the configs are read and their documents gone: painting beside the parse would stack
+    // both at the heap's peak.
+    if (screenSystem_) StartArtWarmUp();
     loadingStep_.SetValue(LoadingStep::CoreControllers);
 }
 
@@ -45,6 +88,13 @@ Platform::Task<> AppController::LaunchGame() {
     std::shared_ptr<Platform::SceneManager> scenes =
         container ? container->ResolveOptional<Platform::SceneManager>() : nullptr;
     if (!scenes) throw std::runtime_error("[AppController] no scenes to load the game scene into");
+    // The art painted ahead is back before anything that shows it is built, so what is built
+    // finds it loaded as if it had been painted in place.
+    if (painting_ && warmUp_) {
+        Platform::Task<bool> painted =
+            Platform::WaitUntil([this] { return warmUp_->issued && painting_->Idle(); });
+        co_await painted;
+    }
     // The game scene's scope, and every later scene's, is a child of the root container.
     if (!scenes->RootResolver()) scenes->SetRootResolver(container);
     Platform::Task<Platform::Scene*> load =
@@ -58,6 +108,7 @@ Platform::Task<> AppController::LaunchGame() {
             screenSystem_->ShowScreen(ScreenKeys::MainOrder::Main, true);
         co_await main;
     }
+    if (warmUp_) warmUp_->sprites.Release();
     loadingStep_.SetValue(LoadingStep::End);
     if (screenSystem_) {
         Platform::Task<> close = screenSystem_->CloseScreen(ScreenKeys::LoadingOrder::GameLoader);

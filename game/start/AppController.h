@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/app/AppController.h"
 #include "core/modules/CoreLifetimeScope.h"
 #include "game/start/LoadingStep.h"
+#include "game/start/PrefabArtWarmUp.h"
 #include "platform/reactive/ReactiveProperty.h"
 
 namespace Tarnwell {
@@ -31,8 +34,23 @@ public:
     Platform::Task<> Init() override;
     Platform::Task<> LaunchGame() override;
 
+    // The templates whose art is painted ahead while the managers start.
+    static const std::vector<std::string>& WarmedTemplates();
+
 private:
+    // Shared with the warm-up under way, which may outlive the controller at a quit.
+    struct ArtWarmUp {
+        PrefabArtWarmUp sprites;
+        bool issued = false;
+    };
+    void StartArtWarmUp();
+    static Platform::Task<> WarmUpArt(std::shared_ptr<ArtWarmUp> warmUp,
+                                      std::shared_ptr<Platform::AssetManager> assets,
+                                      std::shared_ptr<Platform::ArtPaintingPool> painting);
+
     Platform::ReactiveProperty<LoadingStep> loadingStep_{LoadingStep::None};
+    std::shared_ptr<Platform::ArtPaintingPool> painting_;
+    std::shared_ptr<ArtWarmUp> warmUp_;
 };
 
 }  // namespace Tarnwell

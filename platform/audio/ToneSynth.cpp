@@ -115,7 +115,16 @@ Layer ReadLayer(const JsonValue& object, double duration) {
     return layer;
 }
 
-double EnvelopeAt(const Envelope& envelope, double t, double length) {
+// An envelope's phases fitted into one note's length: made once a note, not once a sample.
+struct FittedEnvelope {
+    double attack;
+    double decay;
+    double release;
+    double sustain;
+    double held;  // the level between the decay and the release
+};
+
+FittedEnvelope FitEnvelope(const Envelope& envelope, double length) {
     double attack = envelope.attack;
     double decay = envelope.decay;
     double release = envelope.release;
@@ -126,17 +135,61 @@ double EnvelopeAt(const Envelope& envelope, double t, double length) {
         decay *= scale;
         release *= scale;
     }
+    const double held = decay > 0.0 || envelope.sustain < 1.0 ? envelope.sustain : 1.0;
+    return {attack, decay, release, envelope.sustain, held};
+}
+
+double EnvelopeAt(const FittedEnvelope& envelope, double t, double length) {
     double level = 1.0;
-    if (t < attack) {
-        level = t / attack;
-    } else if (t < attack + decay) {
-        level = 1.0 - (1.0 - envelope.sustain) * (t - attack) / decay;
+    if (t < envelope.attack) {
+        level = t / envelope.attack;
+    } else if (t < envelope.attack + envelope.decay) {
+        level = 1.0 - (1.0 - envelope.sustain) * (t - envelope.attack) / envelope.decay;
     } else {
-        level = decay > 0.0 || envelope.sustain < 1.0 ? envelope.sustain : 1.0;
+        level = envelope.held;
     }
     const double untilEnd = length - t;
-    if (untilEnd < release) level *= untilEnd / release;
+    if (untilEnd < envelope.release) level *= untilEnd / envelope.release;
     return level;
+}
+
+// One note's samples added into out, for one waveform: the switch and what stays the same
+// for the whole note are out of the loop.
+template <Waveform kWave, class NextNoise>
+void RenderNote(const Layer& layer, double frequency, int sampleRate, std::size_t count,
+                double length, float* out, NextNoise& nextNoise) {
+    const FittedEnvelope envelope = FitEnvelope(layer.envelope, length);
+    const bool slides = layer.slide != 1.0;
+    // A power of 1 is exactly 1: most notes do not slide, and the power is the dearest step of
+    // a sample.
+    const double steady = frequency / sampleRate;
+    double phase = 0.0;
+    float held = nextNoise();
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / sampleRate;
+        const double advance =
+            slides ? frequency * std::pow(layer.slide, t / length) / sampleRate : steady;
+        float wave = 0.0F;
+        const auto fraction = static_cast<float>(phase - std::floor(phase));
+        if constexpr (kWave == Waveform::Sine) {
+            wave = static_cast<float>(std::sin(2.0 * std::numbers::pi * phase));
+        } else if constexpr (kWave == Waveform::Square) {
+            wave = fraction < 0.5F ? 1.0F : -1.0F;
+        } else if constexpr (kWave == Waveform::Triangle) {
+            wave = 4.0F * std::fabs(fraction - 0.5F) - 1.0F;
+        } else if constexpr (kWave == Waveform::Saw) {
+            wave = 2.0F * fraction - 1.0F;
+        } else {
+            if (frequency <= 0.0) {
+                wave = nextNoise();
+            } else {
+                if (std::floor(phase + advance) > std::floor(phase)) held = nextNoise();
+                wave = held;
+            }
+        }
+        phase += advance;
+        out[i] += wave * static_cast<float>(EnvelopeAt(envelope, t, length) * layer.gain);
+    }
 }
 
 void RenderLayer(const Layer& layer, int sampleRate, std::vector<float>& out) {
@@ -155,43 +208,28 @@ void RenderLayer(const Layer& layer, int sampleRate, std::vector<float>& out) {
         const std::size_t count = std::min(
             static_cast<std::size_t>(std::llround(layer.step * sampleRate)), total - first);
         const double length = static_cast<double>(count) / sampleRate;
-        double phase = 0.0;
-        float held = nextNoise();
-        for (std::size_t i = 0; i < count; ++i) {
-            const double t = static_cast<double>(i) / sampleRate;
-            // A power of 1 is exactly 1: most notes do not slide, and the power is the dearest
-            // step of a sample.
-            const double pitch =
-                layer.slide == 1.0 ? frequency : frequency * std::pow(layer.slide, t / length);
-            float wave = 0.0F;
-            const auto fraction = static_cast<float>(phase - std::floor(phase));
-            switch (layer.waveform) {
-                case Waveform::Sine:
-                    wave = static_cast<float>(std::sin(2.0 * std::numbers::pi * phase));
-                    break;
-                case Waveform::Square:
-                    wave = fraction < 0.5F ? 1.0F : -1.0F;
-                    break;
-                case Waveform::Triangle:
-                    wave = 4.0F * std::fabs(fraction - 0.5F) - 1.0F;
-                    break;
-                case Waveform::Saw:
-                    wave = 2.0F * fraction - 1.0F;
-                    break;
-                case Waveform::Noise:
-                    if (frequency <= 0.0) {
-                        wave = nextNoise();
-                    } else {
-                        if (std::floor(phase + pitch / sampleRate) > std::floor(phase)) {
-                            held = nextNoise();
-                        }
-                        wave = held;
-                    }
-                    break;
-            }
-            phase += pitch / sampleRate;
-            out[first + i] +=
-                wave * static_cast<float>(EnvelopeAt(layer.envelope, t, length) * layer.gain);
+        float* notes = out.data() + first;
+        switch (layer.waveform) {
+            case Waveform::Sine:
+                RenderNote<Waveform::Sine>(layer, frequency, sampleRate, count, length, notes,
+                                           nextNoise);
+                break;
+            case Waveform::Square:
+                RenderNote<Waveform::Square>(layer, frequency, sampleRate, count, length, notes,
+                                             nextNoise);
+                break;
+            case Waveform::Triangle:
+                RenderNote<Waveform::Triangle>(layer, frequency, sampleRate, count, length, notes,
+                                               nextNoise);
+                break;
+            case Waveform::Saw:
+                RenderNote<Waveform::Saw>(layer, frequency, sampleRate, count, length, notes,
+                                          nextNoise);
+                break;
+            case Waveform::Noise:
+                RenderNote<Waveform::Noise>(layer, frequency, sampleRate, count, length, notes,
+                                            nextNoise);
+                break;
         }
     }
 }

@@ -6,7 +6,9 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/log/Log.h"
@@ -125,8 +127,10 @@ void ArtCache::Store(std::uint64_t key, const Entry& entry) {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     const std::filesystem::path path = PathOf(key);
+    // Per thread too: art painted side by side on the workers may store the same key twice.
     const std::filesystem::path temporary =
-        folder_ / fmt::format(".{:016x}.tmp-{}", key, static_cast<long>(::getpid()));
+        folder_ / fmt::format(".{:016x}.tmp-{}-{:x}", key, static_cast<long>(::getpid()),
+                              std::hash<std::thread::id>()(std::this_thread::get_id()));
     bool ok = !error;
     if (ok) {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/async/MainLoop.h"
+#include "platform/async/RunOnThreadPool.h"
 #include "platform/log/Log.h"
 #include "platform/render/Png.h"
 
@@ -19,9 +21,21 @@ std::shared_ptr<Sprite> SpriteOf(std::string name, ArtCache::Entry entry) {
     return sprite;
 }
 
-// The coroutine keeps its own share of the fonts and the cache, whatever becomes of the loader.
+// The coroutine keeps its own share of the fonts, the cache and the pool, whatever becomes of
+// the loader. Pictures read from files stay on the caller: only painting is worth a hop.
 Task<std::shared_ptr<Sprite>> LoadSprite(std::shared_ptr<ArtFonts> fonts,
-                                         std::shared_ptr<ArtCache> cache, AssetEntry entry) {
+                                         std::shared_ptr<ArtCache> cache,
+                                         std::shared_ptr<ArtPaintingPool> pool, AssetEntry entry) {
+    if (pool && pool->Enabled() && entry.Path.extension() == ".json" &&
+        MainLoop::TryCurrent() != nullptr) {
+        const ArtPaintingPool::Ticket ticket(*pool);
+        auto paint = [fonts, cache, entry] {
+            return LoadSpriteFile(entry.Path, entry.Address, *fonts, nullptr, cache.get());
+        };
+        // Named, not a temporary of the co_await expression.
+        Task<std::shared_ptr<Sprite>> painted = RunOnThreadPool(std::move(paint));
+        co_return co_await std::move(painted);
+    }
     co_return LoadSpriteFile(entry.Path, entry.Address, *fonts, nullptr, cache.get());
 }
 
@@ -70,11 +84,11 @@ std::shared_ptr<Sprite> LoadSpriteFile(const std::filesystem::path& path, std::s
 }
 
 void RegisterSpriteLoader(AssetManager& manager, std::shared_ptr<ArtFonts> fonts,
-                          std::shared_ptr<ArtCache> cache) {
-    manager.RegisterLoader<Sprite>(
-        {"Sprite"}, [fonts = std::move(fonts), cache = std::move(cache)](AssetEntry entry) {
-            return LoadSprite(fonts, cache, std::move(entry));
-        });
+                          std::shared_ptr<ArtCache> cache, std::shared_ptr<ArtPaintingPool> pool) {
+    manager.RegisterLoader<Sprite>({"Sprite"}, [fonts = std::move(fonts), cache = std::move(cache),
+                                                pool = std::move(pool)](AssetEntry entry) {
+        return LoadSprite(fonts, cache, pool, std::move(entry));
+    });
 }
 
 }  // namespace Platform

@@ -5,6 +5,7 @@
 // whole and without borders. Layers an art descriptor had to leave out (a picture the emoji
 // font lacks) are logged as warnings; a missing font is logged once by the fonts. With a
 // cache, art drawn in full is kept and read back at the next start instead of drawn again.
+// With a pool that is on, art is painted on the main loop's workers (see ArtPaintingPool).
 
 #include <memory>
 
@@ -12,13 +13,15 @@
 #include "platform/render/ArtCache.h"
 #include "platform/render/ArtDescriptor.h"
 #include "platform/render/ArtFonts.h"
+#include "platform/render/ArtPaintingPool.h"
 #include "platform/render/Sprite.h"
 
 namespace Platform {
 
 void RegisterSpriteLoader(AssetManager& manager,
                           std::shared_ptr<ArtFonts> fonts = std::make_shared<ArtFonts>(),
-                          std::shared_ptr<ArtCache> cache = nullptr);
+                          std::shared_ptr<ArtCache> cache = nullptr,
+                          std::shared_ptr<ArtPaintingPool> pool = nullptr);
 
 // The same, for one file outside a catalogue; throws std::runtime_error or JsonError. The
 // report, when given, receives the layers the drawing left out instead of the log (a sprite

@@ -13,12 +13,16 @@
 #include "game/start/AppController.h"
 #include "game/start/AppControllerInjectAdapter.h"
 #include "game/start/GameLifetimeScope.h"
+#include "game/start/PrefabArtWarmUp.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/prefab/Prefab.h"
 #include "platform/log/LogCapture.h"
 #include "platform/reactive/Subject.h"
+#include "platform/render/ArtPaintingPool.h"
+#include "platform/render/SpriteAssets.h"
 #include "tests/core/app/AppTestDoubles.h"
 #include "tests/support/LoopFixture.h"
+#include "tests/support/Support.h"
 
 namespace Tarnwell {
 namespace {
@@ -174,6 +178,44 @@ TEST_F(AppControllerTest, StepsLoaderMainScreenAndTheFirstFrameReportComeInOrder
     EXPECT_EQ(controller_->Container()->Resolve<AppController>().get(), controller_.get());
     EXPECT_EQ(controller_->Container()->Resolve<ZazeZode::Views::App::AppController>().get(),
               controller_.get());
+}
+
+// Behind the loader the art of the game scene and the main screen paints on the workers once
+// the managers have started; the scene is built only once it is all back, and art paints in place
+// again from then on.
+TEST_F(AppControllerTest, TheArtOfTheFirstScreensIsPaintedAheadBehindTheLoader) {
+    Platform::AssetCatalogue catalogue;
+    ASSERT_GT(catalogue.AddFromContent(TestSupport::SourcePath("content")), 0);
+    auto assets = std::make_shared<Platform::AssetManager>(std::move(catalogue));
+    auto painting = std::make_shared<Platform::ArtPaintingPool>();
+    Platform::RegisterSpriteLoader(*assets, std::make_shared<Platform::ArtFonts>(), nullptr,
+                                   painting);
+    auto services = std::make_shared<ZazeZode::Core::BehaviourInjectAdapter>();
+    services->AddBehaviour(assets);
+    services->AddBehaviour(painting);
+    scope_->coreInjectList.push_back(services);
+    const std::vector<std::string> named =
+        PrefabArtWarmUp::SpritesNamedBy(assets->Catalogue(), AppController::WarmedTemplates());
+    ASSERT_FALSE(named.empty());
+    bool paintedWhenBuilt = false;
+    bool paintingInPlace = false;
+    Platform::Disposable steps = controller_->CurrentLoadingStep().Subscribe([&](LoadingStep step) {
+        if (step != LoadingStep::GameControllers) return;
+        paintedWhenBuilt = painting->Idle();
+        paintingInPlace = !painting->Enabled();
+        for (const std::string& sprite : named) {
+            paintedWhenBuilt = paintedWhenBuilt && assets->ClaimCount(sprite) > 0;
+        }
+    });
+    AddBuildScenes(2);
+    controller_->Start(application_);
+    ASSERT_TRUE(RunUntil([this] { return controller_->IsInit(); }));
+
+    EXPECT_TRUE(paintedWhenBuilt);
+    EXPECT_TRUE(paintingInPlace);
+    // Once the main screen stands the warm-up lets its loads go.
+    for (const std::string& sprite : named) EXPECT_EQ(assets->ClaimCount(sprite), 0) << sprite;
+    EXPECT_EQ(journal_->back(), "FirstFrame");
 }
 
 TEST_F(AppControllerTest, AGameSceneThatDoesNotLoadEndsStartUpWithTheLoaderUp) {

@@ -132,5 +132,54 @@ TEST_F(SpriteAssetsTest, BrokenArtAndMissingPicturesFailTheLoad) {
     EXPECT_EQ(gone.Status(), AssetLoadStatus::Failed);
 }
 
+// On the workers a load completes at a later frame, with the pixels painting in place gives;
+// pictures from files and a pool that is off still load at once.
+TEST_F(SpriteAssetsTest, ArtPaintsOnTheWorkersWhileThePoolIsOn) {
+    AssetCatalogue catalogue;
+    ASSERT_GT(catalogue.AddFromContent(kContent), 0);
+    const std::string_view addresses[] = {"art/panel_rounded", "art/icon_coin", "art/icon_energy"};
+    AssetManager inPlace(catalogue);
+    RegisterSpriteLoader(inPlace);
+    AssetManager onWorkers(catalogue);
+    auto pool = std::make_shared<ArtPaintingPool>();
+    RegisterSpriteLoader(onWorkers, std::make_shared<ArtFonts>(), nullptr, pool);
+
+    pool->SetEnabled(true);
+    std::vector<AssetHandle<Sprite>> painting;
+    for (std::string_view address : addresses) {
+        painting.push_back(onWorkers.LoadAsync<Sprite>(address));
+        EXPECT_EQ(painting.back().Status(), AssetLoadStatus::Loading) << address;
+    }
+    EXPECT_EQ(pool->Pending(), std::size(addresses));
+    ASSERT_TRUE(RunUntil([&] { return pool->Idle(); }));
+    for (std::size_t i = 0; i < painting.size(); ++i) {
+        ASSERT_TRUE(painting[i].Succeeded()) << addresses[i] << ": " << painting[i].Error();
+        AssetHandle<Sprite> reference = inPlace.LoadAsync<Sprite>(addresses[i]);
+        ASSERT_TRUE(reference.Succeeded());
+        const Image& painted = *painting[i].Result()->image;
+        const Image& expected = *reference.Result()->image;
+        ASSERT_EQ(painted.Width(), expected.Width());
+        ASSERT_EQ(painted.Height(), expected.Height());
+        EXPECT_EQ(painted.Pixels(), expected.Pixels()) << addresses[i];
+        EXPECT_EQ(painting[i].Result()->border.left, reference.Result()->border.left);
+    }
+
+    // A broken descriptor fails on the workers as it would in place, and frees its place.
+    AssetCatalogue broken;
+    broken.Add({"bad", "", kContent / "art" / "catalogue.json", "Sprite"});
+    AssetManager brokenOnWorkers(std::move(broken));
+    RegisterSpriteLoader(brokenOnWorkers, std::make_shared<ArtFonts>(), nullptr, pool);
+    AssetHandle<Sprite> bad = brokenOnWorkers.LoadAsync<Sprite>("bad");
+    ASSERT_TRUE(RunUntil([&] { return bad.Status() != AssetLoadStatus::Loading; }));
+    EXPECT_EQ(bad.Status(), AssetLoadStatus::Failed);
+    EXPECT_NE(bad.Error().find("size"), std::string::npos) << bad.Error();
+    EXPECT_TRUE(pool->Idle());
+
+    pool->SetEnabled(false);
+    AssetManager later(catalogue);
+    RegisterSpriteLoader(later, std::make_shared<ArtFonts>(), nullptr, pool);
+    EXPECT_TRUE(later.LoadAsync<Sprite>("art/icon_coin").Succeeded());
+}
+
 }  // namespace
 }  // namespace Platform

@@ -1,0 +1,36 @@
+#pragma once
+// The generated art that templates name, painted ahead on the worker pool while the loader
+// still hides the game: the sprites a template's fields name (and those of the templates it
+// names) are loaded side by side and held, so the template's instances find them loaded and
+// place them at once, as if painted in place. Main thread only.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets/AssetHandle.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/render/ArtPaintingPool.h"
+#include "platform/render/Sprite.h"
+
+namespace Tarnwell {
+
+class PrefabArtWarmUp {
+public:
+    // The sprites the templates at these addresses name, in the order first named; an address
+    // the catalogue lacks or a file that does not read names none.
+    static std::vector<std::string> SpritesNamedBy(const Platform::AssetCatalogue& catalogue,
+                                                   const std::vector<std::string>& templates);
+
+    // Starts the loads of these sprites with the pool on, then turns it off again.
+    void Start(Platform::AssetManager& assets, Platform::ArtPaintingPool& pool,
+               const std::vector<std::string>& sprites);
+    // Lets the loads go; what an instance holds stays loaded.
+    void Release();
+    std::size_t Count() const { return handles_.size(); }
+
+private:
+    std::vector<Platform::AssetHandle<Platform::Sprite>> handles_;
+};
+
+}  // namespace Tarnwell
