@@ -19,21 +19,6 @@ bool SameVertex(const Vertex& a, const Vertex& b) {
     return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
 }
 
-bool SameMesh(const MeshCommand& a, const std::vector<Vertex>& aVertices,
-              const std::vector<std::uint32_t>& aIndices, const MeshCommand& b,
-              const std::vector<Vertex>& bVertices, const std::vector<std::uint32_t>& bIndices) {
-    if (a.texture != b.texture || a.vertexCount != b.vertexCount || a.indexCount != b.indexCount) {
-        return false;
-    }
-    if (!std::equal(aIndices.begin() + a.firstIndex, aIndices.begin() + a.firstIndex + a.indexCount,
-                    bIndices.begin() + b.firstIndex)) {
-        return false;
-    }
-    return std::equal(aVertices.begin() + a.firstVertex,
-                      aVertices.begin() + a.firstVertex + a.vertexCount,
-                      bVertices.begin() + b.firstVertex, SameVertex);
-}
-
 bool SameQuad(const QuadCommand& a, const QuadCommand& b) {
     return a.texture == b.texture && a.dest == b.dest && a.source == b.source && a.color == b.color;
 }
@@ -179,10 +164,60 @@ PixelBox FrameDamage::Cover(const DrawCommand& command, const std::vector<Vertex
     return {};
 }
 
+// Where a mesh drawn again differs from its last drawing, in its clip: nothing when it is the
+// same; where its changed triangles were and are when it keeps its texture and triangles;
+// else all of it, then and now. moved is room for a flag a vertex.
+PixelBox FrameDamage::MeshChange(const MeshCommand& now, const DrawList& list,
+                                 const MeshCommand& then, const PixelBox& clip,
+                                 std::vector<char>& moved) const {
+    const std::vector<Vertex>& vertices = list.Vertices();
+    const std::vector<std::uint32_t>& indices = list.Indices();
+    const auto whole = [&] {
+        return Cover(then, vertices_, clip).Union(Cover(now, vertices, clip));
+    };
+    if (Changed(now.texture) || now.texture != then.texture ||
+        now.vertexCount != then.vertexCount || now.indexCount != then.indexCount ||
+        !std::equal(indices.begin() + now.firstIndex,
+                    indices.begin() + now.firstIndex + now.indexCount,
+                    indices_.begin() + then.firstIndex)) {
+        return whole();
+    }
+    moved.resize(now.vertexCount);
+    bool any = false;
+    for (std::uint32_t i = 0; i < now.vertexCount; ++i) {
+        moved[i] = !SameVertex(vertices[now.firstVertex + i], vertices_[then.firstVertex + i]);
+        any = any || moved[i] != 0;
+    }
+    if (!any) return {};
+    // Each pixel is drawn by the triangles that cover it alone, so only where a changed one
+    // was and is can differ.
+    const auto cover = [&](const Vertex* drawn, const std::uint32_t* triangle) {
+        const Vertex& a = drawn[triangle[0]];
+        const Vertex& b = drawn[triangle[1]];
+        const Vertex& c = drawn[triangle[2]];
+        return Around(std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
+                      std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y}))
+            .Intersect(clip);
+    };
+    PixelBox damage;
+    const std::uint32_t* triangle = indices.data() + now.firstIndex;
+    for (std::uint32_t k = 0; k + 3 <= now.indexCount; k += 3, triangle += 3) {
+        if (triangle[0] >= now.vertexCount || triangle[1] >= now.vertexCount ||
+            triangle[2] >= now.vertexCount) {
+            return whole();
+        }
+        if (!moved[triangle[0]] && !moved[triangle[1]] && !moved[triangle[2]]) continue;
+        damage = damage.Union(cover(vertices_.data() + then.firstVertex, triangle))
+                     .Union(cover(vertices.data() + now.firstVertex, triangle));
+    }
+    return damage;
+}
+
 std::optional<std::vector<PixelBox>> FrameDamage::Changes(const DrawList& list) const {
     const std::vector<DrawCommand>& commands = list.Commands();
     if (!remembered_ || screen_.size() != lastScreen_.size()) return std::nullopt;
     std::vector<PixelBox> damage;
+    std::vector<char> moved;
     ClipStack clips(frame_);
     for (std::size_t k = 0; k < screen_.size(); ++k) {
         const DrawCommand& now = commands[screen_[k]];
@@ -192,9 +227,9 @@ std::optional<std::vector<PixelBox>> FrameDamage::Changes(const DrawList& list) 
         if (const auto* quad = std::get_if<QuadCommand>(&now)) {
             same = SameQuad(*quad, std::get<QuadCommand>(then)) && !Changed(quad->texture);
         } else if (const auto* mesh = std::get_if<MeshCommand>(&now)) {
-            same = SameMesh(*mesh, list.Vertices(), list.Indices(), std::get<MeshCommand>(then),
-                            vertices_, indices_) &&
-                   !Changed(mesh->texture);
+            const PixelBox change =
+                MeshChange(*mesh, list, std::get<MeshCommand>(then), clips.Current(), moved);
+            if (!change.Empty()) damage.push_back(change);
         } else if (const auto* clear = std::get_if<ClearCommand>(&now)) {
             if (clear->color != std::get<ClearCommand>(then).color) return std::nullopt;
         } else if (const auto* clip = std::get_if<PushClipCommand>(&now)) {

@@ -41,6 +41,8 @@ private:
     // screen_; the targets drawn into count as changed.
     void FindScreenCommands(const DrawList& list, std::size_t firstShown);
     std::optional<std::vector<PixelBox>> Changes(const DrawList& list) const;
+    PixelBox MeshChange(const MeshCommand& now, const DrawList& list, const MeshCommand& then,
+                        const PixelBox& clip, std::vector<char>& moved) const;
     // The cover of each of screen_'s commands in its clip, into covers_ (none for clips).
     void FindCovers(const DrawList& list);
     // False when growing reaches no end short of the whole frame.

@@ -169,11 +169,29 @@ void TexelCoordinates(float at, float step, std::int64_t column, int count, floa
     }
 }
 
+// The texel row of a straight drawing's pixel row, rowOffset rows below its first.
+int StraightRow(const Plane& v, std::int64_t rowOffset, float lastRow) {
+    return int(std::clamp(v.at + v.dy * float(rowOffset), 0.0f, lastRow));
+}
+
 std::uint8_t Channel(float value) {
     return static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
 }
 
 }  // namespace
+
+std::vector<TexelSpan> ShownTexels(const std::uint32_t* pixels, int width, int height) {
+    std::vector<TexelSpan> rows(std::size_t(std::max(height, 0)));
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = pixels + std::size_t(y) * std::size_t(width);
+        int first = 0;
+        int end = width;
+        while (first < end && (row[first] >> 24) == 0) ++first;
+        while (end > first && (row[end - 1] >> 24) == 0) --end;
+        rows[std::size_t(y)] = TexelSpan{first, end};
+    }
+    return rows;
+}
 
 void TriangleRasterizer::Draw(const PixelTarget& target, const Vertex* vertices,
                               std::uint32_t vertexCount, const std::uint32_t* indices,
@@ -298,6 +316,18 @@ void TriangleRasterizer::Triangle(const PixelTarget& target, std::uint32_t i0, s
             walk.NextRow();
         }
         if (first >= end) continue;
+        if (straight && texels->shown != nullptr) {
+            // Texels of no alpha leave the pixels as they are: the row's span keeps to the
+            // columns that show. The columns only grow (or only shrink) along the row.
+            const TexelSpan span = texels->shown[StraightRow(w, r - r0, lastRow)];
+            const auto hidden = [&](std::int64_t c) {
+                const int tx = columns_[std::size_t(c - left)];
+                return tx < span.first || tx >= span.end;
+            };
+            while (first < end && hidden(first)) ++first;
+            while (end > first && hidden(end - 1)) --end;
+            if (first >= end) continue;
+        }
         const int count = int(end - first);
         std::uint32_t* dest = target.pixels + r * target.stride + first;
         std::uint32_t* source = row_.data();
@@ -310,14 +340,14 @@ void TriangleRasterizer::Triangle(const PixelTarget& target, std::uint32_t i0, s
             }
             std::fill(source, source + count, packed);
         } else if (texels != nullptr) {
-            const float uRow = u.at + u.dy * rowOffset;
-            const float vRow = w.at + w.dy * rowOffset;
             if (straight) {
                 const int* tx = columns_.data() + (first - left);
-                const int ty = int(std::clamp(vRow, 0.0f, lastRow));
+                const int ty = StraightRow(w, r - r0, lastRow);
                 const std::uint32_t* texRow = texels->pixels + std::size_t(ty) * texels->width;
                 for (int i = 0; i < count; ++i) source[i] = texRow[tx[i]];
             } else {
+                const float uRow = u.at + u.dy * rowOffset;
+                const float vRow = w.at + w.dy * rowOffset;
                 const std::size_t room = std::size_t(count) + 4;
                 if (columns_.size() < room) columns_.resize(room);
                 if (rows_.size() < room) rows_.resize(room);

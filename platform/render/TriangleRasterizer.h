@@ -21,11 +21,21 @@ struct PixelTarget {
     PixelBox clip;   // inside the pixels
 };
 
-// A texture's pixels, row after row.
+// The columns [first, end) of a texel row outside which every texel has no alpha.
+struct TexelSpan {
+    int first = 0;
+    int end = 0;
+};
+
+// A row's span for each of the rows of width x height pixels.
+std::vector<TexelSpan> ShownTexels(const std::uint32_t* pixels, int width, int height);
+
+// A texture's pixels, row after row, and optionally (height of them) the spans of its rows.
 struct Texels {
     const std::uint32_t* pixels = nullptr;
     int width = 0;
     int height = 0;
+    const TexelSpan* shown = nullptr;
 };
 
 class TriangleRasterizer {

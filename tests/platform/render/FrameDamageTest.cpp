@@ -29,6 +29,15 @@ Mesh Triangle(float x, float y) {
     return mesh;
 }
 
+// Two triangles apart in one mesh, the second moved right by dx.
+Mesh TwoTriangles(float dx) {
+    Mesh mesh = Triangle(10, 10);
+    const Mesh second = Triangle(150 + dx, 150);
+    for (const Vertex& vertex : second.vertices) mesh.vertices.push_back(vertex);
+    mesh.indices.insert(mesh.indices.end(), {3, 4, 5});
+    return mesh;
+}
+
 TEST(FrameDamage, FindsWhatChangedAndGrowsOverCutDrawing) {
     struct Case {
         std::string name;
@@ -68,6 +77,30 @@ TEST(FrameDamage, FindsWhatChangedAndGrowsOverCutDrawing) {
          },
          {},
          std::vector<PixelBox>{{8, 8, 22, 22}, {148, 148, 163, 162}}},
+        {"one triangle of a mesh moved: where it was and is, not the rest of the mesh",
+         [&](DrawList& list) {
+             background(list);
+             list.AddMesh(TwoTriangles(0));
+         },
+         [&](DrawList& list) {
+             background(list);
+             list.AddMesh(TwoTriangles(1));
+         },
+         {},
+         std::vector<PixelBox>{{148, 148, 163, 162}}},
+        {"a mesh with other triangles: all of it",
+         [&](DrawList& list) {
+             background(list);
+             list.AddMesh(TwoTriangles(0));
+         },
+         [&](DrawList& list) {
+             background(list);
+             Mesh mesh = TwoTriangles(0);
+             mesh.indices = {0, 2, 1, 3, 4, 5};
+             list.AddMesh(mesh);
+         },
+         {},
+         std::vector<PixelBox>{{8, 8, 162, 162}}},
         {"a scaled copy under the change is taken whole, and what it meets",
          [&](DrawList& list) {
              background(list);
@@ -254,10 +287,11 @@ protected:
         Mesh mesh;
         mesh.texture = textures.sprite;
         const float x = 70.0f + float(frame / 3) * 0.7f;
-        mesh.vertices = {{x, 60, 0, 0, kWhite},
-                         {x + 20, 62, 1, 0, Color{255, 255, 255, 128}},
-                         {x + 4, 85, 0, 1, kWhite}};
-        mesh.indices = {0, 1, 2};
+        // Its second triangle stays where it is, over the first now and then.
+        mesh.vertices = {{x, 60, 0, 0, kWhite},     {x + 20, 62, 1, 0, Color{255, 255, 255, 128}},
+                         {x + 4, 85, 0, 1, kWhite}, {72, 58, 0, 0, Color{90, 255, 255, 200}},
+                         {88, 66, 1, 0.5f, kWhite}, {74, 80, 0.5f, 1, kWhite}};
+        mesh.indices = {0, 1, 2, 3, 4, 5};
         list.AddMesh(mesh);
         // For a few frames an opaque cover hides all of the above while it goes on changing.
         if (frame >= 7 && frame <= 10)

@@ -250,6 +250,60 @@ TEST(TriangleRasterizer, SamplesNearestTexelsModulatedByTheVertexColour) {
     }
 }
 
+// A picture with clear margins of its own on every row, drawn straight (shrunk, grown,
+// mirrored, tinted, cut), knowing which texels show: the pixels of drawing it not knowing.
+TEST(TriangleRasterizer, TexelsKnownClearGiveThePixelsOfDrawingThemAll) {
+    constexpr int kWidth = 48;
+    constexpr int kHeight = 30;
+    std::vector<std::uint32_t> texture(kWidth * kHeight, 0);
+    for (int y = 0; y < kHeight; ++y) {
+        // A blob, a row left clear, and a lone texel far right on some rows.
+        const int half = y == 12 ? -1 : 6 + (y * 7) % 17;
+        for (int x = kWidth / 2 - half; x < kWidth / 2 + half; ++x) {
+            texture[y * kWidth + x] =
+                Pack(Color{static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 8), 90,
+                           static_cast<std::uint8_t>(x == kWidth / 2 ? 255 : 40 + x * 4)});
+        }
+        if (y % 5 == 0) texture[y * kWidth + kWidth - 1] = Pack(Color{255, 255, 0, 200});
+    }
+    const std::vector<TexelSpan> shown = ShownTexels(texture.data(), kWidth, kHeight);
+    EXPECT_EQ(shown[12].first, shown[12].end) << "a clear row shows nothing";
+    struct Case {
+        std::string name;
+        RectF rect;
+        bool mirrored;
+        Color color;
+        PixelBox clip;
+    };
+    const Color tint{255, 160, 30, 220};
+    const std::vector<Case> cases = {
+        {"shrunk", {3.3f, 2.6f, 20.4f, 13.1f}, false, kWhite, {0, 0, kSide, kSide}},
+        {"grown", {-6.2f, 1.4f, 50.1f, 37.3f}, false, kWhite, {0, 0, kSide, kSide}},
+        {"mirrored", {2.5f, 4.5f, 31.0f, 20.0f}, true, kWhite, {0, 0, kSide, kSide}},
+        {"tinted", {1.1f, 0.9f, 37.7f, 29.2f}, false, tint, {0, 0, kSide, kSide}},
+        {"cut", {1.1f, 0.9f, 37.7f, 29.2f}, true, tint, {9, 3, 23, 31}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float u0 = c.mirrored ? 1.0f : 0.0f;
+        const float u1 = 1.0f - u0;
+        const RectF& r = c.rect;
+        Mesh mesh;
+        mesh.AddQuad(Vertex{r.x, r.y, u0, 0, c.color}, Vertex{r.Right(), r.y, u1, 0, c.color},
+                     Vertex{r.Right(), r.Bottom(), u1, 1, c.color},
+                     Vertex{r.x, r.Bottom(), u0, 1, c.color});
+        const Color background{30, 60, 90, 255};
+        Canvas all(background);
+        const Texels every{texture.data(), kWidth, kHeight};
+        all.Draw(mesh, c.clip, &every);
+        Canvas known(background);
+        const Texels some{texture.data(), kWidth, kHeight, shown.data()};
+        known.Draw(mesh, c.clip, &some);
+        EXPECT_NE(all.pixels, Canvas(background).pixels) << "the picture shows";
+        EXPECT_EQ(known.pixels, all.pixels);
+    }
+}
+
 TEST(TriangleRasterizer, DrawsNothingForTrianglesThatCannotShow) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Color clear{255, 255, 255, 0};
