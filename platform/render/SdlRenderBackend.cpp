@@ -410,16 +410,28 @@ bool SdlRenderBackend::BlendIntoSurface(const TextureEntry& entry, const SDL_Rec
     const int sourceY = source.y + visible.y - to.y;
     auto* row = static_cast<std::uint8_t*>(surface->pixels) +
                 static_cast<std::ptrdiff_t>(visible.y) * surface->pitch;
+    // Blended, texels of no alpha leave the pixels as they are: each row keeps to the columns
+    // that show.
+    const bool trim = blend && !entry.shown.empty();
     for (int y = 0; y < visible.h; ++y, row += surface->pitch) {
-        const std::uint32_t* from =
-            entry.pixels.data() + static_cast<std::size_t>(sourceY + y) * entry.width + sourceX;
-        std::uint32_t* to = reinterpret_cast<std::uint32_t*>(row) + visible.x;
+        int first = 0;
+        int count = visible.w;
+        if (trim) {
+            const TexelSpan& span = entry.shown[static_cast<std::size_t>(sourceY + y)];
+            first = std::clamp(int(span.first) - sourceX, 0, visible.w);
+            count = std::clamp(int(span.end) - sourceX, first, visible.w) - first;
+            if (count == 0) continue;
+        }
+        const std::uint32_t* from = entry.pixels.data() +
+                                    static_cast<std::size_t>(sourceY + y) * entry.width + sourceX +
+                                    first;
+        std::uint32_t* to = reinterpret_cast<std::uint32_t*>(row) + visible.x + first;
         if (tinted) {
-            TintRow(from, to, visible.w, tint, blend);
+            TintRow(from, to, count, tint, blend);
         } else if (!blend) {
-            std::memcpy(to, from, static_cast<std::size_t>(visible.w) * sizeof(std::uint32_t));
+            std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
         } else {
-            BlendRow(from, to, visible.w);
+            BlendRow(from, to, count);
         }
     }
     return true;
@@ -458,8 +470,10 @@ void SdlRenderBackend::DrawMesh(const DrawList& list, const MeshCommand& mesh) {
         const PixelTarget into{
             static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4,
             PixelBox{bounds.x, bounds.y, bounds.x + bounds.w, bounds.y + bounds.h}};
-        const Texels texels =
-            entry != nullptr ? Texels{entry->pixels.data(), entry->width, entry->height} : Texels{};
+        const Texels texels = entry != nullptr
+                                  ? Texels{entry->pixels.data(), entry->width, entry->height,
+                                           entry->shown.empty() ? nullptr : entry->shown.data()}
+                                  : Texels{};
         triangles_.Draw(into, vertices, mesh.vertexCount, indices, mesh.indexCount,
                         entry != nullptr ? &texels : nullptr);
         return;
@@ -559,6 +573,11 @@ TextureId SdlRenderBackend::Add(SDL_Texture* texture, int width, int height, boo
     return id;
 }
 
+void SdlRenderBackend::KeepPixels(TextureEntry& entry, const Image& image) {
+    entry.pixels = PixelsOf(image);
+    entry.shown = ShownTexels(entry.pixels.data(), entry.width, entry.height);
+}
+
 TextureId SdlRenderBackend::CreateTexture(const Image& image) {
     if (image.Empty()) return {};
     SDL_Texture* texture =
@@ -572,7 +591,7 @@ TextureId SdlRenderBackend::CreateTexture(const Image& image) {
     const TextureId id = Add(texture, image.Width(), image.Height(), false);
     TextureEntry& entry = textures_.at(id.value);
     entry.opaque = IsOpaque(image);
-    if (target_->Surface() != nullptr) entry.pixels = PixelsOf(image);
+    if (target_->Surface() != nullptr) KeepPixels(entry, image);
     return id;
 }
 
@@ -604,12 +623,13 @@ bool SdlRenderBackend::UpdateTexture(TextureId texture, const Image& image) {
     }
     found->second.opaque = false;
     found->second.pixels.clear();
+    found->second.shown.clear();
     if (SDL_UpdateTexture(found->second.texture, nullptr, image.Pixels().data(), image.Pitch()) !=
         0) {
         return false;
     }
     found->second.opaque = IsOpaque(image);
-    if (target_->Surface() != nullptr) found->second.pixels = PixelsOf(image);
+    if (target_->Surface() != nullptr) KeepPixels(found->second, image);
     return true;
 }
 

@@ -63,6 +63,8 @@ private:
         // A copy of the pixels for blending them into a surface without SDL; empty for a
         // window.
         std::vector<std::uint32_t> pixels;
+        // Per row of pixels, the columns outside which nothing shows.
+        std::vector<TexelSpan> shown;
     };
     // What a render target saves of the one it interrupts.
     struct TargetFrame {
@@ -72,6 +74,8 @@ private:
 
     std::optional<Image> ReadPixels() const;
     TextureId Add(SDL_Texture* texture, int width, int height, bool isTarget);
+    // A copy of the pixels for drawing them ourselves, and which of them show.
+    static void KeepPixels(TextureEntry& entry, const Image& image);
     void ApplyClip();
     void Clear(Color color);
     void ClearPending();

@@ -181,6 +181,7 @@ std::uint8_t Channel(float value) {
 }  // namespace
 
 std::vector<TexelSpan> ShownTexels(const std::uint32_t* pixels, int width, int height) {
+    if (width > std::numeric_limits<std::uint16_t>::max()) return {};
     std::vector<TexelSpan> rows(std::size_t(std::max(height, 0)));
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* row = pixels + std::size_t(y) * std::size_t(width);
@@ -188,7 +189,7 @@ std::vector<TexelSpan> ShownTexels(const std::uint32_t* pixels, int width, int h
         int end = width;
         while (first < end && (row[first] >> 24) == 0) ++first;
         while (end > first && (row[end - 1] >> 24) == 0) --end;
-        rows[std::size_t(y)] = TexelSpan{first, end};
+        rows[std::size_t(y)] = TexelSpan{std::uint16_t(first), std::uint16_t(end)};
     }
     return rows;
 }

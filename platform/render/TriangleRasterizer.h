@@ -23,11 +23,12 @@ struct PixelTarget {
 
 // The columns [first, end) of a texel row outside which every texel has no alpha.
 struct TexelSpan {
-    int first = 0;
-    int end = 0;
+    std::uint16_t first = 0;
+    std::uint16_t end = 0;
 };
 
-// A row's span for each of the rows of width x height pixels.
+// A row's span for each of the rows of width x height pixels; none for rows wider than a
+// span reaches.
 std::vector<TexelSpan> ShownTexels(const std::uint32_t* pixels, int width, int height);
 
 // A texture's pixels, row after row, and optionally (height of them) the spans of its rows.

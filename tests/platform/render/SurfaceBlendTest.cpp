@@ -198,6 +198,43 @@ TEST_F(SurfaceBlend, TintedCopiesMatchSdl) {
     }
 }
 
+// A picture clear at both ends of its rows, by another amount on each (some rows clear
+// through), copied tinted and not, whole, from a part and clipped: SDL's own pixels.
+TEST_F(SurfaceBlend, CopiesOfPicturesWithClearEdgesMatchSdl) {
+    Image edged = Foreground();
+    for (int y = 0; y < kSide; ++y) {
+        const int from = (y * 37) % 90;
+        const int to = y % 17 == 0 ? from : kSide - (y * 53) % 70;
+        for (int x = 0; x < kSide; ++x) {
+            if (x < from || x >= to) edged.SetPixel(x, y, Color{200, 10, 10, 0});
+        }
+    }
+    const TextureId texture = backend->CreateTexture(edged);
+    SurfacePtr edgedSurface = SurfaceOf(edged);
+    for (const Color& tint : {Color{255, 255, 255, 255}, Color{90, 200, 255, 160}}) {
+        SCOPED_TRACE(tint.ToHex());
+        SDL_FillRect(expected.get(), nullptr, 0);
+        DrawList list;
+        list.AddClear(Color{0, 0, 0, 0});
+        list.AddQuad(background, RectF{0, 0, kSide, kSide}, RectF{}, Color{255, 255, 255, 255});
+        list.AddQuad(texture, RectF{0, 0, kSide, kSide}, RectF{}, tint);
+        list.PushClipRect(RectF{30, 20, 150, 200});
+        list.AddQuad(texture, RectF{-20, 40, 200, 150}, RectF{50, 30, 200, 150}, tint);
+        list.PopClip();
+        SDL_BlitSurface(backgroundSurface.get(), nullptr, expected.get(), nullptr);
+        SDL_SetSurfaceColorMod(edgedSurface.get(), tint.r, tint.g, tint.b);
+        SDL_SetSurfaceAlphaMod(edgedSurface.get(), tint.a);
+        SDL_BlitSurface(edgedSurface.get(), nullptr, expected.get(), nullptr);
+        SDL_Rect clip{30, 20, 150, 200};
+        SDL_SetClipRect(expected.get(), &clip);
+        SDL_Rect source{50, 30, 200, 150};
+        SDL_Rect to{-20, 40, 200, 150};
+        SDL_BlitSurface(edgedSurface.get(), &source, expected.get(), &to);
+        SDL_SetClipRect(expected.get(), nullptr);
+        ExpectSame(Draw(list), expected.get());
+    }
+}
+
 // Solid rects at every kind of alpha, with fractional, negative, tiny and clipped corners,
 // over a backdrop of every channel value: the same rects filled by SDL's software renderer
 // on a copy of the backdrop give the same pixels.
