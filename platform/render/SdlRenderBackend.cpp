@@ -470,10 +470,12 @@ void SdlRenderBackend::DrawMesh(const DrawList& list, const MeshCommand& mesh) {
         const PixelTarget into{
             static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4,
             PixelBox{bounds.x, bounds.y, bounds.x + bounds.w, bounds.y + bounds.h}};
-        const Texels texels = entry != nullptr
-                                  ? Texels{entry->pixels.data(), entry->width, entry->height,
-                                           entry->shown.empty() ? nullptr : entry->shown.data()}
-                                  : Texels{};
+        std::optional<Color> color =
+            mesh.vertexCount > 0 ? std::optional(vertices[0].color) : std::nullopt;
+        for (std::uint32_t i = 1; i < mesh.vertexCount && color; ++i) {
+            if (vertices[i].color != *color) color.reset();
+        }
+        const Texels texels = entry != nullptr ? TexelsFor(*entry, color) : Texels{};
         triangles_.Draw(into, vertices, mesh.vertexCount, indices, mesh.indexCount,
                         entry != nullptr ? &texels : nullptr);
         return;
@@ -493,6 +495,27 @@ void SdlRenderBackend::DrawMesh(const DrawList& list, const MeshCommand& mesh) {
                           reinterpret_cast<const SDL_Color*>(&vertices->color), sizeof(Vertex),
                           &vertices->u, sizeof(Vertex), static_cast<int>(mesh.vertexCount), indices,
                           static_cast<int>(mesh.indexCount), sizeof(std::uint32_t));
+}
+
+Texels SdlRenderBackend::TexelsFor(TextureEntry& entry, std::optional<Color> color) {
+    // Tinting the whole texture pays once its colour holds: a colour that changes from one
+    // draw to the next is tinted pixel by pixel.
+    if (color && *color != Color{255, 255, 255, 255} &&
+        (entry.tinted.empty() || entry.tint != *color)) {
+        if (entry.lastTint == color) {
+            entry.tinted.resize(entry.pixels.size());
+            TintRow(entry.pixels.data(), entry.tinted.data(), static_cast<int>(entry.pixels.size()),
+                    *color, false);
+            entry.tint = *color;
+        }
+        entry.lastTint = color;
+    }
+    return Texels{entry.pixels.data(),
+                  entry.width,
+                  entry.height,
+                  entry.shown.empty() ? nullptr : entry.shown.data(),
+                  entry.tinted.empty() ? nullptr : entry.tinted.data(),
+                  entry.tint};
 }
 
 void SdlRenderBackend::BeginTarget(const BeginTargetCommand& command) {
@@ -624,6 +647,8 @@ bool SdlRenderBackend::UpdateTexture(TextureId texture, const Image& image) {
     found->second.opaque = false;
     found->second.pixels.clear();
     found->second.shown.clear();
+    found->second.tinted.clear();
+    found->second.lastTint.reset();
     if (SDL_UpdateTexture(found->second.texture, nullptr, image.Pixels().data(), image.Pitch()) !=
         0) {
         return false;

@@ -65,6 +65,11 @@ private:
         std::vector<std::uint32_t> pixels;
         // Per row of pixels, the columns outside which nothing shows.
         std::vector<TexelSpan> shown;
+        // The pixels tinted by the colour that meshes drew them with twice running, made the
+        // second time; the colour of the last mesh that drew them.
+        std::vector<std::uint32_t> tinted;
+        Color tint;
+        std::optional<Color> lastTint;
     };
     // What a render target saves of the one it interrupts.
     struct TargetFrame {
@@ -100,6 +105,8 @@ private:
     std::optional<std::size_t> FindCover(const DrawList& list) const;
     bool CoversFrame(const QuadCommand& quad) const;
     void DrawMesh(const DrawList& list, const MeshCommand& mesh);
+    // The texels our rasterizer fills a mesh of one colour (or none) with.
+    static Texels TexelsFor(TextureEntry& entry, std::optional<Color> color);
     // Whether a mesh with this texture (none: invalid) is filled into the surface by our own
     // rasterizer, cut exactly by any clip.
     bool FillsMeshIntoSurface(TextureId texture) const;

@@ -296,7 +296,12 @@ void TriangleRasterizer::Triangle(const PixelTarget& target, std::uint32_t i0, s
     const float lastRow = texels != nullptr ? float(texels->height - 1) : 0.0f;
     // A rect drawn straight takes one texture row per pixel row.
     const bool straight = texels != nullptr && u.dy == 0.0f && w.dx == 0.0f;
-    const bool white = flat && color == Color{255, 255, 255, 255};
+    // Texels already tinted by the triangle's one colour need no tinting a pixel.
+    const bool pretinted =
+        texels != nullptr && flat && texels->tinted != nullptr && color == texels->tint;
+    const std::uint32_t* texelPixels =
+        texels == nullptr ? nullptr : (pretinted ? texels->tinted : texels->pixels);
+    const bool white = flat && (pretinted || color == Color{255, 255, 255, 255});
     const std::uint32_t packed = PixelOf(color);
     if (row_.size() < std::size_t(right - left)) row_.resize(std::size_t(right - left));
 
@@ -344,7 +349,7 @@ void TriangleRasterizer::Triangle(const PixelTarget& target, std::uint32_t i0, s
             if (straight) {
                 const int* tx = columns_.data() + (first - left);
                 const int ty = StraightRow(w, r - r0, lastRow);
-                const std::uint32_t* texRow = texels->pixels + std::size_t(ty) * texels->width;
+                const std::uint32_t* texRow = texelPixels + std::size_t(ty) * texels->width;
                 for (int i = 0; i < count; ++i) source[i] = texRow[tx[i]];
             } else {
                 const float uRow = u.at + u.dy * rowOffset;
@@ -358,7 +363,7 @@ void TriangleRasterizer::Triangle(const PixelTarget& target, std::uint32_t i0, s
                 TexelCoordinates(vRow, w.dx, column, count, lastRow, ty);
                 const std::size_t width = std::size_t(texels->width);
                 for (int i = 0; i < count; ++i) {
-                    source[i] = texels->pixels[std::size_t(ty[i]) * width + std::size_t(tx[i])];
+                    source[i] = texelPixels[std::size_t(ty[i]) * width + std::size_t(tx[i])];
                 }
             }
             if (!flat) {

@@ -31,12 +31,15 @@ struct TexelSpan {
 // span reaches.
 std::vector<TexelSpan> ShownTexels(const std::uint32_t* pixels, int width, int height);
 
-// A texture's pixels, row after row, and optionally (height of them) the spans of its rows.
+// A texture's pixels, row after row; optionally (height of them) the spans of its rows, and
+// the same pixels tinted by a colour as TintRow tints them, for triangles of that colour.
 struct Texels {
     const std::uint32_t* pixels = nullptr;
     int width = 0;
     int height = 0;
     const TexelSpan* shown = nullptr;
+    const std::uint32_t* tinted = nullptr;
+    Color tint;
 };
 
 class TriangleRasterizer {

@@ -296,6 +296,13 @@ protected:
         // For a few frames an opaque cover hides all of the above while it goes on changing.
         if (frame >= 7 && frame <= 10)
             list.AddRect(RectF{0, 0, kSide, kSide}, Color{5, 90, 5, 255});
+        // One colour frame after frame, under the quad that moves through.
+        Mesh tinted;
+        tinted.texture = textures.big;
+        const Color tint{200, 150, 90, 230};
+        tinted.AddQuad(Vertex{33, 36, 0, 0, tint}, Vertex{61, 36, 1, 0, tint},
+                       Vertex{61, 57, 1, 1, tint}, Vertex{33, 57, 0, 1, tint});
+        list.AddMesh(tinted);
         // Moves into the scaled copy and through it.
         list.AddQuad(textures.sprite, RectF{float(frame * 5), 40, 12, 12}, RectF{}, kWhite);
         list.AddQuad(textures.target, RectF{8, 70, 16, 16}, RectF{}, kWhite);

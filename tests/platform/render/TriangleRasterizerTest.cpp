@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/render/Mesh.h"
+#include "platform/render/PixelRows.h"
 #include "platform/render/TriangleRasterizer.h"
 
 namespace Platform {
@@ -251,8 +252,9 @@ TEST(TriangleRasterizer, SamplesNearestTexelsModulatedByTheVertexColour) {
 }
 
 // A picture with clear margins of its own on every row, drawn straight (shrunk, grown,
-// mirrored, tinted, cut), knowing which texels show: the pixels of drawing it not knowing.
-TEST(TriangleRasterizer, TexelsKnownClearGiveThePixelsOfDrawingThemAll) {
+// mirrored, tinted, cut), knowing which texels show and given them tinted ahead: the pixels
+// of drawing it knowing neither.
+TEST(TriangleRasterizer, TexelsKnownClearOrTintedGiveThePixelsOfDrawingThemAll) {
     constexpr int kWidth = 48;
     constexpr int kHeight = 30;
     std::vector<std::uint32_t> texture(kWidth * kHeight, 0);
@@ -301,6 +303,17 @@ TEST(TriangleRasterizer, TexelsKnownClearGiveThePixelsOfDrawingThemAll) {
         known.Draw(mesh, c.clip, &some);
         EXPECT_NE(all.pixels, Canvas(background).pixels) << "the picture shows";
         EXPECT_EQ(known.pixels, all.pixels);
+        std::vector<std::uint32_t> tinted(texture.size());
+        TintRow(texture.data(), tinted.data(), int(texture.size()), c.color, false);
+        Canvas ahead(background);
+        const Texels ready{texture.data(), kWidth, kHeight, shown.data(), tinted.data(), c.color};
+        ahead.Draw(mesh, c.clip, &ready);
+        EXPECT_EQ(ahead.pixels, all.pixels) << "tinted ahead";
+        Canvas other(background);
+        const Texels wrong{texture.data(), kWidth,        kHeight,
+                           nullptr,        tinted.data(), Color{1, 2, 3, 4}};
+        other.Draw(mesh, c.clip, &wrong);
+        EXPECT_EQ(other.pixels, all.pixels) << "texels tinted by another colour are not used";
     }
 }
 
