@@ -123,15 +123,23 @@ PixelBox FrameDamage::Around(float left, float top, float right, float bottom) c
           std::isfinite(bottom))) {
         return frame_;
     }
-    // Clamped before converting: a rect far off the frame must not overflow an int.
-    const auto clampX = [&](float x) {
-        return static_cast<int>(std::clamp(x, float(frame_.left), float(frame_.right)));
+    // Clamped before converting: a rect far off the frame must not overflow an int. Between
+    // whole bounds, rounding after clamping is rounding before; the conversions round without
+    // a call to the maths library, which the frame's every command pays.
+    const auto floorIn = [](float x, int low, int high) {
+        const float clamped = std::clamp(x, float(low), float(high));
+        const int whole = static_cast<int>(clamped);
+        return float(whole) > clamped ? whole - 1 : whole;
     };
-    const auto clampY = [&](float y) {
-        return static_cast<int>(std::clamp(y, float(frame_.top), float(frame_.bottom)));
+    const auto ceilIn = [](float x, int low, int high) {
+        const float clamped = std::clamp(x, float(low), float(high));
+        const int whole = static_cast<int>(clamped);
+        return float(whole) < clamped ? whole + 1 : whole;
     };
-    return PixelBox{clampX(std::floor(left - kMargin)), clampY(std::floor(top - kMargin)),
-                    clampX(std::ceil(right + kMargin)), clampY(std::ceil(bottom + kMargin))}
+    return PixelBox{floorIn(left - kMargin, frame_.left, frame_.right),
+                    floorIn(top - kMargin, frame_.top, frame_.bottom),
+                    ceilIn(right + kMargin, frame_.left, frame_.right),
+                    ceilIn(bottom + kMargin, frame_.top, frame_.bottom)}
         .Intersect(frame_);
 }
 
