@@ -59,6 +59,14 @@ SurfacePtr SurfaceOf(const Image& image) {
     return surface;
 }
 
+// SDL's blit of part of a surface, cut to a clip of the target.
+void BlitClipped(SDL_Surface* from, SDL_Rect source, SDL_Rect to, SDL_Rect clip,
+                 SDL_Surface* target) {
+    SDL_SetClipRect(target, &clip);
+    SDL_BlitSurface(from, &source, target, &to);
+    SDL_SetClipRect(target, nullptr);
+}
+
 void ExpectSame(const Image& frame, SDL_Surface* expected) {
     int wrong = 0;
     for (int y = 0; y < kSide; ++y) {
@@ -128,14 +136,10 @@ TEST_F(SurfaceBlend, ClippedOffsetAndInterleavedCopiesMatchSdl) {
     SDL_SetSurfaceColorMod(backgroundSurface.get(), 200, 100, 255);
     SDL_SetSurfaceAlphaMod(backgroundSurface.get(), 180);
     SDL_BlitSurface(backgroundSurface.get(), nullptr, expected.get(), nullptr);
-    SDL_Rect clip{3, 2, 200, 150};
-    SDL_SetClipRect(expected.get(), &clip);
-    SDL_Rect source{40, 10, 100, 120};
-    SDL_Rect to{-5, 7, 100, 120};
-    SDL_BlitSurface(foregroundSurface.get(), &source, expected.get(), &to);
-    SDL_SetClipRect(expected.get(), nullptr);
-    source = SDL_Rect{0, 0, 100, 100};
-    to = SDL_Rect{190, 200, 100, 100};
+    BlitClipped(foregroundSurface.get(), {40, 10, 100, 120}, {-5, 7, 100, 120}, {3, 2, 200, 150},
+                expected.get());
+    SDL_Rect source{0, 0, 100, 100};
+    SDL_Rect to{190, 200, 100, 100};
     SDL_BlitSurface(foregroundSurface.get(), &source, expected.get(), &to);
     ExpectSame(Draw(list), expected.get());
 }
@@ -225,12 +229,8 @@ TEST_F(SurfaceBlend, CopiesOfPicturesWithClearEdgesMatchSdl) {
         SDL_SetSurfaceColorMod(edgedSurface.get(), tint.r, tint.g, tint.b);
         SDL_SetSurfaceAlphaMod(edgedSurface.get(), tint.a);
         SDL_BlitSurface(edgedSurface.get(), nullptr, expected.get(), nullptr);
-        SDL_Rect clip{30, 20, 150, 200};
-        SDL_SetClipRect(expected.get(), &clip);
-        SDL_Rect source{50, 30, 200, 150};
-        SDL_Rect to{-20, 40, 200, 150};
-        SDL_BlitSurface(edgedSurface.get(), &source, expected.get(), &to);
-        SDL_SetClipRect(expected.get(), nullptr);
+        BlitClipped(edgedSurface.get(), {50, 30, 200, 150}, {-20, 40, 200, 150}, {30, 20, 150, 200},
+                    expected.get());
         ExpectSame(Draw(list), expected.get());
     }
 }
