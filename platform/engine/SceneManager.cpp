@@ -224,7 +224,10 @@ std::shared_ptr<const std::vector<std::shared_ptr<Component>>> SceneManager::Run
 void SceneManager::Tick(const FrameTime& time) {
     unloaded_.clear();
     std::shared_ptr<const std::vector<std::shared_ptr<Component>>> list = Running();
-    for (const std::shared_ptr<Component>& component : *list) component->RunStart();
+    // Asked inline: all but the newest have started, and the call would only say so.
+    for (const std::shared_ptr<Component>& component : *list) {
+        if (!component->IsStarted()) component->RunStart();
+    }
     list = Running();
     for (const std::shared_ptr<Component>& component : *list) {
         if (component->IsStarted() && component->IsActiveAndEnabled()) component->Update(time);

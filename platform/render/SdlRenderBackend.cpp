@@ -251,8 +251,21 @@ void SdlRenderBackend::Submit(const DrawList& list) {
 void SdlRenderBackend::Replay(const DrawList& list, std::optional<std::size_t> cover,
                               bool intoTargets) {
     const std::vector<DrawCommand>& commands = list.Commands();
+    // Most quads of a frame drawn again in part lie apart from the part: told apart by what
+    // stands until the next clip or target, without asking the target for each.
+    bool intoSurface = false;
+    SDL_Rect bounds{};
+    const auto place = [&] {
+        intoSurface = BlendsIntoSurface();
+        if (intoSurface) bounds = SurfaceBounds();
+    };
+    place();
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& command = commands[i];
+        if (const auto* quad = std::get_if<QuadCommand>(&command);
+            quad != nullptr && intoSurface && (quad->color.a == 0 || Apart(quad->dest, bounds))) {
+            continue;
+        }
         if (!intoTargets && std::holds_alternative<BeginTargetCommand>(command)) {
             i = EndOfTarget(commands, i);
             continue;
@@ -285,6 +298,11 @@ void SdlRenderBackend::Replay(const DrawList& list, std::optional<std::size_t> c
                        [this](const BeginTargetCommand& begin) { BeginTarget(begin); },
                        [this](const EndTargetCommand&) { EndTarget(); }},
             command);
+        if (!std::holds_alternative<QuadCommand>(command) &&
+            !std::holds_alternative<MeshCommand>(command) &&
+            !std::holds_alternative<ClearCommand>(command)) {
+            place();
+        }
     }
     if (!targets_.empty() || !clips_.empty()) {
         Log::Warning(kTag + "A draw list left render targets or clips open; closing them");
