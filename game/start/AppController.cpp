@@ -50,24 +50,32 @@ void AppController::StartArtWarmUp() {
     painting_ =
         container && assets ? container->ResolveOptional<Platform::ArtPaintingPool>() : nullptr;
     if (painting_) {
+        std::vector<std::string> named = WarmedTemplates();
+        auto slots = container->ResolveOptional<Game::Board::ISlotsManager>();
+        auto items = container->ResolveOptional<Game::Board::IItemStorageService>();
+        if (slots && items) {
+            const std::vector<std::string> board = PrefabArtWarmUp::BoardArt(*slots, *items);
+            named.insert(named.end(), board.begin(), board.end());
+        }
         warmUp_ = std::make_shared<ArtWarmUp>();
-        Platform::Forget(WarmUpArt(warmUp_, std::move(assets), painting_));
+        Platform::Forget(WarmUpArt(warmUp_, std::move(assets), painting_, std::move(named)));
     }
 }
 
 Platform::Task<> AppController::WarmUpArt(std::shared_ptr<ArtWarmUp> warmUp,
                                           std::shared_ptr<Platform::AssetManager> assets,
-                                          std::shared_ptr<Platform::ArtPaintingPool> painting) {
+                                          std::shared_ptr<Platform::ArtPaintingPool> painting,
+                                          std::vector<std::string> named) {
     struct Issued {
         ArtWarmUp& state;
         ~Issued() { state.issued = true; }
     } issued{*warmUp};
     // The templates are read on a worker, from a copy of the catalogue.
-    auto read = [catalogue = assets->Catalogue()] {
-        return PrefabArtWarmUp::SpritesNamedBy(catalogue, WarmedTemplates());
+    auto read = [catalogue = assets->Catalogue(), named = std::move(named)] {
+        return PrefabArtWarmUp::SpritesNamedBy(catalogue, named);
     };
-    Platform::Task<std::vector<std::string>> named = Platform::RunOnThreadPool(std::move(read));
-    const std::vector<std::string> sprites = co_await std::move(named);
+    Platform::Task<std::vector<std::string>> reading = Platform::RunOnThreadPool(std::move(read));
+    const std::vector<std::string> sprites = co_await std::move(reading);
     warmUp->sprites.Start(*assets, *painting, sprites);
 }
 
@@ -75,9 +83,9 @@ Platform::Task<> AppController::Init() {
     loadingStep_.SetValue(LoadingStep::CoreManagers);
     Platform::Task<> framework = ZazeZode::Views::App::AppController::Init();
     co_await framework;
-    // The workers paint the art of the game scene and the main screen behind the loader once
-    // the configs are read and their documents gone: painting beside the parse would stack
-    // both at the heap's peak.
+    // The workers paint the art of the game scene, the main screen and the board's items
+    // behind the loader once the configs are read and their documents gone: painting beside
+    // the parse would stack both at the heap's peak.
     if (screenSystem_) StartArtWarmUp();
     loadingStep_.SetValue(LoadingStep::CoreControllers);
 }

@@ -34,7 +34,8 @@ public:
     Platform::Task<> Init() override;
     Platform::Task<> LaunchGame() override;
 
-    // The templates whose art is painted ahead while the managers start.
+    // The templates whose art is painted ahead while the managers start, with the art of the
+    // items the board starts with.
     static const std::vector<std::string>& WarmedTemplates();
 
 private:
@@ -46,7 +47,8 @@ private:
     void StartArtWarmUp();
     static Platform::Task<> WarmUpArt(std::shared_ptr<ArtWarmUp> warmUp,
                                       std::shared_ptr<Platform::AssetManager> assets,
-                                      std::shared_ptr<Platform::ArtPaintingPool> painting);
+                                      std::shared_ptr<Platform::ArtPaintingPool> painting,
+                                      std::vector<std::string> named);
 
     Platform::ReactiveProperty<LoadingStep> loadingStep_{LoadingStep::None};
     std::shared_ptr<Platform::ArtPaintingPool> painting_;

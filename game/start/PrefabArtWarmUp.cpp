@@ -1,10 +1,12 @@
 #include "game/start/PrefabArtWarmUp.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
 
+#include "game/data/merge/components/MergeItemViewComponent.h"
 #include "platform/json/JsonError.h"
 #include "platform/json/JsonText.h"
 
@@ -14,7 +16,16 @@ std::vector<std::string> PrefabArtWarmUp::SpritesNamedBy(
     const Platform::AssetCatalogue& catalogue, const std::vector<std::string>& templates) {
     std::vector<std::string> sprites;
     std::set<std::string> seen;
-    std::vector<std::string> pending(templates.rbegin(), templates.rend());
+    std::vector<std::string> pending;
+    for (const std::string& address : templates) {
+        const Platform::AssetEntry* entry = catalogue.Find(address);
+        if (entry != nullptr && entry->Type == "Sprite") {
+            if (seen.insert(entry->Address).second) sprites.push_back(entry->Address);
+        } else {
+            pending.push_back(address);
+        }
+    }
+    std::reverse(pending.begin(), pending.end());
     std::set<std::string> read;
     while (!pending.empty()) {
         const std::string address = std::move(pending.back());
@@ -51,6 +62,31 @@ std::vector<std::string> PrefabArtWarmUp::SpritesNamedBy(
         visit(document);
     }
     return sprites;
+}
+
+std::vector<std::string> PrefabArtWarmUp::BoardArt(const Game::Board::ISlotsManager& slots,
+                                                   const Game::Board::IItemStorageService& items) {
+    std::vector<std::string> keys;
+    std::set<std::string> seen;
+    const auto add = [&](const Platform::AssetReference& reference) {
+        if (reference.IsSet() && seen.insert(reference.Key()).second) {
+            keys.push_back(reference.Key());
+        }
+    };
+    for (const Game::Board::SlotSaveData& slot : slots.FieldSlots()) {
+        if (slot.IsEmpty()) continue;
+        const Game::Board::ItemSaveData* item = items.GetItem(slot.ItemId());
+        const ZazeZode::Game::MergeItemData* data =
+            item != nullptr ? items.GetItemData(item->DataId) : nullptr;
+        const auto* view = data != nullptr
+                               ? data->GetComponent<ZazeZode::Game::MergeItemViewComponent>()
+                               : nullptr;
+        if (view == nullptr) continue;
+        add(view->Asset);
+        add(view->ViewController);
+        add(view->ItemController);
+    }
+    return keys;
 }
 
 void PrefabArtWarmUp::Start(Platform::AssetManager& assets, Platform::ArtPaintingPool& pool,

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/board/model/items/IItemStorageService.h"
+#include "game/board/model/slots/ISlotsManager.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/render/ArtPaintingPool.h"
@@ -17,10 +19,17 @@ namespace Tarnwell {
 
 class PrefabArtWarmUp {
 public:
-    // The sprites the templates at these addresses name, in the order first named; an address
-    // the catalogue lacks or a file that does not read names none.
+    // The sprites the templates at these addresses name, in the order first named (a sprite's
+    // own address names itself, first); an address the catalogue lacks or a file that does not
+    // read names none.
     static std::vector<std::string> SpritesNamedBy(const Platform::AssetCatalogue& catalogue,
                                                    const std::vector<std::string>& templates);
+
+    // The art of the items standing on the board's field as start-up leaves it (a new game's
+    // or the saved one): each item's picture and its view's and object's templates, by load
+    // key, in slot order, each once. What a slot or an item's row lacks is passed over.
+    static std::vector<std::string> BoardArt(const Game::Board::ISlotsManager& slots,
+                                             const Game::Board::IItemStorageService& items);
 
     // Starts the loads of these sprites with the pool on, then turns it off again.
     void Start(Platform::AssetManager& assets, Platform::ArtPaintingPool& pool,

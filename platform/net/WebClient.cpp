@@ -140,7 +140,9 @@ std::string Prepare(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, maxRedirects);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    // gzip is all the backends need; offering every coding curl knows had servers answer with
+    // brotli, whose packing costs them (the local backend on this machine) far more.
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip");
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.ErrorBuffer);
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.HeaderList);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);

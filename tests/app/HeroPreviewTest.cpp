@@ -80,11 +80,7 @@ TEST(HeroPreviewTest, TheHeroIsRenderedIntoTheTextureThatTheHeroScreensShow) {
     const RenderTextureSetup* setup = PreviewTexture(game);
     ASSERT_NE(setup, nullptr);
     ASSERT_NE(setup->cameraToUse.Get(), nullptr);
-    const std::shared_ptr<Platform::RenderTexture> texture = setup->RuntimeRT();
-    ASSERT_NE(texture, nullptr) << "made at start";
-    EXPECT_EQ(texture->Width(), setup->width);
-    EXPECT_EQ(texture->Height(), setup->height);
-    EXPECT_EQ(setup->cameraToUse.Get()->TargetTexture(), texture);
+    EXPECT_EQ(setup->RuntimeRT(), nullptr) << "made when a screen first shows it";
 
     game.Resolve<Tarnwell::Game::Economy::AvailabilityManager>()->OpenFeature(
         Game::OpenConditionKeys::Meta);
@@ -95,6 +91,11 @@ TEST(HeroPreviewTest, TheHeroIsRenderedIntoTheTextureThatTheHeroScreensShow) {
     ASSERT_NE(bar, nullptr);
     game.Tap(*bar);
     ASSERT_TRUE(game.StepUntil([&] { return game.Current<EquipmentsScreen>() != nullptr; }));
+    const std::shared_ptr<Platform::RenderTexture> texture = setup->RuntimeRT();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), setup->width);
+    EXPECT_EQ(texture->Height(), setup->height);
+    EXPECT_EQ(setup->cameraToUse.Get()->TargetTexture(), texture);
     for (const char* language : {"en", "ru"}) {
         localization->SetLanguage(language);
         game.Frames(20);

@@ -13,8 +13,10 @@
 
 namespace Tarnwell::Game::Battle {
 
-// The picture of the hero preview: a colour texture of width x height made at start, which the
-// preview camera draws into and the hero's screens show; freed when the component goes.
+// The picture of the hero preview: a colour texture of width x height, which the preview
+// camera draws into and the hero's screens show. Made when a screen first shows it (most runs
+// never open those screens; its pixels would sit in memory from the start), the camera kept
+// off till then so it never draws onto the screen; freed when the component goes.
 class RenderTextureSetup final : public Platform::Component {
     BUNKER_TYPE("Tarnwell.Game.Battle", RenderTextureSetup, "Tarnwell.Runtime")
 
@@ -26,8 +28,11 @@ public:
     void VisitFields(Platform::FieldVisitor& fields) override;
     void Inject(Platform::IObjectResolver& resolver) override;
 
-    // Null before start, after destruction, or when the back end makes no render textures.
+    // Null until first shown, after destruction, or when the back end makes no render textures.
     const std::shared_ptr<Platform::RenderTexture>& RuntimeRT() const { return runtimeRT_; }
+    // The texture, made on the first call after start; null before start, after destruction
+    // or when the back end makes none (tried once).
+    const std::shared_ptr<Platform::RenderTexture>& MakeTexture();
 
     // The game scene's, for what is injected from the root (screens); null before it loads.
     static std::shared_ptr<RenderTextureSetup> FindLoaded(Platform::IObjectResolver& resolver);
@@ -41,6 +46,8 @@ protected:
 private:
     std::shared_ptr<Platform::ITextureStore> store_;
     std::shared_ptr<Platform::RenderTexture> runtimeRT_;
+    bool started_ = false;
+    bool tried_ = false;
 };
 
 }  // namespace Tarnwell::Game::Battle

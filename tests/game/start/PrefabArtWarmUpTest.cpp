@@ -1,5 +1,6 @@
 // The art a template names: its sprites and those of the templates it names, each once and in
-// the order first named; what the catalogue lacks or cannot read names nothing.
+// the order first named; what the catalogue lacks or cannot read names nothing. The art of the
+// items standing on the board: their pictures and templates.
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/composition/Registry.h"
+#include "game/data/GameDataRegistration.h"
+#include "game/data/merge/MergeConfig.h"
 #include "game/start/PrefabArtWarmUp.h"
 #include "platform/assets/AssetCatalogue.h"
+#include "tests/game/economy/BoardDouble.h"
+#include "tests/support/LoopFixture.h"
 #include "tests/support/Support.h"
 
 namespace Tarnwell {
@@ -39,6 +45,41 @@ TEST(PrefabArtWarmUp, NamesTheSpritesOfATemplateAndOfTheTemplatesItNames) {
     EXPECT_EQ(PrefabArtWarmUp::SpritesNamedBy(catalogue, {"outer"}),
               (std::vector<std::string>{"art/a", "art/b", "art/c"}));
     EXPECT_TRUE(PrefabArtWarmUp::SpritesNamedBy(catalogue, {"broken", "gone", "unknown"}).empty());
+    // A sprite's address names itself, once, before what the templates name.
+    EXPECT_EQ(PrefabArtWarmUp::SpritesNamedBy(catalogue, {"inner", "art/b", "art/a", "art/b"}),
+              (std::vector<std::string>{"art/b", "art/a", "art/c"}));
+}
+
+using PrefabArtWarmUpBoard = TestSupport::LoopTest;
+
+TEST_F(PrefabArtWarmUpBoard, IsThePictureAndTemplatesOfEachItemOnItOnce) {
+    ZazeZode::Core::Registry designData;
+    ZazeZode::Game::GameDataRegistration::Register(designData);
+    auto view = [](const std::string& id, const std::string& members) {
+        return R"({"Id": ")" + id + R"(", "Prefix": "Item/", "Title": ")" + id +
+               R"(", "components": [{"$type":
+               "ZazeZode.Game.MergeItemViewComponent, ZazeZode.Game", )" +
+               members + "}]}";
+    };
+    auto merge = std::make_shared<ZazeZode::Game::MergeConfig>();
+    merge->LoadFromJSON(
+        R"({"config": {}, "data": [)" +
+        view("a", R"("Asset": "art/a", "ViewController": "views/sprite",
+                     "ItemController": "items/plain")") +
+        ", " + view("b", R"("Asset": "art/b", "ViewController": "views/sprite")") + ", " +
+        R"({"Id": "bare", "Prefix": "Item/", "Title": "bare", "components": []}]})");
+    auto init = merge->Init();
+    ASSERT_TRUE(RunUntil([&] { return init.IsCompleted(); }));
+    ASSERT_TRUE(init.Result().Success());
+    Game::Economy::Tests::BoardDouble board(merge);
+    board.Place("b", 3);
+    board.Place("a", 1);
+    board.Place("a", 5);
+    board.Place("bare", 6);
+    board.Place("unknown", 7);
+
+    EXPECT_EQ(PrefabArtWarmUp::BoardArt(board, board),
+              (std::vector<std::string>{"art/a", "views/sprite", "items/plain", "art/b"}));
 }
 
 }  // namespace

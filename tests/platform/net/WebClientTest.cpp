@@ -71,6 +71,7 @@ TEST_F(WebClientTest, PostsBodyAndHeadersAndGivesTheAnswer) {
     EXPECT_EQ(got.Method, "POST");
     EXPECT_EQ(got.Header("x-session-id"), "S1");
     EXPECT_EQ(got.Header("Expect"), std::nullopt);
+    EXPECT_EQ(got.Header("Accept-Encoding"), "gzip");
     EXPECT_EQ(got.Body, "a=1&b=two+words");
     EXPECT_EQ(got.FieldNames(), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(client_.ActiveCount(), 0u);

@@ -125,33 +125,42 @@ private:
     RenderTextureSetup* setup_ = nullptr;
 };
 
-TEST_F(HeroPreviewTest, TheTextureIsMadeAtStartShownByTheScreenAndFreedWhenTheComponentGoes) {
-    EXPECT_EQ(PreviewTexture().RuntimeRT(), nullptr) << "none before start";
+TEST_F(HeroPreviewTest, TheTextureIsMadeWhenFirstShownAndFreedWhenTheComponentGoes) {
+    EXPECT_EQ(PreviewTexture().MakeTexture(), nullptr) << "none before start";
     RenderTextureSetup& setup = StartSetup();
+    EXPECT_EQ(setup.RuntimeRT(), nullptr) << "none till a screen shows it";
+    EXPECT_EQ(textures->TextureCount(), 0u);
+    EXPECT_FALSE(PreviewCamera().Enabled()) << "it would draw onto the screen";
+
+    auto& screen = Open<EquipmentsScreen>("EquipmentsScreen");
     const std::shared_ptr<Platform::RenderTexture> texture = setup.RuntimeRT();
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(textures->SizeOf(texture->Id())->width, 480);
     EXPECT_EQ(textures->SizeOf(texture->Id())->height, 600);
     EXPECT_EQ(PreviewCamera().TargetTexture(), texture);
-
-    auto& screen = Open<EquipmentsScreen>("EquipmentsScreen");
+    EXPECT_TRUE(PreviewCamera().Enabled());
     const auto& picture = Get<Platform::RawImage>(screen, "Hero/Preview");
     EXPECT_EQ(picture.Texture(), texture);
     EXPECT_TRUE(picture.Enabled());
+    EXPECT_EQ(setup.MakeTexture(), texture) << "made once";
+    EXPECT_EQ(textures->TextureCount(), 1u);
 
     Platform::Destroy(SetupNode());
     GameFrame();
     EXPECT_EQ(textures->TextureCount(), 0u) << "freed, though the screen still holds it";
     EXPECT_EQ(setup.RuntimeRT(), nullptr);
+    EXPECT_EQ(setup.MakeTexture(), nullptr) << "not made again once gone";
     EXPECT_EQ(PreviewCamera().TargetTexture(), nullptr);
     EXPECT_FALSE(picture.Texture()->Id().IsValid());
 }
 
 TEST_F(HeroPreviewTest, WithoutARenderTextureTheScreenShowsNoBlankPicture) {
     textures->refuse = true;
-    EXPECT_EQ(StartSetup().RuntimeRT(), nullptr);
-    EXPECT_EQ(PreviewCamera().TargetTexture(), nullptr);
+    StartSetup();
     auto& screen = Open<EquipmentsScreen>("EquipmentsScreen");
+    EXPECT_EQ(PreviewTexture().RuntimeRT(), nullptr);
+    EXPECT_EQ(PreviewCamera().TargetTexture(), nullptr);
+    EXPECT_FALSE(PreviewCamera().Enabled()) << "nothing to draw into";
     EXPECT_FALSE(Get<Platform::RawImage>(screen, "Hero/Preview").Enabled());
 }
 
