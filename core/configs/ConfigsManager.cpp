@@ -1,5 +1,6 @@
 #include "core/configs/ConfigsManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "platform/async/ExceptionMessage.h"
 #include "platform/async/WhenAll.h"
 #include "platform/json/Json.h"
+#include "platform/json/JsonParserPool.h"
 #include "platform/log/Log.h"
 
 namespace ZazeZode::Core {
@@ -87,7 +89,8 @@ ConfigsManager::ConfigsManager(std::shared_ptr<IConfigsModule> configModule,
 Platform::Task<AsyncResult<>> ConfigsManager::Init() {
     AsyncResult<std::unordered_map<std::string, std::string>> current = GetCurrentConfigs();
     if (!current.Success()) co_return AsyncResult<>(current);
-    currentConfigs_ = std::move(current).Result();
+    currentConfigs_ = std::make_shared<const std::unordered_map<std::string, std::string>>(
+        std::move(current).Result());
 
     AsyncResult<> loaded = co_await LoadConfigs();
     if (!loaded.Success()) co_return loaded;
@@ -118,37 +121,76 @@ AsyncResult<std::unordered_map<std::string, std::string>> ConfigsManager::GetCur
 }
 
 Platform::Task<AsyncResult<>> ConfigsManager::LoadConfigs() {
-    std::vector<Platform::Task<AsyncResult<>>> tasks;
-    tasks.reserve(jsonConfigs_.size());
+    // Held here, so that the texts stay for the lanes even if the manager reads new ones.
+    const std::shared_ptr<const std::unordered_map<std::string, std::string>> texts =
+        currentConfigs_;
+    std::vector<PendingLoad> loads;
+    loads.reserve(jsonConfigs_.size());
     for (const std::shared_ptr<IJsonConfig>& config : jsonConfigs_) {
-        const std::string key = config->Key();
-        std::string text = GetConfig(key);
-        if (text.empty()) {
+        std::string key = config->Key();
+        auto text = texts->find(key);
+        if (text == texts->end() || text->second.empty()) {
             if (config->Required()) {
                 Platform::Log::Error(Tag() + "File with name " + key +
                                      ", does not exist in ConfigsState");
             }
             continue;
         }
-        if (auto* loader = dynamic_cast<IJsonLoader*>(config.get())) {
-            tasks.push_back(Settle(key, loader->LoadFromJSONAsync(std::move(text))));
-            continue;
-        }
-        Platform::JsonReadOptions options;
-        if (Platform::JsonReadOptions* own = config->Settings()) {
-            own->ReplaceObjects = true;
-            options = *own;
-        }
-        options.ReplaceObjects = true;
-        tasks.push_back(Settle(key, Populate(config, std::move(text), options)));
+        loads.push_back({config, std::move(key), &text->second});
     }
-    if (tasks.empty()) co_return AsyncResult<>();
-    co_return FirstFailure(co_await Platform::WhenAll(std::move(tasks)));
+    if (loads.empty()) co_return AsyncResult<>();
+
+    // A few texts at a time, the longest first: the documents alive at once stay few and
+    // share the kept parsers, and the longest does not start last.
+    std::vector<std::size_t> order(loads.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t left, std::size_t right) {
+        return loads[left].text->size() > loads[right].text->size();
+    });
+    const Platform::JsonParserPool parsers;
+    std::vector<AsyncResult<>> results(loads.size());
+    std::size_t next = 0;
+    std::vector<Platform::Task<>> lanes;
+    const std::size_t laneCount = std::min(ConcurrentLoads, loads.size());
+    lanes.reserve(laneCount);
+    for (std::size_t lane = 0; lane < laneCount; ++lane) {
+        lanes.push_back(LoadInTurn(loads, order, next, results));
+    }
+    for (Platform::Task<>& lane : lanes) co_await std::move(lane);
+    co_return FirstFailure(results);
+}
+
+Platform::Task<> ConfigsManager::LoadInTurn(std::vector<PendingLoad>& loads,
+                                            const std::vector<std::size_t>& order,
+                                            std::size_t& next,
+                                            std::vector<AsyncResult<>>& results) {
+    // Lanes run on the main thread only, so they share `next` without a lock.
+    while (next < order.size()) {
+        const std::size_t index = order[next++];
+        PendingLoad& load = loads[index];
+        results[index] = co_await Settle(load.key, Load(load));
+    }
+}
+
+Platform::Task<> ConfigsManager::Load(PendingLoad& load) {
+    std::shared_ptr<IJsonConfig> config = std::move(load.config);
+    // Copied only now, so that the copies alive at once are as few as the lanes.
+    std::string text = *load.text;
+    if (auto* loader = dynamic_cast<IJsonLoader*>(config.get())) {
+        return loader->LoadFromJSONAsync(std::move(text));
+    }
+    Platform::JsonReadOptions options;
+    if (Platform::JsonReadOptions* own = config->Settings()) {
+        own->ReplaceObjects = true;
+        options = *own;
+    }
+    options.ReplaceObjects = true;
+    return Populate(std::move(config), std::move(text), options);
 }
 
 std::string ConfigsManager::GetConfig(std::string_view fileName) const {
-    auto found = currentConfigs_.find(std::string(fileName));
-    return found == currentConfigs_.end() ? std::string() : found->second;
+    auto found = currentConfigs_->find(std::string(fileName));
+    return found == currentConfigs_->end() ? std::string() : found->second;
 }
 
 }  // namespace ZazeZode::Core
