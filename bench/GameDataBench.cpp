@@ -20,7 +20,6 @@
 #include "game/data/merge/MergeConfig.h"
 #include "platform/async/MainLoop.h"
 #include "platform/json/Json.h"
-#include "platform/json/JsonParserPool.h"
 
 using namespace ZazeZode;
 
@@ -91,20 +90,17 @@ void BM_LoadConfigTexts(benchmark::State& state) {
 BENCHMARK(BM_LoadConfigTexts)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // The reference: the same texts parsed into documents by the parser the load uses (the
-// program's own parse, simdjson's parse building the document), its buffers kept from one
-// text to the next as the load keeps them, and the documents dropped, one after another.
-void ParseAll(const std::vector<Core::ConfigText>& texts) {
-    const Platform::JsonParserPool parsers;
-    for (const Core::ConfigText& text : texts) {
-        benchmark::DoNotOptimize(Platform::Json::Parse(text.Text).size());
-    }
-}
-
+// program's own parse, simdjson's events building the document), and the documents dropped,
+// one after another.
 void BM_ParseConfigTexts(benchmark::State& state) {
     const std::vector<Core::ConfigText> texts = LoadedTexts();
     std::size_t bytes = 0;
     for (const Core::ConfigText& text : texts) bytes += text.Text.size();
-    for (auto _ : state) ParseAll(texts);
+    for (auto _ : state) {
+        for (const Core::ConfigText& text : texts) {
+            benchmark::DoNotOptimize(Platform::Json::Parse(text.Text).size());
+        }
+    }
     state.SetLabel(std::to_string(texts.size()) + " texts, " + std::to_string(bytes / 1024) +
                    " KiB");
 }
@@ -131,7 +127,9 @@ void BM_LoadAgainstParse(benchmark::State& state) {
         const double beforeLoad = ProcessCpuSeconds();
         if (!LoadAll(loop, texts, *configs)) state.SkipWithError("the content did not load");
         const double afterLoad = ProcessCpuSeconds();
-        ParseAll(loaded);
+        for (const Core::ConfigText& text : loaded) {
+            benchmark::DoNotOptimize(Platform::Json::Parse(text.Text).size());
+        }
         parseCpu += ProcessCpuSeconds() - afterLoad;
         loadCpu += afterLoad - beforeLoad;
         configs.reset();

@@ -10,7 +10,6 @@
 #include "platform/async/ExceptionMessage.h"
 #include "platform/async/WhenAll.h"
 #include "platform/json/Json.h"
-#include "platform/json/JsonParserPool.h"
 #include "platform/log/Log.h"
 
 namespace ZazeZode::Core {
@@ -140,33 +139,25 @@ Platform::Task<AsyncResult<>> ConfigsManager::LoadConfigs() {
     }
     if (loads.empty()) co_return AsyncResult<>();
 
-    // A few texts at a time, the longest first: the documents alive at once stay few and
-    // share the kept parsers, and the longest does not start last.
-    std::vector<std::size_t> order(loads.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t left, std::size_t right) {
-        return loads[left].text->size() > loads[right].text->size();
-    });
-    const Platform::JsonParserPool parsers;
+    // Two texts at a time: each worker reading one holds the text, its document and parser
+    // buffers many times its size, so fewer at once keep the start-up's memory peak low.
     std::vector<AsyncResult<>> results(loads.size());
     std::size_t next = 0;
     std::vector<Platform::Task<>> lanes;
     const std::size_t laneCount = std::min(ConcurrentLoads, loads.size());
     lanes.reserve(laneCount);
     for (std::size_t lane = 0; lane < laneCount; ++lane) {
-        lanes.push_back(LoadInTurn(loads, order, next, results));
+        lanes.push_back(LoadInTurn(loads, next, results));
     }
     for (Platform::Task<>& lane : lanes) co_await std::move(lane);
     co_return FirstFailure(results);
 }
 
-Platform::Task<> ConfigsManager::LoadInTurn(std::vector<PendingLoad>& loads,
-                                            const std::vector<std::size_t>& order,
-                                            std::size_t& next,
+Platform::Task<> ConfigsManager::LoadInTurn(std::vector<PendingLoad>& loads, std::size_t& next,
                                             std::vector<AsyncResult<>>& results) {
     // Lanes run on the main thread only, so they share `next` without a lock.
-    while (next < order.size()) {
-        const std::size_t index = order[next++];
+    while (next < loads.size()) {
+        const std::size_t index = next++;
         PendingLoad& load = loads[index];
         results[index] = co_await Settle(load.key, Load(load));
     }

@@ -40,8 +40,8 @@ public:
     virtual Platform::Task<Common::Utils::AsyncResult<>> LoadConfigs();
 
 private:
-    // Texts read at the same time; each worker reading one holds its document and a parser.
-    static constexpr std::size_t ConcurrentLoads = 3;
+    // Texts read at the same time.
+    static constexpr std::size_t ConcurrentLoads = 2;
 
     struct PendingLoad {
         std::shared_ptr<IJsonConfig> config;
@@ -50,8 +50,7 @@ private:
         const std::string* text;
     };
 
-    Platform::Task<> LoadInTurn(std::vector<PendingLoad>& loads,
-                                const std::vector<std::size_t>& order, std::size_t& next,
+    Platform::Task<> LoadInTurn(std::vector<PendingLoad>& loads, std::size_t& next,
                                 std::vector<Common::Utils::AsyncResult<>>& results);
     static Platform::Task<> Load(PendingLoad& load);
 

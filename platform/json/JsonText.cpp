@@ -7,15 +7,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/json/JsonError.h"
-#include "platform/json/JsonParserPool.h"
 #include "platform/json/JsonReader.h"
 
 namespace Platform {
@@ -231,49 +228,6 @@ private:
     std::size_t depth_ = 0;
 };
 
-// The parsers an open pool keeps; none while no pool is open.
-struct ParserShelf {
-    std::mutex mutex;
-    unsigned openPools = 0;
-    std::vector<std::unique_ptr<simdjson::dom::parser>> idle;
-};
-
-ParserShelf& Shelf() {
-    static ParserShelf shelf;
-    return shelf;
-}
-
-// A parser for one parse: an idle one of the open pool, else a new one, which the pool keeps
-// afterwards if it is still open.
-class ParserLease {
-public:
-    ParserLease() {
-        ParserShelf& shelf = Shelf();
-        {
-            std::lock_guard lock(shelf.mutex);
-            if (!shelf.idle.empty()) {
-                parser_ = std::move(shelf.idle.back());
-                shelf.idle.pop_back();
-                return;
-            }
-        }
-        parser_ = std::make_unique<simdjson::dom::parser>();
-    }
-    ~ParserLease() {
-        ParserShelf& shelf = Shelf();
-        std::lock_guard lock(shelf.mutex);
-        if (shelf.openPools > 0) shelf.idle.push_back(std::move(parser_));
-    }
-    ParserLease(const ParserLease&) = delete;
-    ParserLease& operator=(const ParserLease&) = delete;
-
-    simdjson::dom::parser* operator->() const { return parser_.get(); }
-
-private:
-    // Freed after the lock is let go when no pool keeps it.
-    std::unique_ptr<simdjson::dom::parser> parser_;
-};
-
 // The same document from the much faster parser, for the texts both parsers take; none for
 // any other text (refused, or one only the library's parser takes, such as a byte-order mark
 // or an integer beyond 64 bits) and for one nested deeper than the limit, so that the library's
@@ -281,9 +235,10 @@ private:
 class FastDocument {
 public:
     std::optional<JsonValue> Parse(std::string_view text) {
-        ParserLease parser;
+        // A parser per text: its buffers, many times the text's size, are not kept.
+        simdjson::dom::parser parser;
         simdjson::dom::element root;
-        if (parser->parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) {
+        if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) {
             return std::nullopt;
         }
         JsonValue document = Convert(root, 0);
@@ -360,19 +315,6 @@ private:
 };
 
 }  // namespace
-
-JsonParserPool::JsonParserPool() {
-    ParserShelf& shelf = Shelf();
-    std::lock_guard lock(shelf.mutex);
-    ++shelf.openPools;
-}
-
-JsonParserPool::~JsonParserPool() {
-    std::vector<std::unique_ptr<simdjson::dom::parser>> freed;
-    ParserShelf& shelf = Shelf();
-    std::lock_guard lock(shelf.mutex);
-    if (--shelf.openPools == 0) freed.swap(shelf.idle);
-}
 
 JsonValue JsonText::Parse(std::string_view text) {
     if (std::optional<JsonValue> fast = FastDocument().Parse(text)) return std::move(*fast);

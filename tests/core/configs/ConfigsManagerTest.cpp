@@ -137,8 +137,9 @@ TEST_F(ConfigsManagerTest, ABadTextFailsOnlyItsOwnConfig) {
     }
 }
 
-// Longer texts are read first, yet the step reports the failure of the config listed first.
-TEST_F(ConfigsManagerTest, TheFirstListedFailureIsReportedWhateverTheTextsLengths) {
+// Texts are read a few at a time, yet the step reports the failure of the config listed first,
+// whichever ends first.
+TEST_F(ConfigsManagerTest, TheFirstListedFailureIsReported) {
     const std::string longBad = R"({"Names": ")" + std::string(5000, 'x') + R"("], "Range": 1})";
     const AsyncResult<> result = Start({{"merge_config", mergeText},
                                         {"flat_config", R"({"Speed": "fast"})"},

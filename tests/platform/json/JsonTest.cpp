@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/json/Json.h"
-#include "platform/json/JsonParserPool.h"
 
 using namespace Platform;
 
@@ -53,30 +52,6 @@ TEST(Json, ParseBuildsTheLibrarysDocument) {
         const JsonValue library = JsonValue::parse(text);
         EXPECT_EQ(ours, library) << text;
         EXPECT_EQ(ours.dump(), library.dump()) << text;
-    }
-}
-
-// Kept parsers carry nothing from one text to the next: a short text after a long one, a
-// text after a refused one, and after a nested pool has closed.
-TEST(Json, KeptParsersGiveEachTextItsOwnDocument) {
-    const JsonParserPool pool;
-    std::string longText = "[";
-    for (int i = 0; i < 2000; ++i)
-        longText += (i ? "," : "") + std::string(R"({"k": "long text"})");
-    longText += "]";
-    const std::string texts[] = {longText, R"({"a": [1, "b"]})", "[1,]", R"("x")", "{\"k\"}"};
-    for (int round = 0; round < 2; ++round) {
-        const JsonParserPool inner;
-        for (const std::string& text : texts) {
-            JsonValue library;
-            try {
-                library = JsonValue::parse(text);
-            } catch (const nlohmann::json::exception&) {
-                EXPECT_THROW(Json::Parse(text), JsonError) << text;
-                continue;
-            }
-            EXPECT_EQ(Json::Parse(text), library) << text;
-        }
     }
 }
 
