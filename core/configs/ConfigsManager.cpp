@@ -159,16 +159,21 @@ Platform::Task<> ConfigsManager::LoadInTurn(std::vector<PendingLoad>& loads, std
     while (next < loads.size()) {
         const std::size_t index = next++;
         PendingLoad& load = loads[index];
-        results[index] = co_await Settle(load.key, Load(load));
+        // Named, not built in the co_await operand: g++ 12 would destroy them twice there.
+        Platform::Task<AsyncResult<>> settled = Settle(load.key, Load(load));
+        results[index] = co_await std::move(settled);
     }
 }
 
+// A coroutine, so that whatever throws before the work starts fails this config only.
 Platform::Task<> ConfigsManager::Load(PendingLoad& load) {
     std::shared_ptr<IJsonConfig> config = std::move(load.config);
     // Copied only now, so that the copies alive at once are as few as the lanes.
     std::string text = *load.text;
     if (auto* loader = dynamic_cast<IJsonLoader*>(config.get())) {
-        return loader->LoadFromJSONAsync(std::move(text));
+        Platform::Task<> work = loader->LoadFromJSONAsync(std::move(text));
+        co_await std::move(work);
+        co_return;
     }
     Platform::JsonReadOptions options;
     if (Platform::JsonReadOptions* own = config->Settings()) {
@@ -176,7 +181,8 @@ Platform::Task<> ConfigsManager::Load(PendingLoad& load) {
         options = *own;
     }
     options.ReplaceObjects = true;
-    return Populate(std::move(config), std::move(text), options);
+    Platform::Task<> work = Populate(std::move(config), std::move(text), options);
+    co_await std::move(work);
 }
 
 std::string ConfigsManager::GetConfig(std::string_view fileName) const {
