@@ -1,5 +1,6 @@
 #include "core/configs/ConfigsManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -87,7 +88,8 @@ ConfigsManager::ConfigsManager(std::shared_ptr<IConfigsModule> configModule,
 Platform::Task<AsyncResult<>> ConfigsManager::Init() {
     AsyncResult<std::unordered_map<std::string, std::string>> current = GetCurrentConfigs();
     if (!current.Success()) co_return AsyncResult<>(current);
-    currentConfigs_ = std::move(current).Result();
+    currentConfigs_ = std::make_shared<const std::unordered_map<std::string, std::string>>(
+        std::move(current).Result());
 
     AsyncResult<> loaded = co_await LoadConfigs();
     if (!loaded.Success()) co_return loaded;
@@ -118,37 +120,74 @@ AsyncResult<std::unordered_map<std::string, std::string>> ConfigsManager::GetCur
 }
 
 Platform::Task<AsyncResult<>> ConfigsManager::LoadConfigs() {
-    std::vector<Platform::Task<AsyncResult<>>> tasks;
-    tasks.reserve(jsonConfigs_.size());
+    // Held here, so that the texts stay for the lanes even if the manager reads new ones.
+    const std::shared_ptr<const std::unordered_map<std::string, std::string>> texts =
+        currentConfigs_;
+    std::vector<PendingLoad> loads;
+    loads.reserve(jsonConfigs_.size());
     for (const std::shared_ptr<IJsonConfig>& config : jsonConfigs_) {
-        const std::string key = config->Key();
-        std::string text = GetConfig(key);
-        if (text.empty()) {
+        std::string key = config->Key();
+        auto text = texts->find(key);
+        if (text == texts->end() || text->second.empty()) {
             if (config->Required()) {
                 Platform::Log::Error(Tag() + "File with name " + key +
                                      ", does not exist in ConfigsState");
             }
             continue;
         }
-        if (auto* loader = dynamic_cast<IJsonLoader*>(config.get())) {
-            tasks.push_back(Settle(key, loader->LoadFromJSONAsync(std::move(text))));
-            continue;
-        }
-        Platform::JsonReadOptions options;
-        if (Platform::JsonReadOptions* own = config->Settings()) {
-            own->ReplaceObjects = true;
-            options = *own;
-        }
-        options.ReplaceObjects = true;
-        tasks.push_back(Settle(key, Populate(config, std::move(text), options)));
+        loads.push_back({config, std::move(key), &text->second});
     }
-    if (tasks.empty()) co_return AsyncResult<>();
-    co_return FirstFailure(co_await Platform::WhenAll(std::move(tasks)));
+    if (loads.empty()) co_return AsyncResult<>();
+
+    // Two texts at a time: each worker reading one holds the text, its document and parser
+    // buffers many times its size, so fewer at once keep the start-up's memory peak low.
+    std::vector<AsyncResult<>> results(loads.size());
+    std::size_t next = 0;
+    std::vector<Platform::Task<>> lanes;
+    const std::size_t laneCount = std::min(ConcurrentLoads, loads.size());
+    lanes.reserve(laneCount);
+    for (std::size_t lane = 0; lane < laneCount; ++lane) {
+        lanes.push_back(LoadInTurn(loads, next, results));
+    }
+    for (Platform::Task<>& lane : lanes) co_await std::move(lane);
+    co_return FirstFailure(results);
+}
+
+Platform::Task<> ConfigsManager::LoadInTurn(std::vector<PendingLoad>& loads, std::size_t& next,
+                                            std::vector<AsyncResult<>>& results) {
+    // Lanes run on the main thread only, so they share `next` without a lock.
+    while (next < loads.size()) {
+        const std::size_t index = next++;
+        PendingLoad& load = loads[index];
+        // Named, not built in the co_await operand: g++ 12 would destroy them twice there.
+        Platform::Task<AsyncResult<>> settled = Settle(load.key, Load(load));
+        results[index] = co_await std::move(settled);
+    }
+}
+
+// A coroutine, so that whatever throws before the work starts fails this config only.
+Platform::Task<> ConfigsManager::Load(PendingLoad& load) {
+    std::shared_ptr<IJsonConfig> config = std::move(load.config);
+    // Copied only now, so that the copies alive at once are as few as the lanes.
+    std::string text = *load.text;
+    if (auto* loader = dynamic_cast<IJsonLoader*>(config.get())) {
+        Platform::Task<> work = loader->LoadFromJSONAsync(std::move(text));
+        co_await std::move(work);
+        co_return;
+    }
+    Platform::JsonReadOptions options;
+    if (Platform::JsonReadOptions* own = config->Settings()) {
+        own->ReplaceObjects = true;
+        options = *own;
+    }
+    options.ReplaceObjects = true;
+    Platform::Task<> work = Populate(std::move(config), std::move(text), options);
+    co_await std::move(work);
 }
 
 std::string ConfigsManager::GetConfig(std::string_view fileName) const {
-    auto found = currentConfigs_.find(std::string(fileName));
-    return found == currentConfigs_.end() ? std::string() : found->second;
+    auto found = currentConfigs_->find(std::string(fileName));
+    return found == currentConfigs_->end() ? std::string() : found->second;
 }
 
 }  // namespace ZazeZode::Core

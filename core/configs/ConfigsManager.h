@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,10 +40,26 @@ public:
     virtual Platform::Task<Common::Utils::AsyncResult<>> LoadConfigs();
 
 private:
+    // Texts read at the same time.
+    static constexpr std::size_t ConcurrentLoads = 2;
+
+    struct PendingLoad {
+        std::shared_ptr<IJsonConfig> config;
+        std::string key;
+        // In the texts the load holds.
+        const std::string* text;
+    };
+
+    Platform::Task<> LoadInTurn(std::vector<PendingLoad>& loads, std::size_t& next,
+                                std::vector<Common::Utils::AsyncResult<>>& results);
+    static Platform::Task<> Load(PendingLoad& load);
+
     std::shared_ptr<IConfigsModule> configModule_;
     std::vector<std::shared_ptr<IConfig>> configs_;
     std::vector<std::shared_ptr<IJsonConfig>> jsonConfigs_;
-    std::unordered_map<std::string, std::string> currentConfigs_;
+    // Never null: no texts until Init reads them.
+    std::shared_ptr<const std::unordered_map<std::string, std::string>> currentConfigs_ =
+        std::make_shared<const std::unordered_map<std::string, std::string>>();
 };
 
 }  // namespace ZazeZode::Core

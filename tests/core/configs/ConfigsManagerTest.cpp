@@ -137,6 +137,20 @@ TEST_F(ConfigsManagerTest, ABadTextFailsOnlyItsOwnConfig) {
     }
 }
 
+// Texts are read a few at a time, yet the step reports the failure of the config listed first,
+// whichever ends first.
+TEST_F(ConfigsManagerTest, TheFirstListedFailureIsReported) {
+    const std::string longBad = R"({"Names": ")" + std::string(5000, 'x') + R"("], "Range": 1})";
+    const AsyncResult<> result = Start({{"merge_config", mergeText},
+                                        {"flat_config", R"({"Speed": "fast"})"},
+                                        {"plain_config", longBad}});
+    ASSERT_FALSE(result.Success());
+    EXPECT_NE(result.ErrorMessage().find("Config flat_config failed to load"), std::string::npos)
+        << result.ErrorMessage();
+    EXPECT_TRUE(log_.Contains(Platform::LogLevel::Error, "plain_config"));
+    EXPECT_EQ(merge_->DataList().size(), 2u);
+}
+
 TEST_F(ConfigsManagerTest, DuplicateIdNamesTheRow) {
     const AsyncResult<> result =
         Start({{"merge_config", R"({"config": {}, "data": [{"Id": "a"}, {"Id": "a"}]})"}});
