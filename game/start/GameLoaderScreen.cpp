@@ -48,9 +48,11 @@ Platform::Task<> GameLoaderScreen::Hide(bool fast) {
     co_await std::move(hide);
 }
 
+void GameLoaderScreen::Update(const Platform::FrameTime& /*time*/) {
+    if (!titleLocalized_) LocalizeTitle();
+}
+
 void GameLoaderScreen::OnLoadingStep(LoadingStep step) {
-    // The tables load during start-up, after this screen first shows.
-    LocalizeTitle();
     UpdateProgress(static_cast<int>(step));
 }
 
@@ -109,6 +111,7 @@ void GameLoaderScreen::LocalizeTitle() {
     if (!localization_->HasTranslation(titleKey)) return;
     if (std::optional<std::string> text = localization_->Get(titleKey)) {
         label->SetText(std::move(*text));
+        titleLocalized_ = true;
     }
 }
 

@@ -44,6 +44,9 @@ public:
 
     Platform::Task<> Show(bool fast) override;
     Platform::Task<> Hide(bool fast) override;
+    // Until the heading is translated, tries its term every frame: the tables load during
+    // start-up, and the heading reads in the player's language from then on.
+    void Update(const Platform::FrameTime& time) override;
 
     void UpdateProgress(int step);
     void StartTextAnimation();
@@ -65,6 +68,7 @@ private:
     int stepsCount_ = LoadingStepCount - 2;
     std::shared_ptr<Platform::Sequence> animationSequence_;
     std::shared_ptr<Platform::Tween> progressTween_;
+    bool titleLocalized_ = false;
 };
 
 }  // namespace Tarnwell

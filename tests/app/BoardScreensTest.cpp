@@ -24,8 +24,10 @@
 #include "game/ui/chain/ChainInfoScreen.h"
 #include "game/ui/chain/NewChainScreen.h"
 #include "game/ui/energy/DogInfoScreen.h"
+#include "game/ui/energy/EnergyProductionContainer.h"
 #include "game/ui/energy/EnergyProductionInfoScreen.h"
 #include "game/ui/params/ChainInfoScreenParams.h"
+#include "game/ui/prices/PriceController.h"
 #include "game/ui/stations/BuyStationScreen.h"
 #include "game/ui/stations/PageButton.h"
 #include "game/ui/stations/StationsScreen.h"
@@ -34,6 +36,8 @@
 #include "platform/log/LogCapture.h"
 #include "tests/app/HeadlessGame.h"
 #include "tests/app/LabelFit.h"
+#include "tests/support/NodePath.h"
+#include "tests/support/Pixels.h"
 
 namespace Bunker {
 namespace {
@@ -41,6 +45,22 @@ namespace {
 using namespace ZazeZode;
 using Game::MergeItemKeys;
 using Game::ScreenKeys;
+
+// A price on a button draws no box of its own: beside its picture it reads as the button
+// around it, whose tint alone says whether it can be paid.
+void ExpectNoBoxBehindPrices(const Platform::Image& shot, const Platform::Node& root) {
+    for (auto* price : root.GetComponentsInChildren<Tarnwell::Game::UI::PriceController>()) {
+        if (!price->GetNode().ActiveInHierarchy()) continue;
+        const auto corners = price->GetNode().GetRectTransform()->GetWorldCorners();
+        const int y = shot.Height() - 1 - static_cast<int>((corners[0].y + corners[2].y) / 2);
+        const Platform::Color inside = shot.PixelAt(static_cast<int>(corners[0].x) + 1, y);
+        const Platform::Color outside = shot.PixelAt(static_cast<int>(corners[0].x) - 4, y);
+        EXPECT_TRUE(TestSupport::Near(inside, outside, 6))
+            << TestSupport::PathOf(price->GetNode()) << ": " << int(inside.r) << ","
+            << int(inside.g) << "," << int(inside.b) << " inside against " << int(outside.r) << ","
+            << int(outside.g) << "," << int(outside.b) << " beside";
+    }
+}
 
 class BoardScreensTest : public ::testing::Test {
 protected:
@@ -63,6 +83,7 @@ protected:
             game_.Shot(name + "_" + language);
             auto* screen = game_.Current<TScreen>();
             ASSERT_NE(screen, nullptr);
+            EXPECT_EQ(CrampedLabels(screen->GetNode()), std::vector<std::string>{});
             Platform::Forget(screens->CloseScreen(key, true));
             ASSERT_TRUE(game_.StepUntil([&] { return game_.Current<TScreen>() == nullptr; }));
         }
@@ -125,6 +146,41 @@ TEST_F(BoardScreensTest, TheEnergyProductionAndDogInfoScreensDraw) {
     EXPECT_EQ(log_.Texts(Platform::LogLevel::Error), std::vector<std::string>{});
 }
 
+// A closed energy's section shows only what opens it: nothing of its empty picture, bar or
+// producers shows through its lock's panel.
+TEST_F(BoardScreensTest, AClosedEnergyShowsNothingThroughItsLock) {
+    using Tarnwell::Game::UI::Energy::EnergyProductionContainer;
+    auto screens = game_.Resolve<Core::IScreenSystem>();
+    ASSERT_TRUE(screens);
+    Platform::Forget(screens->ShowScreen(ScreenKeys::AlertOrder::EnergyProduction, true));
+    using Tarnwell::Game::UI::Energy::EnergyProductionInfoScreen;
+    ASSERT_TRUE(
+        game_.StepUntil([&] { return game_.Current<EnergyProductionInfoScreen>() != nullptr; }));
+    game_.Frames(30);
+    const Platform::Image shot = game_.Shot("energy_production_closed");
+    int closed = 0;
+    for (EnergyProductionContainer* section :
+         game_.Current<EnergyProductionInfoScreen>()
+             ->GetNode()
+             .GetComponentsInChildren<EnergyProductionContainer>()) {
+        auto* lock = section->lockedState.Get();
+        if (lock == nullptr || !lock->GetNode().ActiveInHierarchy()) continue;
+        ++closed;
+        // The picture's corner of the section, clear of the lock's own picture and text, reads
+        // as the panel beside it.
+        const auto corners = section->icon->GetNode().GetRectTransform()->GetWorldCorners();
+        const int top = shot.Height() - static_cast<int>(corners[2].y);
+        const Platform::RectF box{corners[0].x, static_cast<float>(top),
+                                  corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+        const Platform::Color beside = shot.PixelAt(static_cast<int>(corners[2].x) + 6,
+                                                    top + static_cast<int>(box.height / 2));
+        EXPECT_EQ(TestSupport::CountNear(shot, box, beside, 2),
+                  TestSupport::CountNear(shot, box, beside, 255))
+            << section->GetNode().Name();
+    }
+    EXPECT_GT(closed, 0) << "a new game has energies still closed";
+}
+
 // Each of the stations screen's pages, and the buy alert of the second station.
 TEST_F(BoardScreensTest, TheStationsPagesAndTheBuyAlertDraw) {
     using Tarnwell::Game::UI::Stations::PageButton;
@@ -149,7 +205,8 @@ TEST_F(BoardScreensTest, TheStationsPagesAndTheBuyAlertDraw) {
         Platform::Forget(screens->ShowScreen(key, false, nullptr));
         ASSERT_TRUE(game_.StepUntil([&] { return game_.Current<StationsScreen>() != nullptr; }));
         game_.Frames(30);
-        game_.Shot(std::string("stations_") + language);
+        ExpectNoBoxBehindPrices(game_.Shot(std::string("stations_") + language),
+                                game_.Current<StationsScreen>()->GetNode());
         auto tabs =
             game_.Current<StationsScreen>()->GetNode().GetComponentsInChildren<PageButton>();
         ASSERT_EQ(tabs.size(), 3u);
@@ -160,7 +217,9 @@ TEST_F(BoardScreensTest, TheStationsPagesAndTheBuyAlertDraw) {
             EXPECT_EQ(OverflowingLabels(game_.Current<StationsScreen>()->GetNode()),
                       std::vector<std::string>{})
                 << "page " << page;
-            game_.Shot(std::string(page == 1 ? "storages_" : "upgrades_") + language);
+            ExpectNoBoxBehindPrices(
+                game_.Shot(std::string(page == 1 ? "storages_" : "upgrades_") + language),
+                game_.Current<StationsScreen>()->GetNode());
         }
         Platform::Forget(screens->CloseScreen(key, true));
         ASSERT_TRUE(game_.StepUntil([&] { return game_.Current<StationsScreen>() == nullptr; }));

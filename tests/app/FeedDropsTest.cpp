@@ -1,5 +1,6 @@
 // Granted rewards fly as icons in the whole program: feeding a kind whose feeding pays bunker
-// score flies three icons that all land; the icon counts follow the amounts granted.
+// score flies three icons that all land on the bunker's level bar; the icon counts follow the
+// amounts granted.
 
 // main() is the test runner's.
 #define SDL_MAIN_HANDLED
@@ -10,21 +11,26 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/board/model/items/ItemsFactory.h"
 #include "game/board/scene/bunker/BunkerController.h"
 #include "game/board/scene/field/FieldController.h"
+#include "game/board/scene/field/MainFieldController.h"
 #include "game/board/scene/items/BaseItemController.h"
 #include "game/data/keys/EnergyKeys.h"
 #include "game/data/keys/MergeItemKeys.h"
 #include "game/data/keys/OpenConditionKeys.h"
 #include "game/economy/availability/AvailabilityManager.h"
+#include "game/economy/drops/BaseDropItem.h"
 #include "game/economy/drops/DropItemsController.h"
 #include "game/economy/energy/EnergyManager.h"
 #include "game/ui/drops/CurrencyDropItemCreator.h"
 #include "game/ui/drops/EnergyDropItemCreator.h"
 #include "game/ui/items/FeedLabelController.h"
+#include "game/ui/mainscreen/MainInfoController.h"
 #include "platform/async/Forget.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/app/HeadlessGame.h"
 #include "tests/app/ShownBoard.h"
@@ -76,7 +82,33 @@ TEST(FeedDropsTest, FeedingFliesItsRewardAndEveryIconLands) {
     // Mid-flight, the icons are drawn over the board.
     game.Frames(20);
     game.Shot("feed_icons_in_flight");
-    EXPECT_TRUE(game.StepUntil([&] { return flights->FlyingCount() == 0; }));
+    // They land on the bunker's level bar.
+    std::vector<Platform::Vector3> last;
+    EXPECT_TRUE(game.StepUntil([&] {
+        std::vector<Platform::Vector3> now;
+        for (auto* icon :
+             flights->RootItems()
+                 .GetComponentsInChildren<ZazeZode::Modules::DropItems::BaseDropItem>()) {
+            if (icon->GetNode().ActiveInHierarchy()) now.push_back(icon->GetTransform().Position());
+        }
+        if (!now.empty()) last = now;
+        return flights->FlyingCount() == 0;
+    }));
+    // The board holds the main screen's information block, where the bar stands.
+    auto* field = InGame<MainFieldController>(game);
+    Platform::Node* block = field != nullptr ? field->MainInfoController() : nullptr;
+    ASSERT_NE(block, nullptr);
+    auto* info = block->GetComponent<Tarnwell::Game::UI::Main::MainInfoController>();
+    auto* bar = info != nullptr ? info->bunkerProgressController.Get() : nullptr;
+    ASSERT_NE(bar, nullptr);
+    const auto corners = bar->GetNode().GetRectTransform()->GetWorldCorners();
+    ASSERT_FALSE(last.empty());
+    for (const Platform::Vector3& icon : last) {
+        EXPECT_TRUE(icon.x >= corners[0].x && icon.x <= corners[2].x && icon.y >= corners[0].y &&
+                    icon.y <= corners[2].y)
+            << icon.x << ", " << icon.y << " outside " << corners[0].x << ", " << corners[0].y
+            << " - " << corners[2].x << ", " << corners[2].y;
+    }
 }
 
 TEST(FeedDropsTest, EnergyTheBunkerRestoresFliesOnlyOnTheMainScreen) {

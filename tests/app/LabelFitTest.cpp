@@ -1,5 +1,6 @@
-// Texts fit their labels in both languages: no word is cut between characters and no wrapped
-// text stands taller than its box. The screens shown also find every term they ask for.
+// Texts fit their labels in both languages: no word is cut between characters, no wrapped
+// text stands taller than its box and no text runs to the sides of its badge or button. The
+// screens shown also find every term they ask for.
 
 // main() is the test runner's.
 #define SDL_MAIN_HANDLED
@@ -64,6 +65,8 @@ TEST(LabelFitTest, NoShownLabelCutsAWordOverflowsOrLacksATermInEitherLanguage) {
             EXPECT_EQ(CutLabels(current->GetNode()), std::vector<std::string>{})
                 << screen.name << " in " << language;
             EXPECT_EQ(OverflowingLabels(current->GetNode()), std::vector<std::string>{})
+                << screen.name << " in " << language;
+            EXPECT_EQ(CrampedLabels(current->GetNode()), std::vector<std::string>{})
                 << screen.name << " in " << language;
             Platform::Forget(screens->CloseScreen(screen.key, true));
             ASSERT_TRUE(game.StepUntil([&] { return !screens->IsProcessing(); }));

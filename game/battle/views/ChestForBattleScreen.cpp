@@ -97,15 +97,16 @@ Platform::Task<> ChestForBattleScreen::TakeReward(
     // The chest is taken only once it is granted, and its energies only with it: a chest that
     // could not be granted leaves nothing given and the screen open to try again.
     std::shared_ptr<ITakeResult> result;
+    std::string failure;
     try {
         auto opened = rewardsManager_->TakeReward(reward);
         result = co_await opened;
     } catch (const std::exception& error) {
-        Platform::Log::Error(kTag + "The chest was not granted: " + error.what());
+        failure = std::string(": ") + error.what();
     }
     if (result == nullptr) {
         Platform::Log::Error(kTag + "The chest " + reward->ChestKey.ToString() +
-                             " was not granted; it can be taken again");
+                             " was not granted; it can be taken again" + failure);
         taking_ = false;
         if (ads != nullptr) ads->Initialize(AdsSource, {}, 0.0f);
         co_return;

@@ -1,6 +1,7 @@
 #include "game/ui/drops/SceneTargets.h"
 
 #include "game/board/scene/field/MainFieldController.h"
+#include "game/ui/mainscreen/MainInfoController.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
@@ -32,10 +33,14 @@ Main::EnergyPanel* SceneTargets::Energies() {
 }
 
 Platform::Node* SceneTargets::ScoreAnchor() {
-    // The bunker's progress block stands at the field's score anchor.
+    // The bunker's level bar, in the information block the board places.
     auto scenes = resolver_.ResolveOptional<Platform::SceneManager>();
     auto* field = scenes ? scenes->FindFirstOfType<Board::MainFieldController>() : nullptr;
-    return field != nullptr ? field->MainInfoController() : nullptr;
+    Platform::Node* block = field != nullptr ? field->MainInfoController() : nullptr;
+    auto* info = block != nullptr ? block->GetComponent<Main::MainInfoController>() : nullptr;
+    Main::BunkerProgressController* bar =
+        info != nullptr ? info->bunkerProgressController.Get() : nullptr;
+    return bar != nullptr ? &bar->GetNode() : block;
 }
 
 }  // namespace Tarnwell::Game::UI

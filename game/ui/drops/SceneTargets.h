@@ -22,7 +22,7 @@ public:
 
     CurrenciesContainer* Currencies();
     Main::EnergyPanel* Energies();
-    // A world object; none without a loaded board.
+    // The bunker's level bar on the main screen; none without a loaded board.
     Platform::Node* ScoreAnchor();
 
 private:

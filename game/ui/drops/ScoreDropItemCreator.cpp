@@ -7,6 +7,7 @@
 #include "game/ui/drops/SceneTargets.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
 
 namespace Tarnwell::Game::UI {
@@ -17,7 +18,12 @@ ScoreDropItemCreator::CreateDropItems() {
     auto targets = resolver_ ? resolver_->ResolveOptional<SceneTargets>() : nullptr;
     Platform::Node* anchor = targets ? targets->ScoreAnchor() : nullptr;
     Platform::Camera* camera = camerasController_ ? camerasController_->MainCamera() : nullptr;
-    if (anchor != nullptr && camera != nullptr) {
+    if (const Platform::RectTransform* rect = anchor ? anchor->GetRectTransform() : nullptr) {
+        // A screen's widget is drawn where it stands: the icons land on its middle.
+        const auto corners = rect->GetWorldCorners();
+        target = Platform::Vector3((corners[0].x + corners[2].x) / 2.0f,
+                                   (corners[0].y + corners[2].y) / 2.0f, 0.0f);
+    } else if (anchor != nullptr && camera != nullptr) {
         target = camera->WorldToScreenPoint(anchor->GetTransform().Position());
         target.z = 0.0f;
     }

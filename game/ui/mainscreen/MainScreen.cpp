@@ -59,8 +59,11 @@ void MainScreen::StartField() {
         field = ResolveFromScenes<Board::MainFieldController>(*resolver_);
         selection = ResolveFromScenes<Board::ChooseSlotController>(*resolver_);
     }
-    if (MainInfoController* info = infoController.Get()) info->Init(std::move(selection));
+    MainInfoController* info = infoController.Get();
+    if (info != nullptr) info->Init(std::move(selection));
     if (!field) return;
+    // The board places the block at its field's anchor and shows or hides it.
+    if (info != nullptr) field->mainInfoController = &info->GetNode();
     Platform::Transform* anchor = fieldPosition.Get();
     Platform::Forget(field->Init(anchor ? anchor->Position() : Platform::Vector3{}));
 }

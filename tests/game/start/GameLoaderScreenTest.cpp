@@ -261,7 +261,7 @@ TEST_F(GameLoaderScreenTest, WithoutAControllerTheScreenShowsWithAnEmptyBar) {
     EXPECT_EQ(Dots(), ".") << "the dots run without a controller";
 }
 
-TEST_F(GameLoaderScreenTest, TheTitleIsTranslatedOnceTheTablesCanTranslateIt) {
+TEST_F(GameLoaderScreenTest, TheTitleIsTranslatedAsSoonAsTheTablesCanTranslateIt) {
     auto localization = std::make_shared<FakeLocalization>();
     GameLoaderScreen& screen = Create([&](Platform::ContainerBuilder& builder) {
         builder.RegisterInstance(localization).As<ZazeZode::Core::ILocalizationManager>();
@@ -273,8 +273,9 @@ TEST_F(GameLoaderScreenTest, TheTitleIsTranslatedOnceTheTablesCanTranslateIt) {
     Await(screen.Show(true));
     EXPECT_EQ(screen.titleText->Text(), fallback);
 
+    // The tables load while the step stays where it was.
     localization->terms[screen.titleKey] = "Бункер";
-    steps_->SetValue(LoadingStep::CoreControllers);
+    Frame();
     EXPECT_EQ(screen.titleText->Text(), "Бункер");
 }
 

@@ -12,6 +12,7 @@
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/prefab/Prefab.h"
 #include "platform/log/Log.h"
 
@@ -144,7 +145,10 @@ Platform::Task<> MainFieldController::SetField() {
     }
     fieldController_ = field;
     field->Init();
-    if (Platform::Node* info = mainInfoController.Get()) {
+    // A block of the world stands at the field's anchor; a screen's block keeps its place in
+    // the screen's layout, clear of the board.
+    Platform::Node* info = mainInfoController.Get();
+    if (info != nullptr && info->GetRectTransform() == nullptr) {
         info->GetTransform().SetPosition(field->BunkerProgressPosition());
     }
     onChangeField_.OnNext();

@@ -37,7 +37,8 @@ class MainFieldController final : public Platform::Component {
     BUNKER_TYPE("Tarnwell.Game.Board", MainFieldController, "Tarnwell.Runtime")
 
 public:
-    // The main screen's information block, placed at the field's bunker-progress anchor.
+    // The main screen's information block, set by the main screen; shown with the board and
+    // placed at the field's bunker-progress anchor when it is an object of the world.
     Platform::NodeRef mainInfoController;
     Platform::ComponentRef<Platform::Transform> bgTransform;
     bool startOnItsOwn = false;
