@@ -54,6 +54,11 @@ function(bunker_test_suite target)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} test_support GTest::gmock GTest::gtest_main)
+  if(BUNKER_SANITIZE)
+    # The tests' own sources are checked for memory faults only: the undefined-behaviour checks
+    # stay on the program's code, and left on the tests' they doubled the build's compile time.
+    set_source_files_properties(${sources} PROPERTIES COMPILE_OPTIONS -fno-sanitize=undefined)
+  endif()
   set(serial "")
   if(ARG_SERIAL)
     set(serial RUN_SERIAL TRUE)
