@@ -31,6 +31,7 @@
 #include "platform/render/Png.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SoftwareSurface.h"
+#include "tests/app/LabelFit.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/RefusingOpener.h"
 #include "tests/support/Support.h"
@@ -163,7 +164,7 @@ public:
         std::string ru;
     };
     // Opens the screen in both languages, checks the label at labelPath, shoots it as
-    // "<name>_<language>" and closes it again.
+    // "<name>_<language>", checks that its texts fit their labels and closes it again.
     template <class Screen>
     void ShootBoth(
         const std::string& name, const ZazeZode::Core::ScreenKey& key,
@@ -185,6 +186,11 @@ public:
             ASSERT_NE(label, nullptr) << labelPath;
             EXPECT_EQ(label->Text(), std::string(language) == "en" ? texts.en : texts.ru) << name;
             Shot(name + "_" + language);
+            for (const auto& misfit :
+                 {CutLabels(screen.GetNode()), LoneNumberLabels(screen.GetNode()),
+                  OverflowingLabels(screen.GetNode()), CrampedLabels(screen.GetNode())}) {
+                EXPECT_EQ(misfit, std::vector<std::string>{}) << name << " in " << language;
+            }
             Platform::Forget(screens->CloseScreen(key, true));
             ASSERT_TRUE(StepUntil([&] { return Current<Screen>() == nullptr; }));
         }
