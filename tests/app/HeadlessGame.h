@@ -158,6 +158,20 @@ public:
         EXPECT_GT(colors.size(), minColours) << name << ": " << colors.size() << " colours";
         return *frame;
     }
+    // The shown labels under the node keep their words and numbers whole, stay inside their
+    // boxes and clear of the sides of the pictures they stand on.
+    static void ExpectTextsFit(const Platform::Node& root, const std::string& what) {
+        for (const auto& misfit : {CutLabels(root), LoneNumberLabels(root), OverflowingLabels(root),
+                                   CrampedLabels(root)}) {
+            EXPECT_EQ(misfit, std::vector<std::string>{}) << what;
+        }
+    }
+    // The same for the screen shown now.
+    void ExpectShownTextsFit(const std::string& what) {
+        const auto* screen = Current<ZazeZode::UI::BaseScreen>();
+        ASSERT_NE(screen, nullptr) << what;
+        ExpectTextsFit(screen->GetNode(), what);
+    }
     // A label's text in English and in Russian.
     struct Texts {
         std::string en;
@@ -186,11 +200,7 @@ public:
             ASSERT_NE(label, nullptr) << labelPath;
             EXPECT_EQ(label->Text(), std::string(language) == "en" ? texts.en : texts.ru) << name;
             Shot(name + "_" + language);
-            for (const auto& misfit :
-                 {CutLabels(screen.GetNode()), LoneNumberLabels(screen.GetNode()),
-                  OverflowingLabels(screen.GetNode()), CrampedLabels(screen.GetNode())}) {
-                EXPECT_EQ(misfit, std::vector<std::string>{}) << name << " in " << language;
-            }
+            ExpectTextsFit(screen.GetNode(), name + " in " + language);
             Platform::Forget(screens->CloseScreen(key, true));
             ASSERT_TRUE(StepUntil([&] { return Current<Screen>() == nullptr; }));
         }
