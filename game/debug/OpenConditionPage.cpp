@@ -1,5 +1,6 @@
 #include "game/debug/OpenConditionPage.h"
 
+#include <string>
 #include <vector>
 
 #include "debug/sheet/DebugText.h"
@@ -22,6 +23,8 @@ Platform::Task<> OpenConditionPage::Initialize() {
             row.Description.empty()
                 ? row.Name
                 : ZazeZode::Modules::Localization::LocalizationUtils::Localize(row.Description);
+        // A description that is no term would leave the row nameless: it reads as written.
+        if (text.empty()) text = row.Description;
         if (availability_->IsFeatureOpen(ZazeZode::Game::OpenConditionKey(row.Id))) {
             text += OpenMark();
         }

@@ -120,8 +120,10 @@ TEST(AdventureRunTest, TheAdventureIsFoughtFromTheMainScreenAndTheWonLevelIsSave
             NodeOf(*adventures, "Location/Number").GetComponent<Platform::TextLabel>()->Text(),
             "1");
         game.Shot("adventures_en");
+        game.ExpectShownTextsFit("adventures_en");
         SetLanguage(game, "ru");
         game.Shot("adventures_ru");
+        game.ExpectShownTextsFit("adventures_ru");
         SetLanguage(game, "en");
 
         // The free chest explained: its rows by rarity and the level's energies; closed fast.
@@ -132,6 +134,7 @@ TEST(AdventureRunTest, TheAdventureIsFoughtFromTheMainScreenAndTheWonLevelIsSave
         EXPECT_EQ(info->chestBattleRewardItem->RarityRows().size(), 4U);
         EXPECT_EQ(info->chestBattleRewardItem->EnergyRewards().size(), 1U);
         game.Shot("adventure_chest_info_en", 100);
+        game.ExpectShownTextsFit("adventure_chest_info_en");
         game.Tap(NodeOf(*info, "Shade"));
         ASSERT_TRUE(game.StepUntil([&] { return game.Current<AdventuresScreen>() != nullptr; }));
 
@@ -180,6 +183,7 @@ TEST(AdventureRunTest, TheAdventureIsFoughtFromTheMainScreenAndTheWonLevelIsSave
         EXPECT_FALSE(end->loseContainer->ActiveSelf());
         game.Frames(10);
         game.Shot("end_battle_en", 100);
+        game.ExpectShownTextsFit("end_battle_en");
         EXPECT_EQ(game.Resolve<BattleState>()->Level(), 0) << "booked only when the screen is left";
 
         // Leaving books the win and goes back to the game scene.

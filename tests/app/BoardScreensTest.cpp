@@ -3,7 +3,9 @@
 // review.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,46 @@ TEST_F(BoardScreensTest, TheEnergyProductionAndDogInfoScreensDraw) {
     ShootInBothLanguages<Tarnwell::Game::UI::Energy::DogInfoScreen>(ScreenKeys::AlertOrder::DogInfo,
                                                                     nullptr, "dog_info");
     EXPECT_EQ(log_.Texts(Platform::LogLevel::Error), std::vector<std::string>{});
+}
+
+// A full board of producers shows every head, each near the bunker's mark in size, all of
+// them inside the section's producers box.
+TEST_F(BoardScreensTest, ProducerHeadsAreLargeAndStayInTheirBox) {
+    using Tarnwell::Game::UI::Energy::EnergyProductionContainer;
+    using Tarnwell::Game::UI::Energy::EnergyProductionInfoScreen;
+    auto factory = game_.Resolve<Tarnwell::Game::Board::ItemsFactory>();
+    auto screens = game_.Resolve<Core::IScreenSystem>();
+    ASSERT_TRUE(factory && screens);
+    int dogs = 0;
+    while (dogs < 12 && factory->CreateItem(MergeItemKeys::Item::Dog_1.ToString(), std::nullopt,
+                                            std::nullopt, nullptr)) {
+        ++dogs;
+    }
+    ASSERT_GE(dogs, 10) << "the board holds most of a section's heads";
+    Platform::Forget(screens->ShowScreen(ScreenKeys::AlertOrder::EnergyProduction, true));
+    ASSERT_TRUE(
+        game_.StepUntil([&] { return game_.Current<EnergyProductionInfoScreen>() != nullptr; }));
+    game_.Frames(30);
+    game_.Shot("energy_production_full");
+    const EnergyProductionContainer* green = nullptr;
+    for (auto* section : game_.Current<EnergyProductionInfoScreen>()
+                             ->GetNode()
+                             .GetComponentsInChildren<EnergyProductionContainer>()) {
+        if (section->Heads().size() == static_cast<std::size_t>(dogs)) green = section;
+    }
+    ASSERT_NE(green, nullptr) << "one section shows a head for every dog";
+    ASSERT_TRUE(green->bunkerItem.Get() != nullptr && green->bunkerItem.Get()->ActiveInHierarchy());
+    // The mark keeps its picture's square inside whatever box the row gives it.
+    const auto mark = green->bunkerItem.Get()->GetRectTransform()->GetWorldCorners();
+    const float markSide = std::min(mark[2].x - mark[0].x, mark[2].y - mark[0].y);
+    const auto box = green->bunkerItem.Get()->Parent()->GetRectTransform()->GetWorldCorners();
+    for (const auto* head : green->Heads()) {
+        const auto corners = head->GetNode().GetRectTransform()->GetWorldCorners();
+        EXPECT_GE(corners[2].y - corners[0].y, 0.7f * markSide);
+        EXPECT_TRUE(corners[0].x >= box[0].x && corners[0].y >= box[0].y &&
+                    corners[2].x <= box[2].x && corners[2].y <= box[2].y)
+            << "a head at " << corners[0].x << "," << corners[0].y << " leaves its box";
+    }
 }
 
 // A closed energy's section shows only what opens it: nothing of its empty picture, bar or

@@ -148,7 +148,7 @@ TEST_F(BunkerScreensTest, QuestsTierCompleteAndMilestones) {
     game_->ShootBoth<Tarnwell::Game::UI::MilestonesScreen>(
         "milestones", ScreenKeys::AlertOrder::MilestonesAlert, [] { return nullptr; },
         "Panel/Slots/Slot1/Inactive/Text",
-        {"Opens at bunker level 5", "Откроется на уровне бункера 5"});
+        {"Opens at bunker level\u00A05", "Откроется на уровне бункера\u00A05"});
 }
 
 TEST_F(BunkerScreensTest, StoragesAndRadioRestore) {

@@ -86,6 +86,7 @@ TEST_F(ChestScreenRunTest, AChestOpensShowsItsRewardsOneByOneAndOkCloses) {
     EXPECT_EQ(Shown(*screen), results_);
     game_.Frames(30);
     game_.Shot("chest-rewards-en", 150);
+    game_.ExpectShownTextsFit("chest-rewards-en");
 
     game_.Tap(ok);
     ASSERT_TRUE(game_.StepUntil([&] { return !screen->IsShowed(); }));
@@ -105,6 +106,7 @@ TEST_F(ChestScreenRunTest, InRussianTheChestScreenShowsRussianTexts) {
     EXPECT_EQ(Find(*screen, "RewardsContent/Title").GetComponent<Platform::TextLabel>()->Text(),
               "Вы получили");
     game_.Shot("chest-rewards-ru", 150);
+    game_.ExpectShownTextsFit("chest-rewards-ru");
 }
 
 }  // namespace

@@ -323,6 +323,14 @@ TEST(DebugMenuTest, TheProgressPagesSetLevelsTiersAndFeaturesOfTheGame) {
     const auto conditions = game.Resolve<ZazeZode::Game::OpenConditionsConfig>()->OpenConditions;
     auto* features = game.Open<Tarnwell::Debug::OpenConditionPage>();
     ASSERT_NE(features, nullptr);
+    const std::string mark = Tarnwell::Debug::OpenConditionPage::OpenMark();
+    // Every feature is named, whether its description is a term or not.
+    for (const auto& option : CellNamed(*features, "Feature")->options) {
+        const std::string name = option.text.ends_with(mark)
+                                     ? option.text.substr(0, option.text.size() - mark.size())
+                                     : option.text;
+        EXPECT_FALSE(name.empty()) << option.text;
+    }
     int closed = 0;
     while (availability->IsFeatureOpen(ZazeZode::Game::OpenConditionKey(conditions[closed].Id))) {
         ++closed;
@@ -331,7 +339,6 @@ TEST(DebugMenuTest, TheProgressPagesSetLevelsTiersAndFeaturesOfTheGame) {
     Press(*features, "Open");
     EXPECT_TRUE(
         availability->IsFeatureOpen(ZazeZode::Game::OpenConditionKey(conditions[closed].Id)));
-    const std::string mark = Tarnwell::Debug::OpenConditionPage::OpenMark();
     EXPECT_FALSE(CellNamed(*features, "Feature")->options[closed].text.ends_with(mark));
     features = game.Open<Tarnwell::Debug::OpenConditionPage>();
     EXPECT_TRUE(CellNamed(*features, "Feature")->options[closed].text.ends_with(mark));

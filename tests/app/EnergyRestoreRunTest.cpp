@@ -84,6 +84,7 @@ TEST_F(EnergyRestoreRunTest, AFreeRefillFillsThePoolWhileFreeOnesRemain) {
     EXPECT_EQ(Text(*screen, "Panel/FreeText"), "Free refills left: 3");
     game_.Frames(20);
     game_.Shot("energy-restore-free-en", 150);
+    game_.ExpectShownTextsFit("energy-restore-free-en");
 
     auto flights = Tarnwell::Game::Board::DropItemsCreator::FindLoaded(
         *game_.Resolve<Platform::IObjectResolver>());
@@ -108,6 +109,7 @@ TEST_F(EnergyRestoreRunTest, WithoutFreeRefillsATicketOrAdRefillsUpToTheDailyLim
     ASSERT_TRUE(game_.StepUntil([&] { return screen->adsButton.Get()->IsInitialized(); }));
     game_.Frames(10);
     game_.Shot("energy-restore-ads-en", 150);
+    game_.ExpectShownTextsFit("energy-restore-ads-en");
 
     game_.Tap(Find(*screen, "Panel/Ads"));
     ASSERT_TRUE(Closed(screen));
@@ -171,6 +173,7 @@ TEST_F(EnergyRestoreRunTest, InRussianTheAlertShowsRussianTexts) {
     EXPECT_EQ(Text(*screen, "Panel/FreeText"), "Бесплатных пополнений: 3");
     game_.Frames(20);
     game_.Shot("energy-restore-free-ru", 150);
+    game_.ExpectShownTextsFit("energy-restore-free-ru");
     for (int i = 0; i < 3; ++i) refills_->FreeRestore();
     game_.Tap(Find(*screen, "Panel/Close"));
     ASSERT_TRUE(Closed(screen));
@@ -178,6 +181,7 @@ TEST_F(EnergyRestoreRunTest, InRussianTheAlertShowsRussianTexts) {
     ASSERT_NE(screen, nullptr);
     game_.Frames(20);
     game_.Shot("energy-restore-ads-ru", 150);
+    game_.ExpectShownTextsFit("energy-restore-ads-ru");
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ void WalkTheScreens(HeadlessGame& game, const std::string& language) {
     game.Frames(20);
     EquipmentsScreen& screen = *game.Current<EquipmentsScreen>();
     game.Shot("equipments_" + language);
+    game.ExpectShownTextsFit("equipments_" + language);
 
     // One rocket, one airdrop, the new item's screen over it.
     const double rockets = currencies->GetAmount(Game::CurrencyKeys::Rocket);
@@ -72,6 +73,7 @@ void WalkTheScreens(HeadlessGame& game, const std::string& language) {
     ASSERT_TRUE(game.StepUntil([&] { return game.Current<NewEquipmentScreen>() != nullptr; }));
     game.Frames(40);
     game.Shot("new_equipment_" + language);
+    game.ExpectShownTextsFit("new_equipment_" + language);
     NewEquipmentScreen& choice = *game.Current<NewEquipmentScreen>();
     const auto pending = equipments->GeneratedEquipment();
     game.Tap(Find(choice, "Confirm"));
@@ -81,6 +83,7 @@ void WalkTheScreens(HeadlessGame& game, const std::string& language) {
     ASSERT_TRUE(game.StepUntil([&] { return !summon->IsActive(); }));
     game.Frames(10);
     game.Shot("equipments_worn_" + language);
+    game.ExpectShownTextsFit("equipments_worn_" + language);
 
     // The worn item's slot opens its info.
     EquipmentsType slot = EquipmentsType::Head;
@@ -92,6 +95,7 @@ void WalkTheScreens(HeadlessGame& game, const std::string& language) {
     ASSERT_TRUE(game.StepUntil([&] { return game.Current<EquipmentInfoScreen>() != nullptr; }));
     game.Frames(20);
     game.Shot("equipment_info_" + language);
+    game.ExpectShownTextsFit("equipment_info_" + language);
     game.Tap(Find(*game.Current<EquipmentInfoScreen>(), "Panel/Back"));
     ASSERT_TRUE(game.StepUntil([&] { return game.Current<EquipmentsScreen>() != nullptr; }));
 
@@ -99,6 +103,7 @@ void WalkTheScreens(HeadlessGame& game, const std::string& language) {
     ASSERT_TRUE(game.StepUntil([&] { return game.Current<SummonUpgradeScreen>() != nullptr; }));
     game.Frames(20);
     game.Shot("summon_upgrade_" + language);
+    game.ExpectShownTextsFit("summon_upgrade_" + language);
     game.Tap(Find(*game.Current<SummonUpgradeScreen>(), "Panel/Close"));
     ASSERT_TRUE(game.StepUntil([&] { return game.Current<EquipmentsScreen>() != nullptr; }));
 
@@ -110,6 +115,7 @@ void WalkTheScreens(HeadlessGame& game, const std::string& language) {
     EquipmentsLevelUpScreen& levelUp = *game.Current<EquipmentsLevelUpScreen>();
     EXPECT_EQ(levelUp.levelText->Text(), std::to_string(hero->Level() + 1));
     game.Shot("equipments_level_up_" + language);
+    game.ExpectShownTextsFit("equipments_level_up_" + language);
     game.Tap(Find(levelUp, "Background"));
     ASSERT_TRUE(game.StepUntil([&] { return game.Current<EquipmentsScreen>() != nullptr; }));
 }

@@ -31,6 +31,7 @@
 #include "platform/render/Png.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SoftwareSurface.h"
+#include "tests/app/LabelFit.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/RefusingOpener.h"
 #include "tests/support/Support.h"
@@ -157,13 +158,27 @@ public:
         EXPECT_GT(colors.size(), minColours) << name << ": " << colors.size() << " colours";
         return *frame;
     }
+    // The shown labels under the node keep their words and numbers whole, stay inside their
+    // boxes and clear of the sides of the pictures they stand on.
+    static void ExpectTextsFit(const Platform::Node& root, const std::string& what) {
+        for (const auto& misfit : {CutLabels(root), LoneNumberLabels(root), OverflowingLabels(root),
+                                   CrampedLabels(root)}) {
+            EXPECT_EQ(misfit, std::vector<std::string>{}) << what;
+        }
+    }
+    // The same for the screen shown now.
+    void ExpectShownTextsFit(const std::string& what) {
+        const auto* screen = Current<ZazeZode::UI::BaseScreen>();
+        ASSERT_NE(screen, nullptr) << what;
+        ExpectTextsFit(screen->GetNode(), what);
+    }
     // A label's text in English and in Russian.
     struct Texts {
         std::string en;
         std::string ru;
     };
     // Opens the screen in both languages, checks the label at labelPath, shoots it as
-    // "<name>_<language>" and closes it again.
+    // "<name>_<language>", checks that its texts fit their labels and closes it again.
     template <class Screen>
     void ShootBoth(
         const std::string& name, const ZazeZode::Core::ScreenKey& key,
@@ -185,6 +200,7 @@ public:
             ASSERT_NE(label, nullptr) << labelPath;
             EXPECT_EQ(label->Text(), std::string(language) == "en" ? texts.en : texts.ru) << name;
             Shot(name + "_" + language);
+            ExpectTextsFit(screen.GetNode(), name + " in " + language);
             Platform::Forget(screens->CloseScreen(key, true));
             ASSERT_TRUE(StepUntil([&] { return Current<Screen>() == nullptr; }));
         }

@@ -2,8 +2,9 @@
 // Whether the shown labels under a node fit them, as their last layout drew them: a label
 // laid out on more lines than its text has words cut a word between characters ("Забра"
 // over "ть"); a wrapped label whose lines stand taller than its box runs into what lies
-// above and below it; a one-line label that fills a picture of its own (a badge, a button)
-// and runs its text to that picture's sides seems to touch its edges.
+// above and below it; a one-line label over a picture of its parent (a badge, a button, a
+// panel) that runs its text to that picture's sides seems to touch its edges; a wrapped label that
+// leaves a number alone on a line ("ур." over "1") parts it from the word it counts.
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,32 @@ inline std::vector<std::string> CutLabels(const Platform::Node& root) {
     return cut;
 }
 
+// The shown labels with a later line that holds nothing but a number, with their text.
+inline std::vector<std::string> LoneNumberLabels(const Platform::Node& root) {
+    std::vector<std::string> lone;
+    for (Platform::TextLabel* label : root.GetComponentsInChildren<Platform::TextLabel>()) {
+        // Lines the text itself breaks are the writer's choice.
+        const std::string& written = label->Text();
+        if (!label->GetNode().ActiveInHierarchy() || !label->Wrap() ||
+            written.find('\n') != std::string::npos || written.find("<br>") != std::string::npos) {
+            continue;
+        }
+        const auto& lines = label->LastLayout().lines;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            std::string text;
+            for (const Platform::TextRun& run : lines[i].runs) text += run.text;
+            while (!text.empty() && text.back() == ' ') text.pop_back();
+            const bool number =
+                !text.empty() && text.find_first_not_of("0123456789+%.,") == std::string::npos;
+            if (number) {
+                lone.push_back(TestSupport::PathOf(label->GetNode()) + ": \"" + written + "\"");
+                break;
+            }
+        }
+    }
+    return lone;
+}
+
 // The shown wrapped labels whose lines stand taller than their box, with their text.
 inline std::vector<std::string> OverflowingLabels(const Platform::Node& root) {
     std::vector<std::string> over;
@@ -58,30 +85,29 @@ inline std::vector<std::string> OverflowingLabels(const Platform::Node& root) {
     return over;
 }
 
-// The shown one-line labels laid over a picture of the same box whose text stands nearer to
-// the picture's sides than a quarter of its height in letters, with their text.
+// The shown one-line labels laid within the sides of their parent's picture whose text stands
+// nearer to those sides than a quarter of its height in letters, with their text.
 inline std::vector<std::string> CrampedLabels(const Platform::Node& root) {
     std::vector<std::string> cramped;
     for (Platform::TextLabel* label : root.GetComponentsInChildren<Platform::TextLabel>()) {
         const Platform::Node& node = label->GetNode();
         const Platform::Node* parent = node.Parent();
         const Platform::TextLayout& layout = label->LastLayout();
-        if (!node.ActiveInHierarchy() || label->Wrap() || parent == nullptr ||
-            layout.lines.size() != 1 || node.GetRectTransform() == nullptr ||
-            parent->GetRectTransform() == nullptr) {
+        if (!node.ActiveInHierarchy() || parent == nullptr || layout.lines.size() != 1 ||
+            node.GetRectTransform() == nullptr || parent->GetRectTransform() == nullptr) {
             continue;
         }
         const auto* picture = parent->GetComponent<Platform::CanvasImage>();
         if (picture == nullptr || !picture->Enabled()) continue;
         const auto box = node.GetRectTransform()->GetWorldCorners();
         const auto back = parent->GetRectTransform()->GetWorldCorners();
-        const bool fills =
-            std::abs(box[0].x - back[0].x) < 1.0f && std::abs(box[2].x - back[2].x) < 1.0f;
-        if (!fills) continue;
+        const bool within = box[0].x > back[0].x - 1.0f && box[2].x < back[2].x + 1.0f;
+        if (!within) continue;
         // The layout is in pixels from the box's left, as the corners are.
         const Platform::TextLine& line = layout.lines.front();
-        const float left = line.runs.empty() ? 0.0f : line.runs.front().x;
-        const float right = (box[2].x - box[0].x) - (left + line.width);
+        const float start = box[0].x + (line.runs.empty() ? 0.0f : line.runs.front().x);
+        const float left = start - back[0].x;
+        const float right = back[2].x - (start + line.width);
         if (std::min(left, right) < 0.25f * static_cast<float>(layout.fontSize)) {
             cramped.push_back(TestSupport::PathOf(node) + ": \"" + label->Text() + "\"");
         }

@@ -1,6 +1,6 @@
-// Texts fit their labels in both languages: no word is cut between characters, no wrapped
-// text stands taller than its box and no text runs to the sides of its badge or button. The
-// screens shown also find every term they ask for.
+// Texts fit their labels in both languages: no word is cut between characters, no number is
+// left alone on a line, no wrapped text stands taller than its box and no text runs to the
+// sides of its badge or button. The screens shown also find every term they ask for.
 
 // main() is the test runner's.
 #define SDL_MAIN_HANDLED
@@ -54,6 +54,11 @@ TEST(LabelFitTest, NoShownLabelCutsAWordOverflowsOrLacksATermInEitherLanguage) {
     for (const char* language : {"en", "ru"}) {
         localization->SetLanguage(language);
         game.Frames(3);
+        // The main screen's quest strip, under whatever opens above it.
+        const auto* main = game.Current<UI::BaseScreen>();
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(LoneNumberLabels(main->GetNode()), std::vector<std::string>{})
+            << "main screen in " << language;
         for (const auto& screen : shown) {
             Platform::Forget(screens->ShowScreen(screen.key, true));
             UI::BaseScreen* current = nullptr;
@@ -63,6 +68,8 @@ TEST(LabelFitTest, NoShownLabelCutsAWordOverflowsOrLacksATermInEitherLanguage) {
             })) << screen.name;
             game.Frames(20);
             EXPECT_EQ(CutLabels(current->GetNode()), std::vector<std::string>{})
+                << screen.name << " in " << language;
+            EXPECT_EQ(LoneNumberLabels(current->GetNode()), std::vector<std::string>{})
                 << screen.name << " in " << language;
             EXPECT_EQ(OverflowingLabels(current->GetNode()), std::vector<std::string>{})
                 << screen.name << " in " << language;

@@ -78,10 +78,12 @@ TEST(MainScreenTest, TheMainScreenStandsOverTheBoardWithItsBarInBothLanguages) {
     EXPECT_EQ(Label(main, "BottomBar/Main/Current/Label"), "Bunker");
     EXPECT_EQ(Label(main, "Info/Container/BunkerProgress/Level/Text"), "Level 1");
     game.Shot("main_en");
+    game.ExpectShownTextsFit("main_en");
     localization->SetLanguage("ru");
     game.Frames(10);
     EXPECT_EQ(Label(main, "BottomBar/Main/Current/Label"), "Бункер");
     game.Shot("main_ru");
+    game.ExpectShownTextsFit("main_ru");
     localization->SetLanguage("en");
 
     // A locked button ignores presses; the adventure opening lifts the lock at once.

@@ -97,9 +97,9 @@ TEST_F(ChainScreensTest, TheListShowsTheWholeChainWithTheChosenGradeHighlighted)
     Chain::StationSourceController& source = *screen.infosController->stationSourceController;
     EXPECT_TRUE(source.GetNode().ActiveSelf());
     EXPECT_EQ(source.GetNode().SiblingIndex(), 0);
-    EXPECT_EQ(Text(source.titleText), "From Scrap pile 1");
+    EXPECT_EQ(Text(source.titleText), "From Scrap pile\u00A01");
     EXPECT_EQ(Text(source.levelText), "Grade 1+");
-    EXPECT_EQ(Text(screen.itemInfoPanel->titleText), "Dog 2");
+    EXPECT_EQ(Text(screen.itemInfoPanel->titleText), "Dog\u00A02");
 }
 
 TEST_F(ChainScreensTest, AKindOutsideEveryChainShowsOneHighlightedRowAndNoSource) {
@@ -199,13 +199,13 @@ TEST_F(NewChainScreenTest, EachPressShowsTheNextChainAndThePressAfterTheLastClos
     const std::string dogs = ChainOf(MergeItemKeys::Item::Dog_1).Id;
     const std::string farmers = ChainOf(MergeItemKeys::Item::Farmer_1).Id;
     NewChainScreen& screen = Open({dogs, farmers});
-    EXPECT_EQ(Name(), "Dog 1");
+    EXPECT_EQ(Name(), "Dog\u00A01");
     // The station, then each grade up to the first with a level: two parts, then the dog.
     EXPECT_EQ(screen.chains->Items().size(), 4u);
     EXPECT_EQ(screen.chains->Arrows().size(), 3u);
 
     Press();
-    EXPECT_EQ(Name(), "Farmer 1");
+    EXPECT_EQ(Name(), "Farmer\u00A01");
     EXPECT_EQ(Closes(screen), 0u);
     Press();
     ASSERT_EQ(Closes(screen), 1u);
@@ -226,7 +226,7 @@ TEST_F(NewChainScreenTest, AChainWithoutALevelledGradeIsSkipped) {
     EXPECT_TRUE(screen.chains->Items().empty());
     EXPECT_TRUE(screen.IsShowed());
     Press();
-    EXPECT_EQ(Name(), "Dog 1");
+    EXPECT_EQ(Name(), "Dog\u00A01");
 }
 
 TEST_F(NewChainScreenTest, StatRowsShowTheDesignFiguresAndHideWhatTheItemLacks) {

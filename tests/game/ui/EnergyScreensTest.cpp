@@ -109,7 +109,7 @@ TEST_F(EnergyScreensTest, AClosedEnergyNamesTheItemThatOpensIt) {
     Open();
     EnergyProductionContainer& red = Section(EnergyKeys::EnergyThree);
     EXPECT_TRUE(red.lockedState->GetNode().ActiveSelf());
-    EXPECT_EQ(red.lockedState->lockedText->Text(), "Find Workshop 1 to open this energy");
+    EXPECT_EQ(red.lockedState->lockedText->Text(), "Find Workshop\u00A01 to open this energy");
     EXPECT_TRUE(red.Heads().empty());
 }
 

@@ -206,14 +206,15 @@ TEST_F(MainHudTest, AQuestNamesWhatItAsksFor) {
     ZazeZode::Game::MergeItemsFeatData merge;
     merge.ItemKey = ZazeZode::Game::MergeItemKeys::Item::Farmer_3;
     merge.HigherLevelItems = true;
-    EXPECT_EQ(describe->GetFeatDescription(&merge), "Merge Farmer 3 lvl 3+");
+    // The grade stays on one line with its number (a no-break space).
+    EXPECT_EQ(describe->GetFeatDescription(&merge), "Merge: Farmer\u00A03 lvl\u00A03+");
     merge.HigherLevelItems = false;
-    EXPECT_EQ(describe->GetFeatDescription(&merge), "Merge Farmer 3 lvl 3");
+    EXPECT_EQ(describe->GetFeatDescription(&merge), "Merge: Farmer\u00A03 lvl\u00A03");
     merge.AnyItems = true;
-    EXPECT_EQ(describe->GetFeatDescription(&merge), "Merge any ") << "ends in a blank";
+    EXPECT_EQ(describe->GetFeatDescription(&merge), "Merge: any ") << "ends in a blank";
     ZazeZode::Game::OpenChestFeatData chest;
     chest.AnyItems = true;
-    EXPECT_EQ(describe->GetFeatDescription(&chest), "Open any chests");
+    EXPECT_EQ(describe->GetFeatDescription(&chest), "Open: any chests");
     ZazeZode::Game::BonusByEquipmentsData bonus;
     bonus.ProgressCollected = 0.25f;
     EXPECT_EQ(describe->GetFeatDescription(&bonus), "Get a 25% equipment bonus");

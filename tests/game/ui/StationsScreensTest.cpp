@@ -171,7 +171,7 @@ TEST_F(StationsScreensTest, EveryStationIsARowOpenOnesWithTheirNameAndPriceClose
         const auto* opens =
             dynamic_cast<const ZazeZode::Game::OpenConditionReward*>(tier.TierReward.get());
         if (opens && opens->OpenConditionKey == closed.OpenConditionComponent->OpenConditionKey) {
-            hint = "Opens at quest tier " + std::to_string(tier.NumberTier);
+            hint = "Opens at quest tier\u00A0" + std::to_string(tier.NumberTier);
             break;
         }
     }
@@ -424,7 +424,7 @@ TEST_F(UpgradePagesTest, ALockedTierHidesItsUpgradesBehindTheBunkerLevelThatOpen
                 dynamic_cast<const ZazeZode::Game::OpenConditionReward*>(reward.get());
             if (!opens) continue;
             if (opens->OpenConditionKey == tier.FeatureKey) {
-                hint = "Opens at bunker level " + std::to_string(level.KrakenLevel);
+                hint = "Opens at bunker level\u00A0" + std::to_string(level.KrakenLevel);
             }
             break;
         }
@@ -469,7 +469,7 @@ TEST_F(UpgradePagesTest, AStorageUpgradeNamesItsEnergyAndALockedOneItsQuestTier)
             const auto* opens =
                 dynamic_cast<const ZazeZode::Game::OpenConditionReward*>(tier.TierReward.get());
             if (opens && opens->OpenConditionKey == all[i]->FeatureKey) {
-                hint = "Opens at quest tier " + std::to_string(tier.NumberTier);
+                hint = "Opens at quest tier\u00A0" + std::to_string(tier.NumberTier);
                 break;
             }
         }

@@ -64,7 +64,7 @@ TEST_F(MilestonesScreenTest, ActiveSlotsShowTheirMilestoneAndTheOthersTheLevelTh
     const struct {
         std::size_t slot;
         const char* text;
-    } locked[] = {{1, "Opens at bunker level 5"}, {2, "Opens at bunker level 10"}};
+    } locked[] = {{1, "Opens at bunker level\u00A05"}, {2, "Opens at bunker level\u00A010"}};
     for (const auto& c : locked) {
         MilestoneItem& slot = *screen.milestoneItems[c.slot].Get();
         EXPECT_TRUE(slot.GetNode().ActiveSelf()) << c.slot;

@@ -90,9 +90,9 @@ TEST_F(OfflineScreenTest, ShowsTheTimeAwayAndEachEnergysGainOrWhatOpensIt) {
         EXPECT_FALSE(Shown(row.icon)) << i;
     }
     EXPECT_EQ(Text(screen.energyItems[1].Get()->lockedState.Get()->unlockText),
-              "Opens with: Police post 1");
+              "Opens with: Police post\u00A01");
     EXPECT_EQ(Text(screen.energyItems[2].Get()->lockedState.Get()->unlockText),
-              "Opens with: Workshop 1");
+              "Opens with: Workshop\u00A01");
 }
 
 TEST_F(OfflineScreenTest, AnOpenEnergyMissingFromTheGainsShowsPlusZero) {

@@ -109,7 +109,7 @@ TEST_F(ProgressItemScreensTest, UnlockedRowsShowTheirRoundedProgressAndLockedOne
     ProgressItemsInfoScreen& screen = OpenList(ItemProgressType::Enemy, show);
     Finish(show);
     EXPECT_FALSE(screen.Items()[1]->Unlocked());
-    EXPECT_EQ(Text(screen.Items()[1]->lockedInfoText), "Arrives at bunker level " + level);
+    EXPECT_EQ(Text(screen.Items()[1]->lockedInfoText), "Arrives at bunker level\u00A0" + level);
 }
 
 TEST_F(ProgressItemScreensTest, ALockedVisitorIsDescribedInBlackWithNoVisits) {
