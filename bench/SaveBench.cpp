@@ -3,11 +3,13 @@
 // measured as shipped (every file and folder flushed, the files side by side on the worker
 // pool), with the files flushed one after another, and with no flush at all. The reference is
 // writing the same bytes into the same files without a flush: a new folder of state files,
-// the manifest and the pointer put in place by rename, the oldest folder removed as the save
-// cleans up. The program prints the shipped save's process CPU (workers included) against the
-// reference's (goal: 1.5 or less), the main thread's CPU of the save against the reference's
-// (what the frame that saves pays), and what durability costs in wall time. The folder is below
-// $BUNKER_BENCH_DIR, else the temporary folder: on a RAM disk flushing costs nothing.
+// the manifest and the pointer put in place by rename, the oldest folder removed; beside it the
+// same writes as the save makes them, the oldest folder renamed and its files written over in
+// place, which shows what durability alone costs. The program prints the shipped save's process CPU
+// (workers included) against the reference's (goal: 1.5 or less), the main thread's CPU of the save
+// against the reference's (what the frame that saves pays), and what durability costs in wall time.
+// The folder is below $BUNKER_BENCH_DIR, else the temporary folder: on a RAM disk flushing costs
+// nothing.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -93,7 +95,7 @@ public:
     Result WriteFiles(const std::vector<FileBytes>& files) override {
         if (flush_ == Flush::Durable) return real_.WriteFiles(files);
         for (const FileBytes& file : files) {
-            Result written = real_.Write(file.path, file.bytes, false);
+            Result written = real_.Overwrite(file.path, file.bytes);
             if (!written.Success()) return written;
         }
         return flush_ == Flush::OneByOne ? SyncFiles(PathsOf(files)) : Result();
@@ -243,8 +245,10 @@ std::vector<SavedFile> SnapshotFiles(const std::filesystem::path& snapshots) {
     return files;
 }
 
-// The reference: the same bytes into the same files, no JSON, no coder, no flush.
-void WriteSameFiles(benchmark::State& state) {
+// The same bytes into the same files, no JSON, no coder, no flush: each snapshot a new folder
+// of new files, the oldest removed after; or, as the save writes them, the oldest folder
+// renamed and its files written over in place.
+void WriteSnapshots(benchmark::State& state, bool inPlace) {
     std::vector<SavedFile> files;
     {
         SaveFolder folder(Flush::None);
@@ -260,19 +264,30 @@ void WriteSameFiles(benchmark::State& state) {
     for (const SavedFile& file : files) bytes += file.bytes.size();
     int run = 0;
     const auto folderOf = [&](int index) { return (root / std::to_string(index)).string(); };
+    constexpr int Retain = LocalSaveAdapter::SnapshotsRetain;
     for (auto _ : state) {
         const std::string folder = folderOf(run);
-        (void)disk.CreateFolder(folder);
+        if (inPlace && run >= Retain) {
+            (void)disk.Remove(folderOf(run - Retain) + "/" + LocalSnapshotStore::ManifestFileName);
+            (void)disk.Rename(folderOf(run - Retain), folder);
+        } else {
+            (void)disk.CreateFolder(folder);
+        }
         for (const SavedFile& file : files) {
             const bool renamed = file.name == LocalSnapshotStore::ManifestFileName;
             const std::string path = folder + "/" + file.name;
-            (void)disk.Write(renamed ? path + ".tmp" : path, file.bytes, false);
-            if (renamed) (void)disk.Rename(path + ".tmp", path);
+            if (renamed) {
+                (void)disk.Write(path + ".tmp", file.bytes, false);
+                (void)disk.Rename(path + ".tmp", path);
+            } else {
+                (void)(inPlace ? disk.Overwrite(path, file.bytes)
+                               : disk.Write(path, file.bytes, false));
+            }
         }
         (void)disk.Write((root / "current.tmp").string(), folder, false);
         (void)disk.Rename((root / "current.tmp").string(), (root / "current").string());
-        if (run >= LocalSaveAdapter::SnapshotsRetain) {
-            const std::string old = folderOf(run - LocalSaveAdapter::SnapshotsRetain);
+        if (!inPlace && run >= Retain) {
+            const std::string old = folderOf(run - Retain);
             for (const SavedFile& file : files) (void)disk.Remove(old + "/" + file.name);
             (void)disk.Remove(old);
         }
@@ -282,9 +297,19 @@ void WriteSameFiles(benchmark::State& state) {
     state.counters["files"] = static_cast<double>(files.size());
     state.counters["bytes_kb"] = static_cast<double>(bytes) / 1024.0;
 }
+
+// The reference.
+void WriteSameFiles(benchmark::State& state) {
+    WriteSnapshots(state, false);
+}
 BENCHMARK(WriteSameFiles)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 // All on the main thread: its CPU time is the whole reference's.
 BENCHMARK(WriteSameFiles)->Unit(benchmark::kMillisecond);
+// What durability alone costs the save.
+void WriteSameFilesInPlace(benchmark::State& state) {
+    WriteSnapshots(state, true);
+}
+BENCHMARK(WriteSameFilesInPlace)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // A start: the files read and decoded, the states filled on the worker pool.
 void RestoreAllStates(benchmark::State& state) {
@@ -319,6 +344,8 @@ int main(int argc, char** argv) {
           "SaveAllStates/NoFlush/process_time", RatioOf::Real},
          {"states through a document / straight to text, CPU", "SerializeAllStates/ThroughDocument",
           "SerializeAllStates/Text", RatioOf::Cpu},
+         {"durable save / the same writes in place without flush, process CPU",
+          "SaveAllStates/Durable/process_time", "WriteSameFilesInPlace/process_time", RatioOf::Cpu},
          {"files flushed one by one / save without flush, wall",
           "SaveAllStates/FlushedOneByOne/process_time", "SaveAllStates/NoFlush/process_time",
           RatioOf::Real}});

@@ -30,6 +30,8 @@ public:
     // Flushes the bytes of files written before; tries every file and gives the first failure.
     virtual Result SyncFiles(const std::vector<std::string>& paths) = 0;
     // Writes each file as a durable Write does; tries every file and gives the first failure.
+    // An existing file may be written over in place and cut to size, where Write truncates it
+    // first: the same bytes either way, and torn alike until flushed.
     virtual Result WriteFiles(const std::vector<FileBytes>& files) {
         Result first;
         for (const FileBytes& file : files) {

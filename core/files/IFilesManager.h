@@ -95,6 +95,10 @@ public:
     virtual bool ExistsDirectory(const std::string& path) const = 0;
     // The folder and everything in it; a missing folder is a success.
     [[nodiscard]] virtual Result<> DeleteDirectory(const std::string& path) = 0;
+    // Renames the folder in one step where nothing has the new name; the rename and what was
+    // removed from the folder before are durable once this returns.
+    [[nodiscard]] virtual Result<> MoveDirectory(const std::string& sourcePath,
+                                                 const std::string& destinationPath) = 0;
 
     virtual std::string GetDataPath(std::string_view name) const = 0;
     virtual std::string GetCachePath(std::string_view name) const = 0;

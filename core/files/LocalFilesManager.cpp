@@ -449,6 +449,27 @@ LocalFilesManager::Result<> LocalFilesManager::DeleteDirectory(const std::string
     return {};
 }
 
+LocalFilesManager::Result<> LocalFilesManager::MoveDirectory(const std::string& sourcePath,
+                                                             const std::string& destinationPath) {
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(sourcePath, error))) {
+        return IOFailure("Cannot move the folder", sourcePath,
+                         std::make_error_code(std::errc::not_a_directory));
+    }
+    // rename would also replace an empty folder there.
+    if (fs::exists(fs::symlink_status(destinationPath, error))) {
+        return IOFailure("Cannot move the folder onto", destinationPath,
+                         std::make_error_code(std::errc::file_exists));
+    }
+    Result<> renamed = writer_->Rename(sourcePath, destinationPath);
+    if (!renamed.Success()) return renamed;
+    // The folder's own names first: it must not come back after a power cut with what was
+    // removed from it.
+    Result<> flushed = writer_->SyncFolder(destinationPath);
+    if (!flushed.Success()) return flushed;
+    return SyncFoldersOf({sourcePath, destinationPath});
+}
+
 std::string LocalFilesManager::GetDataPath(std::string_view name) const {
     return dataPath_ + "/" + std::string(name);
 }

@@ -38,23 +38,76 @@ Result SyncFile(const std::string& path) {
     return Flush(path, O_RDONLY, "Cannot flush");
 }
 
-// Creates or truncates the file and writes every byte; the descriptor stays open for the
-// caller to flush and close, and is closed on failure.
-Result WriteOpen(const std::string& path, std::string_view bytes, int& fd) {
-    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return Failure("Cannot create", path, errno);
+Result WriteAll(int fd, const std::string& path, std::string_view bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (count < 0) {
             if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            fd = -1;
-            return Failure("Cannot write", path, error);
+            return Failure("Cannot write", path, errno);
         }
         written += static_cast<std::size_t>(count);
     }
+    return {};
+}
+
+// Creates or truncates the file and writes every byte; the descriptor stays open for the
+// caller to flush and close, and is closed on failure.
+Result WriteOpen(const std::string& path, std::string_view bytes, int& fd) {
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return Failure("Cannot create", path, errno);
+    Result written = WriteAll(fd, path, bytes);
+    if (!written.Success()) {
+        ::close(fd);
+        fd = -1;
+    }
+    return written;
+}
+
+// A plain file of one name, opened for writing over its own blocks, and its size; a link or
+// a second name of another file in its place is removed first and a new file made, so the
+// bytes never reach another file.
+int OpenOwnFile(const std::string& path, off_t& size) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != ELOOP) return -1;
+    if (fd >= 0) {
+        struct stat status {};
+        if (::fstat(fd, &status) != 0) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            return -1;
+        }
+        size = status.st_size;
+        if (S_ISREG(status.st_mode) && status.st_nlink == 1) return fd;
+        ::close(fd);
+    }
+    size = 0;
+    if (::unlink(path.c_str()) != 0) return -1;
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+// As WriteOpen, but an existing file is written over in place and cut to the new size: its
+// blocks are neither freed nor allocated again, which is most of what flushing it costs.
+Result OverwriteOpen(const std::string& path, std::string_view bytes, int& fd) {
+    off_t size = 0;
+    fd = OpenOwnFile(path, size);
+    if (fd < 0) return Failure("Cannot create", path, errno);
+    Result written = WriteAll(fd, path, bytes);
+    if (written.Success() && size > static_cast<off_t>(bytes.size()) &&
+        ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+        written = Failure("Cannot write", path, errno);
+    }
+    if (!written.Success()) {
+        ::close(fd);
+        fd = -1;
+    }
+    return written;
+}
+
+Result CloseWritten(int fd, const std::string& path) {
+    // Some file systems report a failed write only here.
+    if (::close(fd) != 0) return Failure("Cannot close", path, errno);
     return {};
 }
 
@@ -76,9 +129,14 @@ Result PosixFileWriter::Write(const std::string& path, std::string_view bytes, b
         ::close(fd);
         return Failure("Cannot flush", path, error);
     }
-    // Some file systems report a failed write only here.
-    if (::close(fd) != 0) return Failure("Cannot close", path, errno);
-    return {};
+    return CloseWritten(fd, path);
+}
+
+Result PosixFileWriter::Overwrite(const std::string& path, std::string_view bytes) {
+    int fd = -1;
+    Result written = OverwriteOpen(path, bytes, fd);
+    if (!written.Success()) return written;
+    return CloseWritten(fd, path);
 }
 
 Result PosixFileWriter::SyncFiles(const std::vector<std::string>& paths) {
@@ -94,7 +152,7 @@ Result PosixFileWriter::WriteFiles(const std::vector<FileBytes>& files) {
     std::vector<Result> results(files.size());
     std::vector<int> open(files.size(), -1);
     for (std::size_t i = 0; i < files.size(); ++i) {
-        results[i] = WriteOpen(files[i].path, files[i].bytes, open[i]);
+        results[i] = OverwriteOpen(files[i].path, files[i].bytes, open[i]);
         if (open[i] >= 0) ::sync_file_range(open[i], 0, 0, SYNC_FILE_RANGE_WRITE);
     }
     Platform::ParallelFor(files.size(), [&](std::size_t i) {
@@ -102,10 +160,8 @@ Result PosixFileWriter::WriteFiles(const std::vector<FileBytes>& files) {
         if (::fdatasync(open[i]) != 0 && results[i].Success()) {
             results[i] = Failure("Cannot flush", files[i].path, errno);
         }
-        // Some file systems report a failed write only here.
-        if (::close(open[i]) != 0 && results[i].Success()) {
-            results[i] = Failure("Cannot close", files[i].path, errno);
-        }
+        Result closed = CloseWritten(open[i], files[i].path);
+        if (!closed.Success() && results[i].Success()) results[i] = closed;
     });
     return FirstFailure(results);
 }

@@ -109,13 +109,18 @@ LocalSaveAdapter::Result LocalSaveAdapter::Save(const SaveTexts& saves) {
     if (!snapshotStore_) return Result::Failure(-1, Tag + "Save before Init");
     Result folder = filesManager_->CreateDirectory(dataPath_);
     if (!folder.Success()) return folder;
-    Common::Utils::AsyncResult<std::string> begun = snapshotStore_->BeginSnapshot();
+    std::vector<std::string> fileNames{state_->SaveKey() + LocalSnapshotStore::StateExtension};
+    for (const auto& [key, text] : saves) {
+        if (!IsSafeKey(key)) return Result::Failure(-1, Tag + "Not a save key: " + key);
+        if (key != state_->SaveKey()) fileNames.push_back(key + LocalSnapshotStore::StateExtension);
+    }
+    Common::Utils::AsyncResult<std::string> begun =
+        snapshotStore_->BeginSnapshot(SnapshotsRetain, fileNames, restoredId_);
     if (!begun.Success()) return Result(begun);
     const std::string& id = begun.Result();
     std::vector<IFilesManager::FileText> files;
     files.reserve(saves.size() + 1);
     for (const auto& [key, text] : saves) {
-        if (!IsSafeKey(key)) return Result::Failure(-1, Tag + "Not a save key: " + key);
         if (key == state_->SaveKey()) continue;
         std::string path = snapshotStore_->GetStatePathInSnapshot(id, key);
         // A state with a secret is private to the user, and whole or absent.

@@ -118,6 +118,70 @@ Common::Utils::AsyncResult<std::string> LocalSnapshotStore::BeginSnapshot() {
     return id;
 }
 
+Common::Utils::AsyncResult<std::string> LocalSnapshotStore::BeginSnapshot(
+    int retain, const std::vector<std::string>& fileNames,
+    const std::optional<std::string>& keepFrom) {
+    if (std::optional<std::string> outgoing = OutgoingId(retain, keepFrom)) {
+        const std::string id = CreateSnapshotId();
+        if (TakeOver(*outgoing, id, fileNames)) return id;
+    }
+    return BeginSnapshot();
+}
+
+std::optional<std::string> LocalSnapshotStore::OutgoingId(
+    int retain, const std::optional<std::string>& keepFrom) const {
+    if (retain < 1 || !filesManager_->ExistsDirectory(GetSnapshotsPath())) return std::nullopt;
+    // After the commit the cleanup removes the folders without a manifest, then keeps the new
+    // snapshot (then current and the newest complete one) and the newest retain - 1 others.
+    std::vector<std::string> committed;
+    std::vector<std::string> outgoing;
+    for (const std::string& id : ListSnapshotIds()) {
+        (filesManager_->ExistsFile(GetManifestPath(id)) ? committed : outgoing).push_back(id);
+    }
+    const std::size_t kept = static_cast<std::size_t>(retain - 1);
+    if (committed.size() > kept) {
+        outgoing.insert(outgoing.end(), committed.begin(), committed.end() - kept);
+    }
+    if (outgoing.empty()) return std::nullopt;
+    std::sort(outgoing.begin(), outgoing.end());
+    // Until the commit the snapshot read at a restart is one of those.
+    std::string ignored;
+    const std::optional<std::string> current = PointedId(ignored);
+    const std::optional<std::string> newest = NewestCompleteId();
+    for (const std::string& id : outgoing) {
+        if (id == current || id == newest || (keepFrom && id >= *keepFrom) || !IsSnapshotId(id)) {
+            continue;
+        }
+        if (!filesManager_->GetDirectories(GetSnapshotDir(id), "*", SearchOption::TopDirectoryOnly)
+                 .empty()) {
+            continue;
+        }
+        return id;
+    }
+    return std::nullopt;
+}
+
+bool LocalSnapshotStore::TakeOver(const std::string& oldId, const std::string& newId,
+                                  const std::vector<std::string>& fileNames) {
+    verdicts_.erase(oldId);
+    const std::string dir = GetSnapshotDir(oldId);
+    const std::set<std::string> kept(fileNames.begin(), fileNames.end());
+    // The manifest goes with the rest, before the rename makes the removals durable: the
+    // folder never shows a manifest under its new name until the commit writes one.
+    for (const std::string& path :
+         filesManager_->GetFiles(dir, "*", SearchOption::TopDirectoryOnly)) {
+        if (kept.contains(FileName(path))) continue;
+        Result removed = filesManager_->DeleteFile(path);
+        if (!removed.Success()) {
+            Platform::Log::Error(Tag + removed.ErrorMessage());
+            return false;
+        }
+    }
+    Result moved = filesManager_->MoveDirectory(dir, GetSnapshotDir(newId));
+    if (!moved.Success()) Platform::Log::Error(Tag + moved.ErrorMessage());
+    return moved.Success();
+}
+
 LocalSnapshotStore::Result LocalSnapshotStore::Commit(const std::string& snapshotId) {
     SnapshotManifestState manifest;
     manifest.SnapshotId = snapshotId;

@@ -42,6 +42,14 @@ public:
 
     // Creates the folder of a new snapshot and gives its id.
     Common::Utils::AsyncResult<std::string> BeginSnapshot();
+    // As BeginSnapshot, but the folder is the oldest snapshot that CleanupSnapshots(retain)
+    // would remove once the new one is committed, renamed and emptied of all but the files
+    // named, which the save then writes over in place; never the snapshot "current" names,
+    // the newest complete one, nor any at or after `keepFrom`. Removing the old files and
+    // making new ones is most of what a durable save costs the disk.
+    Common::Utils::AsyncResult<std::string> BeginSnapshot(
+        int retain, const std::vector<std::string>& fileNames,
+        const std::optional<std::string>& keepFrom = std::nullopt);
     // Writes the manifest, then points "current" at the snapshot; both replace atomically and
     // durably. The snapshot's state files must be durable before.
     Result Commit(const std::string& snapshotId);
@@ -92,6 +100,11 @@ private:
     // The complete snapshot "current" names; else none, with the reason in `problem`.
     std::optional<std::string> PointedId(std::string& problem) const;
     std::optional<std::string> NewestCompleteId() const;
+    // The oldest snapshot the cleanup after a commit would remove and a save may take over.
+    std::optional<std::string> OutgoingId(int retain,
+                                          const std::optional<std::string>& keepFrom) const;
+    bool TakeOver(const std::string& oldId, const std::string& newId,
+                  const std::vector<std::string>& fileNames);
 
     std::shared_ptr<IFilesManager> filesManager_;
     std::string dataPath_;

@@ -5,17 +5,18 @@
 // had been killed there. CutPower then puts the folder back the way a power cut at that
 // moment may leave it: only flushed bytes and flushed names stay. A file written but never
 // flushed comes back empty, and a name made, renamed or removed in a folder that was not
-// flushed afterwards is undone.
+// flushed afterwards is undone. A folder's names belong to the folder, not to its path: a
+// renamed folder comes back under the name its parent last flushed, with the names it last
+// flushed itself.
 //
 // It models the one folder tree given at construction, whose content counts as flushed. It
 // never flushes for real (it only remembers what was flushed), so a test may run many saves.
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -42,9 +43,9 @@ public:
         for (const auto& entry : std::filesystem::directory_iterator(root_)) {
             std::filesystem::remove_all(entry.path());
         }
-        Rebuild(root_);
-        live_.clear();
-        flushed_.clear();
+        std::set<std::size_t> rebuilt;
+        Rebuild(root_, RootFolder, rebuilt);
+        folders_.clear();
         inodes_.clear();
         Scan(root_);
         dieBefore_.reset();
@@ -54,16 +55,17 @@ public:
     Result Write(const std::string& path, std::string_view bytes, bool durable) override {
         if (Dies()) return Gone(path);
         Result written = real_.Write(path, bytes, false);
-        if (!written.Success() || !Inside(path)) return written;
-        const auto [folder, name] = Split(path);
-        Listing& listing = live_[folder];
-        auto found = listing.find(name);
+        if (!written.Success()) return written;
+        Listing* listing = ParentListing(path);
+        if (listing == nullptr) return written;
+        const std::string name = NameOf(path);
+        auto found = listing->find(name);
         std::size_t inode = inodes_.size();
-        if (found != listing.end() && !found->second.folder) {
+        if (found != listing->end() && !found->second.folder) {
             inode = found->second.inode;
         } else {
             inodes_.emplace_back();
-            listing[name] = Entry{false, inode};
+            (*listing)[name] = Entry{false, inode};
         }
         inodes_[inode].bytes = std::string(bytes);
         inodes_[inode].flushed = durable ? std::string(bytes) : std::string();
@@ -82,50 +84,56 @@ public:
 
     Result SyncFolder(const std::string& path) override {
         if (Dies()) return Gone(path);
-        if (Inside(path)) flushed_[Key(path)] = live_[Key(path)];
+        if (std::optional<std::size_t> folder = FolderAt(path)) {
+            folders_[*folder].flushed = folders_[*folder].live;
+        }
         return {};
     }
 
     Result Rename(const std::string& from, const std::string& to) override {
         if (Dies()) return Gone(to);
         Result renamed = real_.Rename(from, to);
-        if (!renamed.Success() || !Inside(from)) return renamed;
-        const auto [fromFolder, fromName] = Split(from);
-        const auto [toFolder, toName] = Split(to);
-        Listing& source = live_[fromFolder];
-        const Entry entry = source.at(fromName);
-        EXPECT_FALSE(entry.folder) << "folders are never renamed: " << from;
-        source.erase(fromName);
-        live_[toFolder][toName] = entry;
+        if (!renamed.Success()) return renamed;
+        Listing* source = ParentListing(from);
+        Listing* destination = ParentListing(to);
+        if (source == nullptr || destination == nullptr) return renamed;
+        const Entry entry = source->at(NameOf(from));
+        source->erase(NameOf(from));
+        (*destination)[NameOf(to)] = entry;
         return renamed;
     }
 
     Result CreateFolder(const std::string& path) override {
         if (Dies()) return Gone(path);
         Result created = real_.CreateFolder(path);
-        if (!created.Success() || !Inside(path)) return created;
-        const auto [folder, name] = Split(path);
-        live_[folder].try_emplace(name, Entry{true, 0});
-        live_.try_emplace(Key(path));
+        if (!created.Success()) return created;
+        std::optional<std::size_t> parent = FolderAt(ParentOf(path));
+        if (!parent || folders_[*parent].live.contains(NameOf(path))) return created;
+        folders_.emplace_back();
+        folders_[*parent].live[NameOf(path)] = Entry{true, folders_.size() - 1};
         return created;
     }
 
     Result Remove(const std::string& path) override {
         if (Dies()) return Gone(path);
         Result removed = real_.Remove(path);
-        if (!removed.Success() || !Inside(path)) return removed;
-        const auto [folder, name] = Split(path);
-        live_[folder].erase(name);
-        live_.erase(Key(path));
+        if (!removed.Success()) return removed;
+        if (Listing* listing = ParentListing(path)) listing->erase(NameOf(path));
         return removed;
     }
 
 private:
+    static constexpr std::size_t RootFolder = 0;
     struct Entry {
         bool folder = false;
+        // Into folders_ for a folder, else into inodes_.
         std::size_t inode = 0;
     };
     using Listing = std::map<std::string, Entry>;
+    struct Folder {
+        Listing live;
+        Listing flushed;
+    };
     struct Inode {
         std::string bytes;
         std::string flushed;
@@ -136,20 +144,36 @@ private:
         while (key.size() > 1 && key.back() == '/') key.pop_back();
         return key;
     }
-    static std::pair<std::string, std::string> Split(const std::string& path) {
-        const std::filesystem::path normal(Key(path));
-        return {normal.parent_path().generic_string(), normal.filename().string()};
+    static std::string NameOf(const std::string& path) {
+        return std::filesystem::path(Key(path)).filename().string();
     }
-    bool Inside(const std::string& path) const {
+    // The folder at the path as the process sees it now; none outside the root.
+    std::optional<std::size_t> FolderAt(const std::string& path) const {
         const std::string key = Key(path);
-        return key == root_ || key.starts_with(root_ + "/");
+        if (key == root_) return RootFolder;
+        if (!key.starts_with(root_ + "/")) return std::nullopt;
+        std::size_t folder = RootFolder;
+        for (const auto& part : std::filesystem::path(key.substr(root_.size() + 1))) {
+            const Listing& listing = folders_[folder].live;
+            auto found = listing.find(part.string());
+            if (found == listing.end() || !found->second.folder) return std::nullopt;
+            folder = found->second.inode;
+        }
+        return folder;
     }
-    const Entry* Find(const std::string& path) const {
-        const auto [folder, name] = Split(path);
-        auto listing = live_.find(folder);
-        if (listing == live_.end()) return nullptr;
-        auto found = listing->second.find(name);
-        return found == listing->second.end() ? nullptr : &found->second;
+    static std::string ParentOf(const std::string& path) {
+        return std::filesystem::path(Key(path)).parent_path().generic_string();
+    }
+    // Valid until a folder is added.
+    Listing* ParentListing(const std::string& path) {
+        std::optional<std::size_t> folder = FolderAt(ParentOf(path));
+        return folder ? &folders_[*folder].live : nullptr;
+    }
+    const Entry* Find(const std::string& path) {
+        Listing* listing = ParentListing(path);
+        if (listing == nullptr) return nullptr;
+        auto found = listing->find(NameOf(path));
+        return found == listing->end() ? nullptr : &found->second;
     }
 
     bool Dies() {
@@ -161,41 +185,43 @@ private:
                                "[CrashingDisk] The disk is gone: " + path);
     }
 
-    void Scan(const std::string& folder) {
-        Listing& listing = live_[folder];
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    // The folder's content as flushed; gives its index.
+    std::size_t Scan(const std::string& path) {
+        const std::size_t folder = folders_.size();
+        folders_.emplace_back();
+        for (const auto& entry : std::filesystem::directory_iterator(path)) {
             const std::string name = entry.path().filename().string();
             if (entry.is_directory()) {
-                listing[name] = Entry{true, 0};
-                Scan(Key(entry.path().string()));
+                const std::size_t inner = Scan(Key(entry.path().string()));
+                folders_[folder].live[name] = Entry{true, inner};
             } else {
                 std::ifstream in(entry.path(), std::ios::binary);
                 std::stringstream text;
                 text << in.rdbuf();
                 inodes_.push_back(Inode{text.str(), text.str()});
-                listing[name] = Entry{false, inodes_.size() - 1};
+                folders_[folder].live[name] = Entry{false, inodes_.size() - 1};
             }
         }
-        if (folder == root_) flushed_ = live_;
+        folders_[folder].flushed = folders_[folder].live;
+        return folder;
     }
 
-    void Rebuild(const std::string& folder) {
-        auto listing = flushed_.find(folder);
-        if (listing == flushed_.end()) return;
-        for (const auto& [name, entry] : listing->second) {
-            const std::string path = folder + "/" + name;
+    void Rebuild(const std::string& path, std::size_t folder, std::set<std::size_t>& rebuilt) {
+        // A folder flushed under two names (renamed between two parents) comes back once.
+        if (!rebuilt.insert(folder).second) return;
+        for (const auto& [name, entry] : folders_[folder].flushed) {
+            const std::string inner = path + "/" + name;
             if (entry.folder) {
-                std::filesystem::create_directory(path);
-                Rebuild(path);
+                std::filesystem::create_directory(inner);
+                Rebuild(inner, entry.inode, rebuilt);
             } else {
-                std::ofstream(path, std::ios::binary) << inodes_[entry.inode].flushed;
+                std::ofstream(inner, std::ios::binary) << inodes_[entry.inode].flushed;
             }
         }
     }
 
     std::string root_;
-    std::map<std::string, Listing> live_;
-    std::map<std::string, Listing> flushed_;
+    std::vector<Folder> folders_;
     std::vector<Inode> inodes_;
     std::optional<std::size_t> dieBefore_;
     std::size_t changes_ = 0;

@@ -69,6 +69,12 @@ std::vector<std::string> Names(const fs::path& folder) {
     return names;
 }
 
+ino_t InodeOf(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+    return status.st_ino;
+}
+
 class LocalFilesManagerTest : public TestSupport::LoopTest {
 protected:
     LocalFilesManagerTest() {
@@ -227,6 +233,51 @@ TEST_F(LocalFilesManagerTest, EncodedFilesSavedTogetherAreAllWrittenOrTheFailure
         << failed.ErrorMessage();
     EXPECT_EQ(Read(files[0].path), "ENC:changed");
     EXPECT_EQ(Read(files[3].path), "ENC:d");
+}
+
+// An existing file is written over its own blocks and cut to its new size, never through a
+// link: a file linked in under its name keeps its bytes.
+TEST_F(LocalFilesManagerTest, EncodedFilesSavedTogetherAreWrittenInPlaceNeverThroughALink) {
+    Write(At("long.state"), std::string(10000, 'x'));
+    Write(At("outside"), "outside");
+    fs::create_hard_link(At("outside"), At("hard.state"));
+    fs::create_symlink(At("outside"), At("soft.state"));
+    const ino_t inode = InodeOf(At("long.state"));
+    ASSERT_TRUE(
+        files_
+            .SaveEncodeFilesDurably(
+                {{At("long.state"), "short"}, {At("hard.state"), "h"}, {At("soft.state"), "s"}})
+            .Success());
+    EXPECT_EQ(Read(At("long.state")), "ENC:short");
+    EXPECT_EQ(InodeOf(At("long.state")), inode) << "the same file, not a new one";
+    EXPECT_EQ(Read(At("hard.state")), "ENC:h");
+    EXPECT_EQ(Read(At("soft.state")), "ENC:s");
+    EXPECT_FALSE(fs::is_symlink(At("soft.state")));
+    EXPECT_EQ(Read(At("outside")), "outside");
+}
+
+// A moved folder comes back after a power cut under its new name, without what was removed
+// from it before; a move onto anything there, or of what is not a folder, changes nothing.
+TEST_F(LocalFilesManagerTest, AMovedFolderIsDurableWithoutWhatWasRemovedFromIt) {
+    Write(At("a/kept"), "k");
+    Write(At("a/gone"), "g");
+    Write(At("file"), "f");
+    fs::create_directory(At("empty"));
+    auto disk = std::make_shared<TestSupport::CrashingDisk>(dir_.Path());
+    LocalFilesManager files(coder_, LocalFilesSettings::FromDataDir(dir_.Path() / "data"), disk);
+    for (const char* onto : {"file", "empty", "a"}) {
+        EXPECT_FALSE(files.MoveDirectory(At("a"), At(onto)).Success()) << onto;
+    }
+    for (const char* from : {"file", "missing"}) {
+        EXPECT_FALSE(files.MoveDirectory(At(from), At("b")).Success()) << from;
+    }
+    EXPECT_EQ(Names(At("a")), (std::vector<std::string>{"gone", "kept"}));
+    ASSERT_TRUE(files.DeleteFile(At("a/gone")).Success());
+    ASSERT_TRUE(files.MoveDirectory(At("a"), At("b")).Success());
+    disk->CutPower();
+    EXPECT_FALSE(fs::exists(At("a")));
+    EXPECT_EQ(Names(At("b")), std::vector<std::string>{"kept"});
+    EXPECT_EQ(Read(At("b/kept")), "k");
 }
 
 TEST_F(LocalFilesManagerTest, SecureSaveReplacesTheFileAndLeavesNoTemporary) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "core/save/LocalSnapshotStore.h"
 #include "platform/log/LogCapture.h"
 #include "tests/core/save/SaveFixture.h"
 #include "tests/support/CrashingDisk.h"
@@ -37,6 +38,25 @@ protected:
         SaveRun run = Start({board, energy});
         if (!run.initResult.Success() || run.manager->IsFirstLaunch()) return std::nullopt;
         return std::pair{static_cast<int>(static_cast<std::int64_t>(board->Coins)), energy->Energy};
+    }
+
+    // Complete snapshots whose states come from two saves: one a restart would take were the
+    // newer ones lost.
+    std::vector<std::string> MixedSnapshots() {
+        LocalSnapshotStore store(files_, SaveDir().generic_string());
+        std::vector<std::string> mixed;
+        for (const std::string& id : store.ListSnapshotIds()) {
+            if (!store.IsCompleteSnapshot(id)) continue;
+            BoardState board;
+            EnergyState energy;
+            board.Deserialize(
+                files_->LoadEncodeFile(store.GetStatePathInSnapshot(id, board.SaveKey())).Result());
+            energy.Deserialize(
+                files_->LoadEncodeFile(store.GetStatePathInSnapshot(id, energy.SaveKey()))
+                    .Result());
+            if (static_cast<std::int64_t>(board.Coins) != energy.Energy) mixed.push_back(id);
+        }
+        return mixed;
     }
 
     // The files service of one run over the crashing disk.
@@ -93,6 +113,7 @@ TEST_F(SaveCrashTest, DeathBeforeAnyChangeOfASaveRestartsIntoOneWholeSave) {
             Platform::LogCapture log;
             const bool completes = dieAt == changes;
             CrashingSave(completes ? std::nullopt : std::optional(dieAt), cutPower);
+            EXPECT_EQ(MixedSnapshots(), std::vector<std::string>{});
             std::optional<std::pair<int, int>> restored = Restored();
             ASSERT_TRUE(restored) << "a start over the saves of the baseline";
             EXPECT_EQ(restored->first, restored->second) << "states of two saves mixed";
@@ -124,9 +145,17 @@ TEST(CrashingDiskTest, APowerCutKeepsOnlyWhatWasFlushed) {
     ASSERT_TRUE(disk.SyncFiles({root + "/a/flushed"}).Success());
     ASSERT_TRUE(disk.Write(root + "/a/unflushed", "lost", false).Success());
     ASSERT_TRUE(disk.SyncFolder(root + "/a").Success());
+    ASSERT_TRUE(disk.CreateFolder(root + "/b").Success());
+    ASSERT_TRUE(disk.Write(root + "/b/gone", "x", true).Success());
+    ASSERT_TRUE(disk.SyncFolder(root + "/b").Success());
     ASSERT_TRUE(disk.SyncFolder(root).Success());
     ASSERT_TRUE(disk.Write(root + "/old.tmp", "new", true).Success());
     ASSERT_TRUE(disk.Rename(root + "/old.tmp", root + "/old").Success());
+    // A folder's names go with the folder: renamed in a parent not flushed after, it comes
+    // back under its old name with what it flushed under the new one.
+    ASSERT_TRUE(disk.Rename(root + "/b", root + "/c").Success());
+    ASSERT_TRUE(disk.Remove(root + "/c/gone").Success());
+    ASSERT_TRUE(disk.SyncFolder(root + "/c").Success());
     disk.DieBefore(disk.Changes());
     EXPECT_FALSE(disk.Remove(root + "/a/flushed").Success());
     EXPECT_TRUE(fs::exists(dir.Path() / "a/flushed")) << "a dead disk changes nothing";
@@ -135,6 +164,9 @@ TEST(CrashingDiskTest, APowerCutKeepsOnlyWhatWasFlushed) {
     EXPECT_EQ(read(dir.Path() / "a/unflushed"), "") << "named but never flushed";
     EXPECT_EQ(read(dir.Path() / "old"), "old") << "a rename in a folder not flushed after";
     EXPECT_FALSE(fs::exists(dir.Path() / "old.tmp"));
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "b"));
+    EXPECT_FALSE(fs::exists(dir.Path() / "c"));
+    EXPECT_FALSE(fs::exists(dir.Path() / "b/gone"));
 }
 
 }  // namespace

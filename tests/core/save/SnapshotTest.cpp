@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/save/LocalSnapshotStore.h"
 #include "platform/log/LogCapture.h"
@@ -59,6 +60,35 @@ TEST_F(SnapshotTest, FourSavesLeaveTheNewestThreeAndCurrentNamesTheNewest) {
     EXPECT_EQ(SnapshotNames(), expected);
     EXPECT_EQ(CurrentId(), expected.back());
     EXPECT_EQ(RestoredEnergy(), 103);
+}
+
+// The save takes over the folder of the snapshot it pushes out: the state files it writes
+// are written over in place, and nothing else the folder held is left in the new snapshot.
+TEST_F(SnapshotTest, ASaveTakesOverTheOldestSnapshotsFolderWithOnlyTheFilesItWrites) {
+    SaveTimes(3);
+    const std::filesystem::path oldest = SnapshotsDir() / SnapshotNames().front();
+    Write(oldest / "Gone.state", "E{}");
+    Write(oldest / "manifest.tmp", "stale");
+    struct stat status {};
+    ASSERT_EQ(::stat((oldest / "EnergyState.state").c_str(), &status), 0);
+    const ino_t inode = status.st_ino;
+    SaveTimes(1);
+    EXPECT_FALSE(std::filesystem::exists(oldest));
+    const std::filesystem::path newest = SnapshotsDir() / CurrentId();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(newest)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"EnergyState.state", "SaveAdapterState.state",
+                                               "manifest"}));
+    ASSERT_EQ(::stat((newest / "EnergyState.state").c_str(), &status), 0);
+    EXPECT_EQ(status.st_ino, inode);
+    EXPECT_NE(
+        Read(newest / "manifest").find(R"("Files":["EnergyState.state","SaveAdapterState.state"])"),
+        std::string::npos);
+    EXPECT_EQ(SnapshotNames().size(), 3u);
+    EXPECT_EQ(RestoredEnergy(), 100);
 }
 
 TEST_F(SnapshotTest, TheManifestListsTheSnapshotsStateFiles) {
