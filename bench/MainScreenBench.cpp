@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -125,6 +126,14 @@ void BM_MainScreenFrameOverFullBoard(benchmark::State& state) {
         }
         // Settled: flights, fades and the main screen's tweens over.
         for (int i = 0; i < 300; ++i) program.host->Step();
+        // For telling builds apart by their pixels: the same frames of every run as pictures.
+        if (const char* folder = std::getenv("BUNKER_BENCH_FRAMES")) {
+            for (int shot = 0; shot < 8; ++shot) {
+                for (int i = 0; i < 45; ++i) program.host->Step();
+                program.host->WriteScreenshot(fs::path(folder) /
+                                              ("frame-" + std::to_string(shot) + ".png"));
+            }
+        }
         for (auto _ : state) program.host->Step();
     }
     fs::remove_all(work);

@@ -15,6 +15,22 @@ constexpr float kReferencePixelsPerUnit = 100.0f;
 
 }  // namespace
 
+bool CanvasImage::MeshInputs::Same(const MeshInputs& other) const {
+    const SpriteFrame& a = frame;
+    const SpriteFrame& b = other.frame;
+    const ImageMeshSettings& s = settings;
+    const ImageMeshSettings& t = other.settings;
+    return rect == other.rect && framed == other.framed && a.texture == b.texture &&
+           a.textureWidth == b.textureWidth && a.textureHeight == b.textureHeight &&
+           a.rect == b.rect && a.border.left == b.border.left &&
+           a.border.bottom == b.border.bottom && a.border.right == b.border.right &&
+           a.border.top == b.border.top && s.type == t.type && s.color == t.color &&
+           s.preserveAspect == t.preserveAspect && s.fillCenter == t.fillCenter &&
+           s.fillMethod == t.fillMethod && s.fillOrigin == t.fillOrigin &&
+           s.fillAmount == t.fillAmount && s.fillClockwise == t.fillClockwise &&
+           s.pixelsPerUnitMultiplier == t.pixelsPerUnitMultiplier;
+}
+
 void CanvasImage::VisitFields(FieldVisitor& fields) {
     Graphic::VisitFields(fields);
     fields("sprite", sprite_.Reference())("type", type_)("preserveAspect", preserveAspect_);
@@ -56,15 +72,14 @@ void CanvasImage::Draw(GraphicDrawContext& context) {
     const RectTransform* rectTransform = GetRectTransform();
     if (rectTransform == nullptr) return;
     sprite_.EnsureLoading(assets_ ? assets_.get() : context.Assets());
-    const Rect rect = rectTransform->GetRect();
+    MeshInputs inputs;
+    inputs.rect = rectTransform->GetRect();
     const std::shared_ptr<const Sprite> sprite = GetSprite();
-    SpriteFrame frame;
-    const SpriteFrame* framePointer = nullptr;
     if (sprite && sprite->image) {
-        frame = SpriteFrame::Of(*sprite, context.TextureOf(sprite->image));
-        if (frame.texture.IsValid()) framePointer = &frame;
+        inputs.frame = SpriteFrame::Of(*sprite, context.TextureOf(sprite->image));
+        inputs.framed = inputs.frame.texture.IsValid();
     }
-    ImageMeshSettings settings;
+    ImageMeshSettings& settings = inputs.settings;
     settings.type = type_;
     settings.color = DrawnColor().ToColor();
     settings.preserveAspect = preserveAspect_;
@@ -77,13 +92,23 @@ void CanvasImage::Draw(GraphicDrawContext& context) {
         sprite && sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit / kReferencePixelsPerUnit : 1;
     settings.pixelsPerUnitMultiplier = pixelsPerUnitMultiplier_ * spriteDensity;
 
+    const std::shared_ptr<const Image>& source =
+        inputs.framed ? sprite->image : std::shared_ptr<const Image>{};
+    if (!meshDirty_ && inputs.Same(built_) &&
+        context.AddKeptMesh(placed_, inputs.frame.textureWidth, inputs.frame.textureHeight, source,
+                            mesh_)) {
+        return;
+    }
+    meshDirty_ = false;
+    built_ = inputs;
+    const Rect& rect = inputs.rect;
     // The mesh builder works y down: build the rect mirrored, then mirror the vertices back.
-    BuildImageMesh(RectF{rect.x, -(rect.y + rect.height), rect.width, rect.height}, framePointer,
-                   settings, mesh_);
+    BuildImageMesh(RectF{rect.x, -(rect.y + rect.height), rect.width, rect.height},
+                   inputs.framed ? &inputs.frame : nullptr, settings, mesh_);
     for (Vertex& vertex : mesh_.vertices) vertex.y = -vertex.y;
     ModifyMesh(mesh_, rect);
-    context.AddLocalMesh(mesh_, frame.textureWidth, frame.textureHeight,
-                         framePointer != nullptr ? sprite->image : nullptr, &placed_);
+    context.AddLocalMesh(mesh_, inputs.frame.textureWidth, inputs.frame.textureHeight, source,
+                         &placed_);
 }
 
 void CanvasImage::OnDestroy() {

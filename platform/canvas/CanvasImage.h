@@ -4,7 +4,9 @@
 // asset reference, loaded through the asset manager the image is injected with (or, for an
 // image that was never injected, the renderer's), or is set in code, which wins over the
 // reference until the reference is set again. Without a sprite the rect is filled with the
-// colour. Derived images recolour or reshape the mesh in ModifyMesh.
+// colour. Derived images recolour or reshape the mesh in ModifyMesh. The mesh is built again
+// only when what it is built from changed: the rect, the sprite's frame, the colour, the kind
+// and fill settings (or after MarkMeshDirty); else the image hands in the one kept last time.
 
 #include <memory>
 
@@ -59,7 +61,12 @@ public:
 
 protected:
     // The mesh in local units (y up) inside rect, coloured with the tint; change it in place.
+    // Runs only when the mesh is built: a derived class whose own values change what it does
+    // here calls MarkMeshDirty (one that cannot tell calls it from here, and is built at
+    // every draw).
     virtual void ModifyMesh(Mesh& /*mesh*/, const Rect& /*rect*/) {}
+    // The next draw builds the mesh again.
+    void MarkMeshDirty() { meshDirty_ = true; }
     void OnDestroy() override;
 
 private:
@@ -73,8 +80,19 @@ private:
     bool fillClockwise_ = true;
     float pixelsPerUnitMultiplier_ = 1.0f;
 
+    // What the kept mesh was built from.
+    struct MeshInputs {
+        Rect rect;
+        bool framed = false;
+        SpriteFrame frame;
+        ImageMeshSettings settings;
+        bool Same(const MeshInputs& other) const;
+    };
+
     std::shared_ptr<AssetManager> assets_;
     Mesh mesh_;
+    MeshInputs built_;
+    bool meshDirty_ = true;
     PlacedMeshMemo placed_;
 };
 

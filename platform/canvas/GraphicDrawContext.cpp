@@ -54,17 +54,49 @@ bool SamePlacement(const Matrix2D& a, const Matrix2D& b) {
 
 }  // namespace
 
-bool GraphicDrawContext::Replays(const PlacedMeshMemo& memo, const Mesh& mesh, float textureWidth,
-                                 float textureHeight, const Image* source) const {
+bool GraphicDrawContext::ReplaysPlacement(const PlacedMeshMemo& memo, float textureWidth,
+                                          float textureHeight, const Image* source) const {
     const ScaledTextureCache* scaled = renderer_->scaled_.get();
     return memo.kept_ && memo.renderer_ == renderer_->serial_ &&
            memo.scaledGeneration_ == (scaled != nullptr ? scaled->Generation() : 0) &&
            memo.alpha_ == alpha_ && memo.textureWidth_ == textureWidth &&
            memo.textureHeight_ == textureHeight && memo.source_ == source &&
-           SamePlacement(memo.toPixels_, toPixels_) && memo.local_.texture == mesh.texture &&
-           memo.local_.indices == mesh.indices &&
+           SamePlacement(memo.toPixels_, toPixels_);
+}
+
+bool GraphicDrawContext::Replays(const PlacedMeshMemo& memo, const Mesh& mesh, float textureWidth,
+                                 float textureHeight, const Image* source) const {
+    return ReplaysPlacement(memo, textureWidth, textureHeight, source) &&
+           memo.local_.texture == mesh.texture && memo.local_.indices == mesh.indices &&
            std::equal(memo.local_.vertices.begin(), memo.local_.vertices.end(),
                       mesh.vertices.begin(), mesh.vertices.end(), SameVertex);
+}
+
+void GraphicDrawContext::Replay(const PlacedMeshMemo& memo) {
+    if (memo.asMesh_) {
+        list_->AddMesh(memo.placed_);
+        return;
+    }
+    for (const QuadCommand& quad : memo.quads_) {
+        list_->AddQuad(quad.texture, quad.dest, quad.source, quad.color);
+    }
+    for (const ScaledTextureCache::Ticket& ticket : memo.scaled_) {
+        renderer_->scaled_->MarkDrawn(ticket);
+    }
+}
+
+bool GraphicDrawContext::AddKeptMesh(PlacedMeshMemo& memo, float textureWidth, float textureHeight,
+                                     const std::shared_ptr<const Image>& source, Mesh& scratch) {
+    if (!memo.kept_) return false;
+    if (ReplaysPlacement(memo, textureWidth, textureHeight, source.get())) {
+        Replay(memo);
+        return true;
+    }
+    scratch.texture = memo.local_.texture;
+    scratch.vertices = memo.local_.vertices;
+    scratch.indices = memo.local_.indices;
+    AddLocalMesh(scratch, textureWidth, textureHeight, source, &memo);
+    return true;
 }
 
 void GraphicDrawContext::Keep(PlacedMeshMemo& memo, const Mesh& mesh, float textureWidth,
@@ -96,16 +128,7 @@ void GraphicDrawContext::AddLocalMesh(Mesh& mesh, float textureWidth, float text
     }
     if (memo != nullptr) {
         if (Replays(*memo, mesh, textureWidth, textureHeight, source.get())) {
-            if (memo->asMesh_) {
-                list_->AddMesh(memo->placed_);
-                return;
-            }
-            for (const QuadCommand& quad : memo->quads_) {
-                list_->AddQuad(quad.texture, quad.dest, quad.source, quad.color);
-            }
-            for (const ScaledTextureCache::Ticket& ticket : memo->scaled_) {
-                renderer_->scaled_->MarkDrawn(ticket);
-            }
+            Replay(*memo);
             return;
         }
         Keep(*memo, mesh, textureWidth, textureHeight, source.get());

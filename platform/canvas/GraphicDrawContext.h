@@ -54,6 +54,11 @@ public:
     void AddLocalMesh(Mesh& mesh, float textureWidth, float textureHeight,
                       const std::shared_ptr<const Image>& source = nullptr,
                       PlacedMeshMemo* memo = nullptr);
+    // For a graphic that knows its mesh is the one it handed in with the memo last time: adds
+    // what AddLocalMesh would add for it (scratch is room for placing it again). False,
+    // adding nothing, when the memo keeps no mesh.
+    bool AddKeptMesh(PlacedMeshMemo& memo, float textureWidth, float textureHeight,
+                     const std::shared_ptr<const Image>& source, Mesh& scratch);
 
     // Shared caches.
     TextureCache& Textures() const;
@@ -74,8 +79,12 @@ private:
                  PlacedMeshMemo* memo);
     bool AddAsQuads(const Mesh& mesh, float textureWidth, float textureHeight,
                     const std::shared_ptr<const Image>& source, PlacedMeshMemo* memo);
+    // Whether the memo's mesh drawn now adds what it added then.
+    bool ReplaysPlacement(const PlacedMeshMemo& memo, float textureWidth, float textureHeight,
+                          const Image* source) const;
     bool Replays(const PlacedMeshMemo& memo, const Mesh& mesh, float textureWidth,
                  float textureHeight, const Image* source) const;
+    void Replay(const PlacedMeshMemo& memo);
     void Keep(PlacedMeshMemo& memo, const Mesh& mesh, float textureWidth, float textureHeight,
               const Image* source) const;
 

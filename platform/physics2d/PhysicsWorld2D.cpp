@@ -269,9 +269,15 @@ void PhysicsWorld2D::Step() {
 
     std::vector<Contact> current;
     std::vector<ColliderShape> shapes;
-    shapes.reserve(colliders.size());
-    for (Collider2D* collider : colliders) shapes.push_back(collider->WorldShape());
-    for (std::size_t m = 0; m < colliders.size(); ++m) {
+    // Only pairs with a moving collider are tested: with none, no shape is needed.
+    const bool anyMoving =
+        std::any_of(colliders.begin(), colliders.end(),
+                    [](const Collider2D* collider) { return collider->IsMoving(); });
+    if (anyMoving) {
+        shapes.reserve(colliders.size());
+        for (Collider2D* collider : colliders) shapes.push_back(collider->WorldShape());
+    }
+    for (std::size_t m = 0; anyMoving && m < colliders.size(); ++m) {
         Collider2D& moving = *colliders[m];
         if (!moving.IsMoving()) continue;
         for (std::size_t o = 0; o < colliders.size(); ++o) {

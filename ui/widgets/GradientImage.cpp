@@ -12,6 +12,8 @@ void GradientImage::VisitFields(Platform::FieldVisitor& fields) {
     CanvasImage::VisitFields(fields);
     fields("mode", mode_)("topLeft", topLeft_)("topRight", topRight_);
     fields("bottomLeft", bottomLeft_)("bottomRight", bottomRight_);
+    // A visit may write any of them.
+    MarkMeshDirty();
 }
 
 void GradientImage::SetColors(ColorF topLeft, ColorF topRight, ColorF bottomLeft,
@@ -20,6 +22,7 @@ void GradientImage::SetColors(ColorF topLeft, ColorF topRight, ColorF bottomLeft
     topRight_ = topRight;
     bottomLeft_ = bottomLeft;
     bottomRight_ = bottomRight;
+    MarkMeshDirty();
 }
 
 ColorF GradientImage::ColorAt(float x, float y) const {

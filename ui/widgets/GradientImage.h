@@ -25,8 +25,11 @@ public:
     void VisitFields(Platform::FieldVisitor& fields) override;
 
     Mode GradientMode() const { return mode_; }
-    // The mesh is built at every draw, so a change shows in the next frame.
-    void SetGradientMode(Mode mode) { mode_ = mode; }
+    // A change shows in the next frame.
+    void SetGradientMode(Mode mode) {
+        mode_ = mode;
+        MarkMeshDirty();
+    }
     void SetColors(Platform::ColorF topLeft, Platform::ColorF topRight, Platform::ColorF bottomLeft,
                    Platform::ColorF bottomRight);
 

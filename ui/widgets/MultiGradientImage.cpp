@@ -75,6 +75,8 @@ ColorF MultiGradientImage::ColorAt(float x, float y) {
 }
 
 void MultiGradientImage::ModifyMesh(Platform::Mesh& mesh, const Platform::Rect& rect) {
+    // The layers can be edited through the list it hands out, unseen: built at every draw.
+    MarkMeshDirty();
     ColorVertices(mesh, rect, [this](float x, float y) { return ColorAt(x, y); });
 }
 

@@ -65,6 +65,23 @@ TEST_F(PlacedMeshMemoTest, AChangedInputDrawsAfresh) {
              holder.GetRectTransform()->SetAnchoredPosition({100, 0});
          },
          120, 20, red},
+        {"fill amount",
+         [](Node&, Node& image) {
+             auto& picture = *image.GetComponent<CanvasImage>();
+             picture.SetType(ImageType::Filled);
+             picture.SetFillMethod(FillMethod::Horizontal);
+             picture.SetFillAmount(0.25f);
+         },
+         30, 20, Color{0x20, 0x30, 0x40, 255}},
+        {"the parent's size, under stretching anchors",
+         [this](Node& holder, Node& image) {
+             RectTransform& rect = *image.GetRectTransform();
+             rect.SetAnchorMax({1, 1});
+             rect.SetSizeDelta({-20, -20});
+             DrawFrame();
+             holder.GetRectTransform()->SetSizeDelta({240, 300});
+         },
+         220, 150, red},
         {"group alpha",
          [](Node& holder, Node&) { holder.GetComponent<CanvasGroup>()->SetAlpha(0.5f); }, 20, 20,
          Color{116, 44, 52, 255}},

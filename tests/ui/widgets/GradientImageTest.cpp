@@ -175,6 +175,31 @@ TEST_F(GradientDrawTest, CornersReplaceTheImageColourAndTint) {
         100 * 200);
 }
 
+// Images keep their mesh while nothing it is built from changes; a gradient's own values
+// count, including layers edited through the list a multi-gradient hands out.
+TEST_F(GradientDrawTest, ChangedCornersAndLayersShowInTheNextFrame) {
+    Platform::Node& canvas = AddCanvas("Canvas");
+    auto& ramp = AddRect(canvas, "Ramp", 0, 0, 100, 200).AddComponent<GradientImage>();
+    ramp.SetColors(kRed, kRed, kRed, kRed);
+    auto& layered = AddRect(canvas, "Layered", 120, 0, 100, 200).AddComponent<MultiGradientImage>();
+    std::vector<GradientLayer>& layers = layered.GradientLayers();
+    layers.front() = MultiGradientImage::CreateLinearGradient(0.0F, kRed, kRed);
+    DrawFrame();
+    DrawFrame();
+    ramp.SetColors(kBlue, kBlue, kBlue, kBlue);
+    layers.front() = MultiGradientImage::CreateLinearGradient(0.0F, kGreen, kGreen);
+    Platform::Image frame = DrawFrame();
+    EXPECT_EQ(frame.PixelAt(50, kHeight - 100), (Color{0, 0, 255, 255}))
+        << frame.PixelAt(50, kHeight - 100).ToHex();
+    EXPECT_EQ(frame.PixelAt(170, kHeight - 100), (Color{0, 255, 0, 255}))
+        << frame.PixelAt(170, kHeight - 100).ToHex();
+    ramp.SetGradientMode(Mode::Horizontal);
+    ramp.SetColors(kRed, kBlue, kRed, kBlue);
+    frame = DrawFrame();
+    EXPECT_TRUE(CanvasTests::Near(frame.PixelAt(2, kHeight - 100), Color{252, 0, 3, 255}, 6))
+        << frame.PixelAt(2, kHeight - 100).ToHex();
+}
+
 TEST(MultiGradientImageTest, LayersCompositeInOrderAndSkippedLayersLeaveTransparency) {
     MultiGradientImage image;
     // A new image: one left-to-right ramp from white to black.
