@@ -1,11 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/IAudioClipProvider.h"
 #include "platform/types/TypeName.h"
 #include "ui/audio/AudioComponent.h"
 
@@ -18,9 +15,8 @@ class AudioReferencesComponent : public AudioComponent {
 public:
     std::vector<std::string> audioReferences;
 
-    // One of the clips, chosen uniformly at random; null for an empty list or a clip that
-    // cannot be had.
-    std::shared_ptr<Platform::AudioClip> Get(Platform::IAudioClipProvider& clips) const;
+    // One of the clips' keys, chosen uniformly at random; empty for an empty list.
+    std::string Pick() const;
 
     std::string Title() const override { return "Ассеты для звука"; }
     void VisitFields(Platform::JsonFields& fields) override {

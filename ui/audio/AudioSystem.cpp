@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/async/Delay.h"
+#include "platform/async/Forget.h"
 #include "platform/log/Log.h"
 #include "ui/audio/AudioChannelComponent.h"
 #include "ui/audio/AudioReferencesComponent.h"
@@ -108,7 +109,7 @@ std::optional<AudioSystem::Entry> AudioSystem::FindEntry(const Core::AudioKey& k
         return std::nullopt;
     }
     if (auto* references = data->GetComponent<AudioReferencesComponent>()) {
-        entry.clip = references->Get(*clips_);
+        entry.clip = references->Pick();
     }
     return entry;
 }
@@ -117,16 +118,26 @@ Platform::Task<> AudioSystem::PlayAsync(Core::AudioKey key, float volumeScale, f
     std::optional<Entry> entry = FindEntry(key);
     if (!entry) co_return;
     std::shared_ptr<Platform::AudioSource> source = GetChannelSource(entry->channel);
-    if (!entry->clip || !source) co_return;
+    if (!source) co_return;
     if (entry->channel == Core::AudioChannel::Music) {
-        co_await PlayMusic(entry->clip, source);
+        // The music may take frames to decode; the system may be gone by then.
+        std::weak_ptr<AudioSystem> self = weak_from_this();
+        Platform::Task<std::shared_ptr<Platform::AudioClip>> loading =
+            clips_->LoadClip(entry->clip);
+        const bool waited = !loading.IsCompleted();
+        std::shared_ptr<Platform::AudioClip> clip = co_await std::move(loading);
+        if (waited && self.expired()) co_return;
+        Platform::Task<> music = PlayMusic(std::move(clip), std::move(source));
+        co_await std::move(music);
         co_return;
     }
+    std::shared_ptr<Platform::AudioClip> clip = clips_->GetClip(entry->clip);
+    if (!clip) co_return;
     // One-shots share the source's pitch: each puts back the pitch it found.
     const float previousPitch = source->Pitch();
     source->SetPitch(pitch);
-    source->PlayOneShot(entry->clip, volumeScale);
-    co_await Platform::Delay(entry->clip->Length(), Platform::TimeKind::Unscaled);
+    source->PlayOneShot(clip, volumeScale);
+    co_await Platform::Delay(clip->Length(), Platform::TimeKind::Unscaled);
     source->SetPitch(previousPitch);
 }
 
@@ -151,7 +162,15 @@ Platform::Task<> AudioSystem::PlayMusic(std::shared_ptr<Platform::AudioClip> cli
 
 int AudioSystem::PlayLoop(Core::AudioKey key, float volumeScale, float pitch) {
     std::optional<Entry> entry = FindEntry(key);
-    if (!entry || !entry->clip) return -1;
+    if (!entry) return -1;
+    // A clip decoded already plays at once; one still decoding (the music, on a worker)
+    // starts once it is done, unless the loop was stopped meanwhile.
+    Platform::Task<std::shared_ptr<Platform::AudioClip>> loading = clips_->LoadClip(entry->clip);
+    std::shared_ptr<Platform::AudioClip> clip;
+    if (loading.IsCompleted()) {
+        if (loading.IsCompletedSuccessfully()) clip = loading.Result();
+        if (!clip) return -1;
+    }
     std::shared_ptr<Platform::AudioSource> source;
     if (!loopSourcePool_.empty()) {
         source = loopSourcePool_.top();
@@ -160,14 +179,34 @@ int AudioSystem::PlayLoop(Core::AudioKey key, float volumeScale, float pitch) {
         source = mixer_->CreateSource("LoopSource_" + std::to_string(nextLoopHandle_));
     }
     source->SetOutputGroup(GetGroup(entry->channel));
-    source->SetClip(entry->clip);
+    if (clip) source->SetClip(clip);
     source->SetLoop(true);
     source->SetVolume(volumeScale);
     source->SetPitch(pitch);
-    source->Play();
+    if (clip) source->Play();
     const int handle = nextLoopHandle_++;
-    activeLoops_[handle] = std::move(source);
+    activeLoops_[handle] = source;
+    if (!clip) {
+        Platform::Forget(
+            PlayLoopWhenDecoded(weak_from_this(), handle, std::move(source), std::move(loading)));
+    }
     return handle;
+}
+
+Platform::Task<> AudioSystem::PlayLoopWhenDecoded(
+    std::weak_ptr<AudioSystem> system, int handle, std::shared_ptr<Platform::AudioSource> source,
+    Platform::Task<std::shared_ptr<Platform::AudioClip>> loading) {
+    std::shared_ptr<Platform::AudioClip> clip = co_await std::move(loading);
+    std::shared_ptr<AudioSystem> self = system.lock();
+    if (!self) co_return;
+    // Stopped meanwhile: the source is back in the pool, perhaps playing another loop.
+    if (!self->activeLoops_.contains(handle)) co_return;
+    if (!clip) {
+        self->StopLoopNow(handle);
+        co_return;
+    }
+    source->SetClip(std::move(clip));
+    source->Play();
 }
 
 void AudioSystem::StopLoop(int handle, float targetPitch, float duration) {

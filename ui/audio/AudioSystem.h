@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <stack>
+#include <string>
 
 #include "core/contracts/audio/IAudioSystem.h"
 #include "core/contracts/settings/ISettingsManager.h"
@@ -65,11 +66,15 @@ public:
 private:
     struct Entry {
         Core::AudioChannel channel = Core::AudioChannel::None;
-        std::shared_ptr<Platform::AudioClip> clip;
+        std::string clip;  // the key picked for this play; empty when the entry has none
     };
     // Empty when the key names no entry, or the entry is faulty (logged).
     std::optional<Entry> FindEntry(const Core::AudioKey& key) const;
     void StopLoopNow(int handle);
+    static Platform::Task<> PlayLoopWhenDecoded(
+        std::weak_ptr<AudioSystem> system, int handle,
+        std::shared_ptr<Platform::AudioSource> source,
+        Platform::Task<std::shared_ptr<Platform::AudioClip>> loading);
     std::shared_ptr<Platform::AudioTween> TweenParameter(const std::string& name, float to,
                                                          Platform::AudioEase ease);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/async/MainLoop.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/ClipDecoder.h"
 #include "platform/audio/ToneSynth.h"
@@ -151,6 +152,59 @@ TEST(AudioClipLibrary, LoadsByAddressOrGuidAndReportsFailuresOnce) {
     EXPECT_NE(errors[0].find("[AudioClipLibrary] Clip audio/bad failed: duration"),
               std::string::npos)
         << errors[0];
+}
+
+// Decodes on a worker, resumes every waiter with the one clip GetClip also gives, and fails
+// as GetClip does; a GetClip while the worker runs answers at once and its clip stays.
+TEST(AudioClipLibrary, LoadClipDecodesOnAWorkerIntoTheSameCache) {
+    TestSupport::TempDir dir;
+    {
+        std::ofstream(dir.Path() / "beep.json") << R"({"duration": 0.1})";
+        std::ofstream(dir.Path() / "hum.json") << R"({"duration": 0.2})";
+        std::ofstream(dir.Path() / "bad.json") << R"({"duration": "long"})";
+    }
+    AssetCatalogue catalogue;
+    catalogue.Add({"audio/beep", "", dir.Path() / "beep.json", "Clip"});
+    catalogue.Add({"audio/hum", "", dir.Path() / "hum.json", "Clip"});
+    catalogue.Add({"audio/bad", "", dir.Path() / "bad.json", "Clip"});
+    MainLoop loop(2);
+    MainLoop::Scope scope(loop);
+    auto library = std::make_shared<AudioClipLibrary>(std::move(catalogue));
+    LogCapture log;
+
+    Task<std::shared_ptr<AudioClip>> first = library->LoadClip("audio/beep");
+    Task<std::shared_ptr<AudioClip>> second = library->LoadClip("audio/beep");
+    Task<std::shared_ptr<AudioClip>> bad = library->LoadClip("audio/bad");
+    Task<std::shared_ptr<AudioClip>> hum = library->LoadClip("audio/hum");
+    Task<std::shared_ptr<AudioClip>> missing = library->LoadClip("audio/none");
+    EXPECT_FALSE(first.IsCompleted());
+    ASSERT_TRUE(missing.IsCompleted()) << "nothing to decode";
+    EXPECT_EQ(missing.Result(), nullptr);
+    const std::shared_ptr<AudioClip> overtaking = library->GetClip("audio/hum");
+    ASSERT_TRUE(hum.IsCompleted());
+    EXPECT_EQ(hum.Result(), overtaking);
+
+    ASSERT_TRUE(loop.RunUntil(
+        [&] { return first.IsCompleted() && second.IsCompleted() && bad.IsCompleted(); }, 0.25,
+        5000));
+    ASSERT_NE(first.Result(), nullptr);
+    EXPECT_EQ(first.Result()->FrameCount(), library->GetClip("audio/beep")->FrameCount());
+    EXPECT_EQ(second.Result(), first.Result());
+    EXPECT_EQ(library->GetClip("audio/beep"), first.Result());
+    EXPECT_EQ(bad.Result(), nullptr);
+    EXPECT_EQ(library->GetClip("audio/bad"), nullptr);
+    // The worker's decode of the overtaken clip is dropped whenever it comes back.
+    loop.RunUntil([] { return false; }, 0.25, 20);
+    EXPECT_EQ(library->GetClip("audio/hum"), overtaking);
+    Task<std::shared_ptr<AudioClip>> again = library->LoadClip("audio/beep");
+    ASSERT_TRUE(again.IsCompleted()) << "decoded clips come back at once";
+    EXPECT_EQ(again.Result(), first.Result());
+    const std::vector<std::string> errors = log.Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2U);
+    EXPECT_NE(errors[0].find("No clip audio/none"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("[AudioClipLibrary] Clip audio/bad failed: duration"),
+              std::string::npos)
+        << errors[1];
 }
 
 }  // namespace

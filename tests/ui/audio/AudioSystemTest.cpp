@@ -3,8 +3,10 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
+#include "platform/async/CompletionSource.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/di/Container.h"
 #include "platform/di/ContainerBuilder.h"
@@ -37,10 +39,22 @@ private:
 class FixedClips final : public Platform::IAudioClipProvider {
 public:
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
+    // Keys whose LoadClip waits for Decoded.
+    std::set<std::string, std::less<>> late;
+
     std::shared_ptr<AudioClip> GetClip(std::string_view key) override {
         auto found = clips.find(key);
         return found == clips.end() ? nullptr : found->second;
     }
+    Platform::Task<std::shared_ptr<AudioClip>> LoadClip(std::string key) override {
+        if (!late.contains(key)) co_return GetClip(key);
+        Platform::Task<std::shared_ptr<AudioClip>> decoded = decoding_[key].GetTask();
+        co_return co_await std::move(decoded);
+    }
+    void Decoded(const std::string& key) { decoding_[key].TrySetResult(GetClip(key)); }
+
+private:
+    std::map<std::string, Platform::CompletionSource<std::shared_ptr<AudioClip>>> decoding_;
 };
 
 std::shared_ptr<AudioClip> Constant(double seconds) {
@@ -284,6 +298,48 @@ TEST_F(AudioSystemTest, MusicCrossFadesAndLeavesAPlayingClipAlone) {
     EXPECT_EQ(music->Clip(), clips_->clips["a/music2"]);
     Frames(4);
     EXPECT_FLOAT_EQ(music->Volume(), 1.0F);
+}
+
+// A loop or the music whose clip still decodes starts once it is decoded, as it would have
+// at once; a loop stopped meanwhile stays silent, and one whose clip fails is let go.
+TEST_F(AudioSystemTest, SoundsStillDecodingStartWhenDecoded) {
+    Start();
+    clips_->late = {"a/loop", "a/music2"};
+    const int waiting = system_->PlayLoop("loop", 0.5F, 1.25F);
+    ASSERT_EQ(waiting, 0) << "the handle is given at once";
+    std::shared_ptr<Platform::AudioSource> source = system_->GetLoopSource(waiting);
+    EXPECT_FALSE(source->IsPlaying());
+    const int stopped = system_->PlayLoop("loop");
+    std::shared_ptr<Platform::AudioSource> pooled = system_->GetLoopSource(stopped);
+    system_->StopLoop(stopped, 1.0F, 0.0F);
+    Platform::Task<> music = system_->PlayAsync("music2");
+    Frames(2);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_FALSE(music.IsCompleted());
+
+    clips_->Decoded("a/loop");
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_TRUE(source->Loop());
+    EXPECT_EQ(source->Clip(), clips_->clips["a/loop"]);
+    EXPECT_EQ(source->Volume(), 0.5F);
+    EXPECT_EQ(source->Pitch(), 1.25F);
+    EXPECT_FALSE(pooled->IsPlaying());
+    EXPECT_EQ(pooled->Clip(), nullptr);
+    EXPECT_EQ(system_->ActiveLoopCount(), 1U);
+
+    clips_->Decoded("a/music2");
+    EXPECT_TRUE(music.IsCompletedSuccessfully());
+    Frames(4);
+    auto channel = system_->GetChannelSource(Core::AudioChannel::Music);
+    EXPECT_TRUE(channel->IsPlaying());
+    EXPECT_EQ(channel->Clip(), clips_->clips["a/music2"]);
+
+    clips_->late = {"a/music"};
+    clips_->clips.erase("a/music");
+    const int failing = system_->PlayLoop("music");
+    clips_->Decoded("a/music");
+    EXPECT_FALSE(system_->GetLoopSource(failing)) << "a clip that fails lets its loop go";
+    EXPECT_EQ(system_->ActiveLoopCount(), 1U);
 }
 
 TEST_F(AudioSystemTest, AudioUtilsForwardsToTheStartedSystemWithPitchOne) {
