@@ -66,6 +66,11 @@ public:
     Platform::TextureId CreateTexture(const Platform::Image& image) override {
         return backend_ != nullptr ? backend_->CreateTexture(image) : Platform::TextureId{};
     }
+    Platform::TextureId CreateTextureSharing(
+        std::shared_ptr<const Platform::Image> image) override {
+        return backend_ != nullptr ? backend_->CreateTextureSharing(std::move(image))
+                                   : Platform::TextureId{};
+    }
     Platform::TextureId CreateRenderTexture(int width, int height) override {
         return backend_ != nullptr ? backend_->CreateRenderTexture(width, height)
                                    : Platform::TextureId{};

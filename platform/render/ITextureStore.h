@@ -2,6 +2,7 @@
 // Where textures come from: a back end makes them from RGBA8 images (straight alpha) or as
 // render targets that draw lists can draw into and then show like any texture.
 
+#include <memory>
 #include <optional>
 
 #include "platform/render/Image.h"
@@ -20,6 +21,11 @@ public:
 
     // Invalid (value 0) when the image is empty or the back end refuses.
     virtual TextureId CreateTexture(const Image& image) = 0;
+    // The same for an image that is never changed and may outlive the call: a store that
+    // draws on the CPU reads the pixels where the image keeps them instead of copying them.
+    virtual TextureId CreateTextureSharing(std::shared_ptr<const Image> image) {
+        return image ? CreateTexture(*image) : TextureId{};
+    }
     // Starts fully transparent; invalid when the size is not positive.
     virtual TextureId CreateRenderTexture(int width, int height) = 0;
     // Replaces the pixels of a texture of the same size; false otherwise.

@@ -59,12 +59,6 @@ bool Apart(const RectF& rect, const SDL_Rect& area) {
            rect.x - 2.0f >= float(area.x + area.w) || rect.y - 2.0f >= float(area.y + area.h);
 }
 
-std::vector<std::uint32_t> PixelsOf(const Image& image) {
-    std::vector<std::uint32_t> pixels(image.Pixels().size() / 4);
-    std::memcpy(pixels.data(), image.Pixels().data(), pixels.size() * 4);
-    return pixels;
-}
-
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{};
     if (!SDL_IntersectRect(&a, &b, &out)) return SDL_Rect{a.x, a.y, 0, 0};
@@ -79,7 +73,9 @@ SdlRenderBackend::SdlRenderBackend(std::unique_ptr<ISdlRenderTarget> target)
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
-    for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    for (auto& [id, entry] : textures_) {
+        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    }
 }
 
 void SdlRenderBackend::BeginFrame() {
@@ -341,9 +337,6 @@ void SdlRenderBackend::DrawQuad(const QuadCommand& quad) {
     const auto found = textures_.find(quad.texture.value);
     if (found == textures_.end()) return;
     TextureEntry& entry = found->second;
-    SDL_Texture* texture = entry.texture;
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
     const SDL_Rect source =
         quad.source.IsEmpty() ? SDL_Rect{0, 0, entry.width, entry.height} : PixelRect(quad.source);
     // Opaque pixels copied one to one blend to themselves, and a plain copy is far cheaper.
@@ -352,6 +345,10 @@ void SdlRenderBackend::DrawQuad(const QuadCommand& quad) {
                       quad.dest.height == float(source.h);
     const SDL_BlendMode mode = copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (BlendIntoSurface(entry, source, quad.dest, c, !copy)) return;
+    SDL_Texture* texture = SdlTexture(entry);
+    if (texture == nullptr) return;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
     if (entry.blend != mode) {
         SDL_SetTextureBlendMode(texture, mode);
         entry.blend = mode;
@@ -410,7 +407,9 @@ bool SdlRenderBackend::BlendIntoSurface(const TextureEntry& entry, const SDL_Rec
     const bool tinted = tint != Color{255, 255, 255, 255};
     SDL_Surface* surface = target_->Surface();
     SDL_Renderer* renderer = target_->Renderer();
-    if (entry.pixels.empty() || !BlendsIntoSurface()) return false;
+    std::shared_ptr<const Image> hold;
+    const std::uint32_t* pixels = HeldPixels(entry, hold);
+    if (pixels == nullptr || !BlendsIntoSurface()) return false;
     // Only whole-pixel, unscaled copies from inside the texture, where the result is SDL's
     // to the bit; the rest goes through SDL.
     const SDL_Rect to{static_cast<int>(dest.x), static_cast<int>(dest.y), source.w, source.h};
@@ -440,9 +439,8 @@ bool SdlRenderBackend::BlendIntoSurface(const TextureEntry& entry, const SDL_Rec
             count = std::clamp(int(span.end) - sourceX, first, visible.w) - first;
             if (count == 0) continue;
         }
-        const std::uint32_t* from = entry.pixels.data() +
-                                    static_cast<std::size_t>(sourceY + y) * entry.width + sourceX +
-                                    first;
+        const std::uint32_t* from =
+            pixels + static_cast<std::size_t>(sourceY + y) * entry.width + sourceX + first;
         std::uint32_t* to = reinterpret_cast<std::uint32_t*>(row) + visible.x + first;
         if (tinted) {
             TintRow(from, to, count, tint, blend);
@@ -460,7 +458,7 @@ bool SdlRenderBackend::FillsMeshIntoSurface(TextureId texture) const {
     if (!texture.IsValid()) return true;
     const auto found = textures_.find(texture.value);
     // Render textures keep their pixels in SDL alone.
-    return found == textures_.end() || !found->second.pixels.empty();
+    return found == textures_.end() || found->second.pixels != nullptr;
 }
 
 void SdlRenderBackend::DrawMesh(const DrawList& list, const MeshCommand& mesh) {
@@ -493,6 +491,8 @@ void SdlRenderBackend::DrawMesh(const DrawList& list, const MeshCommand& mesh) {
         for (std::uint32_t i = 1; i < mesh.vertexCount && color; ++i) {
             if (vertices[i].color != *color) color.reset();
         }
+        std::shared_ptr<const Image> hold;
+        if (entry != nullptr && HeldPixels(*entry, hold) == nullptr) return;
         const Texels texels = entry != nullptr ? TexelsFor(*entry, color) : Texels{};
         triangles_.Draw(into, vertices, mesh.vertexCount, indices, mesh.indexCount,
                         entry != nullptr ? &texels : nullptr);
@@ -500,7 +500,8 @@ void SdlRenderBackend::DrawMesh(const DrawList& list, const MeshCommand& mesh) {
     }
     SDL_Texture* texture = nullptr;
     if (entry != nullptr) {
-        texture = entry->texture;
+        texture = SdlTexture(*entry);
+        if (texture == nullptr) return;
         if (entry->blend != SDL_BLENDMODE_BLEND) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             entry->blend = SDL_BLENDMODE_BLEND;
@@ -521,14 +522,14 @@ Texels SdlRenderBackend::TexelsFor(TextureEntry& entry, std::optional<Color> col
     if (color && *color != Color{255, 255, 255, 255} &&
         (entry.tinted.empty() || entry.tint != *color)) {
         if (entry.lastTint == color) {
-            entry.tinted.resize(entry.pixels.size());
-            TintRow(entry.pixels.data(), entry.tinted.data(), static_cast<int>(entry.pixels.size()),
-                    *color, false);
+            const std::size_t count = static_cast<std::size_t>(entry.width) * entry.height;
+            entry.tinted.resize(count);
+            TintRow(entry.pixels, entry.tinted.data(), static_cast<int>(count), *color, false);
             entry.tint = *color;
         }
         entry.lastTint = color;
     }
-    return Texels{entry.pixels.data(),
+    return Texels{entry.pixels,
                   entry.width,
                   entry.height,
                   entry.shown.empty() ? nullptr : entry.shown.data(),
@@ -609,30 +610,102 @@ std::optional<Image> SdlRenderBackend::ReadPixels() const {
 TextureId SdlRenderBackend::Add(SDL_Texture* texture, int width, int height, bool isTarget) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const TextureId id{nextTexture_++};
-    textures_.emplace(
-        id.value, TextureEntry{texture, width, height, isTarget, false, SDL_BLENDMODE_BLEND, {}});
+    TextureEntry entry;
+    entry.texture = texture;
+    entry.width = width;
+    entry.height = height;
+    entry.isTarget = isTarget;
+    textures_.emplace(id.value, std::move(entry));
     return id;
 }
 
-void SdlRenderBackend::KeepPixels(TextureEntry& entry, const Image& image) {
-    entry.pixels = PixelsOf(image);
-    entry.shown = ShownTexels(entry.pixels.data(), entry.width, entry.height);
+bool SdlRenderBackend::Upload(TextureEntry& entry, const Image& image) {
+    entry.opaque = false;
+    entry.pixels = nullptr;
+    entry.shown.clear();
+    entry.tinted.clear();
+    entry.lastTint.reset();
+    if (target_->Surface() == nullptr) {
+        if (SDL_UpdateTexture(entry.texture, nullptr, image.Pixels().data(), image.Pitch()) != 0) {
+            return false;
+        }
+        entry.opaque = IsOpaque(image);
+        return true;
+    }
+    // A software texture's lock hands out its surface's own rows, which stay where they are
+    // while it lives.
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(entry.texture, nullptr, &locked, &pitch) != 0) return false;
+    auto* rows = static_cast<std::uint8_t*>(locked);
+    for (int y = 0; y < image.Height(); ++y) {
+        std::memcpy(rows + static_cast<std::ptrdiff_t>(y) * pitch,
+                    image.Pixels().data() + static_cast<std::size_t>(y) * image.Pitch(),
+                    static_cast<std::size_t>(image.Pitch()));
+    }
+    SDL_UnlockTexture(entry.texture);
+    entry.opaque = IsOpaque(image);
+    // Rows packed as our loops read them; else SDL draws it all.
+    if (pitch == image.Pitch()) {
+        entry.pixels = static_cast<const std::uint32_t*>(locked);
+        entry.shown = ShownTexels(entry.pixels, entry.width, entry.height);
+    }
+    return true;
+}
+
+const std::uint32_t* SdlRenderBackend::HeldPixels(const TextureEntry& entry,
+                                                  std::shared_ptr<const Image>& hold) {
+    if (!entry.sharesImage) return entry.pixels;
+    hold = entry.image.lock();
+    return hold ? entry.pixels : nullptr;
+}
+
+SDL_Texture* SdlRenderBackend::SdlTexture(TextureEntry& entry) {
+    if (entry.texture != nullptr || !entry.sharesImage) return entry.texture;
+    const std::shared_ptr<const Image> image = entry.image.lock();
+    if (!image) return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(target_->Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                          image->Width(), image->Height());
+    if (texture == nullptr) {
+        Log::Error(kTag + "Cannot create a texture: " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(texture, nullptr, image->Pixels().data(), image->Pitch());
+    SDL_SetTextureBlendMode(texture, entry.blend);
+    entry.texture = texture;
+    return texture;
 }
 
 TextureId SdlRenderBackend::CreateTexture(const Image& image) {
     if (image.Empty()) return {};
-    SDL_Texture* texture =
-        SDL_CreateTexture(target_->Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                          image.Width(), image.Height());
+    // On a surface the texture streams, so that our loops can read the pixels SDL keeps.
+    const int access =
+        target_->Surface() != nullptr ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* texture = SDL_CreateTexture(target_->Renderer(), SDL_PIXELFORMAT_RGBA32, access,
+                                             image.Width(), image.Height());
     if (texture == nullptr) {
         Log::Error(kTag + "Cannot create a texture: " + SDL_GetError());
         return {};
     }
-    SDL_UpdateTexture(texture, nullptr, image.Pixels().data(), image.Pitch());
     const TextureId id = Add(texture, image.Width(), image.Height(), false);
-    TextureEntry& entry = textures_.at(id.value);
-    entry.opaque = IsOpaque(image);
-    if (target_->Surface() != nullptr) KeepPixels(entry, image);
+    Upload(textures_.at(id.value), image);
+    return id;
+}
+
+TextureId SdlRenderBackend::CreateTextureSharing(std::shared_ptr<const Image> image) {
+    if (!image || image->Empty()) return {};
+    if (target_->Surface() == nullptr) return CreateTexture(*image);
+    const TextureId id{nextTexture_++};
+    TextureEntry entry;
+    entry.width = image->Width();
+    entry.height = image->Height();
+    entry.opaque = IsOpaque(*image);
+    entry.pixels = reinterpret_cast<const std::uint32_t*>(image->Pixels().data());
+    entry.shown = ShownTexels(entry.pixels, entry.width, entry.height);
+    entry.sharesImage = true;
+    entry.image = std::move(image);
+    textures_.emplace(id.value, std::move(entry));
     return id;
 }
 
@@ -662,25 +735,30 @@ bool SdlRenderBackend::UpdateTexture(TextureId texture, const Image& image) {
         found->second.width != image.Width() || found->second.height != image.Height()) {
         return false;
     }
-    found->second.opaque = false;
-    found->second.pixels.clear();
-    found->second.shown.clear();
-    found->second.tinted.clear();
-    found->second.lastTint.reset();
-    if (SDL_UpdateTexture(found->second.texture, nullptr, image.Pixels().data(), image.Pitch()) !=
-        0) {
-        return false;
+    TextureEntry& entry = found->second;
+    if (entry.sharesImage) {
+        // New pixels are the texture's own from now on.
+        SDL_Texture* texture =
+            SDL_CreateTexture(target_->Renderer(), SDL_PIXELFORMAT_RGBA32,
+                              SDL_TEXTUREACCESS_STREAMING, image.Width(), image.Height());
+        if (texture == nullptr) {
+            Log::Error(kTag + "Cannot create a texture: " + SDL_GetError());
+            return false;
+        }
+        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+        SDL_SetTextureBlendMode(texture, entry.blend);
+        entry.texture = texture;
+        entry.sharesImage = false;
+        entry.image.reset();
     }
-    found->second.opaque = IsOpaque(image);
-    if (target_->Surface() != nullptr) KeepPixels(found->second, image);
-    return true;
+    return Upload(entry, image);
 }
 
 void SdlRenderBackend::DestroyTexture(TextureId texture) {
     if (damage_) damage_->TextureChanged(texture.value);
     const auto found = textures_.find(texture.value);
     if (found == textures_.end()) return;
-    SDL_DestroyTexture(found->second.texture);
+    if (found->second.texture != nullptr) SDL_DestroyTexture(found->second.texture);
     textures_.erase(found);
 }
 

@@ -44,6 +44,9 @@ public:
     std::optional<Image> ReadLastFrame() override;
 
     TextureId CreateTexture(const Image& image) override;
+    // On a surface the texture reads the image's pixels, which it keeps no copy of: SDL gets
+    // its own only for what SDL draws (scaled, into render textures), once it first does.
+    TextureId CreateTextureSharing(std::shared_ptr<const Image> image) override;
     TextureId CreateRenderTexture(int width, int height) override;
     bool UpdateTexture(TextureId texture, const Image& image) override;
     void DestroyTexture(TextureId texture) override;
@@ -54,15 +57,19 @@ public:
 
 private:
     struct TextureEntry {
-        SDL_Texture* texture;
-        int width;
-        int height;
-        bool isTarget;
-        bool opaque;  // every pixel's alpha is 255
-        SDL_BlendMode blend;
-        // A copy of the pixels for blending them into a surface without SDL; empty for a
-        // window.
-        std::vector<std::uint32_t> pixels;
+        // Null for a shared image until SDL first draws it.
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        bool isTarget = false;
+        bool opaque = false;  // every pixel's alpha is 255
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        // The pixels for blending them into a surface without SDL, kept once: a streaming
+        // texture's own, or the shared image's while it lives. Null for a window and render
+        // textures.
+        const std::uint32_t* pixels = nullptr;
+        bool sharesImage = false;
+        std::weak_ptr<const Image> image;
         // Per row of pixels, the columns outside which nothing shows.
         std::vector<TexelSpan> shown;
         // The pixels tinted by the colour that meshes drew them with twice running, made the
@@ -79,8 +86,15 @@ private:
 
     std::optional<Image> ReadPixels() const;
     TextureId Add(SDL_Texture* texture, int width, int height, bool isTarget);
-    // A copy of the pixels for drawing them ourselves, and which of them show.
-    static void KeepPixels(TextureEntry& entry, const Image& image);
+    // Writes the image into the texture; on a surface, finds its pixels for drawing them
+    // ourselves, and which of them show.
+    bool Upload(TextureEntry& entry, const Image& image);
+    // The pixels to read, with what keeps them for the caller; null when the shared image is
+    // gone (its texture is about to be destroyed).
+    static const std::uint32_t* HeldPixels(const TextureEntry& entry,
+                                           std::shared_ptr<const Image>& hold);
+    // The SDL texture, made from the shared image the first time SDL draws it.
+    SDL_Texture* SdlTexture(TextureEntry& entry);
     void ApplyClip();
     void Clear(Color color);
     void ClearPending();

@@ -15,7 +15,7 @@ TextureId TextureCache::Get(const std::shared_ptr<const Image>& image) {
         store_->DestroyTexture(found->second.texture);
         entries_.erase(found);
     }
-    const TextureId texture = store_->CreateTexture(*image);
+    const TextureId texture = store_->CreateTextureSharing(image);
     if (texture.IsValid()) entries_.emplace(image.get(), Entry{image, texture});
     return texture;
 }
