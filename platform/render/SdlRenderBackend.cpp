@@ -660,17 +660,19 @@ const std::uint32_t* SdlRenderBackend::HeldPixels(const TextureEntry& entry,
     return hold ? entry.pixels : nullptr;
 }
 
+SDL_Texture* SdlRenderBackend::NewTexture(int access, int width, int height) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(target_->Renderer(), SDL_PIXELFORMAT_RGBA32, access, width, height);
+    if (texture == nullptr) Log::Error(kTag + "Cannot create a texture: " + SDL_GetError());
+    return texture;
+}
+
 SDL_Texture* SdlRenderBackend::SdlTexture(TextureEntry& entry) {
     if (entry.texture != nullptr || !entry.sharesImage) return entry.texture;
     const std::shared_ptr<const Image> image = entry.image.lock();
     if (!image) return nullptr;
-    SDL_Texture* texture =
-        SDL_CreateTexture(target_->Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                          image->Width(), image->Height());
-    if (texture == nullptr) {
-        Log::Error(kTag + "Cannot create a texture: " + SDL_GetError());
-        return nullptr;
-    }
+    SDL_Texture* texture = NewTexture(SDL_TEXTUREACCESS_STATIC, image->Width(), image->Height());
+    if (texture == nullptr) return nullptr;
     SDL_UpdateTexture(texture, nullptr, image->Pixels().data(), image->Pitch());
     SDL_SetTextureBlendMode(texture, entry.blend);
     entry.texture = texture;
@@ -682,12 +684,8 @@ TextureId SdlRenderBackend::CreateTexture(const Image& image) {
     // On a surface the texture streams, so that our loops can read the pixels SDL keeps.
     const int access =
         target_->Surface() != nullptr ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-    SDL_Texture* texture = SDL_CreateTexture(target_->Renderer(), SDL_PIXELFORMAT_RGBA32, access,
-                                             image.Width(), image.Height());
-    if (texture == nullptr) {
-        Log::Error(kTag + "Cannot create a texture: " + SDL_GetError());
-        return {};
-    }
+    SDL_Texture* texture = NewTexture(access, image.Width(), image.Height());
+    if (texture == nullptr) return {};
     const TextureId id = Add(texture, image.Width(), image.Height(), false);
     Upload(textures_.at(id.value), image);
     return id;
@@ -739,12 +737,8 @@ bool SdlRenderBackend::UpdateTexture(TextureId texture, const Image& image) {
     if (entry.sharesImage) {
         // New pixels are the texture's own from now on.
         SDL_Texture* texture =
-            SDL_CreateTexture(target_->Renderer(), SDL_PIXELFORMAT_RGBA32,
-                              SDL_TEXTUREACCESS_STREAMING, image.Width(), image.Height());
-        if (texture == nullptr) {
-            Log::Error(kTag + "Cannot create a texture: " + SDL_GetError());
-            return false;
-        }
+            NewTexture(SDL_TEXTUREACCESS_STREAMING, image.Width(), image.Height());
+        if (texture == nullptr) return false;
         if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
         SDL_SetTextureBlendMode(texture, entry.blend);
         entry.texture = texture;

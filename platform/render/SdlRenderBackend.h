@@ -93,6 +93,8 @@ private:
     // gone (its texture is about to be destroyed).
     static const std::uint32_t* HeldPixels(const TextureEntry& entry,
                                            std::shared_ptr<const Image>& hold);
+    // An RGBA texture of that access, or null with the error logged.
+    SDL_Texture* NewTexture(int access, int width, int height);
     // The SDL texture, made from the shared image the first time SDL draws it.
     SDL_Texture* SdlTexture(TextureEntry& entry);
     void ApplyClip();
