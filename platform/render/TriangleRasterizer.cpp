@@ -311,6 +311,12 @@ void TriangleRasterizer::Triangle(const PixelTarget& target, std::uint32_t i0, s
         if (columns_.size() < room) columns_.resize(room);
         TexelCoordinates(u.at, u.dx, left - c0, int(right - left), lastColumn, columns_.data());
     }
+    // A texture drawn at its own size takes its texels as they lie in the row: read in place
+    // instead of gathered into a copy.
+    bool inPlace = straight;
+    for (std::int64_t c = 1; inPlace && c < right - left; ++c) {
+        inPlace = columns_[std::size_t(c)] == columns_[0] + int(c);
+    }
     EdgeWalk walks[3] = {EdgeWalk(edges[0], top * kSub + kHalf),
                          EdgeWalk(edges[1], top * kSub + kHalf),
                          EdgeWalk(edges[2], top * kSub + kHalf)};
@@ -350,6 +356,15 @@ void TriangleRasterizer::Triangle(const PixelTarget& target, std::uint32_t i0, s
                 const int* tx = columns_.data() + (first - left);
                 const int ty = StraightRow(w, r - r0, lastRow);
                 const std::uint32_t* texRow = texelPixels + std::size_t(ty) * texels->width;
+                if (inPlace && flat) {
+                    if (white) {
+                        BlendRow(texRow + tx[0], dest, count);
+                    } else {
+                        TintRow(texRow + tx[0], source, count, color, false);
+                        BlendRow(source, dest, count);
+                    }
+                    continue;
+                }
                 for (int i = 0; i < count; ++i) source[i] = texRow[tx[i]];
             } else {
                 const float uRow = u.at + u.dy * rowOffset;

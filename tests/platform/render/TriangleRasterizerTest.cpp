@@ -317,6 +317,58 @@ TEST(TriangleRasterizer, TexelsKnownClearOrTintedGiveThePixelsOfDrawingThemAll) 
     }
 }
 
+// At its own size a picture's texels are read where they lie: each pixel is its texel,
+// tinted and blended alone, wherever the picture is placed or cut.
+TEST(TriangleRasterizer, APictureAtItsOwnSizeGivesEachPixelItsTexel) {
+    constexpr int kWidth = 46;
+    constexpr int kHeight = 23;
+    std::vector<std::uint32_t> texture(kWidth * kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            texture[y * kWidth + x] =
+                Pack(Color{static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 11), 70,
+                           static_cast<std::uint8_t>((x * 37 + y * 13) % 256)});
+        }
+    }
+    struct Case {
+        std::string name;
+        int left;
+        int top;
+        Color color;
+        PixelBox clip;
+    };
+    const std::vector<Case> cases = {
+        {"whole", -3, 8, kWhite, {0, 0, kSide, kSide}},
+        {"tinted", 5, -2, Color{255, 160, 30, 220}, {0, 0, kSide, kSide}},
+        {"cut", -7, 4, Color{90, 200, 255, 255}, {6, 9, 21, 30}},
+    };
+    const Color background{30, 60, 90, 255};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float x0 = float(c.left);
+        const float y0 = float(c.top);
+        Mesh mesh;
+        mesh.AddQuad(Vertex{x0, y0, 0, 0, c.color}, Vertex{x0 + kWidth, y0, 1, 0, c.color},
+                     Vertex{x0 + kWidth, y0 + kHeight, 1, 1, c.color},
+                     Vertex{x0, y0 + kHeight, 0, 1, c.color});
+        Canvas drawn(background);
+        const Texels texels{texture.data(), kWidth, kHeight};
+        drawn.Draw(mesh, c.clip, &texels);
+        Canvas want(background);
+        for (int y = c.clip.top; y < c.clip.bottom; ++y) {
+            for (int x = c.clip.left; x < c.clip.right; ++x) {
+                const int tx = x - c.left;
+                const int ty = y - c.top;
+                if (tx < 0 || tx >= kWidth || ty < 0 || ty >= kHeight) continue;
+                std::uint32_t texel = texture[ty * kWidth + tx];
+                TintRow(&texel, &texel, 1, c.color, false);
+                BlendRow(&texel, &want.pixels[y * kSide + x], 1);
+            }
+        }
+        EXPECT_EQ(drawn.pixels, want.pixels);
+    }
+}
+
 TEST(TriangleRasterizer, DrawsNothingForTrianglesThatCannotShow) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Color clear{255, 255, 255, 0};
