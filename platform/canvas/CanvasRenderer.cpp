@@ -226,7 +226,9 @@ void CanvasRenderer::WalkCanvases(const SceneManager& scenes, bool drawing) {
     sequence_ = 0;
     itemList_ = nullptr;
     clipOpen_ = false;
-    ForEachRoot(scenes, [this](Node& root) { VisitUi(root, WalkState{}, false); });
+    KeepUiPaths(scenes);
+    for (std::size_t i = 0; i < uiPaths_.size(); i = uiPaths_[i].end)
+        VisitUi(i, WalkState{}, false);
     CloseItem();
     drawing_ = false;
 }
@@ -252,12 +254,44 @@ void CanvasRenderer::CloseItem() {
     itemList_ = nullptr;
 }
 
-void CanvasRenderer::VisitUi(Node& node, const WalkState& above, bool inCanvas) {
+void CanvasRenderer::KeepUiPaths(const SceneManager& scenes) {
+    const std::uint64_t version = TreeVersion::Current();
+    if (uiScenes_ == &scenes && uiVersion_ == version) return;
+    uiPaths_.clear();
+    uiParts_.clear();
+    ForEachRoot(scenes, [&](Node& root) { KeepUiPaths(root); });
+    uiScenes_ = &scenes;
+    uiVersion_ = version;
+}
+
+void CanvasRenderer::KeepUiPaths(Node& node) {
+    // Nodes not running now are left out: starting to run moves the tree's version.
+    if (!node.ActiveInHierarchy()) return;
+    const std::size_t index = uiPaths_.size();
+    uiPaths_.push_back({&node, index + 1, node.GetComponent<Canvas>(),
+                        node.GetComponent<CanvasGroup>(), node.GetComponent<RectMask>(),
+                        uiParts_.size(), 0});
+    for (std::size_t i = 1; i < node.ComponentCount(); ++i) {
+        Component& component = node.ComponentAt(i);
+        auto* graphic = ComponentCast<Graphic>(&component);
+        auto* drawable = graphic == nullptr ? ComponentCast<ICanvasDrawable>(&component) : nullptr;
+        if (graphic != nullptr || drawable != nullptr) {
+            uiParts_.push_back({&component, graphic, drawable});
+        }
+    }
+    uiPaths_[index].partCount = uiParts_.size() - uiPaths_[index].firstPart;
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) KeepUiPaths(node.Child(i));
+    uiPaths_[index].end = uiPaths_.size();
+}
+
+void CanvasRenderer::VisitUi(std::size_t index, const WalkState& above, bool inCanvas) {
+    const UiPath& path = uiPaths_[index];
+    Node& node = *path.node;
     if (!node.ActiveInHierarchy()) return;
     WalkState state = above;
     state.world = above.world * node.GetTransform().LocalToParentMatrix();
 
-    Canvas* canvas = node.GetComponent<Canvas>();
+    Canvas* canvas = path.canvas;
     if (canvas != nullptr && !canvas->Enabled()) canvas = nullptr;
     bool resume = false;
     if (canvas != nullptr) {
@@ -275,25 +309,22 @@ void CanvasRenderer::VisitUi(Node& node, const WalkState& above, bool inCanvas) 
         inCanvas = true;
     }
     if (!inCanvas) {
-        for (std::size_t i = 0; i < node.ChildCount(); ++i) VisitUi(node.Child(i), state, false);
+        for (std::size_t i = index + 1; i < path.end; i = uiPaths_[i].end) VisitUi(i, state, false);
         return;
     }
 
-    if (const CanvasGroup* group = node.GetComponent<CanvasGroup>();
-        group != nullptr && group->Enabled()) {
+    if (const CanvasGroup* group = path.group; group != nullptr && group->Enabled()) {
         state.group = group->Apply(state.group);
     }
     const std::optional<RectF> entryClip = state.clip;
     if (const RectTransform* rect = node.GetRectTransform()) {
         const Matrix2D flip = FlipMatrix(screen_.size.y);
         const Matrix2D toPixels = flip * state.world;
-        for (std::size_t i = 1; i < node.ComponentCount(); ++i) {
-            Component& component = node.ComponentAt(i);
-            if (!component.IsActiveAndEnabled()) continue;
-            auto* graphic = ComponentCast<Graphic>(&component);
-            auto* drawable =
-                graphic == nullptr ? ComponentCast<ICanvasDrawable>(&component) : nullptr;
-            if (graphic == nullptr && drawable == nullptr) continue;
+        for (std::size_t p = path.firstPart; p < path.firstPart + path.partCount; ++p) {
+            const UiPart& part = uiParts_[p];
+            if (!part.component->IsActiveAndEnabled()) continue;
+            Graphic* graphic = part.graphic;
+            ICanvasDrawable* drawable = part.drawable;
             if (graphic != nullptr && graphic->RaycastTarget() && state.group.blocksRaycasts) {
                 Record(*graphic, *rect, state);
             }
@@ -308,14 +339,13 @@ void CanvasRenderer::VisitUi(Node& node, const WalkState& above, bool inCanvas) 
                 drawable->DrawInCanvas(context);
             }
         }
-        if (const RectMask* mask = node.GetComponent<RectMask>();
-            mask != nullptr && mask->Enabled()) {
+        if (const RectMask* mask = path.mask; mask != nullptr && mask->Enabled()) {
             const RectF box = PixelBoundsOf(toPixels, rect->GetRect());
             state.clip = state.clip ? state.clip->Intersect(box) : box;
             SetClip(state.clip);
         }
     }
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) VisitUi(node.Child(i), state, true);
+    for (std::size_t i = index + 1; i < path.end; i = uiPaths_[i].end) VisitUi(i, state, true);
     if (state.clip != entryClip) SetClip(entryClip);
     if (resume) BeginItem(above.sortingOrder, above.clip);
 }

@@ -37,6 +37,8 @@ namespace Platform {
 class AssetManager;
 class Camera;
 class Canvas;
+class ICanvasDrawable;
+class RectMask;
 class IWorldRenderer;
 class Node;
 class RectTransform;
@@ -100,7 +102,10 @@ private:
     // Records the canvases into canvasSorted_ when drawing.
     void WalkCanvases(const SceneManager& scenes, bool drawing);
     bool Shown(TextureId target) const;
-    void VisitUi(Node& node, const WalkState& above, bool inCanvas);
+    // The running nodes and what the canvas walk asks of them, as the tree stood at uiVersion_.
+    void KeepUiPaths(const SceneManager& scenes);
+    void KeepUiPaths(Node& node);
+    void VisitUi(std::size_t index, const WalkState& above, bool inCanvas);
     void BeginItem(int sortingOrder, const std::optional<RectF>& clip);
     void SetClip(const std::optional<RectF>& clip);
     void CloseItem();
@@ -170,6 +175,27 @@ private:
     std::vector<Matrix2D> worldMatrices_;
     const SceneManager* worldScenes_ = nullptr;
     std::uint64_t worldVersion_ = 0;
+    // Pre-order over the running nodes; a node's subtree ends before `end`. Which of a node's
+    // components are canvases, groups, masks or drawn is kept; whether they are on is asked
+    // each walk.
+    struct UiPath {
+        Node* node;
+        std::size_t end;
+        Canvas* canvas;
+        CanvasGroup* group;
+        RectMask* mask;
+        std::size_t firstPart;
+        std::size_t partCount;
+    };
+    struct UiPart {
+        Component* component;
+        Graphic* graphic;
+        ICanvasDrawable* drawable;
+    };
+    std::vector<UiPath> uiPaths_;
+    std::vector<UiPart> uiParts_;
+    const SceneManager* uiScenes_ = nullptr;
+    std::uint64_t uiVersion_ = 0;
     std::vector<RaycastTarget> raycastTargets_;
     int sequence_ = 0;
     std::uint64_t frames_ = 0;

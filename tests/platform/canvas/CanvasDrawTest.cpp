@@ -172,6 +172,34 @@ TEST_F(CanvasDrawTest, GroupsMultiplyAlphaAndAnInactiveNodeHidesItsSubtree) {
     EXPECT_EQ(shot.PixelAt(50, 60), (Color{0, 0, 0, 255})) << "inactive subtree drawn";
 }
 
+// What the walk keeps of the tree from frame to frame follows every change between them.
+TEST_F(CanvasDrawTest, EachFrameShowsTheTreeAsItNowStands) {
+    Node& canvas = AddCanvas("Main");
+    Node& left = AddRect(canvas, "Left", 0, 0, 100, 100);
+    CanvasImage& red = Fill(left, "Red", 0, 0, 100, 100, Opaque(255, 0, 0));
+    Node& right = AddRect(canvas, "Right", 120, 0, 100, 100);
+    Fill(right, "Green", 0, 0, 100, 100, Opaque(0, 255, 0));
+    right.SetActive(false);
+    const auto at = [this](int x) { return DrawFrame(Color{0, 0, 0, 255}).PixelAt(x, 300); };
+    const Color black{0, 0, 0, 255};
+    EXPECT_EQ(at(50), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(at(170), black) << "inactive";
+
+    right.SetActive(true);
+    EXPECT_EQ(at(170), (Color{0, 255, 0, 255})) << "activated";
+    red.SetEnabled(false);
+    EXPECT_EQ(at(50), black) << "a graphic switched off";
+    Fill(left, "Blue", 0, 0, 100, 100, Opaque(0, 0, 255));
+    EXPECT_EQ(at(50), (Color{0, 0, 255, 255})) << "a graphic added";
+    right.AddComponent<CanvasGroup>().SetAlpha(0.0f);
+    EXPECT_EQ(at(170), black) << "a group added";
+    Destroy(right);
+    EXPECT_EQ(at(170), black) << "destroyed";
+    red.SetEnabled(true);
+    Destroy(left.Child(1));
+    EXPECT_EQ(at(50), (Color{255, 0, 0, 255})) << "a graphic destroyed, the one under it on";
+}
+
 TEST_F(CanvasDrawTest, AxisAlignedImagesBecomeQuadsAndTurnedOnesStayMeshes) {
     Node& canvas = AddCanvas("Main");
     Fill(canvas, "Straight", 10, 10, 50, 50, ColorF::White());
