@@ -127,22 +127,12 @@ __m128i Over(__m128i tinted, __m128i dest) {
 void TintRow(const std::uint32_t* source, std::uint32_t* dest, int count, Color tint, bool blend) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i factor = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(PixelOf(tint))), zero);
-    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    // Blending, texels of no alpha leave dest as it is, and texels that stay opaque tinted
-    // cover it: both give what the full blend would.
-    const bool opaqueTint = tint.a == 255;
     int i = 0;
     for (; i + 4 <= count; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
-        bool cover = false;
-        if (blend) {
-            const __m128i alpha = _mm_and_si128(s, alphaMask);
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
-            cover = opaqueTint && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF;
-        }
         __m128i lo = Divide255(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), factor));
         __m128i hi = Divide255(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), factor));
-        if (blend && !cover) {
+        if (blend) {
             const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));
             lo = Over(lo, _mm_unpacklo_epi8(d, zero));
             hi = Over(hi, _mm_unpackhi_epi8(d, zero));

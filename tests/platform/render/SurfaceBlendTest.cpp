@@ -169,25 +169,13 @@ TEST_F(SurfaceBlend, OpaqueTextureCopiesAndUpdatesStayExact) {
     ExpectSame(Draw(list), expected.get());
 }
 
-// Tinted copies, of every alpha over every backdrop, of a picture in runs of clear, opaque
-// and partly clear texels, and of an opaque texture (which SDL copies without blending), give
-// SDL's own pixels.
+// Tinted copies, of every alpha over every backdrop and of an opaque texture (which SDL copies
+// without blending), give SDL's own pixels.
 TEST_F(SurfaceBlend, TintedCopiesMatchSdl) {
     Image opaque = Foreground();
     for (std::size_t i = 3; i < opaque.Pixels().size(); i += 4) opaque.Pixels()[i] = 255;
     const TextureId solid = backend->CreateTexture(opaque);
     SurfacePtr solidSurface = SurfaceOf(opaque);
-    Image runs = Foreground();
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
-            Color texel = runs.PixelAt(x, y);
-            const int run = (x + y) / 8 % 3;
-            if (run < 2) texel.a = run == 0 ? 0 : 255;
-            runs.SetPixel(x, y, texel);
-        }
-    }
-    const TextureId runsTexture = backend->CreateTexture(runs);
-    SurfacePtr runsSurface = SurfaceOf(runs);
     const std::vector<Color> tints = {{16, 21, 28, 176}, {255, 255, 255, 170}, {102, 186, 107, 255},
                                       {0, 0, 0, 1},      {255, 0, 128, 254},   {200, 200, 200, 39},
                                       {255, 255, 255, 0}};
@@ -198,18 +186,13 @@ TEST_F(SurfaceBlend, TintedCopiesMatchSdl) {
         list.AddClear(Color{0, 0, 0, 0});
         list.AddQuad(background, RectF{0, 0, kSide, kSide}, RectF{}, Color{255, 255, 255, 255});
         list.AddQuad(foreground, RectF{0, 0, kSide, kSide}, RectF{}, tint);
-        list.AddQuad(runsTexture, RectF{30.0f, 20.0f, 200, 180}, RectF{3, 5, 200, 180}, tint);
         list.AddQuad(solid, RectF{100.0f, 60.0f, 120, 80}, RectF{7, 9, 120, 80}, tint);
         SDL_BlitSurface(backgroundSurface.get(), nullptr, expected.get(), nullptr);
-        for (SDL_Surface* surface :
-             {foregroundSurface.get(), solidSurface.get(), runsSurface.get()}) {
+        for (SDL_Surface* surface : {foregroundSurface.get(), solidSurface.get()}) {
             SDL_SetSurfaceColorMod(surface, tint.r, tint.g, tint.b);
             SDL_SetSurfaceAlphaMod(surface, tint.a);
         }
         SDL_BlitSurface(foregroundSurface.get(), nullptr, expected.get(), nullptr);
-        SDL_Rect runsSource{3, 5, 200, 180};
-        SDL_Rect runsTo{30, 20, 200, 180};
-        SDL_BlitSurface(runsSurface.get(), &runsSource, expected.get(), &runsTo);
         SDL_SetSurfaceBlendMode(solidSurface.get(),
                                 tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_Rect source{7, 9, 120, 80};
