@@ -1,14 +1,105 @@
 #include "platform/render/PixelRows.h"
 
 #include <emmintrin.h>
+#include <immintrin.h>
 
 #include <cstring>
 
 namespace Platform {
 
+namespace {
+
+// Eight pixels a step where the processor has the wide registers; each lane computes what
+// the four-pixel loops below do, so the pixels are the same either way.
+#define BUNKER_WIDE __attribute__((target("avx2")))
+
+bool Wide() {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide;
+}
+
+// How many pixels (a multiple of eight) it blended.
+BUNKER_WIDE int BlendRowWide(const std::uint32_t* source, std::uint32_t* dest, int count) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i full = _mm256_set1_epi16(255);
+    for (; i + 8 <= count; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
+        const __m256i alpha = _mm256_and_si256(s, alphaMask);
+        const __m256i solid = _mm256_cmpeq_epi32(alpha, alphaMask);
+        if (_mm256_movemask_epi8(solid) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i), s);
+            continue;
+        }
+        const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
+        if (_mm256_movemask_epi8(clear) == -1) continue;
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dest + i));
+        const __m256i sWithFull = _mm256_or_si256(s, alphaMask);
+        const __m256i aLo = _mm256_shufflehi_epi16(
+            _mm256_shufflelo_epi16(_mm256_unpacklo_epi8(s, zero), 0xFF), 0xFF);
+        const __m256i aHi = _mm256_shufflehi_epi16(
+            _mm256_shufflelo_epi16(_mm256_unpackhi_epi8(s, zero), 0xFF), 0xFF);
+        const __m256i outLo = _mm256_add_epi16(
+            _mm256_mulhi_epu16(_mm256_unpacklo_epi8(sWithFull, zero), _mm256_slli_epi16(aLo, 8)),
+            _mm256_mulhi_epu16(_mm256_unpacklo_epi8(d, zero),
+                               _mm256_slli_epi16(_mm256_sub_epi16(full, aLo), 8)));
+        const __m256i outHi = _mm256_add_epi16(
+            _mm256_mulhi_epu16(_mm256_unpackhi_epi8(sWithFull, zero), _mm256_slli_epi16(aHi, 8)),
+            _mm256_mulhi_epu16(_mm256_unpackhi_epi8(d, zero),
+                               _mm256_slli_epi16(_mm256_sub_epi16(full, aHi), 8)));
+        __m256i out = _mm256_packus_epi16(outLo, outHi);
+        out = _mm256_blendv_epi8(out, d, clear);
+        out = _mm256_blendv_epi8(out, s, solid);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i), out);
+    }
+    return i;
+}
+
+BUNKER_WIDE __m256i Divide255Wide(__m256i x) {
+    const __m256i one = _mm256_set1_epi16(1);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, one), _mm256_srli_epi16(x, 8)),
+                             8);
+}
+
+BUNKER_WIDE __m256i OverWide(__m256i tinted, __m256i dest) {
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i alphaLanes =
+        _mm256_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1);
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(tinted, 0xFF), 0xFF);
+    const __m256i factor =
+        _mm256_or_si256(_mm256_andnot_si256(alphaLanes, alpha), _mm256_and_si256(alphaLanes, full));
+    return _mm256_add_epi16(Divide255Wide(_mm256_mullo_epi16(tinted, factor)),
+                            Divide255Wide(_mm256_mullo_epi16(_mm256_sub_epi16(full, alpha), dest)));
+}
+
+// How many pixels (a multiple of eight) it tinted.
+BUNKER_WIDE int TintRowWide(const std::uint32_t* source, std::uint32_t* dest, int count,
+                            std::uint32_t tint, bool blend) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i factor = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(tint)), zero);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
+        __m256i lo = Divide255Wide(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), factor));
+        __m256i hi = Divide255Wide(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), factor));
+        if (blend) {
+            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dest + i));
+            lo = OverWide(lo, _mm256_unpacklo_epi8(d, zero));
+            hi = OverWide(hi, _mm256_unpackhi_epi8(d, zero));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+#undef BUNKER_WIDE
+
+}  // namespace
+
 // Four pixels a step in 16-bit lanes: mulhi by a << 8 is the multiply and the shift in one.
 void BlendRow(const std::uint32_t* source, std::uint32_t* dest, int count) {
-    int i = 0;
+    int i = Wide() ? BlendRowWide(source, dest, count) : 0;
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const __m128i full = _mm_set1_epi16(255);
@@ -127,7 +218,7 @@ __m128i Over(__m128i tinted, __m128i dest) {
 void TintRow(const std::uint32_t* source, std::uint32_t* dest, int count, Color tint, bool blend) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i factor = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(PixelOf(tint))), zero);
-    int i = 0;
+    int i = Wide() ? TintRowWide(source, dest, count, PixelOf(tint), blend) : 0;
     for (; i + 4 <= count; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
         __m128i lo = Divide255(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), factor));

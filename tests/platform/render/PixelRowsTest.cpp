@@ -1,0 +1,58 @@
+// Rows blended and tinted many pixels a step give what each pixel blended or tinted alone
+// gives, whatever the row's length and start, over runs of clear, opaque and partly clear
+// texels.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/render/PixelRows.h"
+
+namespace Platform {
+namespace {
+
+std::vector<std::uint32_t> Row(int count, int seed) {
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const int run = (i + seed) / 9 % 4;
+        const std::uint32_t alpha = run == 0   ? 0u
+                                    : run == 1 ? 255u
+                                               : std::uint32_t(i * 37 + seed) % 256;
+        row[std::size_t(i)] = (alpha << 24) | (std::uint32_t(i * 53 + seed * 7) % 0x1000000u);
+    }
+    return row;
+}
+
+TEST(PixelRows, WholeRowsGiveThePixelsOfOneAtATime) {
+    const std::vector<Color> tints = {{255, 255, 255, 255},
+                                      {16, 21, 28, 176},
+                                      {102, 186, 107, 255},
+                                      {255, 0, 128, 254},
+                                      {0, 0, 0, 1}};
+    for (const int count : {1, 3, 4, 7, 8, 9, 15, 16, 17, 31, 64, 101}) {
+        for (const int start : {0, 1, 5}) {
+            SCOPED_TRACE(testing::Message() << count << " from " << start);
+            const std::vector<std::uint32_t> source = Row(count + start, count);
+            const std::vector<std::uint32_t> backdrop = Row(count + start, count * 3 + 1);
+            std::vector<std::uint32_t> whole = backdrop;
+            std::vector<std::uint32_t> alone = backdrop;
+            BlendRow(source.data() + start, whole.data() + start, count);
+            for (int i = start; i < count + start; ++i) BlendRow(&source[i], &alone[i], 1);
+            EXPECT_EQ(whole, alone) << "blended";
+            for (const Color& tint : tints) {
+                for (const bool blend : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << tint.ToHex() << (blend ? " blended" : ""));
+                    whole = backdrop;
+                    alone = backdrop;
+                    TintRow(source.data() + start, whole.data() + start, count, tint, blend);
+                    for (int i = start; i < count + start; ++i) {
+                        TintRow(&source[i], &alone[i], 1, tint, blend);
+                    }
+                    EXPECT_EQ(whole, alone);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Platform
