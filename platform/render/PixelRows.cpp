@@ -3,6 +3,7 @@
 #include <emmintrin.h>
 #include <immintrin.h>
 
+#include <atomic>
 #include <cstring>
 
 namespace Platform {
@@ -13,47 +14,67 @@ namespace {
 // the four-pixel loops below do, so the pixels are the same either way.
 #define BUNKER_WIDE __attribute__((target("avx2")))
 
+std::atomic<bool> wideOn{true};
+
 bool Wide() {
-    static const bool wide = __builtin_cpu_supports("avx2");
-    return wide;
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has && wideOn.load(std::memory_order_relaxed);
 }
 
-// How many pixels (a multiple of eight) it blended.
-BUNKER_WIDE int BlendRowWide(const std::uint32_t* source, std::uint32_t* dest, int count) {
-    int i = 0;
+// The lanes of the last count (1..8) pixels of a row.
+BUNKER_WIDE __m256i TailLanes(int count) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+BUNKER_WIDE __m256i Blend8(__m256i s, __m256i d) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const __m256i full = _mm256_set1_epi16(255);
+    const __m256i alpha = _mm256_and_si256(s, alphaMask);
+    const __m256i sWithFull = _mm256_or_si256(s, alphaMask);
+    const __m256i aLo =
+        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(_mm256_unpacklo_epi8(s, zero), 0xFF), 0xFF);
+    const __m256i aHi =
+        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(_mm256_unpackhi_epi8(s, zero), 0xFF), 0xFF);
+    const __m256i outLo = _mm256_add_epi16(
+        _mm256_mulhi_epu16(_mm256_unpacklo_epi8(sWithFull, zero), _mm256_slli_epi16(aLo, 8)),
+        _mm256_mulhi_epu16(_mm256_unpacklo_epi8(d, zero),
+                           _mm256_slli_epi16(_mm256_sub_epi16(full, aLo), 8)));
+    const __m256i outHi = _mm256_add_epi16(
+        _mm256_mulhi_epu16(_mm256_unpackhi_epi8(sWithFull, zero), _mm256_slli_epi16(aHi, 8)),
+        _mm256_mulhi_epu16(_mm256_unpackhi_epi8(d, zero),
+                           _mm256_slli_epi16(_mm256_sub_epi16(full, aHi), 8)));
+    __m256i out = _mm256_packus_epi16(outLo, outHi);
+    out = _mm256_blendv_epi8(out, d, _mm256_cmpeq_epi32(alpha, zero));
+    return _mm256_blendv_epi8(out, s, _mm256_cmpeq_epi32(alpha, alphaMask));
+}
+
+// The whole row, its last pixels through masked loads and stores.
+BUNKER_WIDE void BlendRowWide(const std::uint32_t* source, std::uint32_t* dest, int count) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
     for (; i + 8 <= count; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
         const __m256i alpha = _mm256_and_si256(s, alphaMask);
-        const __m256i solid = _mm256_cmpeq_epi32(alpha, alphaMask);
-        if (_mm256_movemask_epi8(solid) == -1) {
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaMask)) == -1) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i), s);
             continue;
         }
-        const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
-        if (_mm256_movemask_epi8(clear) == -1) continue;
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dest + i));
-        const __m256i sWithFull = _mm256_or_si256(s, alphaMask);
-        const __m256i aLo = _mm256_shufflehi_epi16(
-            _mm256_shufflelo_epi16(_mm256_unpacklo_epi8(s, zero), 0xFF), 0xFF);
-        const __m256i aHi = _mm256_shufflehi_epi16(
-            _mm256_shufflelo_epi16(_mm256_unpackhi_epi8(s, zero), 0xFF), 0xFF);
-        const __m256i outLo = _mm256_add_epi16(
-            _mm256_mulhi_epu16(_mm256_unpacklo_epi8(sWithFull, zero), _mm256_slli_epi16(aLo, 8)),
-            _mm256_mulhi_epu16(_mm256_unpacklo_epi8(d, zero),
-                               _mm256_slli_epi16(_mm256_sub_epi16(full, aLo), 8)));
-        const __m256i outHi = _mm256_add_epi16(
-            _mm256_mulhi_epu16(_mm256_unpackhi_epi8(sWithFull, zero), _mm256_slli_epi16(aHi, 8)),
-            _mm256_mulhi_epu16(_mm256_unpackhi_epi8(d, zero),
-                               _mm256_slli_epi16(_mm256_sub_epi16(full, aHi), 8)));
-        __m256i out = _mm256_packus_epi16(outLo, outHi);
-        out = _mm256_blendv_epi8(out, d, clear);
-        out = _mm256_blendv_epi8(out, s, solid);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i), out);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i), Blend8(s, d));
     }
-    return i;
+    if (i == count) return;
+    const __m256i lanes = TailLanes(count - i);
+    const auto* from = reinterpret_cast<const int*>(source + i);
+    auto* to = reinterpret_cast<int*>(dest + i);
+    const __m256i s = _mm256_maskload_epi32(from, lanes);
+    const __m256i d = _mm256_maskload_epi32(to, lanes);
+    _mm256_maskstore_epi32(to, lanes, Blend8(s, d));
 }
 
 BUNKER_WIDE __m256i Divide255Wide(__m256i x) {
@@ -73,24 +94,36 @@ BUNKER_WIDE __m256i OverWide(__m256i tinted, __m256i dest) {
                             Divide255Wide(_mm256_mullo_epi16(_mm256_sub_epi16(full, alpha), dest)));
 }
 
-// How many pixels (a multiple of eight) it tinted.
-BUNKER_WIDE int TintRowWide(const std::uint32_t* source, std::uint32_t* dest, int count,
-                            std::uint32_t tint, bool blend) {
+BUNKER_WIDE __m256i Tint8(__m256i s, __m256i d, __m256i factor, bool blend) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i factor = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(tint)), zero);
+    __m256i lo = Divide255Wide(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), factor));
+    __m256i hi = Divide255Wide(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), factor));
+    if (blend) {
+        lo = OverWide(lo, _mm256_unpacklo_epi8(d, zero));
+        hi = OverWide(hi, _mm256_unpackhi_epi8(d, zero));
+    }
+    return _mm256_packus_epi16(lo, hi);
+}
+
+// The whole row, its last pixels through masked loads and stores.
+BUNKER_WIDE void TintRowWide(const std::uint32_t* source, std::uint32_t* dest, int count,
+                             std::uint32_t tint, bool blend) {
+    const __m256i factor =
+        _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(tint)), _mm256_setzero_si256());
     int i = 0;
     for (; i + 8 <= count; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
-        __m256i lo = Divide255Wide(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), factor));
-        __m256i hi = Divide255Wide(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), factor));
-        if (blend) {
-            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dest + i));
-            lo = OverWide(lo, _mm256_unpacklo_epi8(d, zero));
-            hi = OverWide(hi, _mm256_unpackhi_epi8(d, zero));
-        }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i), _mm256_packus_epi16(lo, hi));
+        const __m256i d = blend ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dest + i))
+                                : _mm256_setzero_si256();
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i), Tint8(s, d, factor, blend));
     }
-    return i;
+    if (i == count) return;
+    const __m256i lanes = TailLanes(count - i);
+    const auto* from = reinterpret_cast<const int*>(source + i);
+    auto* to = reinterpret_cast<int*>(dest + i);
+    const __m256i s = _mm256_maskload_epi32(from, lanes);
+    const __m256i d = blend ? _mm256_maskload_epi32(to, lanes) : _mm256_setzero_si256();
+    _mm256_maskstore_epi32(to, lanes, Tint8(s, d, factor, blend));
 }
 
 #undef BUNKER_WIDE
@@ -99,7 +132,11 @@ BUNKER_WIDE int TintRowWide(const std::uint32_t* source, std::uint32_t* dest, in
 
 // Four pixels a step in 16-bit lanes: mulhi by a << 8 is the multiply and the shift in one.
 void BlendRow(const std::uint32_t* source, std::uint32_t* dest, int count) {
-    int i = Wide() ? BlendRowWide(source, dest, count) : 0;
+    if (Wide()) {
+        if (count > 0) BlendRowWide(source, dest, count);
+        return;
+    }
+    int i = 0;
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const __m128i full = _mm_set1_epi16(255);
@@ -218,7 +255,11 @@ __m128i Over(__m128i tinted, __m128i dest) {
 void TintRow(const std::uint32_t* source, std::uint32_t* dest, int count, Color tint, bool blend) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i factor = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(PixelOf(tint))), zero);
-    int i = Wide() ? TintRowWide(source, dest, count, PixelOf(tint), blend) : 0;
+    if (Wide()) {
+        if (count > 0) TintRowWide(source, dest, count, PixelOf(tint), blend);
+        return;
+    }
+    int i = 0;
     for (; i + 4 <= count; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
         __m128i lo = Divide255(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), factor));
@@ -254,6 +295,10 @@ void TintRow(const std::uint32_t* source, std::uint32_t* dest, int count, Color 
         }
         std::memcpy(dest + i, out, sizeof out);
     }
+}
+
+void UseWideRows(bool on) {
+    wideOn.store(on, std::memory_order_relaxed);
 }
 
 }  // namespace Platform

@@ -38,4 +38,8 @@ void BlendFillRow(std::uint32_t* dest, int count, Color color);
 // every division truncating. Source and dest may be the same row.
 void TintRow(const std::uint32_t* source, std::uint32_t* dest, int count, Color tint, bool blend);
 
+// Rows go eight pixels a step where the processor can (the default), else four, with the
+// same pixels; for tests of both.
+void UseWideRows(bool on);
+
 }  // namespace Platform

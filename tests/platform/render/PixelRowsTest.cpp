@@ -1,5 +1,5 @@
-// Rows blended and tinted many pixels a step give what each pixel blended or tinted alone
-// gives, whatever the row's length and start, over runs of clear, opaque and partly clear
+// Rows blended and tinted many pixels a step give each pixel what the written rule gives it
+// alone, whatever the row's length and start, over runs of clear, opaque and partly clear
 // texels.
 #include <gtest/gtest.h>
 
@@ -22,36 +22,75 @@ std::vector<std::uint32_t> Row(int count, int seed) {
     return row;
 }
 
+std::uint32_t Channel(std::uint32_t pixel, int k) {
+    return (pixel >> (8 * k)) & 255u;
+}
+
+std::uint32_t Blended(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return s;
+    std::uint32_t out = 0;
+    for (int k = 0; k < 4; ++k) {
+        const std::uint32_t sc = k == 3 ? 255u : Channel(s, k);
+        out |= (((sc * a) >> 8) + ((Channel(d, k) * (255 - a)) >> 8)) << (8 * k);
+    }
+    return out;
+}
+
+std::uint32_t Tinted(std::uint32_t s, std::uint32_t d, Color tint, bool blend) {
+    const std::uint32_t t[4] = {tint.r, tint.g, tint.b, tint.a};
+    std::uint32_t c[4];
+    for (int k = 0; k < 4; ++k) c[k] = Channel(s, k) * t[k] / 255;
+    std::uint32_t out = 0;
+    for (int k = 0; k < 4; ++k) {
+        std::uint32_t value = c[k];
+        if (blend) {
+            const std::uint32_t a = c[3];
+            const std::uint32_t over = k == 3 ? a : c[k] * a / 255;
+            value = over + Channel(d, k) * (255 - a) / 255;
+        }
+        out |= value << (8 * k);
+    }
+    return out;
+}
+
 TEST(PixelRows, WholeRowsGiveThePixelsOfOneAtATime) {
     const std::vector<Color> tints = {{255, 255, 255, 255},
                                       {16, 21, 28, 176},
                                       {102, 186, 107, 255},
                                       {255, 0, 128, 254},
                                       {0, 0, 0, 1}};
-    for (const int count : {1, 3, 4, 7, 8, 9, 15, 16, 17, 31, 64, 101}) {
-        for (const int start : {0, 1, 5}) {
-            SCOPED_TRACE(testing::Message() << count << " from " << start);
-            const std::vector<std::uint32_t> source = Row(count + start, count);
-            const std::vector<std::uint32_t> backdrop = Row(count + start, count * 3 + 1);
-            std::vector<std::uint32_t> whole = backdrop;
-            std::vector<std::uint32_t> alone = backdrop;
-            BlendRow(source.data() + start, whole.data() + start, count);
-            for (int i = start; i < count + start; ++i) BlendRow(&source[i], &alone[i], 1);
-            EXPECT_EQ(whole, alone) << "blended";
-            for (const Color& tint : tints) {
-                for (const bool blend : {false, true}) {
-                    SCOPED_TRACE(testing::Message() << tint.ToHex() << (blend ? " blended" : ""));
-                    whole = backdrop;
-                    alone = backdrop;
-                    TintRow(source.data() + start, whole.data() + start, count, tint, blend);
-                    for (int i = start; i < count + start; ++i) {
-                        TintRow(&source[i], &alone[i], 1, tint, blend);
+    for (const bool wide : {true, false}) {
+        UseWideRows(wide);
+        SCOPED_TRACE(wide ? "wide" : "narrow");
+        for (const int count : {1, 3, 4, 7, 8, 9, 15, 16, 17, 31, 64, 101}) {
+            for (const int start : {0, 1, 5}) {
+                SCOPED_TRACE(testing::Message() << count << " from " << start);
+                const std::vector<std::uint32_t> source = Row(count + start, count);
+                const std::vector<std::uint32_t> backdrop = Row(count + start, count * 3 + 1);
+                std::vector<std::uint32_t> whole = backdrop;
+                std::vector<std::uint32_t> alone = backdrop;
+                BlendRow(source.data() + start, whole.data() + start, count);
+                for (int i = start; i < count + start; ++i) alone[i] = Blended(source[i], alone[i]);
+                EXPECT_EQ(whole, alone) << "blended";
+                for (const Color& tint : tints) {
+                    for (const bool blend : {false, true}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << tint.ToHex() << (blend ? " blended" : ""));
+                        whole = backdrop;
+                        alone = backdrop;
+                        TintRow(source.data() + start, whole.data() + start, count, tint, blend);
+                        for (int i = start; i < count + start; ++i) {
+                            alone[i] = Tinted(source[i], alone[i], tint, blend);
+                        }
+                        EXPECT_EQ(whole, alone);
                     }
-                    EXPECT_EQ(whole, alone);
                 }
             }
         }
     }
+    UseWideRows(true);
 }
 
 }  // namespace
