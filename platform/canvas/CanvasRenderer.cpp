@@ -317,7 +317,9 @@ void CanvasRenderer::VisitUi(std::size_t index, const WalkState& above, bool inC
         state.group = group->Apply(state.group);
     }
     const std::optional<RectF> entryClip = state.clip;
-    if (const RectTransform* rect = node.GetRectTransform()) {
+    // Most nodes only place others: nothing here to draw or clip.
+    if (const RectTransform* rect = node.GetRectTransform();
+        rect != nullptr && (path.partCount != 0 || path.mask != nullptr)) {
         const Matrix2D flip = FlipMatrix(screen_.size.y);
         const Matrix2D toPixels = flip * state.world;
         for (std::size_t p = path.firstPart; p < path.firstPart + path.partCount; ++p) {
