@@ -1,6 +1,7 @@
 #include "core/configs/ConfigsManager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <utility>
 
@@ -28,25 +29,52 @@ AsyncResult<> Failure(std::string message) {
     return AsyncResult<>::Failure(Common::ErrorCodes::JsonDeserialization, std::move(message));
 }
 
-// One config's load, its failure turned into a result that names the config.
-Platform::Task<AsyncResult<>> Settle(std::string key, Platform::Task<> load) {
-    try {
-        co_await std::move(load);
-        co_return AsyncResult<>();
-    } catch (...) {
-        co_return Failure(Tag() + "Config " + key + " failed to load: " +
-                          Platform::Internal::ExceptionMessage(std::current_exception()));
+using Texts = std::unordered_map<std::string, std::string>;
+
+struct PendingLoad {
+    std::shared_ptr<IJsonConfig> config;
+    std::string key;
+    // In the texts the batch holds.
+    std::string_view text;
+};
+
+// What the lanes share; owned by them and by the waiting frame, so that a lane still running
+// when that frame goes away touches nothing freed.
+struct LoadBatch {
+    std::shared_ptr<const Texts> texts;
+    std::vector<PendingLoad> loads;
+    std::vector<std::exception_ptr> errors;
+    std::atomic<std::size_t> next{0};
+};
+
+// On a worker thread: the config's own reading, or the manager's for a config that does not
+// fill itself.
+void Read(PendingLoad& load) {
+    if (auto* loader = dynamic_cast<IJsonLoader*>(load.config.get())) {
+        loader->LoadFromJSON(load.text);
+        return;
     }
+    Platform::JsonReadOptions options;
+    if (Platform::JsonReadOptions* own = load.config->Settings()) {
+        own->ReplaceObjects = true;
+        options = *own;
+    }
+    options.ReplaceObjects = true;
+    Platform::Json::Populate(*load.config, load.text, options);
 }
 
-// The reader work of a config that does not fill itself.
-Platform::Task<> Populate(std::shared_ptr<IJsonConfig> config, std::string text,
-                          Platform::JsonReadOptions options) {
-    // Named, not built in the co_await operand: g++ 12 would destroy it twice there.
-    auto populate = [config = std::move(config), text = std::move(text), options] {
-        Platform::Json::Populate(*config, text, options);
-    };
-    co_await Common::Utils::SafeTask::RunOnThreadPool(std::move(populate));
+// One lane: the next text not yet taken, until none is left. A lane reads its texts one after
+// another on one worker, so a start-up pays one hand-off per lane instead of two per config.
+void ReadInTurn(LoadBatch& batch) {
+    for (;;) {
+        const std::size_t index = batch.next.fetch_add(1, std::memory_order_relaxed);
+        if (index >= batch.loads.size()) return;
+        try {
+            Read(batch.loads[index]);
+        } catch (...) {
+            batch.errors[index] = std::current_exception();
+        }
+    }
 }
 
 // A config's Init, whose failure result is logged but does not stop start-up.
@@ -135,54 +163,37 @@ Platform::Task<AsyncResult<>> ConfigsManager::LoadConfigs() {
             }
             continue;
         }
-        loads.push_back({config, std::move(key), &text->second});
+        loads.push_back({config, std::move(key), text->second});
     }
     if (loads.empty()) co_return AsyncResult<>();
 
     // Two texts at a time: each worker reading one holds the text, its document and parser
     // buffers many times its size, so fewer at once keep the start-up's memory peak low.
-    std::vector<AsyncResult<>> results(loads.size());
-    std::size_t next = 0;
+    auto batch = std::make_shared<LoadBatch>();
+    batch->texts = texts;
+    batch->loads = std::move(loads);
+    batch->errors.resize(batch->loads.size());
     std::vector<Platform::Task<>> lanes;
-    const std::size_t laneCount = std::min(ConcurrentLoads, loads.size());
+    const std::size_t laneCount = std::min(ConcurrentLoads, batch->loads.size());
     lanes.reserve(laneCount);
     for (std::size_t lane = 0; lane < laneCount; ++lane) {
-        lanes.push_back(LoadInTurn(loads, next, results));
+        lanes.push_back(Common::Utils::SafeTask::RunOnThreadPool([batch] { ReadInTurn(*batch); }));
     }
     for (Platform::Task<>& lane : lanes) co_await std::move(lane);
-    co_return FirstFailure(results);
-}
 
-Platform::Task<> ConfigsManager::LoadInTurn(std::vector<PendingLoad>& loads, std::size_t& next,
-                                            std::vector<AsyncResult<>>& results) {
-    // Lanes run on the main thread only, so they share `next` without a lock.
-    while (next < loads.size()) {
-        const std::size_t index = next++;
-        PendingLoad& load = loads[index];
-        // Named, not built in the co_await operand: g++ 12 would destroy them twice there.
-        Platform::Task<AsyncResult<>> settled = Settle(load.key, Load(load));
-        results[index] = co_await std::move(settled);
+    // Failures are told in the configs' order, whichever lane met them.
+    AsyncResult<> first;
+    for (std::size_t index = 0; index < batch->loads.size(); ++index) {
+        if (!batch->errors[index]) continue;
+        AsyncResult<> failure =
+            Failure(Tag() + "Config " + batch->loads[index].key + " failed to load: " +
+                    Platform::Internal::ExceptionMessage(batch->errors[index]));
+        if (first.Success()) first = std::move(failure);
     }
-}
-
-// A coroutine, so that whatever throws before the work starts fails this config only.
-Platform::Task<> ConfigsManager::Load(PendingLoad& load) {
-    std::shared_ptr<IJsonConfig> config = std::move(load.config);
-    // Copied only now, so that the copies alive at once are as few as the lanes.
-    std::string text = *load.text;
-    if (auto* loader = dynamic_cast<IJsonLoader*>(config.get())) {
-        Platform::Task<> work = loader->LoadFromJSONAsync(std::move(text));
-        co_await std::move(work);
-        co_return;
-    }
-    Platform::JsonReadOptions options;
-    if (Platform::JsonReadOptions* own = config->Settings()) {
-        own->ReplaceObjects = true;
-        options = *own;
-    }
-    options.ReplaceObjects = true;
-    Platform::Task<> work = Populate(std::move(config), std::move(text), options);
-    co_await std::move(work);
+    // A lane's job may drop its share of the batch after this: the configs are let go here,
+    // on the main thread.
+    batch->loads.clear();
+    co_return first;
 }
 
 std::string ConfigsManager::GetConfig(std::string_view fileName) const {

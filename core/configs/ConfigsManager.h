@@ -18,10 +18,10 @@
 
 namespace ZazeZode::Core {
 
-// Fills every JSON config of the container from the text named by its Key at start-up, one
-// task per config with the JSON work on the worker pool, then initialises every config.
-// Loading waits for all tasks, so no worker still writes a config when Init ends, and a
-// text that fails fails only its own config (the step reports the first such failure).
+// Fills every JSON config of the container from the text named by its Key at start-up, the
+// JSON work on the worker pool, then initialises every config. Loading waits for all of it,
+// so no worker still writes a config when Init ends, and a text that fails fails only its
+// own config (the step reports the first such failure).
 class ConfigsManager : public IConfigsManager {
     BUNKER_TYPE("ZazeZode.Core", ConfigsManager, "ZazeZode.Core")
 
@@ -42,17 +42,6 @@ public:
 private:
     // Texts read at the same time.
     static constexpr std::size_t ConcurrentLoads = 2;
-
-    struct PendingLoad {
-        std::shared_ptr<IJsonConfig> config;
-        std::string key;
-        // In the texts the load holds.
-        const std::string* text;
-    };
-
-    Platform::Task<> LoadInTurn(std::vector<PendingLoad>& loads, std::size_t& next,
-                                std::vector<Common::Utils::AsyncResult<>>& results);
-    static Platform::Task<> Load(PendingLoad& load);
 
     std::shared_ptr<IConfigsModule> configModule_;
     std::vector<std::shared_ptr<IConfig>> configs_;

@@ -12,9 +12,9 @@ class IJsonLoader {
 public:
     virtual ~IJsonLoader() = default;
 
-    // Throws Platform::JsonError when the text does not fit the config.
+    // Throws Platform::JsonError on a text that does not fit; the manager calls it on a worker.
     virtual void LoadFromJSON(std::string_view text) = 0;
-    // Takes the text by value: the work outlives the caller's frame.
+    // The same on the worker pool, for other callers; the text, by value, outlives them.
     virtual Platform::Task<> LoadFromJSONAsync(std::string text) = 0;
 };
 

@@ -3,10 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "core/configs/ConfigsFolder.h"
 #include "core/configs/ConfigsManager.h"
+#include "core/configs/IEntityConfig.h"
+#include "core/configs/IJsonLoader.h"
 #include "game/data/keys/BoostKeys.h"
 #include "game/data/keys/MergeItemKeys.h"
 #include "tests/game/data/ContentIntegrity.h"
@@ -52,6 +55,52 @@ protected:
 TEST_F(ContentIntegrityTest, TheBuiltInContentIsWhole) {
     const std::vector<std::string> problems = CheckFolder(BUNKER_CONTENT_DIR);
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << Join(problems);
+}
+
+// The manager shares the texts out among its lanes; each config must end as reading its own
+// text alone leaves it.
+TEST_F(ContentIntegrityTest, TheManagerFillsEachConfigAsItsOwnTextAlone) {
+    const Core::ConfigSet byManager = MakeConfigs();
+    Core::ConfigsManager manager(std::make_shared<Core::ConfigsFolder>(BUNKER_CONTENT_DIR),
+                                 byManager.Configs(), byManager.JsonConfigs());
+    ASSERT_TRUE(Run(manager.Init()).Success());
+
+    const Core::ConfigSet alone = MakeConfigs();
+    std::map<std::string, std::string> texts;
+    for (Core::ConfigText& text : Core::ConfigsFolder(BUNKER_CONTENT_DIR).DefaultConfigs()) {
+        texts.emplace(std::move(text.Name), std::move(text.Text));
+    }
+    std::size_t read = 0;
+    for (const std::shared_ptr<Core::IJsonConfig>& config : alone.JsonConfigs()) {
+        auto text = texts.find(config->Key());
+        if (text == texts.end()) continue;
+        ++read;
+        if (auto* loader = dynamic_cast<Core::IJsonLoader*>(config.get())) {
+            loader->LoadFromJSON(text->second);
+        } else {
+            Platform::JsonReadOptions options;
+            options.ReplaceObjects = true;
+            Platform::Json::Populate(*config, text->second, options);
+        }
+    }
+    for (const std::shared_ptr<Core::IConfig>& config : alone.Configs()) {
+        ASSERT_TRUE(Run(config->Init()).Success());
+    }
+    EXPECT_GT(read, 20u);
+
+    const auto loaded = byManager.JsonConfigs();
+    const auto expected = alone.JsonConfigs();
+    ASSERT_EQ(loaded.size(), expected.size());
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+        SCOPED_TRACE(expected[i]->Key());
+        EXPECT_EQ(Platform::Json::Serialize(static_cast<Core::IJsonConfig&>(*loaded[i])),
+                  Platform::Json::Serialize(static_cast<Core::IJsonConfig&>(*expected[i])));
+        const auto* rows = dynamic_cast<const Core::IEntityConfig*>(loaded[i].get());
+        if (rows) {
+            EXPECT_EQ(rows->GetIdList(),
+                      dynamic_cast<const Core::IEntityConfig&>(*expected[i]).GetIdList());
+        }
+    }
 }
 
 TEST_F(ContentIntegrityTest, OneBrokenReferenceIsFound) {
