@@ -44,14 +44,7 @@ inline const std::filesystem::path kContent = TestSupport::SourcePath("content")
 inline constexpr int kWidth = 540;
 inline constexpr int kHeight = 960;
 
-inline std::filesystem::path ScreenshotFolder() {
-    const char* chosen = std::getenv("BUNKER_SCREENSHOTS");
-    std::filesystem::path folder = chosen != nullptr
-                                       ? std::filesystem::path(chosen)
-                                       : std::filesystem::current_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+using TestSupport::ScreenshotFolder;
 
 // The development backend of a run, keeping its records beside the game's data.
 inline DevServer::DevServerOptions Backend(const std::filesystem::path& data) {

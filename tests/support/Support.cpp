@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 
 namespace TestSupport {
 
@@ -15,6 +16,15 @@ TempDir::TempDir() {
             ("bunker-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + name);
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
+}
+
+std::filesystem::path ScreenshotFolder() {
+    const char* chosen = std::getenv("BUNKER_SCREENSHOTS");
+    std::filesystem::path folder = chosen != nullptr
+                                       ? std::filesystem::path(chosen)
+                                       : std::filesystem::current_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    return folder;
 }
 
 std::filesystem::path SourcePath(const std::filesystem::path& relative) {

@@ -10,6 +10,10 @@ namespace TestSupport {
 // The root is compiled into one file only, so build caches stay shareable between checkouts.
 std::filesystem::path SourcePath(const std::filesystem::path& relative = {});
 
+// Where tests write the pictures they draw, for people to look at: screenshots/ of the working
+// folder, or the folder BUNKER_SCREENSHOTS names; made if missing.
+std::filesystem::path ScreenshotFolder();
+
 // A fresh, empty folder under the system's temporary folder, removed when the object dies.
 class TempDir {
 public:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,41 @@ TEST(Json, ParseBuildsTheLibrarysDocument) {
         const JsonValue library = JsonValue::parse(text);
         EXPECT_EQ(ours, library) << text;
         EXPECT_EQ(ours.dump(), library.dump()) << text;
+    }
+}
+
+// Every text one character away from a valid one (removed, put in, or replaced by a character
+// that matters to the grammar) is taken or refused as the library's parser takes or refuses it,
+// with its document.
+TEST(Json, DamagedTextsAreTakenOrRefusedAsTheLibraryDoes) {
+    const std::string valid =
+        R"({"a": [1, -2.5e3, true, false, null, "s\"t"], "b": {"c": {}, "d": []}, "e": 0})";
+    const std::string marks = "{}[]:,\" 0-.e1tfnu\\";
+    std::vector<std::string> texts;
+    for (std::size_t at = 0; at <= valid.size(); ++at) {
+        if (at < valid.size()) texts.push_back(valid.substr(0, at) + valid.substr(at + 1));
+        for (char mark : marks) {
+            texts.push_back(valid.substr(0, at) + mark + valid.substr(at));
+            if (at < valid.size()) {
+                texts.push_back(valid.substr(0, at) + mark + valid.substr(at + 1));
+            }
+        }
+    }
+    for (const std::string& text : texts) {
+        std::optional<JsonValue> library;
+        try {
+            library = JsonValue::parse(text);
+        } catch (const nlohmann::json::exception&) {
+        }
+        std::optional<JsonValue> ours;
+        try {
+            ours = Json::Parse(text);
+        } catch (const JsonError&) {
+        }
+        ASSERT_EQ(ours.has_value(), library.has_value()) << text;
+        if (ours) {
+            EXPECT_EQ(*ours, *library) << text;
+        }
     }
 }
 

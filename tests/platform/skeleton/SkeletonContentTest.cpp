@@ -146,7 +146,7 @@ TEST_F(SkeletonContentTest, TheBunkerCreatureIsDrawnMidAnimation) {
     const std::optional<Image> shot = backend.ReadLastFrame();
     ASSERT_TRUE(shot);
 
-    const std::filesystem::path png = std::filesystem::current_path() / "skeleton_bunker.png";
+    const std::filesystem::path png = TestSupport::ScreenshotFolder() / "skeleton_bunker.png";
     EXPECT_TRUE(WritePng(*shot, png)) << png;
 
     EXPECT_EQ(shot->PixelAt(4, 4), background);
@@ -207,7 +207,7 @@ TEST_F(SkeletonContentTest, EverySkeletonDrawsSomethingOnASheet) {
     backend.Present();
     const std::optional<Image> sheet = backend.ReadLastFrame();
     ASSERT_TRUE(sheet);
-    EXPECT_TRUE(WritePng(*sheet, std::filesystem::current_path() / "skeleton_sheet.png"));
+    EXPECT_TRUE(WritePng(*sheet, TestSupport::ScreenshotFolder() / "skeleton_sheet.png"));
     for (std::size_t i = 0; i < shown.size(); ++i) {
         int drawn = 0;
         for (int y = 0; y < sheet->Height(); y += 4) {
