@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/board/model/progression/ProgressionManager.h"
+#include "game/board/model/slots/SlotsManager.h"
+#include "game/data/fields/FieldsConfig.h"
 #include "game/data/keys/ScreenKeys.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/async/Forget.h"
@@ -57,6 +60,22 @@ void AppController::StartArtWarmUp() {
             const std::vector<std::string> board = PrefabArtWarmUp::BoardArt(*slots, *items);
             named.insert(named.end(), board.begin(), board.end());
         }
+        auto progression = container->ResolveOptional<Game::Board::ProgressionManager>();
+        auto levels =
+            progression ? container->ResolveOptional<ZazeZode::Game::ProgressionConfig>() : nullptr;
+        const std::vector<std::string> configured = PrefabArtWarmUp::ConfigArt(
+            levels.get(), progression ? progression->Level() : 0,
+            container->ResolveOptional<Game::Data::Battle::UnitsConfig>().get(),
+            container->ResolveOptional<ZazeZode::Game::EnergyConfig>().get());
+        named.insert(named.end(), configured.begin(), configured.end());
+        // The field's template, whose slots' art the board shows first.
+        auto field = container->ResolveOptional<Game::Board::SlotsManager>();
+        auto fields = container->ResolveOptional<ZazeZode::Game::FieldsConfig>();
+        if (const ZazeZode::Game::FieldData* row =
+                field && fields ? fields->Find(field->FieldId()) : nullptr;
+            row != nullptr && row->Asset.IsSet()) {
+            named.push_back(row->Asset.Key());
+        }
         warmUp_ = std::make_shared<ArtWarmUp>();
         Platform::Forget(WarmUpArt(warmUp_, std::move(assets), painting_, std::move(named)));
     }
@@ -83,10 +102,6 @@ Platform::Task<> AppController::Init() {
     loadingStep_.SetValue(LoadingStep::CoreManagers);
     Platform::Task<> framework = ZazeZode::Views::App::AppController::Init();
     co_await framework;
-    // The workers paint the art of the game scene, the main screen and the board's items
-    // behind the loader once the configs are read and their documents gone: painting beside
-    // the parse would stack both at the heap's peak.
-    if (screenSystem_) StartArtWarmUp();
     loadingStep_.SetValue(LoadingStep::CoreControllers);
 }
 
@@ -96,6 +111,10 @@ Platform::Task<> AppController::LaunchGame() {
     std::shared_ptr<Platform::SceneManager> scenes =
         container ? container->ResolveOptional<Platform::SceneManager>() : nullptr;
     if (!scenes) throw std::runtime_error("[AppController] no scenes to load the game scene into");
+    // The workers paint the art of the game scene, the main screen and the board's items
+    // behind the loader once the configs are read and their documents gone (painting beside
+    // the parse would stack both at the heap's peak) and the managers have set the board up.
+    if (screenSystem_) StartArtWarmUp();
     // The art painted ahead is back before anything that shows it is built, so what is built
     // finds it loaded as if it had been painted in place.
     if (painting_ && warmUp_) {
@@ -116,12 +135,13 @@ Platform::Task<> AppController::LaunchGame() {
             screenSystem_->ShowScreen(ScreenKeys::MainOrder::Main, true);
         co_await main;
     }
-    if (warmUp_) warmUp_->sprites.Release();
     loadingStep_.SetValue(LoadingStep::End);
     if (screenSystem_) {
         Platform::Task<> close = screenSystem_->CloseScreen(ScreenKeys::LoadingOrder::GameLoader);
         co_await close;
     }
+    // Held until the loader is gone: parts of the scene take theirs at their first ticks.
+    if (warmUp_) warmUp_->sprites.Release();
 }
 
 }  // namespace Tarnwell

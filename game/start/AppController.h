@@ -35,7 +35,8 @@ public:
     Platform::Task<> LaunchGame() override;
 
     // The templates whose art is painted ahead while the managers start, with the art of the
-    // items the board starts with.
+    // items the board starts with, the field's template, the bunker's skeleton and the
+    // energies' icons.
     static const std::vector<std::string>& WarmedTemplates();
 
 private:

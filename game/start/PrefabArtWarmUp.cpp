@@ -6,7 +6,12 @@
 #include <set>
 #include <sstream>
 
+#include "game/data/battle/units/ViewComponent.h"
+#include "game/data/merge/components/DescriptionComponent.h"
+#include "game/data/merge/components/InteractionRewardComponent.h"
 #include "game/data/merge/components/MergeItemViewComponent.h"
+#include "game/data/rewards/ItemReward.h"
+#include "game/data/rewards/RandomReward.h"
 #include "platform/json/JsonError.h"
 #include "platform/json/JsonText.h"
 
@@ -50,7 +55,7 @@ std::vector<std::string> PrefabArtWarmUp::SpritesNamedBy(
                     if (named == nullptr) return;
                     if (named->Type == "Sprite") {
                         if (seen.insert(named->Address).second) sprites.push_back(named->Address);
-                    } else if (named->Type == "Prefab") {
+                    } else if (named->Type == "Prefab" || named->Type == "Skeleton") {
                         pending.push_back(named->Address);
                     }
                     return;
@@ -73,18 +78,69 @@ std::vector<std::string> PrefabArtWarmUp::BoardArt(const Game::Board::ISlotsMana
             keys.push_back(reference.Key());
         }
     };
+    const auto viewOf = [](const ZazeZode::Game::MergeItemData* data) {
+        return data != nullptr ? data->GetComponent<ZazeZode::Game::MergeItemViewComponent>()
+                               : nullptr;
+    };
+    std::vector<const ZazeZode::Game::MergeItemData*> standing;
     for (const Game::Board::SlotSaveData& slot : slots.FieldSlots()) {
         if (slot.IsEmpty()) continue;
         const Game::Board::ItemSaveData* item = items.GetItem(slot.ItemId());
         const ZazeZode::Game::MergeItemData* data =
             item != nullptr ? items.GetItemData(item->DataId) : nullptr;
-        const auto* view = data != nullptr
-                               ? data->GetComponent<ZazeZode::Game::MergeItemViewComponent>()
-                               : nullptr;
+        const auto* view = viewOf(data);
         if (view == nullptr) continue;
+        standing.push_back(data);
         add(view->Asset);
         add(view->ViewController);
         add(view->ItemController);
+    }
+    // A station's view is made with those of the items it can drop.
+    for (const ZazeZode::Game::MergeItemData* data : standing) {
+        const auto* rewards = data->GetComponent<ZazeZode::Game::InteractionRewardComponent>();
+        if (rewards == nullptr) continue;
+        for (const auto& reward : rewards->Rewards) {
+            const auto* random = dynamic_cast<const ZazeZode::Game::RandomReward*>(reward.get());
+            if (random == nullptr) continue;
+            for (const auto& entry : random->RandomRewards) {
+                const auto* drop =
+                    dynamic_cast<const ZazeZode::Game::ItemReward*>(entry.RandomReward.get());
+                const auto* view = drop != nullptr
+                                       ? viewOf(items.GetItemData(drop->MergeItemKey.ToString()))
+                                       : nullptr;
+                if (view == nullptr) continue;
+                add(view->Asset);
+                add(view->ViewController);
+            }
+        }
+    }
+    return keys;
+}
+
+std::vector<std::string> PrefabArtWarmUp::ConfigArt(
+    const ZazeZode::Game::ProgressionConfig* progression, int level,
+    const Game::Data::Battle::UnitsConfig* units, const ZazeZode::Game::EnergyConfig* energies) {
+    std::vector<std::string> keys;
+    if (progression != nullptr) {
+        if (const ZazeZode::Game::CatViewData* view = progression->GetCatView(level);
+            view != nullptr && view->SkeletonAsset.IsSet()) {
+            keys.push_back(view->SkeletonAsset.Key());
+        }
+    }
+    if (const Game::Data::Battle::UnitData* hero =
+            units != nullptr ? units->Find(units->HeroId) : nullptr) {
+        const auto* view = hero->GetComponent<Game::Data::Battle::ViewComponent>();
+        if (view != nullptr && view->SkeletonAsset.IsSet()) {
+            keys.push_back(view->SkeletonAsset.Key());
+        }
+    }
+    if (energies != nullptr) {
+        for (const ZazeZode::Game::EnergyData* energy : energies->GetTypedDataList()) {
+            const auto* description = energy->GetComponent<ZazeZode::Game::DescriptionComponent>();
+            if (description != nullptr && description->Icon.IsSet()) {
+                keys.push_back(description->Icon.Key());
+            }
+        }
     }
     return keys;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The generated art that templates name, painted ahead on the worker pool while the loader
-// still hides the game: the sprites a template's fields name (and those of the templates it
-// names) are loaded side by side and held, so the template's instances find them loaded and
-// place them at once, as if painted in place. Main thread only.
+// still hides the game: the sprites a template's fields name (and those of the templates and
+// skeletons it names) are loaded side by side and held, so the template's instances find them
+// loaded and place them at once, as if painted in place. Main thread only.
 
 #include <memory>
 #include <string>
@@ -10,6 +10,9 @@
 
 #include "game/board/model/items/IItemStorageService.h"
 #include "game/board/model/slots/ISlotsManager.h"
+#include "game/data/battle/units/UnitsConfig.h"
+#include "game/data/energy/EnergyConfig.h"
+#include "game/data/progression/ProgressionConfig.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/render/ArtPaintingPool.h"
@@ -19,17 +22,26 @@ namespace Tarnwell {
 
 class PrefabArtWarmUp {
 public:
-    // The sprites the templates at these addresses name, in the order first named (a sprite's
-    // own address names itself, first); an address the catalogue lacks or a file that does not
-    // read names none.
+    // The sprites the templates (or skeletons) at these addresses name, in the order first
+    // named (a sprite's own address names itself, first); an address the catalogue lacks or a
+    // file that does not read names none.
     static std::vector<std::string> SpritesNamedBy(const Platform::AssetCatalogue& catalogue,
                                                    const std::vector<std::string>& templates);
 
     // The art of the items standing on the board's field as start-up leaves it (a new game's
     // or the saved one): each item's picture and its view's and object's templates, by load
-    // key, in slot order, each once. What a slot or an item's row lacks is passed over.
+    // key, in slot order, each once; then the pictures and view templates of the items those
+    // can drop (a station's random rewards). What a slot or an item's row lacks is passed over.
     static std::vector<std::string> BoardArt(const Game::Board::ISlotsManager& slots,
                                              const Game::Board::IItemStorageService& items);
+
+    // The art the first screens ask for from the configs rather than their templates: the
+    // bunker's skeleton at this level, the hero's skeleton and every energy's icon, by load
+    // key. A config not given names nothing.
+    static std::vector<std::string> ConfigArt(const ZazeZode::Game::ProgressionConfig* progression,
+                                              int level,
+                                              const Game::Data::Battle::UnitsConfig* units,
+                                              const ZazeZode::Game::EnergyConfig* energies);
 
     // Starts the loads of these sprites with the pool on, then turns it off again.
     void Start(Platform::AssetManager& assets, Platform::ArtPaintingPool& pool,
