@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/async/RunOnThreadPool.h"
 #include "platform/log/Log.h"
 #include "platform/render/ImageDecoding.h"
 #include "platform/render/Png.h"
@@ -18,6 +19,20 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string Tag = Platform::LogTag("FileSaveUtils");
+
+// Touches nothing of the object that started it, which may be gone once the file is written.
+Platform::Task<> WriteIcon(std::shared_ptr<const Platform::Image> texture, std::string folder,
+                           std::string path, std::string id) {
+    Platform::Task<std::string> writing = Platform::RunOnThreadPool([texture, folder, path] {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (fs::exists(path, error)) fs::remove(path, error);
+        const Platform::PngWriteResult written = Platform::WritePng(*texture, path);
+        return written ? std::string() : written.error;
+    });
+    const std::string failure = co_await std::move(writing);
+    if (!failure.empty()) Platform::Log::Warning(Tag + "Icon " + id + " not cached: " + failure);
+}
 
 }  // namespace
 
@@ -43,20 +58,11 @@ std::shared_ptr<const Platform::Image> FileSaveUtils::LoadTexture(const std::str
     return texture;
 }
 
-void FileSaveUtils::SaveTexture(std::shared_ptr<const Platform::Image> texture,
-                                const std::string& id) {
-    if (!texture) return;
-    std::error_code error;
-    fs::create_directories(folder_, error);
-    const std::string path = FilePath(id);
-    if (fs::exists(path, error)) {
-        textures_.erase(id);
-        fs::remove(path, error);
-    }
+Platform::Task<> FileSaveUtils::SaveTexture(std::shared_ptr<const Platform::Image> texture,
+                                            const std::string& id) {
+    if (!texture) return Platform::Task<>::Completed();
     textures_[id] = texture;
-    if (const Platform::PngWriteResult written = Platform::WritePng(*texture, path); !written) {
-        Platform::Log::Warning(Tag + "Icon " + id + " not cached: " + written.error);
-    }
+    return WriteIcon(std::move(texture), folder_, FilePath(id), id);
 }
 
 }  // namespace ZazeZode::Modules::TWGames

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/async/Task.h"
 #include "platform/render/Image.h"
 
 namespace ZazeZode::Modules::TWGames {
@@ -23,8 +24,10 @@ public:
 
     // The one in memory, else the file's, else none.
     std::shared_ptr<const Platform::Image> LoadTexture(const std::string& id);
-    // Replaces the one in memory and the file.
-    void SaveTexture(std::shared_ptr<const Platform::Image> texture, const std::string& id);
+    // Replaces the one in memory at once, and the file on a worker: encoding a PNG takes
+    // milliseconds, which the main thread spent during start-up. The task ends once written.
+    Platform::Task<> SaveTexture(std::shared_ptr<const Platform::Image> texture,
+                                 const std::string& id);
 
 private:
     std::string folder_;

@@ -163,9 +163,11 @@ TWGamesManager::GetTextureIconRequestAsync(BannerData banner) {
         Platform::DecodeImage(body.Result(), MaxIconPixels, &failure);
     if (!image) co_return Result::Failure(-1, "The icon is not usable: " + failure);
     auto texture = std::make_shared<const Platform::Image>(std::move(*image));
+    Platform::Task<> saving = Platform::Task<>::Completed();
     if (std::shared_ptr<TWGamesManager> self = weak.lock()) {
-        self->files_.SaveTexture(texture, std::to_string(banner.banner_id));
+        saving = self->files_.SaveTexture(texture, std::to_string(banner.banner_id));
     }
+    co_await std::move(saving);
     co_return Result(std::move(texture));
 }
 
