@@ -12,6 +12,7 @@
 
 #include "core/composition/Registry.h"
 #include "game/data/GameDataRegistration.h"
+#include "game/data/battle/BattleDataRegistration.h"
 #include "game/data/battle/units/UnitsConfig.h"
 #include "game/data/energy/EnergyConfig.h"
 #include "game/data/merge/MergeConfig.h"
@@ -67,6 +68,10 @@ TEST(PrefabArtWarmUp, NamesTheSpritesOfATemplateAndOfTheTemplatesItNames) {
 using PrefabArtWarmUpConfigs = TestSupport::LoopTest;
 
 TEST_F(PrefabArtWarmUpConfigs, NameTheBunkersSkeletonAtItsLevelTheHerosAndTheEnergiesIcons) {
+    // The energies' and the units' components are read by the types the design data registers.
+    ZazeZode::Core::Registry designData;
+    ZazeZode::Game::GameDataRegistration::Register(designData);
+    Game::Data::Battle::BattleDataRegistration::Register(designData);
     ZazeZode::Game::ProgressionConfig levels;
     for (const auto& [level, skeleton] :
          std::vector<std::pair<int, std::string>>{{1, "skeletons/small"}, {6, "skeletons/big"}}) {
