@@ -145,6 +145,19 @@ bool AudioSource::MixVoice(Voice& voice, float* out, int frames, double step, fl
         return true;
     }
 
+    if (out == nullptr) {
+        // The same steps as below, so the voice lands on the very same position.
+        for (int frame = 0; frame < frames; ++frame) {
+            position += step;
+            if (position >= length) {
+                if (!voice.loop) return false;
+                position = std::fmod(position, length);
+            }
+        }
+        voice.position = position;
+        return true;
+    }
+
     for (int frame = 0; frame < frames; ++frame) {
         const std::size_t index = static_cast<std::size_t>(position);
         const float fraction = static_cast<float>(position - static_cast<double>(index));
