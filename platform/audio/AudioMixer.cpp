@@ -70,13 +70,21 @@ std::size_t AudioMixer::SourceCount() const {
 void AudioMixer::Mix(float* out, int frames) {
     if (frames <= 0) return;
     std::memset(out, 0, sizeof(float) * static_cast<std::size_t>(frames) * 2);
+    MixSources(out, frames);
+    for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0F, 1.0F);
+}
+
+void AudioMixer::Advance(int frames) {
+    if (frames > 0) MixSources(nullptr, frames);
+}
+
+void AudioMixer::MixSources(float* out, int frames) {
     std::lock_guard guard(lock_->mutex);
     for (const std::weak_ptr<AudioSource>& weak : sources_) {
         std::shared_ptr<AudioSource> source = weak.lock();
         if (!source) continue;
         source->MixLocked(out, frames, sampleRate_, *master_);
     }
-    for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0F, 1.0F);
 }
 
 }  // namespace Platform

@@ -45,8 +45,12 @@ public:
 
     // Fills frames of interleaved stereo, clipped to [-1, 1].
     void Mix(float* out, int frames);
+    // Moves every source on by frames as Mix would, for an output nobody hears.
+    void Advance(int frames);
 
 private:
+    void MixSources(float* out, int frames);
+
     int sampleRate_;
     std::shared_ptr<Detail::MixerLock> lock_;
     std::shared_ptr<AudioGroup> master_;

@@ -13,6 +13,15 @@ float Clamp(float value, float low, float high) {
     return value > high ? high : value;
 }
 
+// One frame on; false when an unlooped clip ended.
+bool StepOn(double& position, double step, double length, bool loop) {
+    position += step;
+    if (position < length) return true;
+    if (!loop) return false;
+    position = std::fmod(position, length);
+    return true;
+}
+
 }  // namespace
 
 AudioSource::AudioSource(std::string name, std::shared_ptr<Detail::MixerLock> lock)
@@ -136,10 +145,15 @@ bool AudioSource::MixVoice(Voice& voice, float* out, int frames, double step, fl
 
     if (gain <= 0.0F || step <= 0.0) {
         // Nothing to hear: advance the clock alone.
-        position += step * frames;
-        if (position >= length) {
-            if (!voice.loop) return false;
-            position = std::fmod(position, length);
+        if (!StepOn(position, step * frames, length, voice.loop)) return false;
+        voice.position = position;
+        return true;
+    }
+
+    if (out == nullptr) {
+        // The same steps as below, so the voice lands on the very same position.
+        for (int frame = 0; frame < frames; ++frame) {
+            if (!StepOn(position, step, length, voice.loop)) return false;
         }
         voice.position = position;
         return true;
@@ -171,11 +185,7 @@ bool AudioSource::MixVoice(Voice& voice, float* out, int frames, double step, fl
         out[frame * 2] += left * gain;
         out[frame * 2 + 1] += right * gain;
 
-        position += step;
-        if (position >= length) {
-            if (!voice.loop) return false;
-            position = std::fmod(position, length);
-        }
+        if (!StepOn(position, step, length, voice.loop)) return false;
     }
     voice.position = position;
     return true;

@@ -61,7 +61,8 @@ public:
     double Time() const;
     std::size_t OneShotCount() const;
 
-    // Mixer thread, with the lock held: adds this source's sound to interleaved stereo.
+    // Mixer thread, with the lock held: adds this source's sound to interleaved stereo. A null
+    // out moves the voices on exactly as mixing would, without their sound.
     void MixLocked(float* out, int frames, int outputRate, const AudioGroup& master);
 
 private:
@@ -72,7 +73,7 @@ private:
         bool loop = false;
     };
 
-    // False when the voice ended.
+    // False when the voice ended; a null out only moves it on.
     static bool MixVoice(Voice& voice, float* out, int frames, double step, float gain);
 
     std::string name_;

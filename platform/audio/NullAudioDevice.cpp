@@ -44,9 +44,13 @@ void NullAudioDevice::Advance(double seconds) {
     while (framesRendered_ < target) {
         const int frames =
             static_cast<int>(std::min<std::uint64_t>(target - framesRendered_, kBlockFrames));
-        mixer_->Mix(block_.data(), frames);
-        if (capture_)
+        if (capture_) {
+            mixer_->Mix(block_.data(), frames);
             captured_.insert(captured_.end(), block_.begin(), block_.begin() + frames * 2);
+        } else {
+            // Nothing is kept: only the sources' progress matters.
+            mixer_->Advance(frames);
+        }
         framesRendered_ += static_cast<std::uint64_t>(frames);
     }
 }

@@ -3,7 +3,7 @@
 // progress, end and loop exactly as with a sound card, deterministically. Once started it
 // follows the current main loop's unscaled frame time; tests may also Advance it by hand.
 // Leaves out any real output. Configured by the mixer's sample rate; capture keeps the
-// rendered frames for inspection.
+// rendered frames for inspection; without it the sources are only moved on, unheard.
 
 #include <cstdint>
 #include <memory>

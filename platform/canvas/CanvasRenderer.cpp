@@ -392,7 +392,8 @@ std::vector<RaycastTarget> CanvasRenderer::Raycast(Vector2 screenPoint) const {
 TextureId CanvasRenderer::InvertedTextureOf(const std::shared_ptr<const Image>& image) {
     if (!image || image->Empty()) return {};
     auto found = inverted_.find(image.get());
-    if (found == inverted_.end() || found->second.source.lock() != image) {
+    // The source's pointer is the key: alive, it is this image.
+    if (found == inverted_.end() || found->second.source.expired()) {
         Inverted entry{image, std::make_shared<const Image>(InvertAlpha(*image))};
         found = inverted_.insert_or_assign(image.get(), std::move(entry)).first;
     }

@@ -15,7 +15,12 @@ std::uint8_t ToByte(float value) {
     if (!(value > 0.0f)) {
         return 0;
     }
-    return static_cast<std::uint8_t>(std::lround(std::min(value, 1.0f) * 255.0f));
+    // Rounds half away from zero as lround does, without its call: a positive float's
+    // fraction is exact, so the comparison decides as lround would.
+    const float scaled = std::min(value, 1.0f) * 255.0f;
+    const auto whole = static_cast<int>(scaled);
+    return static_cast<std::uint8_t>(scaled - static_cast<float>(whole) >= 0.5f ? whole + 1
+                                                                                : whole);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ TextureId TextureCache::Get(const std::shared_ptr<const Image>& image) {
     auto found = entries_.find(image.get());
     if (found != entries_.end()) {
         // The same address may now hold a new image: only a live owner counts as a match.
-        if (found->second.image.lock() == image) return found->second.texture;
+        // The entry's pointer is its key, so being alive is enough, and asking costs no lock.
+        if (!found->second.image.expired()) return found->second.texture;
         store_->DestroyTexture(found->second.texture);
         entries_.erase(found);
     }

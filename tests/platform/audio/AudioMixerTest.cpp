@@ -200,5 +200,52 @@ TEST_F(NullAudioDeviceTest, FollowsTheFrameTimeAndCarriesFractions) {
     EXPECT_EQ(device.FramesRendered(), 753U);
 }
 
+TEST(AudioMixer, AdvancingMovesSourcesOnAsMixingDoes) {
+    // A looped clip at an awkward pitch, a one-shot that ends, a muted loop: the same places.
+    struct Pair {
+        AudioMixer mixer{kRate};
+        std::shared_ptr<AudioSource> loop = mixer.CreateSource("loop");
+        std::shared_ptr<AudioSource> muted = mixer.CreateSource("muted");
+        Pair() {
+            loop->SetClip(Clip(std::vector<float>(97, 0.25F)));
+            loop->SetLoop(true);
+            loop->SetPitch(1.37F);
+            loop->Play();
+            loop->PlayOneShot(Clip(std::vector<float>(150, 0.5F)), 0.5F);
+            muted->SetClip(Clip(std::vector<float>(61, 0.5F)));
+            muted->SetLoop(true);
+            muted->SetVolume(0.0F);
+            muted->SetPitch(0.7F);
+            muted->Play();
+        }
+    };
+    Pair mixed;
+    Pair advanced;
+    std::vector<float> out(2 * 64);
+    for (int block : {64, 17, 64, 1, 33, 64}) {
+        mixed.mixer.Mix(out.data(), block);
+        advanced.mixer.Advance(block);
+        EXPECT_EQ(advanced.loop->Time(), mixed.loop->Time()) << block;
+        EXPECT_EQ(advanced.muted->Time(), mixed.muted->Time()) << block;
+        EXPECT_EQ(advanced.loop->OneShotCount(), mixed.loop->OneShotCount()) << block;
+    }
+    EXPECT_EQ(advanced.loop->OneShotCount(), 0U);
+    EXPECT_TRUE(advanced.loop->IsPlaying());
+}
+
+TEST_F(NullAudioDeviceTest, WithoutCaptureSourcesStillEnd) {
+    auto mixer = std::make_shared<AudioMixer>(kRate);
+    auto source = mixer->CreateSource("s");
+    source->SetClip(Clip(std::vector<float>(600, 0.5F)));
+    source->Play();
+    NullAudioDevice device(mixer);
+    device.Advance(0.5995);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_DOUBLE_EQ(source->Time(), 0.599);
+    device.Advance(0.001);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_TRUE(device.Captured().empty());
+}
+
 }  // namespace
 }  // namespace Platform

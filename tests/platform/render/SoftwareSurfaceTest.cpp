@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -159,6 +160,20 @@ TEST(Color, FromFloatsRoundsAndClamps) {
     EXPECT_EQ(Color::FromFloats(0.0f, 0.5f, 1.0f), (Color{0, 128, 255, 255}));
     EXPECT_EQ(Color::FromFloats(-1.0f, 2.0f, NAN, 0.0f), (Color{0, 255, 0, 0}));
     EXPECT_EQ((Color{1, 171, 255, 16}).ToHex(), "#01ABFF10");
+}
+
+TEST(Color, FromFloatsRoundsHalvesUpAtEveryStep) {
+    // The floats nearest each half step decide the rounding; lround is the rule.
+    for (int step = 0; step < 255; ++step) {
+        const float half = (static_cast<float>(step) + 0.5f) / 255.0f;
+        float value = half;
+        for (int i = 0; i < 64; ++i) value = std::nextafter(value, 0.0f);
+        for (int i = 0; i < 128; ++i, value = std::nextafter(value, 2.0f)) {
+            const auto expected = static_cast<std::uint8_t>(std::lround(value * 255.0f));
+            ASSERT_EQ(Color::FromFloats(value, 0.0f, 0.0f).r, expected) << value;
+        }
+    }
+    EXPECT_EQ(Color::FromFloats(std::nextafter(0.0f, 1.0f), 0.0f, 0.0f).r, 0);
 }
 
 }  // namespace
