@@ -235,8 +235,14 @@ LocalFilesManager::Result<> LocalFilesManager::SyncFoldersOf(
 LocalFilesManager::Result<> LocalFilesManager::SaveEncodeFilesDurably(
     const std::vector<FileText>& files) {
     std::vector<std::optional<Result<std::string>>> encoded(files.size());
-    Platform::ParallelFor(files.size(),
-                          [&](std::size_t i) { encoded[i] = coder_->Encode(files[i].text); });
+    // A few files a task: handing a task to a worker costs about what encoding a state does.
+    constexpr std::size_t FilesPerTask = 6;
+    const std::size_t tasks = (files.size() + FilesPerTask - 1) / FilesPerTask;
+    Platform::ParallelFor(tasks, [&](std::size_t task) {
+        for (std::size_t i = task; i < files.size(); i += tasks) {
+            encoded[i] = coder_->Encode(files[i].text);
+        }
+    });
     std::vector<IFileWriter::FileBytes> bytes;
     std::vector<std::string> paths;
     bytes.reserve(files.size());
