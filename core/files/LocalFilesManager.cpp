@@ -1,5 +1,6 @@
 #include "core/files/LocalFilesManager.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -96,6 +97,39 @@ AsyncResult<std::string> ReadDecoded(const ICoder& coder, const std::string& pat
     AsyncResult<std::string> text = ReadText(path);
     if (!text.Success()) return text;
     return coder.Decode(text.Result());
+}
+
+// The entries of one folder whose kind is wanted (links followed) and whose name matches,
+// straight from the folder's records: a save lists its folders several times.
+std::error_code ListTop(const std::string& folder, const std::string& pattern, bool directories,
+                        std::vector<std::string>& paths) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return LastError();
+    const std::string prefix = folder.ends_with('/') ? folder : folder + "/";
+    std::error_code error;
+    while (true) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (entry == nullptr) {
+            if (errno != 0) error = LastError();
+            break;
+        }
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        if (!LocalFilesManager::MatchesPattern(name, pattern)) continue;
+        std::string path = prefix + std::string(name);
+        bool isDirectory = entry->d_type == DT_DIR;
+        bool isFile = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat status {};
+            if (::stat(path.c_str(), &status) != 0) continue;
+            isDirectory = S_ISDIR(status.st_mode);
+            isFile = S_ISREG(status.st_mode);
+        }
+        if (directories ? isDirectory : isFile) paths.push_back(std::move(path));
+    }
+    ::closedir(dir);
+    return error;
 }
 
 }  // namespace
@@ -201,8 +235,14 @@ LocalFilesManager::Result<> LocalFilesManager::SyncFoldersOf(
 LocalFilesManager::Result<> LocalFilesManager::SaveEncodeFilesDurably(
     const std::vector<FileText>& files) {
     std::vector<std::optional<Result<std::string>>> encoded(files.size());
-    Platform::ParallelFor(files.size(),
-                          [&](std::size_t i) { encoded[i] = coder_->Encode(files[i].text); });
+    // A few files a task: handing a task to a worker costs about what encoding a state does.
+    constexpr std::size_t FilesPerTask = 6;
+    const std::size_t tasks = (files.size() + FilesPerTask - 1) / FilesPerTask;
+    Platform::ParallelFor(tasks, [&](std::size_t task) {
+        for (std::size_t i = task; i < files.size(); i += tasks) {
+            encoded[i] = coder_->Encode(files[i].text);
+        }
+    });
     std::vector<IFileWriter::FileBytes> bytes;
     std::vector<std::string> paths;
     bytes.reserve(files.size());
@@ -370,10 +410,7 @@ std::vector<std::string> LocalFilesManager::List(const std::string& directoryPat
             take(*it);
         }
     } else {
-        for (auto it = fs::directory_iterator(directoryPath, error);
-             !error && it != fs::directory_iterator(); it.increment(error)) {
-            take(*it);
-        }
+        error = ListTop(directoryPath, searchPattern, directories, paths);
     }
     if (error) {
         Platform::Log::Error(Tag + "Cannot list " + directoryPath + ": " + error.message());

@@ -24,7 +24,21 @@ void BaseSavable::SetChanged(bool value) {
 }
 
 std::string BaseSavable::Serialize() const {
-    return Platform::Json::Serialize(*this);
+    // Written into a buffer the thread keeps, then copied once at its length: a text grown
+    // step by step is copied about twice over and keeps up to as much room again unused.
+    constexpr std::size_t KeptRoom = 256 * 1024;
+    thread_local std::string buffer;
+    buffer.clear();
+    try {
+        Platform::JsonTextWriter writer(buffer);
+        Platform::JsonDetail::WriteText(*this, writer);
+        writer.Finish();
+    } catch (const Platform::JsonTextWriter::RepeatedMember&) {
+        return Platform::Json::Serialize(*this);
+    }
+    std::string text = buffer;
+    if (buffer.capacity() > KeptRoom) std::string().swap(buffer);
+    return text;
 }
 
 Platform::Task<std::string> BaseSavable::SerializeAsync(

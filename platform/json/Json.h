@@ -52,6 +52,7 @@ std::string Serialize(const T& value, int indent = -1) {
             try {
                 JsonTextWriter writer(text);
                 JsonDetail::WriteText(value, writer);
+                writer.Finish();
                 return text;
             } catch (const JsonTextWriter::RepeatedMember&) {
             }

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <functional>
 
 #include "platform/json/JsonText.h"
 
@@ -24,11 +23,43 @@ private:
     nlohmann::detail::serializer<JsonValue> serializer_;
 };
 
-JsonTextWriter::JsonTextWriter(std::string& out) : out_(out) {}
+JsonTextWriter::JsonTextWriter(std::string& out) : out_(out), end_(out.size()) {}
 
-JsonTextWriter::~JsonTextWriter() = default;
+JsonTextWriter::~JsonTextWriter() {
+    Finish();
+}
+
+void JsonTextWriter::Finish() {
+    out_.resize(end_);
+}
+
+namespace {
+
+// Apart from the writer's steps, so that the room they ask for is checked in place.
+[[gnu::noinline]] void Grow(std::string& text, std::size_t needed) {
+    text.resize(std::max({needed, text.size() * 2, std::size_t{256}}));
+}
+
+}  // namespace
+
+inline char* JsonTextWriter::Room(std::size_t count) {
+    if (out_.size() - end_ < count) Grow(out_, end_ + count);
+    return out_.data() + end_;
+}
+
+inline void JsonTextWriter::Put(char c) {
+    *Room(1) = c;
+    ++end_;
+}
+
+inline void JsonTextWriter::Put(std::string_view text) {
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    end_ += text.size();
+}
 
 JsonTextWriter::Library& JsonTextWriter::Fallback() {
+    // The library appends to the text itself.
+    Finish();
     if (!library_) library_ = std::make_unique<Library>(out_);
     return *library_;
 }
@@ -38,12 +69,12 @@ void JsonTextWriter::BeforeValue() {
         afterName_ = false;
         return;
     }
-    if (depth_ > 0 && frames_[depth_ - 1].count++ > 0) out_ += ',';
+    if (depth_ > 0 && frames_[depth_ - 1].count++ > 0) Put(',');
 }
 
 void JsonTextWriter::BeginObject() {
     BeforeValue();
-    out_ += '{';
+    Put('{');
     // Frames stay for the next object at the same depth, with the room they grew.
     if (depth_ == frames_.size()) frames_.emplace_back();
     Frame& frame = frames_[depth_++];
@@ -54,12 +85,12 @@ void JsonTextWriter::BeginObject() {
 
 void JsonTextWriter::EndObject() {
     --depth_;
-    out_ += '}';
+    Put('}');
 }
 
 void JsonTextWriter::BeginArray() {
     BeforeValue();
-    out_ += '[';
+    Put('[');
     if (depth_ == frames_.size()) frames_.emplace_back();
     Frame& frame = frames_[depth_++];
     frame.object = false;
@@ -68,60 +99,62 @@ void JsonTextWriter::BeginArray() {
 
 void JsonTextWriter::EndArray() {
     --depth_;
-    out_ += ']';
+    Put(']');
 }
 
 void JsonTextWriter::Name(std::string_view name, bool unique) {
     Frame& frame = frames_[depth_ - 1];
     if (!unique) {
-        const std::uint64_t hash = std::hash<std::string_view>{}(name);
+        // FNV-1a, inline: member names are short, and a library call cost more than the hash.
+        std::uint64_t hash = 0xcbf29ce484222325ull;
+        for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
         // A shared hash is taken for a repeated name: building the document is never wrong.
         if (std::find(frame.names.begin(), frame.names.end(), hash) != frame.names.end()) {
             throw RepeatedMember{};
         }
         frame.names.push_back(hash);
     }
-    if (frame.count++ > 0) out_ += ',';
+    if (frame.count++ > 0) Put(',');
     Quoted(name);
-    out_ += ':';
+    Put(':');
     afterName_ = true;
 }
 
 void JsonTextWriter::Null() {
     BeforeValue();
-    out_ += "null";
+    Put("null");
 }
 
 void JsonTextWriter::Bool(bool value) {
     BeforeValue();
-    out_ += value ? "true" : "false";
+    Put(value ? "true" : "false");
 }
 
 void JsonTextWriter::Integer(std::int64_t value) {
     BeforeValue();
-    std::array<char, 24> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-    out_.append(buffer.data(), end);
+    constexpr std::size_t Longest = 20;
+    char* at = Room(Longest);
+    end_ += static_cast<std::size_t>(std::to_chars(at, at + Longest, value).ptr - at);
 }
 
 void JsonTextWriter::Unsigned(std::uint64_t value) {
     BeforeValue();
-    std::array<char, 24> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-    out_.append(buffer.data(), end);
+    constexpr std::size_t Longest = 20;
+    char* at = Room(Longest);
+    end_ += static_cast<std::size_t>(std::to_chars(at, at + Longest, value).ptr - at);
 }
 
 void JsonTextWriter::Double(double value) {
     BeforeValue();
     // As the document prints a number that is not finite.
     if (!std::isfinite(value)) {
-        out_ += "null";
+        Put("null");
         return;
     }
     // The library's shortest round-trip form, so the text is the one Dump writes.
-    std::array<char, 64> buffer{};
-    char* end = nlohmann::detail::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    out_.append(buffer.data(), end);
+    constexpr std::size_t Longest = 64;
+    char* at = Room(Longest);
+    end_ += static_cast<std::size_t>(nlohmann::detail::to_chars(at, at + Longest, value) - at);
 }
 
 void JsonTextWriter::String(std::string_view text) {
@@ -159,61 +192,65 @@ bool IsPlainAscii(std::string_view text) {
 
 void JsonTextWriter::Quoted(std::string_view text) {
     if (IsPlainAscii(text)) {
-        out_ += '"';
-        out_.append(text);
-        out_ += '"';
+        char* at = Room(text.size() + 2);
+        at[0] = '"';
+        std::memcpy(at + 1, text.data(), text.size());
+        at[text.size() + 1] = '"';
+        end_ += text.size() + 2;
     } else if (JsonText::IsValidUtf8(text)) {
         Escaped(text);
     } else {
         Fallback().Write(JsonValue(std::string(text)));
+        end_ = out_.size();
     }
 }
 
 void JsonTextWriter::Escaped(std::string_view text) {
-    out_ += '"';
+    Put('"');
     std::size_t plain = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
-        out_.append(text.substr(plain, i - plain));
+        Put(text.substr(plain, i - plain));
         plain = i + 1;
         switch (byte) {
             case '"':
-                out_ += "\\\"";
+                Put("\\\"");
                 break;
             case '\\':
-                out_ += "\\\\";
+                Put("\\\\");
                 break;
             case '\b':
-                out_ += "\\b";
+                Put("\\b");
                 break;
             case '\t':
-                out_ += "\\t";
+                Put("\\t");
                 break;
             case '\n':
-                out_ += "\\n";
+                Put("\\n");
                 break;
             case '\f':
-                out_ += "\\f";
+                Put("\\f");
                 break;
             case '\r':
-                out_ += "\\r";
+                Put("\\r");
                 break;
             default: {
                 constexpr std::string_view digits = "0123456789abcdef";
-                out_ += "\\u00";
-                out_ += digits[byte >> 4];
-                out_ += digits[byte & 0xf];
+                Put("\\u00");
+                Put(digits[byte >> 4]);
+                Put(digits[byte & 0xf]);
             }
         }
     }
-    out_.append(text.substr(plain));
-    out_ += '"';
+    Put(text.substr(plain));
+    Put('"');
 }
 
 void JsonTextWriter::Value(const JsonValue& value) {
     BeforeValue();
     Fallback().Write(value);
+    end_ = out_.size();
 }
 
 }  // namespace Platform

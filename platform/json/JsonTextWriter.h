@@ -18,6 +18,7 @@ class JsonTextWriter {
 public:
     struct RepeatedMember {};
 
+    // Appends to out; out holds the whole text once Finish is called or the writer is gone.
     explicit JsonTextWriter(std::string& out);
     ~JsonTextWriter();
     JsonTextWriter(const JsonTextWriter&) = delete;
@@ -39,6 +40,8 @@ public:
     // Valid UTF-8 is written as it is; anything else as the document would hold it.
     void String(std::string_view text);
     void Value(const JsonValue& value);
+    // Cuts out to the text written so far; writing may go on after.
+    void Finish();
 
 private:
     struct Frame {
@@ -49,11 +52,18 @@ private:
     class Library;
 
     void BeforeValue();
+    // Room for count more bytes at the end of the text written.
+    char* Room(std::size_t count);
+    void Put(char c);
+    void Put(std::string_view text);
     void Quoted(std::string_view text);
     void Escaped(std::string_view text);
     Library& Fallback();
 
     std::string& out_;
+    // The end of the text written: out_ runs past it, grown ahead so that bytes are put in
+    // place instead of appended one call at a time.
+    std::size_t end_ = 0;
     std::vector<Frame> frames_;
     std::size_t depth_ = 0;
     bool afterName_ = false;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/json/Json.h"
 #include "platform/log/LogCapture.h"
 #include "tests/core/save/SaveFixture.h"
 
@@ -47,6 +48,21 @@ TEST_F(SaveTest, AStateSurvivesASaveAndRestoreByteForByte) {
     EXPECT_EQ(restored->Serialize(), saved);
     EXPECT_EQ(Read(SnapshotsDir() / CurrentId() / "BoardState.state"), "E" + saved);
     EXPECT_FALSE(restored->IsChanged());
+}
+
+// States are written through one buffer a thread keeps: a short text after a long one, and
+// the long one again, come out whole and alone.
+TEST_F(SaveTest, AStateTextIsWholeWhateverTheThreadWroteBefore) {
+    BoardState board;
+    board.Slots.assign(20000, 7);
+    EnergyState energy;
+    const std::string longText = Platform::Json::Serialize(board);
+    EXPECT_GT(longText.size(), 40000u);
+    EXPECT_EQ(board.Serialize(), longText);
+    EXPECT_EQ(energy.Serialize(), R"({"Energy":10})");
+    EXPECT_EQ(board.Serialize(), longText);
+    board.Slots.clear();
+    EXPECT_EQ(board.Serialize(), Platform::Json::Serialize(board));
 }
 
 // A state that holds the backend's private key, as the game-server state does.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/json/Json.h"
+#include "platform/json/JsonTextWriter.h"
 #include "platform/json/JsonTypes.h"
 #include "platform/log/LogCapture.h"
 
@@ -164,7 +166,28 @@ TEST_F(JsonTextWriterTest, TextIsTheBuiltDocumentsByteForByte) {
     ExpectSameText(Loose{}, "custom");
     ExpectSameText(Empty{}, "empty");
     ExpectSameText(std::vector<Empty>(2), "list");
+    // Many times the writer's first room, its repaired texts and documents among plain ones.
+    ExpectSameText(std::vector<Texts>(64), "long texts");
+    ExpectSameText(std::vector<Numbers>(64), "long numbers");
     EXPECT_EQ(Json::Serialize(Repeated{}), R"({"a":"first","b":"first"})");
+}
+
+TEST_F(JsonTextWriterTest, AppendsToTheTextGivenAndEndsItWhereWritingStopped) {
+    std::string text = "kept:";
+    {
+        JsonTextWriter writer(text);
+        writer.BeginArray();
+        writer.Integer(std::numeric_limits<std::int64_t>::min());
+        writer.String("a\"b");
+        writer.Value(JsonValue::parse("[1]"));
+        writer.String("\xff");
+        writer.Double(0.5);
+        writer.EndArray();
+        writer.Finish();
+        EXPECT_EQ(text, "kept:[-9223372036854775808,\"a\\\"b\",[1],\"\xef\xbf\xbd\",0.5]");
+        writer.Null();
+    }
+    EXPECT_EQ(text, "kept:[-9223372036854775808,\"a\\\"b\",[1],\"\xef\xbf\xbd\",0.5]null");
 }
 
 TEST_F(JsonTextWriterTest, UnregisteredClassIsReportedAndWrittenUntagged) {
