@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/security/Base64.h"
+#include "common/security/Md5Lanes.h"
 #include "common/security/Security.h"
 #include "common/security/Utf8Text.h"
 
@@ -43,17 +44,59 @@ bool Base64Coder::IsEncoded(std::string_view state) const {
            std::all_of(state.begin(), state.begin() + PrefixLength, IsHexDigit);
 }
 
-Result Base64Coder::Encode(std::string_view state) const {
-    if (state.empty())
-        return Result::Failure(ErrorCode, "[Base64Coder] Encode empty state exceptions!");
-    // One buffer: the Base64 form written after room for the prefix, which its digest fills.
-    const std::size_t length = Common::Base64::EncodedLength(state.size());
-    std::string encoded(PrefixLength + length, '\0');
+namespace {
+
+Result EmptyState() {
+    return Result::Failure(Base64Coder::ErrorCode, "[Base64Coder] Encode empty state exceptions!");
+}
+
+// One buffer: the Base64 form written after room for the prefix, which its digest fills.
+std::string Base64AfterPrefix(std::string_view state) {
+    std::string encoded(Base64Coder::PrefixLength + Common::Base64::EncodedLength(state.size()),
+                        '\0');
     Common::Base64::EncodeInto(
         std::span(reinterpret_cast<const std::uint8_t*>(state.data()), state.size()),
-        encoded.data() + PrefixLength);
+        encoded.data() + Base64Coder::PrefixLength);
+    return encoded;
+}
+
+}  // namespace
+
+Result Base64Coder::Encode(std::string_view state) const {
+    if (state.empty()) return EmptyState();
+    std::string encoded = Base64AfterPrefix(state);
     const std::string prefix = Hash(std::string_view(encoded).substr(PrefixLength));
     encoded.replace(0, PrefixLength, prefix);
+    return encoded;
+}
+
+std::vector<Result> Base64Coder::EncodeMany(std::span<const std::string_view> states) const {
+    std::vector<std::string> texts;
+    std::vector<Common::Md5Message> messages;
+    texts.reserve(states.size());
+    messages.reserve(states.size());
+    const std::string& salt = config_->Salt();
+    for (std::string_view state : states) {
+        if (state.empty()) continue;
+        texts.push_back(Base64AfterPrefix(state));
+        messages.push_back(
+            {{std::string_view(texts.back()).substr(PrefixLength), builtInSalt_, salt}});
+    }
+    std::vector<Common::Md5Digest> digests(messages.size());
+    Common::Md5Many(messages, digests);
+    std::vector<Result> encoded;
+    encoded.reserve(states.size());
+    std::size_t next = 0;
+    for (std::string_view state : states) {
+        if (state.empty()) {
+            encoded.push_back(EmptyState());
+            continue;
+        }
+        std::string& text = texts[next];
+        text.replace(0, PrefixLength, Common::Security::ToReadable(digests[next]));
+        ++next;
+        encoded.push_back(std::move(text));
+    }
     return encoded;
 }
 

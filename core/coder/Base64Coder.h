@@ -23,6 +23,9 @@ public:
     bool IsEncoded(std::string_view state) const override;
     Common::Utils::AsyncResult<std::string> Encode(std::string_view state) const override;
     Common::Utils::AsyncResult<std::string> Decode(std::string_view stateEncoded) const override;
+    // The states' digests taken side by side (Md5Many), each text as Encode makes it.
+    std::vector<Common::Utils::AsyncResult<std::string>> EncodeMany(
+        std::span<const std::string_view> states) const override;
 
     // Whether the integrity hash of input is exactly inMd5.
     bool ValidateHash(std::string_view input, std::string_view inMd5) const;

@@ -235,13 +235,18 @@ LocalFilesManager::Result<> LocalFilesManager::SyncFoldersOf(
 LocalFilesManager::Result<> LocalFilesManager::SaveEncodeFilesDurably(
     const std::vector<FileText>& files) {
     std::vector<std::optional<Result<std::string>>> encoded(files.size());
-    // A few files a task: handing a task to a worker costs about what encoding a state does.
-    constexpr std::size_t FilesPerTask = 6;
+    // Eight files a task: handing a task to a worker costs about what encoding a state does,
+    // and the coder digests eight texts for about the price of one.
+    constexpr std::size_t FilesPerTask = 8;
     const std::size_t tasks = (files.size() + FilesPerTask - 1) / FilesPerTask;
     Platform::ParallelFor(tasks, [&](std::size_t task) {
-        for (std::size_t i = task; i < files.size(); i += tasks) {
-            encoded[i] = coder_->Encode(files[i].text);
-        }
+        const std::size_t first = task * FilesPerTask;
+        const std::size_t end = std::min(files.size(), first + FilesPerTask);
+        std::vector<std::string_view> texts;
+        texts.reserve(end - first);
+        for (std::size_t i = first; i < end; ++i) texts.push_back(files[i].text);
+        std::vector<Result<std::string>> done = coder_->EncodeMany(texts);
+        for (std::size_t i = first; i < end; ++i) encoded[i] = std::move(done[i - first]);
     });
     std::vector<IFileWriter::FileBytes> bytes;
     std::vector<std::string> paths;

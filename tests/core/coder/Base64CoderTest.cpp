@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/security/Security.h"
 #include "core/coder/Base64Coder.h"
@@ -48,6 +50,27 @@ TEST_F(Base64CoderTest, EncodedFormIsTheSaltedDigestFollowedByBase64) {
     const std::string base64 = Security::ToBase64(text);
     EXPECT_EQ(encoded, Security::GenerateMD5(base64 + BuiltIn + ProjectSalt) + base64);
     EXPECT_TRUE(coder_->IsEncoded(encoded));
+}
+
+TEST_F(Base64CoderTest, EncodingSeveralAtOnceGivesWhatEachAloneGives) {
+    // More states than one task's lanes, of lengths that end their digests at different
+    // blocks, with an empty one among them refused as alone.
+    std::vector<std::string> texts;
+    for (std::size_t length : {11u, 0u, 5000u, 47u, 48u, 12000u, 1u, 300u, 9000u, 2u}) {
+        texts.push_back(std::string(length, static_cast<char>('a' + length % 26)));
+    }
+    const std::vector<std::string_view> states(texts.begin(), texts.end());
+    const auto encoded = coder_->EncodeMany(states);
+    ASSERT_EQ(encoded.size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto alone = coder_->Encode(texts[i]);
+        ASSERT_EQ(encoded[i].Success(), alone.Success()) << i;
+        if (alone.Success()) {
+            EXPECT_EQ(encoded[i].Result(), alone.Result()) << i;
+        } else {
+            EXPECT_EQ(encoded[i].ToString(), alone.ToString());
+        }
+    }
 }
 
 TEST_F(Base64CoderTest, StoredStatesKeepTheirForm) {
