@@ -1,9 +1,12 @@
-// The state coder on a 1 MB state, each way; the goal is 200 MB/s or more.
+// The state coder on a 1 MB state, each way; the goal is 200 MB/s or more. Beside them the
+// same megabyte as eight states coded together, as a save codes them.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/coder/Base64Coder.h"
 #include "core/coder/CoderSettings.h"
@@ -43,6 +46,20 @@ void BM_CoderEncode(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_CoderEncode)->Unit(benchmark::kMillisecond);
+
+void BM_CoderEncodeEight(benchmark::State& state) {
+    const Base64Coder coder = MakeCoder();
+    const std::string text = MakeState();
+    std::vector<std::string_view> states;
+    for (std::size_t i = 0; i < 8; ++i)
+        states.push_back(std::string_view(text).substr(i * text.size() / 8, text.size() / 8));
+    for (auto _ : state) {
+        auto encoded = coder.EncodeMany(states);
+        benchmark::DoNotOptimize(encoded);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_CoderEncodeEight)->Unit(benchmark::kMillisecond);
 
 void BM_CoderDecode(benchmark::State& state) {
     const Base64Coder coder = MakeCoder();

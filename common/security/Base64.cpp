@@ -1,5 +1,7 @@
 #include "common/security/Base64.h"
 
+#include <immintrin.h>
+
 #include <array>
 #include <cstring>
 
@@ -32,6 +34,45 @@ int Value(char c) {
     return Table[static_cast<unsigned char>(c)];
 }
 
+bool HasAvx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+
+// 24 bytes a step into 32 characters: each 32-bit lane takes three bytes, its four 6-bit
+// values are moved into bytes by two multiplies, and each value is mapped to its character by
+// adding the offset of its range of the alphabet. Reads 28 bytes a step; returns how many
+// bytes it took, a multiple of 24.
+__attribute__((target("avx2"))) std::size_t EncodeWide(const std::uint8_t* in, std::size_t size,
+                                                       char* out) {
+    const __m256i spread = _mm256_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10, 1, 0,
+                                            2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
+    const __m256i offsets =
+        _mm256_setr_epi8(65, 71, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -19, -16, 0, 0, 65, 71, -4,
+                         -4, -4, -4, -4, -4, -4, -4, -4, -4, -19, -16, 0, 0);
+    std::size_t done = 0;
+    for (; size - done >= 28; done += 24, out += 32) {
+        const __m256i bytes = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done + 12)), 1);
+        const __m256i lanes = _mm256_shuffle_epi8(bytes, spread);
+        const __m256i high = _mm256_mulhi_epu16(
+            _mm256_and_si256(lanes, _mm256_set1_epi32(0x0fc0fc00)), _mm256_set1_epi32(0x04000040));
+        const __m256i low = _mm256_mullo_epi16(
+            _mm256_and_si256(lanes, _mm256_set1_epi32(0x003f03f0)), _mm256_set1_epi32(0x01000010));
+        const __m256i values = _mm256_or_si256(high, low);
+        // 0-25 'A', 26-51 'a', 52-61 digits, 62 '+', 63 '/': the range picks the offset.
+        __m256i range = _mm256_subs_epu8(values, _mm256_set1_epi8(51));
+        range = _mm256_sub_epi8(range, _mm256_cmpgt_epi8(values, _mm256_set1_epi8(25)));
+        const __m256i text = _mm256_add_epi8(values, _mm256_shuffle_epi8(offsets, range));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), text);
+    }
+    return done;
+}
+
 }  // namespace
 
 std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
@@ -43,6 +84,12 @@ std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
 void Base64::EncodeInto(std::span<const std::uint8_t> bytes, char* out) {
     const std::uint8_t* in = bytes.data();
     std::size_t left = bytes.size();
+    if (HasAvx2() && left >= 28) {
+        const std::size_t done = EncodeWide(in, left, out);
+        in += done;
+        left -= done;
+        out += done / 3 * 4;
+    }
     // Six bytes per step, read as one word (eight readable bytes needed), eight characters out.
     for (; left >= 8; left -= 6, in += 6, out += 8) {
         std::uint64_t word = 0;

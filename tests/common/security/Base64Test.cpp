@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <string>
 #include <utility>
@@ -66,6 +67,19 @@ TEST(Base64, RoundTripsEveryByteAtEveryLength) {
     for (std::size_t n : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 13u, 14u, 15u, 255u, 256u}) {
         std::vector<std::uint8_t> prefix(everyByte.begin(), everyByte.begin() + n);
         EXPECT_EQ(Base64::Decode(Base64::Encode(prefix)), prefix) << n;
+    }
+}
+
+TEST(Base64, EncodesAsTheCryptoLibraryAtEveryLength) {
+    // Long enough for the wide steps, with every tail after them.
+    std::vector<std::uint8_t> bytes(400);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(i * 37 + (i >> 4));
+    for (std::size_t n = 0; n <= bytes.size(); ++n) {
+        std::string expected(4 * ((n + 2) / 3) + 1, '\0');
+        expected.resize(static_cast<std::size_t>(EVP_EncodeBlock(
+            reinterpret_cast<unsigned char*>(expected.data()), bytes.data(), static_cast<int>(n))));
+        ASSERT_EQ(Base64::Encode(std::span(bytes.data(), n)), expected) << n;
     }
 }
 
