@@ -28,14 +28,11 @@ public:
     const Font* Get(FontStyle style, int pixelSize);
 
 private:
-    class MappedFile;
     const Font* Open(FontStyle style, int pixelSize);
 
     TextSettings settings_;
     bool started_ = false;
     bool ready_ = false;
-    // Before the fonts, which read from them until they close.
-    std::map<FontStyle, std::unique_ptr<MappedFile>> files_;
     std::map<std::pair<FontStyle, int>, std::unique_ptr<Font>> fonts_;
     std::map<FontStyle, bool> missing_;
 };
