@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/board/model/merge/MergeManager.h"
 #include "game/board/model/progression/ProgressionManager.h"
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/data/fields/FieldsConfig.h"
@@ -57,7 +58,14 @@ void AppController::StartArtWarmUp() {
         auto slots = container->ResolveOptional<Game::Board::ISlotsManager>();
         auto items = container->ResolveOptional<Game::Board::IItemStorageService>();
         if (slots && items) {
-            const std::vector<std::string> board = PrefabArtWarmUp::BoardArt(*slots, *items);
+            auto merges = container->ResolveOptional<Game::Board::MergeManager>();
+            PrefabArtWarmUp::NextGrade next;
+            if (merges) {
+                next = [&merges](const ZazeZode::Game::MergeItemData* data) {
+                    return merges->GetNextItemGrade(data);
+                };
+            }
+            const std::vector<std::string> board = PrefabArtWarmUp::BoardArt(*slots, *items, next);
             named.insert(named.end(), board.begin(), board.end());
         }
         auto progression = container->ResolveOptional<Game::Board::ProgressionManager>();

@@ -70,7 +70,8 @@ std::vector<std::string> PrefabArtWarmUp::SpritesNamedBy(
 }
 
 std::vector<std::string> PrefabArtWarmUp::BoardArt(const Game::Board::ISlotsManager& slots,
-                                                   const Game::Board::IItemStorageService& items) {
+                                                   const Game::Board::IItemStorageService& items,
+                                                   const NextGrade& nextGrade) {
     std::vector<std::string> keys;
     std::set<std::string> seen;
     const auto add = [&](const Platform::AssetReference& reference) {
@@ -109,6 +110,14 @@ std::vector<std::string> PrefabArtWarmUp::BoardArt(const Game::Board::ISlotsMana
                                        ? viewOf(items.GetItemData(drop->MergeItemKey.ToString()))
                                        : nullptr;
                 if (view == nullptr) continue;
+                add(view->Asset);
+                add(view->ViewController);
+            }
+        }
+    }
+    if (nextGrade) {
+        for (const ZazeZode::Game::MergeItemData* data : standing) {
+            if (const auto* view = viewOf(nextGrade(data)); view != nullptr) {
                 add(view->Asset);
                 add(view->ViewController);
             }

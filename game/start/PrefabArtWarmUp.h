@@ -4,6 +4,7 @@
 // skeletons it names) are loaded side by side and held, so the template's instances find them
 // loaded and place them at once, as if painted in place. Main thread only.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,9 +32,14 @@ public:
     // The art of the items standing on the board's field as start-up leaves it (a new game's
     // or the saved one): each item's picture and its view's and object's templates, by load
     // key, in slot order, each once; then the pictures and view templates of the items those
-    // can drop (a station's random rewards). What a slot or an item's row lacks is passed over.
+    // can drop (a station's random rewards); then those of the grade each standing item merges
+    // into (nextGrade gives it, or null; the board loads them once it stands). What a slot or
+    // an item's row lacks is passed over.
+    using NextGrade =
+        std::function<const ZazeZode::Game::MergeItemData*(const ZazeZode::Game::MergeItemData*)>;
     static std::vector<std::string> BoardArt(const Game::Board::ISlotsManager& slots,
-                                             const Game::Board::IItemStorageService& items);
+                                             const Game::Board::IItemStorageService& items,
+                                             const NextGrade& nextGrade = {});
 
     // The art the first screens ask for from the configs rather than their templates: the
     // bunker's skeleton at this level, the hero's skeleton and every energy's icon, by load

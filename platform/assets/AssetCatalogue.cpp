@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "platform/json/JsonError.h"
 #include "platform/json/JsonText.h"
@@ -100,56 +101,89 @@ int AssetCatalogue::AddFromFile(const std::filesystem::path& file,
     return AddFromJson(text.str(), contentRoot, folderType);
 }
 
+namespace {
+
+// A listed file by its path below the content root, with '/' between folders.
+struct ListedFile {
+    std::string relative;
+    std::filesystem::path path;
+};
+
+// Path order, folder by folder: a separator sorts before every other character, so "a/x"
+// comes before "a-b" as it does between path objects, without splitting either into parts.
+bool InPathOrder(const ListedFile& a, const ListedFile& b) {
+    const auto rank = [](char c) {
+        return c == '/' ? 0 : static_cast<int>(static_cast<unsigned char>(c)) + 1;
+    };
+    return std::lexicographical_compare(a.relative.begin(), a.relative.end(), b.relative.begin(),
+                                        b.relative.end(),
+                                        [&](char x, char y) { return rank(x) < rank(y); });
+}
+
+}  // namespace
+
 int AssetCatalogue::AddFromContent(const std::filesystem::path& contentRoot) {
-    std::vector<std::filesystem::path> catalogues;
-    std::vector<std::filesystem::path> files;
+    std::vector<ListedFile> catalogues;
+    std::vector<ListedFile> files;
+    const std::size_t rootLength = contentRoot.native().size();
     std::error_code error;
     for (std::filesystem::recursive_directory_iterator it(contentRoot, error), end;
          !error && it != end; it.increment(error)) {
-        if (!it->is_regular_file() || it->path().filename().string().starts_with(".")) continue;
-        if (it->path().filename() == "catalogue.json") {
-            catalogues.push_back(it->path());
+        if (!it->is_regular_file()) continue;
+        const std::string& native = it->path().native();
+        const std::size_t name = native.rfind('/') + 1;
+        if (native[name] == '.') continue;
+        std::size_t from = std::min(rootLength, native.size());
+        if (from < native.size() && native[from] == '/') ++from;
+        ListedFile listed{native.substr(from), it->path()};
+        if (native.compare(name, std::string::npos, "catalogue.json") == 0) {
+            catalogues.push_back(std::move(listed));
         } else {
-            files.push_back(it->path());
+            files.push_back(std::move(listed));
         }
     }
     if (error) Log::Error(kTag + "Cannot list " + contentRoot.string() + ": " + error.message());
-    std::sort(catalogues.begin(), catalogues.end());
-    std::sort(files.begin(), files.end());
+    std::sort(catalogues.begin(), catalogues.end(), InPathOrder);
+    std::sort(files.begin(), files.end(), InPathOrder);
 
-    // The type each catalogued folder gives its files, deepest folder first.
-    std::vector<std::pair<std::filesystem::path, std::string>> folderTypes;
+    // The type each catalogued folder gives its files ("" for the root, else ending in '/'),
+    // deepest folder first.
+    std::vector<std::pair<std::string, std::string>> folderTypes;
     int added = 0;
     bool failed = false;
-    for (const std::filesystem::path& file : catalogues) {
+    for (const ListedFile& file : catalogues) {
         std::string type;
-        const int count = AddFromFile(file, contentRoot, &type);
+        const int count = AddFromFile(file.path, contentRoot, &type);
         if (count < 0) {
             failed = true;
             continue;
         }
         added += count;
-        if (!type.empty()) folderTypes.emplace_back(file.parent_path(), std::move(type));
+        if (!type.empty()) {
+            folderTypes.emplace_back(file.relative.substr(0, file.relative.rfind('/') + 1),
+                                     std::move(type));
+        }
     }
-    std::sort(folderTypes.begin(), folderTypes.end(), [](const auto& a, const auto& b) {
-        return a.first.native().size() > b.first.native().size();
-    });
-    for (const std::filesystem::path& file : files) {
-        const std::filesystem::path relative = file.lexically_relative(contentRoot);
-        std::string address = relative.parent_path().empty()
-                                  ? relative.stem().generic_string()
-                                  : (relative.parent_path() / relative.stem()).generic_string();
+    std::sort(folderTypes.begin(), folderTypes.end(),
+              [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    for (ListedFile& file : files) {
+        // The address is the path without the file's extension.
+        std::string address = std::move(file.relative);
+        const std::size_t name = address.rfind('/') + 1;
+        if (const std::size_t dot = address.rfind('.'); dot != std::string::npos && dot > name) {
+            address.resize(dot);
+        }
         if (byAddress_.contains(address)) continue;  // a row says more of it
         std::string type;
         for (const auto& [folder, folderType] : folderTypes) {
-            const auto [end, unused] =
-                std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
-            if (end == folder.end()) {
+            if (address.starts_with(folder)) {
                 type = folderType;
                 break;
             }
         }
-        if (Add(AssetEntry{std::move(address), {}, file, std::move(type)})) ++added;
+        if (Add(AssetEntry{std::move(address), {}, std::move(file.path), std::move(type)})) {
+            ++added;
+        }
     }
     return failed ? -1 : added;
 }

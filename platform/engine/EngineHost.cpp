@@ -6,6 +6,11 @@
 #include <cmath>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "platform/async/ThreadPool.h"
 #include "platform/log/Log.h"
 #include "platform/render/Png.h"
 
@@ -312,6 +317,12 @@ void EngineHost::ReportFirstFrameDrawn() {
     }
     firstFrameReported_ = true;
     Log::Info(fmt::format("{}First frame drawn (frame {})", kTag, frames_));
+#if defined(__GLIBC__)
+    // What start-up's workers freed (the configs' parse buffers) stays resident in their heaps,
+    // which the main screen does not allocate from. Given back off the main thread: it takes
+    // about half a millisecond.
+    loop_.Workers().Submit([] { malloc_trim(0); });
+#endif
 }
 
 }  // namespace Platform

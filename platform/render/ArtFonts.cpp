@@ -165,6 +165,20 @@ EmojiLookup ArtFonts::LoadEmoji(const std::string& sequence) {
     return lookup;
 }
 
+void ArtFonts::ReleaseEmoji() {
+    std::lock_guard lock(mutex_);
+    pictures_.clear();
+    sized_.clear();
+    if (emoji_ == nullptr) return;
+    emoji_.reset();
+    emojiOpened_ = false;
+}
+
+std::size_t ArtFonts::PictureCount() {
+    std::lock_guard lock(mutex_);
+    return pictures_.size() + sized_.size();
+}
+
 EmojiLookup ArtFonts::Emoji(const std::string& sequence, int height) {
     std::lock_guard lock(mutex_);
     if (!OpenEmojiFont()) {

@@ -42,6 +42,12 @@ public:
     // font: shrunk to the height given when the font's is bigger, else as the font has it.
     EmojiLookup Emoji(const std::string& sequence, int height = 0);
 
+    // Lets the emoji font and its pictures go, for when no painting needs them for a while:
+    // art painted after opens the font again. A font found missing stays missing (logged once).
+    void ReleaseEmoji();
+    // The emoji pictures kept, at every height.
+    std::size_t PictureCount();
+
     const ArtSettings& Settings() const { return settings_; }
     // The font files as found when this object was made (path, size and time of each), for
     // telling drawings made with other fonts apart.

@@ -79,6 +79,8 @@ SdlRenderBackend::~SdlRenderBackend() {
 }
 
 void SdlRenderBackend::BeginFrame() {
+    // Looked over now and then: a copy kept a little longer costs nothing.
+    if (++frame_ % 32 == 0 && sdlCopies_ > 0) DropIdleCopies();
     submits_ = 0;
     repaint_.reset();
     target_->BeginFrame();
@@ -668,7 +670,9 @@ SDL_Texture* SdlRenderBackend::NewTexture(int access, int width, int height) {
 }
 
 SDL_Texture* SdlRenderBackend::SdlTexture(TextureEntry& entry) {
-    if (entry.texture != nullptr || !entry.sharesImage) return entry.texture;
+    if (!entry.sharesImage) return entry.texture;
+    entry.sdlDrawn = frame_;
+    if (entry.texture != nullptr) return entry.texture;
     const std::shared_ptr<const Image> image = entry.image.lock();
     if (!image) return nullptr;
     SDL_Texture* texture = NewTexture(SDL_TEXTUREACCESS_STATIC, image->Width(), image->Height());
@@ -676,7 +680,19 @@ SDL_Texture* SdlRenderBackend::SdlTexture(TextureEntry& entry) {
     SDL_UpdateTexture(texture, nullptr, image->Pixels().data(), image->Pitch());
     SDL_SetTextureBlendMode(texture, entry.blend);
     entry.texture = texture;
+    ++sdlCopies_;
     return texture;
+}
+
+void SdlRenderBackend::DropIdleCopies() {
+    for (auto& [id, entry] : textures_) {
+        if (entry.sharesImage && entry.texture != nullptr &&
+            frame_ - entry.sdlDrawn > kKeepIdleCopyFrames) {
+            SDL_DestroyTexture(entry.texture);
+            entry.texture = nullptr;
+            --sdlCopies_;
+        }
+    }
 }
 
 TextureId SdlRenderBackend::CreateTexture(const Image& image) {
@@ -739,7 +755,10 @@ bool SdlRenderBackend::UpdateTexture(TextureId texture, const Image& image) {
         SDL_Texture* texture =
             NewTexture(SDL_TEXTUREACCESS_STREAMING, image.Width(), image.Height());
         if (texture == nullptr) return false;
-        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+        if (entry.texture != nullptr) {
+            SDL_DestroyTexture(entry.texture);
+            --sdlCopies_;
+        }
         SDL_SetTextureBlendMode(texture, entry.blend);
         entry.texture = texture;
         entry.sharesImage = false;
@@ -752,7 +771,10 @@ void SdlRenderBackend::DestroyTexture(TextureId texture) {
     if (damage_) damage_->TextureChanged(texture.value);
     const auto found = textures_.find(texture.value);
     if (found == textures_.end()) return;
-    if (found->second.texture != nullptr) SDL_DestroyTexture(found->second.texture);
+    if (found->second.texture != nullptr) {
+        SDL_DestroyTexture(found->second.texture);
+        if (found->second.sharesImage) --sdlCopies_;
+    }
     textures_.erase(found);
 }
 

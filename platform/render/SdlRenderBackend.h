@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -52,13 +53,19 @@ public:
     void DestroyTexture(TextureId texture) override;
     std::optional<TextureSize> SizeOf(TextureId texture) const override;
     std::size_t TextureCount() const override { return textures_.size(); }
+    // The copies SDL holds of shared images it drew. One SDL has not drawn for
+    // kKeepIdleCopyFrames frames is let go (made again if SDL draws the image again): a
+    // picture SDL scaled only until its scaled copy was made keeps no second set of pixels.
+    static constexpr std::uint64_t kKeepIdleCopyFrames = 120;
+    std::size_t SdlCopyCount() const { return sdlCopies_; }
 
     ISdlRenderTarget& Target() { return *target_; }
 
 private:
     struct TextureEntry {
-        // Null for a shared image until SDL first draws it.
+        // Null for a shared image until SDL first draws it, and again once SDL stops.
         SDL_Texture* texture = nullptr;
+        std::uint64_t sdlDrawn = 0;  // the frame SDL last drew a shared image's copy
         int width = 0;
         int height = 0;
         bool isTarget = false;
@@ -97,6 +104,7 @@ private:
     SDL_Texture* NewTexture(int access, int width, int height);
     // The SDL texture, made from the shared image the first time SDL draws it.
     SDL_Texture* SdlTexture(TextureEntry& entry);
+    void DropIdleCopies();
     void ApplyClip();
     void Clear(Color color);
     void ClearPending();
@@ -145,6 +153,8 @@ private:
 
     std::unordered_map<std::uint32_t, TextureEntry> textures_;
     std::uint32_t nextTexture_ = 1;
+    std::uint64_t frame_ = 0;
+    std::size_t sdlCopies_ = 0;
     std::vector<SDL_Rect> clips_;
     std::vector<TargetFrame> targets_;
     TriangleRasterizer triangles_;

@@ -26,17 +26,26 @@ std::shared_ptr<Sprite> SpriteOf(std::string name, ArtCache::Entry entry) {
 Task<std::shared_ptr<Sprite>> LoadSprite(std::shared_ptr<ArtFonts> fonts,
                                          std::shared_ptr<ArtCache> cache,
                                          std::shared_ptr<ArtPaintingPool> pool, AssetEntry entry) {
-    if (pool && pool->Enabled() && entry.Path.extension() == ".json" &&
-        MainLoop::TryCurrent() != nullptr) {
+    if (entry.Path.extension() != ".json") {
+        co_return LoadSpriteFile(entry.Path, entry.Address, *fonts, nullptr, cache.get());
+    }
+    std::shared_ptr<Sprite> sprite;
+    if (pool && pool->Enabled() && MainLoop::TryCurrent() != nullptr) {
         const ArtPaintingPool::Ticket ticket(*pool);
         auto paint = [fonts, cache, entry] {
             return LoadSpriteFile(entry.Path, entry.Address, *fonts, nullptr, cache.get());
         };
         // Named, not a temporary of the co_await expression.
         Task<std::shared_ptr<Sprite>> painted = RunOnThreadPool(std::move(paint));
-        co_return co_await std::move(painted);
+        sprite = co_await std::move(painted);
+    } else {
+        sprite = LoadSpriteFile(entry.Path, entry.Address, *fonts, nullptr, cache.get());
     }
-    co_return LoadSpriteFile(entry.Path, entry.Address, *fonts, nullptr, cache.get());
+    // With no painting left in flight, the emoji font (its file mapped twice) and the pictures
+    // decoded from it are not kept for art that may never come: opening it again and decoding
+    // a picture take a few tenths of a millisecond.
+    if (!pool || pool->Idle()) fonts->ReleaseEmoji();
+    co_return sprite;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // font lacks) are logged as warnings; a missing font is logged once by the fonts. With a
 // cache, art drawn in full is kept and read back at the next start instead of drawn again.
 // With a pool that is on, art is painted on the main loop's workers (see ArtPaintingPool).
+// A painting that ends with no other in flight lets the emoji font go (ArtFonts::ReleaseEmoji).
 
 #include <memory>
 

@@ -3,12 +3,16 @@
 
 #include <SDL_ttf.h>
 
+#include <memory>
+
 #include "platform/text/Font.h"
 
 namespace Platform {
 
 struct Font::Handle {
     TTF_Font* font = nullptr;
+    // What the face reads from, kept until it closes; null for a face opened by path.
+    std::shared_ptr<const void> source;
 };
 
 }  // namespace Platform

@@ -9,6 +9,7 @@
 #include "platform/engine/prefab/PrefabFieldReader.h"
 #include "platform/engine/prefab/PrefabFieldWriter.h"
 #include "platform/json/JsonError.h"
+#include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 
 namespace Platform {
@@ -330,8 +331,10 @@ std::shared_ptr<Prefab> Prefab::LoadFile(const std::filesystem::path& path,
     }
     std::stringstream text;
     text << file.rdbuf();
-    JsonValue json = JsonValue::parse(text.str(), nullptr, false);
-    if (json.is_discarded()) {
+    JsonValue json;
+    try {
+        json = JsonText::Parse(text.str());
+    } catch (const JsonError&) {
         Log::Error(tag + path.string() + " is not JSON");
         return nullptr;
     }

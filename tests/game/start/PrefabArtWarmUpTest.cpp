@@ -149,6 +149,14 @@ TEST_F(PrefabArtWarmUpBoard, IsThePictureAndTemplatesOfEachItemOnItOnceThenTheir
     EXPECT_EQ(PrefabArtWarmUp::BoardArt(board, board),
               (std::vector<std::string>{"art/a", "views/sprite", "items/plain", "art/b"}));
 
+    // The grade each standing item merges into follows: its picture and view template.
+    const auto next = [&](const ZazeZode::Game::MergeItemData* data) {
+        return data->Id() == "a" ? merge->Get("c") : nullptr;
+    };
+    EXPECT_EQ(PrefabArtWarmUp::BoardArt(board, board, next),
+              (std::vector<std::string>{"art/a", "views/sprite", "items/plain", "art/b", "art/c",
+                                        "views/other"}));
+
     // A station's drops follow what stands on the board: their pictures and view templates.
     board.Place("s", 0);
     EXPECT_EQ(PrefabArtWarmUp::BoardArt(board, board),

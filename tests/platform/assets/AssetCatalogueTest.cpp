@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/log/LogCapture.h"
@@ -38,6 +40,30 @@ TEST(AssetCatalogue, EveryFileIsAnAssetByItsPathTypedByItsArea) {
     EXPECT_EQ(catalogue.FindByAddress("configs/Merge")->Type, "");
     EXPECT_EQ(catalogue.FindByAddress("art/.keep"), nullptr);
     EXPECT_TRUE(capture.Texts(Platform::LogLevel::Error).empty());
+}
+
+// Folder by folder, as paths compare: a folder's files come before a name that only shares
+// its start, whose '-' or '.' sorts before '/' as a character. Of two files at one address
+// (another extension, a dot in the folder's name) the first in that order is taken.
+TEST(AssetCatalogue, FilesAreTakenInPathOrderFolderByFolder) {
+    TestSupport::TempDir content;
+    Write(content.Path() / "catalogue.json", R"({"type": "Text"})");
+    Write(content.Path() / "art" / "catalogue.json", R"({"type": "Sprite"})");
+    Write(content.Path() / "art" / "a.b.json", "{}");
+    Write(content.Path() / "art" / "a-b.json", "{}");
+    Write(content.Path() / "art" / "a" / "x.json", "{}");
+    Write(content.Path() / "art" / "c.png", "");
+    Write(content.Path() / "art" / "c.json", "{}");
+    Write(content.Path() / "artwork" / "v1.2" / "d", "");
+    Platform::AssetCatalogue catalogue;
+    ASSERT_EQ(catalogue.AddFromContent(content.Path() / ""), 5);
+    std::vector<std::string> order;
+    for (const Platform::AssetEntry& entry : catalogue.Entries()) {
+        order.push_back(entry.Address + " " + entry.Type);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"art/a/x Sprite", "art/a-b Sprite", "art/a.b Sprite",
+                                               "art/c Sprite", "artwork/v1.2/d Text"}));
+    EXPECT_EQ(catalogue.FindByAddress("art/c")->Path, content.Path() / "art/c.json");
 }
 
 TEST(AssetCatalogue, ARowTakingATakenAddressIsRefusedAndThePathStaysWithTheFirst) {

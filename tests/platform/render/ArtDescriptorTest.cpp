@@ -142,7 +142,8 @@ TEST_F(SpriteAssetsTest, ArtPaintsOnTheWorkersWhileThePoolIsOn) {
     RegisterSpriteLoader(inPlace);
     AssetManager onWorkers(catalogue);
     auto pool = std::make_shared<ArtPaintingPool>();
-    RegisterSpriteLoader(onWorkers, std::make_shared<ArtFonts>(), nullptr, pool);
+    auto fonts = std::make_shared<ArtFonts>();
+    RegisterSpriteLoader(onWorkers, fonts, nullptr, pool);
 
     pool->SetEnabled(true);
     std::vector<AssetHandle<Sprite>> painting;
@@ -152,6 +153,7 @@ TEST_F(SpriteAssetsTest, ArtPaintsOnTheWorkersWhileThePoolIsOn) {
     }
     EXPECT_EQ(pool->Pending(), std::size(addresses));
     ASSERT_TRUE(RunUntil([&] { return pool->Idle(); }));
+    EXPECT_EQ(fonts->PictureCount(), 0u) << "the emoji the paintings shared are let go";
     for (std::size_t i = 0; i < painting.size(); ++i) {
         ASSERT_TRUE(painting[i].Succeeded()) << addresses[i] << ": " << painting[i].Error();
         AssetHandle<Sprite> reference = inPlace.LoadAsync<Sprite>(addresses[i]);
@@ -177,8 +179,10 @@ TEST_F(SpriteAssetsTest, ArtPaintsOnTheWorkersWhileThePoolIsOn) {
 
     pool->SetEnabled(false);
     AssetManager later(catalogue);
-    RegisterSpriteLoader(later, std::make_shared<ArtFonts>(), nullptr, pool);
+    auto laterFonts = std::make_shared<ArtFonts>();
+    RegisterSpriteLoader(later, laterFonts, nullptr, pool);
     EXPECT_TRUE(later.LoadAsync<Sprite>("art/icon_coin").Succeeded());
+    EXPECT_EQ(laterFonts->PictureCount(), 0u) << "painted in place, it keeps no emoji either";
 }
 
 }  // namespace

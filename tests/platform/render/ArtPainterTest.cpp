@@ -80,6 +80,20 @@ TEST(ArtPainter, JoinedSequencesAreOnePictureAndOthersAreLeftOutAlone) {
     }
 }
 
+TEST(ArtPainter, ArtPaintedAfterTheEmojiAreLetGoIsTheSame) {
+    ArtFonts fonts;
+    const char* descriptor = R"({"size": [64, 64], "layers": [
+        {"shape": "emoji", "emoji": "🤖", "size": 40}, {"shape": "emoji", "emoji": "🟥"}]})";
+    const Image first = Draw(fonts, descriptor);
+    EXPECT_GT(fonts.PictureCount(), 0u);
+    fonts.ReleaseEmoji();
+    EXPECT_EQ(fonts.PictureCount(), 0u);
+    EXPECT_EQ(Draw(fonts, descriptor).Pixels(), first.Pixels());
+    fonts.ReleaseEmoji();
+    fonts.ReleaseEmoji();
+    EXPECT_EQ(Draw(fonts, descriptor).Pixels(), first.Pixels());
+}
+
 TEST(ArtPainter, MissingFontsLeaveTheirLayersOutAndAreLoggedOnce) {
     LogCapture log;
     ArtSettings settings;
@@ -98,6 +112,7 @@ TEST(ArtPainter, MissingFontsLeaveTheirLayersOutAndAreLoggedOnce) {
         EXPECT_EQ(report.leftOut[0].member, "layers[1]");
         EXPECT_EQ(report.leftOut[1].member, "layers[2]");
         EXPECT_TRUE(report.leftOut[0].fontMissing && report.leftOut[1].fontMissing);
+        fonts.ReleaseEmoji();
     }
     EXPECT_EQ(log.Texts(LogLevel::Warning),
               (std::vector<std::string>{

@@ -86,6 +86,35 @@ TEST(TextureSharingTest, ASharedImageDrawsAsACopiedOneEveryWay) {
     EXPECT_FALSE(shared->CreateTextureSharing(std::make_shared<const Image>()).IsValid());
 }
 
+TEST(TextureSharingTest, SdlsCopyOfASharedImageIsLetGoOnceSdlStopsDrawingIt) {
+    const std::shared_ptr<const Image> picture = Picture(11);
+    std::unique_ptr<SdlRenderBackend> copied = MakeBackend();
+    std::unique_ptr<SdlRenderBackend> shared = MakeBackend();
+    ASSERT_TRUE(copied && shared);
+    const Image expected = DrawEveryWay(*copied, copied->CreateTexture(*picture));
+    const TextureId texture = shared->CreateTextureSharing(picture);
+    EXPECT_EQ(DrawEveryWay(*shared, texture).Pixels(), expected.Pixels());
+    EXPECT_EQ(shared->SdlCopyCount(), 1u);
+
+    // Drawn one to one only, by our own loops: SDL's copy goes, the picture still shows.
+    DrawList plain;
+    plain.AddQuad(texture, RectF{1, 1, 12, 10}, RectF{}, Color{255, 255, 255, 255});
+    Image drawn;
+    for (std::uint64_t frame = 0; frame < 2 * SdlRenderBackend::kKeepIdleCopyFrames; ++frame) {
+        shared->BeginFrame();
+        shared->Submit(plain);
+        shared->Present();
+        if (frame == 0) drawn = *shared->ReadLastFrame();
+    }
+    EXPECT_EQ(shared->SdlCopyCount(), 0u);
+    EXPECT_EQ(shared->ReadLastFrame()->Pixels(), drawn.Pixels());
+    // Drawn by SDL again, it is copied again, to the same pixels.
+    EXPECT_EQ(DrawEveryWay(*shared, texture).Pixels(), expected.Pixels());
+    EXPECT_EQ(shared->SdlCopyCount(), 1u);
+    shared->DestroyTexture(texture);
+    EXPECT_EQ(shared->SdlCopyCount(), 0u);
+}
+
 TEST(TextureSharingTest, ATextureWhoseImageIsGoneDrawsNothingAndAnUpdateOwnsItsPixels) {
     std::unique_ptr<SdlRenderBackend> backend = MakeBackend();
     ASSERT_TRUE(backend);

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/log/LogCapture.h"
 #include "platform/text/TextLayout.h"
+#include "tests/support/Support.h"
 
 namespace Platform {
 namespace {
@@ -99,14 +106,46 @@ TEST_F(TextLayoutTest, PreferredSizeIsTheUnwrappedText) {
               layouter_.PreferredSize("Bunker", settings).width);
 }
 
-TEST(FontLibrary, AMissingFontIsReportedOnceAndLaysOutNothing) {
-    LogCapture log;
-    FontLibrary fonts(TextSettings{"/no/such/font.ttf", "/no/such/bold.ttf"});
-    EXPECT_FALSE(fonts.IsReady());
-    TextLayouter layouter(fonts);
-    EXPECT_TRUE(layouter.Layout("text", TextLayoutSettings{}).lines.empty());
-    EXPECT_TRUE(layouter.Layout("more", TextLayoutSettings{}).lines.empty());
-    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+// A file that is missing, empty or not a font: reported once, naming it, and no text.
+TEST(FontLibrary, AFontThatDoesNotOpenIsReportedOnceAndLaysOutNothing) {
+    TestSupport::TempDir folder;
+    std::ofstream(folder.Path() / "empty.ttf");
+    std::ofstream(folder.Path() / "text.ttf") << "not a font at all";
+    for (const std::filesystem::path& file :
+         {std::filesystem::path("/no/such/font.ttf"), folder.Path() / "empty.ttf",
+          folder.Path() / "text.ttf"}) {
+        SCOPED_TRACE(file.string());
+        LogCapture log;
+        FontLibrary fonts(TextSettings{file, "/no/such/bold.ttf"});
+        EXPECT_FALSE(fonts.IsReady());
+        TextLayouter layouter(fonts);
+        EXPECT_TRUE(layouter.Layout("text", TextLayoutSettings{}).lines.empty());
+        EXPECT_TRUE(layouter.Layout("<b>more</b>", TextLayoutSettings{}).lines.empty());
+        const std::vector<std::string> errors = log.Texts(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("Cannot open the font " + file.string() + ": "),
+                  std::string::npos);
+    }
+}
+
+// The faces of every size read the same file; each measures as its size asks, and one
+// library closing leaves another's faces of the file working.
+TEST(FontLibrary, FacesOfManySizesShareTheirFile) {
+    auto first = std::make_unique<FontLibrary>();
+    FontLibrary second;
+    ASSERT_TRUE(first->IsReady());
+    int last = 0;
+    for (int size : {8, 16, 24, 48}) {
+        const Font* font = first->Get(FontStyle::Regular, size);
+        ASSERT_NE(font, nullptr);
+        const int width = font->MeasureWidth("Bunker");
+        EXPECT_GT(width, last);
+        last = width;
+        EXPECT_EQ(second.Get(FontStyle::Regular, size)->MeasureWidth("Bunker"), width);
+    }
+    const int bold = first->Get(FontStyle::Bold, 24)->MeasureWidth("Bunker");
+    first.reset();
+    EXPECT_EQ(second.Get(FontStyle::Bold, 24)->MeasureWidth("Bunker"), bold);
 }
 
 }  // namespace
