@@ -111,8 +111,7 @@ void SdlRenderBackend::Clear(Color color) {
         auto* row = static_cast<std::uint8_t*>(surface->pixels) +
                     static_cast<std::ptrdiff_t>(area.y) * surface->pitch;
         for (int y = 0; y < area.h; ++y, row += surface->pitch) {
-            auto* pixels = reinterpret_cast<std::uint32_t*>(row) + area.x;
-            std::fill(pixels, pixels + area.w, value);
+            FillRow(reinterpret_cast<std::uint32_t*>(row) + area.x, area.w, value);
         }
         return;
     }
@@ -394,7 +393,7 @@ bool SdlRenderBackend::FillIntoSurface(const RectF& dest, Color color) {
     for (int y = 0; y < visible.h; ++y, row += surface->pitch) {
         std::uint32_t* pixels = reinterpret_cast<std::uint32_t*>(row) + visible.x;
         if (color.a == 255) {
-            std::fill(pixels, pixels + visible.w, value);
+            FillRow(pixels, visible.w, value);
         } else {
             BlendFillRow(pixels, visible.w, color);
         }

@@ -57,12 +57,17 @@ private:
     void Triangle(const PixelTarget& target, std::uint32_t i0, std::uint32_t i1, std::uint32_t i2,
                   const Vertex* vertices, const Texels* texels);
 
+    // For each texel column from low to high + 1, how many of the count pixels the span's
+    // columns_ start with lie before it: below it, or mirrored, at or above it.
+    void LeadingColumns(int count, int low, int high, bool mirrored);
+
     // The vertices in fixed point (a mark for one out of reach); the source pixels of the
     // span being blended.
     std::vector<Point> points_;
     // The texel columns and rows of the span's pixels.
     std::vector<int> columns_;
     std::vector<int> rows_;
+    std::vector<int> leading_;
     std::vector<std::uint32_t> row_;
 };
 

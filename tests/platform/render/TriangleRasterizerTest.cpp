@@ -276,6 +276,9 @@ TEST(TriangleRasterizer, TexelsKnownClearOrTintedGiveThePixelsOfDrawingThemAll) 
         bool mirrored;
         Color color;
         PixelBox clip;
+        // The texture's columns drawn, as a part of its width.
+        float from = 0.0f;
+        float to = 1.0f;
     };
     const Color tint{255, 160, 30, 220};
     const std::vector<Case> cases = {
@@ -284,11 +287,27 @@ TEST(TriangleRasterizer, TexelsKnownClearOrTintedGiveThePixelsOfDrawingThemAll) 
         {"mirrored", {2.5f, 4.5f, 31.0f, 20.0f}, true, kWhite, {0, 0, kSide, kSide}},
         {"tinted", {1.1f, 0.9f, 37.7f, 29.2f}, false, tint, {0, 0, kSide, kSide}},
         {"cut", {1.1f, 0.9f, 37.7f, 29.2f}, true, tint, {9, 3, 23, 31}},
+        // Rows whose shown texels begin or end outside the columns drawn.
+        {"a part", {2.2f, 1.5f, 33.0f, 30.0f}, false, kWhite, {0, 0, kSide, kSide}, 0.3f, 0.62f},
+        {"a part mirrored",
+         {2.2f, 1.5f, 33.0f, 30.0f},
+         true,
+         kWhite,
+         {0, 0, kSide, kSide},
+         0.3f,
+         0.62f},
+        {"one column",
+         {4.0f, 3.0f, 20.0f, 25.0f},
+         false,
+         kWhite,
+         {0, 0, kSide, kSide},
+         0.5f,
+         0.505f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const float u0 = c.mirrored ? 1.0f : 0.0f;
-        const float u1 = 1.0f - u0;
+        const float u0 = c.mirrored ? c.to : c.from;
+        const float u1 = c.mirrored ? c.from : c.to;
         const RectF& r = c.rect;
         Mesh mesh;
         mesh.AddQuad(Vertex{r.x, r.y, u0, 0, c.color}, Vertex{r.Right(), r.y, u1, 0, c.color},
