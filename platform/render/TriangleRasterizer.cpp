@@ -323,23 +323,34 @@ void TriangleRasterizer::Triangle(const PixelTarget& target, std::uint32_t i0, s
     int highColumn = 0;
     if (row_.size() < std::size_t(right - left)) row_.resize(std::size_t(right - left));
 
+    bool inPlace = false;
     if (straight) {
-        // Every row takes the same texel columns.
-        const std::size_t room = std::size_t(right - left) + 4;
-        if (columns_.size() < room) columns_.resize(room);
-        TexelCoordinates(u.at, u.dx, left - c0, int(right - left), lastColumn, columns_.data());
-        if (texels->shown != nullptr) {
+        // Every row takes the same texel columns: those of the rect's other triangle, often.
+        const StraightColumns key{u.at,         u.dx,       left - c0,
+                                  right - left, lastColumn, texels->shown != nullptr};
+        if (!made_ || !made_->Same(key)) {
+            made_.reset();
             const int count = int(right - left);
-            lowColumn = std::min(columns_[0], columns_[std::size_t(count - 1)]);
-            highColumn = std::max(columns_[0], columns_[std::size_t(count - 1)]);
-            LeadingColumns(count, lowColumn, highColumn, u.dx < 0.0f);
+            const std::size_t room = std::size_t(count) + 4;
+            if (columns_.size() < room) columns_.resize(room);
+            TexelCoordinates(u.at, u.dx, left - c0, count, lastColumn, columns_.data());
+            StraightColumns made = key;
+            if (made.spans) {
+                made.low = std::min(columns_[0], columns_[std::size_t(count - 1)]);
+                made.high = std::max(columns_[0], columns_[std::size_t(count - 1)]);
+                LeadingColumns(count, made.low, made.high, u.dx < 0.0f);
+            }
+            // A texture drawn at its own size takes its texels as they lie in the row: read in
+            // place instead of gathered into a copy.
+            made.inPlace = true;
+            for (int c = 1; made.inPlace && c < count; ++c) {
+                made.inPlace = columns_[std::size_t(c)] == columns_[0] + c;
+            }
+            made_ = made;
         }
-    }
-    // A texture drawn at its own size takes its texels as they lie in the row: read in place
-    // instead of gathered into a copy.
-    bool inPlace = straight;
-    for (std::int64_t c = 1; inPlace && c < right - left; ++c) {
-        inPlace = columns_[std::size_t(c)] == columns_[0] + int(c);
+        lowColumn = made_->low;
+        highColumn = made_->high;
+        inPlace = made_->inPlace;
     }
     EdgeWalk walks[3] = {EdgeWalk(edges[0], top * kSub + kHalf),
                          EdgeWalk(edges[1], top * kSub + kHalf),
@@ -400,6 +411,7 @@ void TriangleRasterizer::Triangle(const PixelTarget& target, std::uint32_t i0, s
                 const float uRow = u.at + u.dy * rowOffset;
                 const float vRow = w.at + w.dy * rowOffset;
                 const std::size_t room = std::size_t(count) + 4;
+                made_.reset();
                 if (columns_.size() < room) columns_.resize(room);
                 if (rows_.size() < room) rows_.resize(room);
                 int* tx = columns_.data();

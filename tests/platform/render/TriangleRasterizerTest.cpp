@@ -388,6 +388,67 @@ TEST(TriangleRasterizer, APictureAtItsOwnSizeGivesEachPixelItsTexel) {
     }
 }
 
+// A rasterizer that drew before keeps nothing of it that changes the next drawing: the same
+// rect over another picture, mirrored, turned or with its clear texels known, each gives what a
+// fresh rasterizer gives.
+TEST(TriangleRasterizer, DrawingAgainGivesWhatAFreshRasterizerGives) {
+    constexpr int kWidth = 24;
+    std::vector<std::vector<std::uint32_t>> textures(2);
+    for (int t = 0; t < 2; ++t) {
+        const int width = kWidth * (t + 1);
+        for (int y = 0; y < kWidth; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const bool shown = (x + y * t) % 7 > 1 && x > t * 3;
+                textures[t].push_back(
+                    Pack(Color{static_cast<std::uint8_t>(x * 9), static_cast<std::uint8_t>(y * 7),
+                               static_cast<std::uint8_t>(t * 200),
+                               static_cast<std::uint8_t>(shown ? 120 + x : 0)}));
+            }
+        }
+    }
+    const std::vector<TexelSpan> shown[2] = {ShownTexels(textures[0].data(), kWidth, kWidth),
+                                             ShownTexels(textures[1].data(), 2 * kWidth, kWidth)};
+    struct Step {
+        int texture;
+        bool spans;
+        float u0;
+        float u1;
+        float turn;
+    };
+    const std::vector<Step> steps = {
+        {0, true, 0, 1, 0},       {1, true, 0, 0.5f, 0},    {1, false, 0, 0.5f, 0},
+        {0, true, 1, 0, 0},       {0, true, 0, 1, 0.3f},    {0, true, 0, 1, 0},
+        {1, true, 0.2f, 0.9f, 0}, {1, true, 0.2f, 0.9f, 0},
+    };
+    const Color background{30, 60, 90, 255};
+    Canvas again(background);
+    TriangleRasterizer rasterizer;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message()
+                     << step.texture << " from " << step.u0 << " turned " << step.turn);
+        const float c = std::cos(step.turn) * 15.0f;
+        const float sn = std::sin(step.turn) * 15.0f;
+        const float x = 19.3f;
+        const float y = 18.6f;
+        Mesh mesh;
+        mesh.AddQuad(Vertex{x - c + sn, y - sn - c, step.u0, 0, kWhite},
+                     Vertex{x + c + sn, y + sn - c, step.u1, 0, kWhite},
+                     Vertex{x + c - sn, y + sn + c, step.u1, 1, kWhite},
+                     Vertex{x - c - sn, y - sn + c, step.u0, 1, kWhite});
+        const int width = kWidth * (step.texture + 1);
+        const Texels texels{textures[step.texture].data(), width, kWidth,
+                            step.spans ? shown[step.texture].data() : nullptr};
+        Canvas fresh(background);
+        fresh.pixels = again.pixels;
+        fresh.Draw(mesh, {0, 0, kSide, kSide}, &texels);
+        rasterizer.Draw(PixelTarget{again.pixels.data(), kSide, {0, 0, kSide, kSide}},
+                        mesh.vertices.data(), static_cast<std::uint32_t>(mesh.vertices.size()),
+                        mesh.indices.data(), static_cast<std::uint32_t>(mesh.indices.size()),
+                        &texels);
+        EXPECT_EQ(again.pixels, fresh.pixels);
+    }
+}
+
 TEST(TriangleRasterizer, DrawsNothingForTrianglesThatCannotShow) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Color clear{255, 255, 255, 0};
