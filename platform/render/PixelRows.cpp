@@ -3,6 +3,7 @@
 #include <emmintrin.h>
 #include <immintrin.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -52,27 +53,49 @@ BUNKER_WIDE __m256i Blend8(__m256i s, __m256i d) {
     return _mm256_blendv_epi8(out, s, _mm256_cmpeq_epi32(alpha, alphaMask));
 }
 
+// Eight source pixels over dest: all opaque are copied, all clear leave dest as it is.
+BUNKER_WIDE void BlendStep(__m256i s, std::uint32_t* dest) {
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i alpha = _mm256_and_si256(s, alphaMask);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaMask)) == -1) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest), s);
+        return;
+    }
+    if (_mm256_testz_si256(alpha, alpha)) return;
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dest));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest), Blend8(s, d));
+}
+
 // The whole row, its last pixels through masked loads and stores.
 BUNKER_WIDE void BlendRowWide(const std::uint32_t* source, std::uint32_t* dest, int count) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     int i = 0;
     for (; i + 8 <= count; i += 8) {
-        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
-        const __m256i alpha = _mm256_and_si256(s, alphaMask);
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaMask)) == -1) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i), s);
-            continue;
-        }
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
-        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dest + i));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i), Blend8(s, d));
+        BlendStep(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i)), dest + i);
     }
     if (i == count) return;
     const __m256i lanes = TailLanes(count - i);
     const auto* from = reinterpret_cast<const int*>(source + i);
     auto* to = reinterpret_cast<int*>(dest + i);
     const __m256i s = _mm256_maskload_epi32(from, lanes);
+    const __m256i d = _mm256_maskload_epi32(to, lanes);
+    _mm256_maskstore_epi32(to, lanes, Blend8(s, d));
+}
+
+// The texels gathered straight into the registers: no copy of the row is written and read
+// back.
+BUNKER_WIDE void BlendGatheredWide(const std::uint32_t* texels, const int* columns,
+                                   std::uint32_t* dest, int count) {
+    const auto* base = reinterpret_cast<const int*>(texels);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns + i));
+        BlendStep(_mm256_i32gather_epi32(base, at, 4), dest + i);
+    }
+    if (i == count) return;
+    const __m256i lanes = TailLanes(count - i);
+    const __m256i at = _mm256_maskload_epi32(columns + i, lanes);
+    const __m256i s = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), base, at, lanes, 4);
+    auto* to = reinterpret_cast<int*>(dest + i);
     const __m256i d = _mm256_maskload_epi32(to, lanes);
     _mm256_maskstore_epi32(to, lanes, Blend8(s, d));
 }
@@ -124,6 +147,21 @@ BUNKER_WIDE void TintRowWide(const std::uint32_t* source, std::uint32_t* dest, i
     const __m256i s = _mm256_maskload_epi32(from, lanes);
     const __m256i d = blend ? _mm256_maskload_epi32(to, lanes) : _mm256_setzero_si256();
     _mm256_maskstore_epi32(to, lanes, Tint8(s, d, factor, blend));
+}
+
+BUNKER_WIDE void FillRowWide(std::uint32_t* dest, int count, std::uint32_t value) {
+    const __m256i pixels = _mm256_set1_epi32(static_cast<int>(value));
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i), pixels);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i + 8), pixels);
+    }
+    if (i + 8 <= count) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i), pixels);
+        i += 8;
+    }
+    if (i < count)
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(dest + i), TailLanes(count - i), pixels);
 }
 
 #undef BUNKER_WIDE
@@ -191,6 +229,29 @@ void BlendRow(const std::uint32_t* source, std::uint32_t* dest, int count) {
         }
         dest[i] = out;
     }
+}
+
+void BlendGatheredRow(const std::uint32_t* texels, const int* columns, std::uint32_t* dest,
+                      int count) {
+    if (Wide()) {
+        if (count > 0) BlendGatheredWide(texels, columns, dest, count);
+        return;
+    }
+    constexpr int kChunk = 64;
+    std::uint32_t source[kChunk];
+    for (int done = 0; done < count; done += kChunk) {
+        const int n = count - done < kChunk ? count - done : kChunk;
+        for (int i = 0; i < n; ++i) source[i] = texels[columns[done + i]];
+        BlendRow(source, dest + done, n);
+    }
+}
+
+void FillRow(std::uint32_t* dest, int count, std::uint32_t value) {
+    if (Wide()) {
+        if (count > 0) FillRowWide(dest, count, value);
+        return;
+    }
+    std::fill(dest, dest + std::max(count, 0), value);
 }
 
 // Four pixels a step; x / 255 is (x + 1 + (x >> 8)) >> 8 for every product here.

@@ -27,6 +27,14 @@ constexpr std::uint32_t Div255(std::uint32_t x) {
 // copy.
 void BlendRow(const std::uint32_t* source, std::uint32_t* dest, int count);
 
+// BlendRow of the texels at the given columns of a row of them: source[i] is
+// texels[columns[i]].
+void BlendGatheredRow(const std::uint32_t* texels, const int* columns, std::uint32_t* dest,
+                      int count);
+
+// Sets count pixels to the value, as the fill of an opaque colour or a clear does.
+void FillRow(std::uint32_t* dest, int count, std::uint32_t value);
+
 // Fills with a colour at straight alpha a (1..254) as SDL's blended fill of an RGBA surface
 // does: each channel c becomes d * (255 - a) / 255 + c * a / 255, alpha taking a for c, every
 // division truncating.

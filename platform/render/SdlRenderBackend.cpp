@@ -113,8 +113,7 @@ void SdlRenderBackend::Clear(Color color) {
         auto* row = static_cast<std::uint8_t*>(surface->pixels) +
                     static_cast<std::ptrdiff_t>(area.y) * surface->pitch;
         for (int y = 0; y < area.h; ++y, row += surface->pitch) {
-            auto* pixels = reinterpret_cast<std::uint32_t*>(row) + area.x;
-            std::fill(pixels, pixels + area.w, value);
+            FillRow(reinterpret_cast<std::uint32_t*>(row) + area.x, area.w, value);
         }
         return;
     }
@@ -138,21 +137,105 @@ bool SdlRenderBackend::CoversFrame(const QuadCommand& quad) const {
                pixels->y + pixels->h >= Height();
     }
     // Only the plain copy of an opaque texture, whose pixels replace what is below.
-    const auto found = textures_.find(quad.texture.value);
-    if (found == textures_.end() || !found->second.opaque) return false;
-    const TextureEntry& entry = found->second;
-    const SDL_Rect source =
-        quad.source.IsEmpty() ? SDL_Rect{0, 0, entry.width, entry.height} : PixelRect(quad.source);
-    return dest.width == float(source.w) && dest.height == float(source.h) && source.x >= 0 &&
-           source.y >= 0 && source.x + source.w <= entry.width &&
-           source.y + source.h <= entry.height && dest.x == std::floor(dest.x) &&
-           dest.y == std::floor(dest.y);
+    return Replaced(quad).has_value();
 }
 
-std::optional<std::size_t> SdlRenderBackend::FindCover(const DrawList& list) const {
+std::optional<SDL_Rect> SdlRenderBackend::Replaced(const QuadCommand& quad) const {
+    if (quad.color.a != 255) return std::nullopt;
+    if (!quad.texture.IsValid()) return FillPixels(quad.dest);
+    const auto found = textures_.find(quad.texture.value);
+    if (found == textures_.end() || !found->second.opaque) return std::nullopt;
+    const TextureEntry& entry = found->second;
+    const RectF& dest = quad.dest;
+    const SDL_Rect source =
+        quad.source.IsEmpty() ? SDL_Rect{0, 0, entry.width, entry.height} : PixelRect(quad.source);
+    constexpr float limit = 1 << 24;
+    if (!(dest.width == float(source.w) && dest.height == float(source.h) && source.x >= 0 &&
+          source.y >= 0 && source.x + source.w <= entry.width &&
+          source.y + source.h <= entry.height && dest.x == std::floor(dest.x) &&
+          dest.y == std::floor(dest.y) && std::fabs(dest.x) < limit && std::fabs(dest.y) < limit)) {
+        return std::nullopt;
+    }
+    return SDL_Rect{static_cast<int>(dest.x), static_cast<int>(dest.y), source.w, source.h};
+}
+
+void SdlRenderBackend::FindOccluders(const DrawList& list, std::size_t first,
+                                     const std::vector<PixelBox>* boxes) {
+    occluders_.clear();
+    occluderImages_.clear();
+    if (!targets_.empty() || target_->Surface() == nullptr) return;
+    const std::vector<DrawCommand>& commands = list.Commands();
+    // Most quads lie apart from all the boxes together.
+    boxRects_.clear();
+    SDL_Rect around{0, 0, Width(), Height()};
+    if (boxes != nullptr) {
+        for (const PixelBox& box : *boxes) {
+            const SDL_Rect rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
+            SDL_UnionRect(&around, &rect, &around);
+            if (boxRects_.empty()) around = rect;
+            boxRects_.push_back(rect);
+        }
+    }
+    const auto apart = [&](const RectF& dest) {
+        if (Apart(dest, around)) return true;
+        return boxRects_.size() > 1 &&
+               std::all_of(boxRects_.begin(), boxRects_.end(),
+                           [&](const SDL_Rect& rect) { return Apart(dest, rect); });
+    };
+    for (const Occluder& candidate : candidates_) {
+        if (candidate.index < first) continue;
+        const QuadCommand& quad = std::get<QuadCommand>(commands[candidate.index]);
+        if (apart(quad.dest)) continue;
+        const std::optional<SDL_Rect> rect = Replaced(quad);
+        if (!rect) continue;
+        if (quad.texture.IsValid()) {
+            // Drawn by our loops only while its pixels are there.
+            const TextureEntry& entry = textures_.at(quad.texture.value);
+            std::shared_ptr<const Image> hold;
+            if (entry.pixels == nullptr || HeldPixels(entry, hold) == nullptr) continue;
+            if (hold) occluderImages_.push_back(std::move(hold));
+        }
+        const SDL_Rect cut = Intersect(*rect, candidate.rect);
+        if (cut.w > 0 && cut.h > 0) occluders_.push_back(Occluder{candidate.index, cut});
+    }
+}
+
+void SdlRenderBackend::OccludersOver(const SDL_Rect& area) {
+    over_.clear();
+    const auto later = std::upper_bound(
+        occluders_.begin(), occluders_.end(), drawing_,
+        [](std::size_t index, const Occluder& occluder) { return index < occluder.index; });
+    for (auto it = later; it != occluders_.end(); ++it) {
+        const SDL_Rect& rect = it->rect;
+        if (rect.x < area.x + area.w && area.x < rect.x + rect.w && rect.y < area.y + area.h &&
+            area.y < rect.y + rect.h) {
+            over_.push_back(rect);
+        }
+    }
+}
+
+void SdlRenderBackend::CutToShown(int y, int& first, int& end) const {
+    for (bool cut = !over_.empty(); cut && first < end;) {
+        cut = false;
+        for (const SDL_Rect& rect : over_) {
+            if (y < rect.y || y >= rect.y + rect.h) continue;
+            if (rect.x <= first && rect.x + rect.w > first) {
+                first = rect.x + rect.w;
+                cut = true;
+            }
+            if (rect.x < end && rect.x + rect.w >= end) {
+                end = rect.x;
+                cut = true;
+            }
+        }
+    }
+}
+
+std::optional<std::size_t> SdlRenderBackend::FindCover(const DrawList& list) {
     std::optional<std::size_t> cover;
     int targets = 0;
-    int clips = 0;
+    clipRects_.clear();
+    candidates_.clear();
     const std::vector<DrawCommand>& commands = list.Commands();
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& command = commands[i];
@@ -162,12 +245,16 @@ std::optional<std::size_t> SdlRenderBackend::FindCover(const DrawList& list) con
             targets = std::max(0, targets - 1);
         } else if (targets > 0) {
             continue;
-        } else if (std::holds_alternative<PushClipCommand>(command)) {
-            ++clips;
+        } else if (const auto* clip = std::get_if<PushClipCommand>(&command)) {
+            const SDL_Rect rect = PixelRect(clip->rect);
+            clipRects_.push_back(clipRects_.empty() ? rect : Intersect(clipRects_.back(), rect));
         } else if (std::holds_alternative<PopClipCommand>(command)) {
-            clips = std::max(0, clips - 1);
+            if (!clipRects_.empty()) clipRects_.pop_back();
         } else if (const auto* quad = std::get_if<QuadCommand>(&command)) {
-            if (clips == 0 && CoversFrame(*quad)) cover = i;
+            if (quad->color.a != 255) continue;
+            if (clipRects_.empty() && CoversFrame(*quad)) cover = i;
+            candidates_.push_back(Occluder{
+                i, clipRects_.empty() ? SDL_Rect{0, 0, Width(), Height()} : clipRects_.back()});
         }
     }
     return cover;
@@ -225,9 +312,11 @@ void SdlRenderBackend::Submit(const DrawList& list) {
         std::holds_alternative<ClearCommand>(list.Commands().front())) {
         pendingClear_ = false;
     }
+    FindOccluders(list, cover.value_or(0), damage ? &*damage : nullptr);
     if (!damage) {
         ClearPending();
         Replay(list, cover);
+        occluderImages_.clear();
         return;
     }
     // Each box apart from the others, as the whole list would draw it.
@@ -242,6 +331,7 @@ void SdlRenderBackend::Submit(const DrawList& list) {
         Replay(list, cover, intoTargets);
         intoTargets = false;
     }
+    occluderImages_.clear();
     repaint_.reset();
     ApplyClip();
 }
@@ -279,6 +369,7 @@ void SdlRenderBackend::Replay(const DrawList& list, std::optional<std::size_t> c
              std::holds_alternative<MeshCommand>(command))) {
             continue;
         }
+        drawing_ = i;
         std::visit(
             Overloaded{[this](const ClearCommand& clear) { Clear(clear.color); },
                        [this](const QuadCommand& quad) { DrawQuad(quad); },
@@ -391,14 +482,20 @@ bool SdlRenderBackend::FillIntoSurface(const RectF& dest, Color color) {
     SDL_RenderFlush(target_->Renderer());
     SDL_Surface* surface = target_->Surface();
     const std::uint32_t value = PixelOf(color);
+    // What a later opaque copy or fill sets needs no filling first.
+    OccludersOver(visible);
     auto* row = static_cast<std::uint8_t*>(surface->pixels) +
                 static_cast<std::ptrdiff_t>(visible.y) * surface->pitch;
     for (int y = 0; y < visible.h; ++y, row += surface->pitch) {
-        std::uint32_t* pixels = reinterpret_cast<std::uint32_t*>(row) + visible.x;
+        int first = visible.x;
+        int end = visible.x + visible.w;
+        CutToShown(visible.y + y, first, end);
+        if (first >= end) continue;
+        std::uint32_t* pixels = reinterpret_cast<std::uint32_t*>(row) + first;
         if (color.a == 255) {
-            std::fill(pixels, pixels + visible.w, value);
+            FillRow(pixels, end - first, value);
         } else {
-            BlendFillRow(pixels, visible.w, color);
+            BlendFillRow(pixels, end - first, color);
         }
     }
     return true;
@@ -432,6 +529,8 @@ bool SdlRenderBackend::BlendIntoSurface(const TextureEntry& entry, const SDL_Rec
     // Blended, texels of no alpha leave the pixels as they are: each row keeps to the columns
     // that show.
     const bool trim = blend && !entry.shown.empty();
+    // What a later opaque copy or fill sets needs no drawing first.
+    OccludersOver(visible);
     for (int y = 0; y < visible.h; ++y, row += surface->pitch) {
         int first = 0;
         int count = visible.w;
@@ -440,6 +539,14 @@ bool SdlRenderBackend::BlendIntoSurface(const TextureEntry& entry, const SDL_Rec
             first = std::clamp(int(span.first) - sourceX, 0, visible.w);
             count = std::clamp(int(span.end) - sourceX, first, visible.w) - first;
             if (count == 0) continue;
+        }
+        if (!over_.empty()) {
+            int left = visible.x + first;
+            int right = left + count;
+            CutToShown(visible.y + y, left, right);
+            if (left >= right) continue;
+            first = left - visible.x;
+            count = right - left;
         }
         const std::uint32_t* from =
             pixels + static_cast<std::size_t>(sourceY + y) * entry.width + sourceX + first;

@@ -125,9 +125,20 @@ private:
     bool BlendIntoSurface(const TextureEntry& entry, const SDL_Rect& source, const RectF& dest,
                           Color tint, bool blend);
     // The last command of the list (at the top level, outside any clip or render target)
-    // that covers the whole frame with opaque pixels; the drawing before it is skipped.
-    std::optional<std::size_t> FindCover(const DrawList& list) const;
+    // that covers the whole frame with opaque pixels; the drawing before it is skipped. Notes
+    // the quads that may be occluders on the way.
+    std::optional<std::size_t> FindCover(const DrawList& list);
     bool CoversFrame(const QuadCommand& quad) const;
+    // The pixels an opaque plain copy or fill sets whatever lay there; none for other quads.
+    std::optional<SDL_Rect> Replaced(const QuadCommand& quad) const;
+    // The list's opaque copies and fills into the frame, from the first drawn on and near
+    // the boxes drawn again (all, without them): the pixels they set need no drawing before
+    // them.
+    void FindOccluders(const DrawList& list, std::size_t first, const std::vector<PixelBox>* boxes);
+    // The occluders drawn after the command being drawn that meet the area.
+    void OccludersOver(const SDL_Rect& area);
+    // Cuts the pixels [first, end) of row y to those no occluder over them sets.
+    void CutToShown(int y, int& first, int& end) const;
     void DrawMesh(const DrawList& list, const MeshCommand& mesh);
     // The texels our rasterizer fills a mesh of one colour (or none) with.
     static Texels TexelsFor(TextureEntry& entry, std::optional<Color> color);
@@ -150,6 +161,21 @@ private:
     std::optional<SDL_Rect> repaint_;
     std::optional<FrameDamage> damage_;
     int submits_ = 0;
+
+    struct Occluder {
+        std::size_t index;
+        SDL_Rect rect;  // cut to the clip it is drawn in
+    };
+    // The quads at full alpha drawn into the frame, each with the clip it is drawn in.
+    std::vector<Occluder> candidates_;
+    std::vector<SDL_Rect> clipRects_;
+    std::vector<SDL_Rect> boxRects_;
+    std::vector<Occluder> occluders_;
+    // The shared images of the occluders' textures, held while the list is drawn.
+    std::vector<std::shared_ptr<const Image>> occluderImages_;
+    std::vector<SDL_Rect> over_;
+    // The index of the command being drawn.
+    std::size_t drawing_ = 0;
 
     std::unordered_map<std::uint32_t, TextureEntry> textures_;
     std::uint32_t nextTexture_ = 1;

@@ -238,6 +238,22 @@ void TriangleRasterizer::Draw(const PixelTarget& target, const Vertex* vertices,
     }
 }
 
+void TriangleRasterizer::LeadingColumns(int count, int low, int high, bool mirrored) {
+    leading_.resize(std::size_t(high - low + 2));
+    int i = 0;
+    if (!mirrored) {
+        for (int texel = low; texel <= high + 1; ++texel) {
+            while (i < count && columns_[std::size_t(i)] < texel) ++i;
+            leading_[std::size_t(texel - low)] = i;
+        }
+        return;
+    }
+    for (int texel = high + 1; texel >= low; --texel) {
+        while (i < count && columns_[std::size_t(i)] >= texel) ++i;
+        leading_[std::size_t(texel - low)] = i;
+    }
+}
+
 void TriangleRasterizer::Triangle(const PixelTarget& target, std::uint32_t i0, std::uint32_t i1,
                                   std::uint32_t i2, const Vertex* vertices, const Texels* texels) {
     const Vertex* v[3] = {&vertices[i0], &vertices[i1], &vertices[i2]};
@@ -303,19 +319,38 @@ void TriangleRasterizer::Triangle(const PixelTarget& target, std::uint32_t i0, s
         texels == nullptr ? nullptr : (pretinted ? texels->tinted : texels->pixels);
     const bool white = flat && (pretinted || color == Color{255, 255, 255, 255});
     const std::uint32_t packed = PixelOf(color);
+    int lowColumn = 0;
+    int highColumn = 0;
     if (row_.size() < std::size_t(right - left)) row_.resize(std::size_t(right - left));
 
+    bool inPlace = false;
     if (straight) {
-        // Every row takes the same texel columns.
-        const std::size_t room = std::size_t(right - left) + 4;
-        if (columns_.size() < room) columns_.resize(room);
-        TexelCoordinates(u.at, u.dx, left - c0, int(right - left), lastColumn, columns_.data());
-    }
-    // A texture drawn at its own size takes its texels as they lie in the row: read in place
-    // instead of gathered into a copy.
-    bool inPlace = straight;
-    for (std::int64_t c = 1; inPlace && c < right - left; ++c) {
-        inPlace = columns_[std::size_t(c)] == columns_[0] + int(c);
+        // Every row takes the same texel columns: those of the rect's other triangle, often.
+        const StraightColumns key{u.at,         u.dx,       left - c0,
+                                  right - left, lastColumn, texels->shown != nullptr};
+        if (!made_ || !made_->Same(key)) {
+            made_.reset();
+            const int count = int(right - left);
+            const std::size_t room = std::size_t(count) + 4;
+            if (columns_.size() < room) columns_.resize(room);
+            TexelCoordinates(u.at, u.dx, left - c0, count, lastColumn, columns_.data());
+            StraightColumns made = key;
+            if (made.spans) {
+                made.low = std::min(columns_[0], columns_[std::size_t(count - 1)]);
+                made.high = std::max(columns_[0], columns_[std::size_t(count - 1)]);
+                LeadingColumns(count, made.low, made.high, u.dx < 0.0f);
+            }
+            // A texture drawn at its own size takes its texels as they lie in the row: read in
+            // place instead of gathered into a copy.
+            made.inPlace = true;
+            for (int c = 1; made.inPlace && c < count; ++c) {
+                made.inPlace = columns_[std::size_t(c)] == columns_[0] + c;
+            }
+            made_ = made;
+        }
+        lowColumn = made_->low;
+        highColumn = made_->high;
+        inPlace = made_->inPlace;
     }
     EdgeWalk walks[3] = {EdgeWalk(edges[0], top * kSub + kHalf),
                          EdgeWalk(edges[1], top * kSub + kHalf),
@@ -330,14 +365,16 @@ void TriangleRasterizer::Triangle(const PixelTarget& target, std::uint32_t i0, s
         if (first >= end) continue;
         if (straight && texels->shown != nullptr) {
             // Texels of no alpha leave the pixels as they are: the row's span keeps to the
-            // columns that show. The columns only grow (or only shrink) along the row.
+            // columns that show. The columns only grow (or only shrink) along the row, so
+            // the columns that show lie together, where the table of leading columns says.
             const TexelSpan span = texels->shown[StraightRow(w, r - r0, lastRow)];
-            const auto hidden = [&](std::int64_t c) {
-                const int tx = columns_[std::size_t(c - left)];
-                return tx < span.first || tx >= span.end;
+            const auto leading = [&](int texel) {
+                return left + leading_[std::size_t(std::clamp(texel, lowColumn, highColumn + 1) -
+                                                   lowColumn)];
             };
-            while (first < end && hidden(first)) ++first;
-            while (end > first && hidden(end - 1)) --end;
+            const bool mirrored = u.dx < 0.0f;
+            first = std::max(first, leading(mirrored ? span.end : span.first));
+            end = std::min(end, leading(mirrored ? span.first : span.end));
             if (first >= end) continue;
         }
         const int count = int(end - first);
@@ -347,7 +384,7 @@ void TriangleRasterizer::Triangle(const PixelTarget& target, std::uint32_t i0, s
         const std::int64_t column = first - c0;
         if (texels == nullptr && flat) {
             if (color.a == 255) {
-                std::fill(dest, dest + count, packed);
+                FillRow(dest, count, packed);
                 continue;
             }
             std::fill(source, source + count, packed);
@@ -365,11 +402,16 @@ void TriangleRasterizer::Triangle(const PixelTarget& target, std::uint32_t i0, s
                     }
                     continue;
                 }
+                if (white) {
+                    BlendGatheredRow(texRow, tx, dest, count);
+                    continue;
+                }
                 for (int i = 0; i < count; ++i) source[i] = texRow[tx[i]];
             } else {
                 const float uRow = u.at + u.dy * rowOffset;
                 const float vRow = w.at + w.dy * rowOffset;
                 const std::size_t room = std::size_t(count) + 4;
+                made_.reset();
                 if (columns_.size() < room) columns_.resize(room);
                 if (rows_.size() < room) rows_.resize(room);
                 int* tx = columns_.data();

@@ -7,6 +7,7 @@
 // drawing in parts gives the pixels drawing at once gives.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/render/Geometry.h"
@@ -57,12 +58,38 @@ private:
     void Triangle(const PixelTarget& target, std::uint32_t i0, std::uint32_t i1, std::uint32_t i2,
                   const Vertex* vertices, const Texels* texels);
 
+    // For each texel column from low to high + 1, how many of the count pixels the span's
+    // columns_ start with lie before it: below it, or mirrored, at or above it.
+    void LeadingColumns(int count, int low, int high, bool mirrored);
+
+    // What columns_ (and leading_) were last made for: the texel columns' plane, the span's
+    // first pixel from the triangle's and its width, the last column, whether rows have
+    // spans; the lowest and highest column and whether they run one by one.
+    struct StraightColumns {
+        float at;
+        float step;
+        std::int64_t from;
+        std::int64_t count;
+        float last;
+        bool spans;
+        int low = 0;
+        int high = 0;
+        bool inPlace = false;
+
+        bool Same(const StraightColumns& o) const {
+            return at == o.at && step == o.step && from == o.from && count == o.count &&
+                   last == o.last && spans == o.spans;
+        }
+    };
+    std::optional<StraightColumns> made_;
+
     // The vertices in fixed point (a mark for one out of reach); the source pixels of the
     // span being blended.
     std::vector<Point> points_;
     // The texel columns and rows of the span's pixels.
     std::vector<int> columns_;
     std::vector<int> rows_;
+    std::vector<int> leading_;
     std::vector<std::uint32_t> row_;
 };
 

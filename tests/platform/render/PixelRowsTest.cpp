@@ -3,6 +3,7 @@
 // texels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/render/PixelRows.h"
@@ -74,6 +75,10 @@ TEST(PixelRows, WholeRowsGiveThePixelsOfOneAtATime) {
                 BlendRow(source.data() + start, whole.data() + start, count);
                 for (int i = start; i < count + start; ++i) alone[i] = Blended(source[i], alone[i]);
                 EXPECT_EQ(whole, alone) << "blended";
+                whole = backdrop;
+                FillRow(whole.data() + start, count, 0x80C0FFEEu);
+                for (int i = start; i < count + start; ++i) alone[i] = 0x80C0FFEEu;
+                EXPECT_EQ(whole, alone) << "filled, and nothing around";
                 for (const Color& tint : tints) {
                     for (const bool blend : {false, true}) {
                         SCOPED_TRACE(testing::Message()
@@ -87,6 +92,34 @@ TEST(PixelRows, WholeRowsGiveThePixelsOfOneAtATime) {
                         EXPECT_EQ(whole, alone);
                     }
                 }
+            }
+        }
+    }
+    UseWideRows(true);
+}
+
+// A picture drawn larger, smaller or mirrored names its texels' columns for each pixel.
+TEST(PixelRows, GatheredRowsBlendTheTexelsTheirColumnsName) {
+    const std::vector<std::uint32_t> texels = Row(90, 4);
+    for (const bool wide : {true, false}) {
+        UseWideRows(wide);
+        SCOPED_TRACE(wide ? "wide" : "narrow");
+        for (const int count : {1, 7, 8, 9, 16, 23, 70, 130}) {
+            for (const int step : {1, 3, -2, 0}) {
+                SCOPED_TRACE(testing::Message() << count << " every " << step << "/2");
+                std::vector<int> columns(static_cast<std::size_t>(count));
+                for (int i = 0; i < count; ++i) {
+                    columns[std::size_t(i)] = std::clamp(45 + i * step / 2, 0, 89);
+                }
+                const std::vector<std::uint32_t> backdrop = Row(count, count + 11);
+                std::vector<std::uint32_t> whole = backdrop;
+                std::vector<std::uint32_t> alone = backdrop;
+                BlendGatheredRow(texels.data(), columns.data(), whole.data(), count);
+                for (int i = 0; i < count; ++i) {
+                    alone[std::size_t(i)] = Blended(texels[std::size_t(columns[std::size_t(i)])],
+                                                    alone[std::size_t(i)]);
+                }
+                EXPECT_EQ(whole, alone);
             }
         }
     }

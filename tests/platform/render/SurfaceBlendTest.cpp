@@ -277,5 +277,59 @@ TEST_F(SurfaceBlend, SolidFillsMatchSdlsFills) {
     SDL_DestroyRenderer(sdl);
 }
 
+// Pixels a later opaque copy or fill sets are not drawn before it: the frame is the one the
+// same quads give drawn as two lists, the opaque ones apart, where nothing is left out.
+// Only what the opaque quads draw counts: not past their clip, not inside a render texture,
+// nor over what comes after them.
+TEST_F(SurfaceBlend, DrawingUnderLaterOpaqueCopiesLeavesTheFrameAsItWas) {
+    Image opaque = Background();
+    for (std::size_t i = 3; i < opaque.Pixels().size(); i += 4) opaque.Pixels()[i] = 255;
+    const TextureId solid = backend->CreateTexture(opaque);
+    const TextureId target = backend->CreateRenderTexture(kSide, kSide);
+    const Color white{255, 255, 255, 255};
+    DrawList below;
+    below.AddClear(Color{0, 0, 0, 0});
+    below.AddQuad(background, RectF{0, 0, kSide, kSide}, RectF{}, white);
+    below.AddQuad(foreground, RectF{20, 20, 150, 150}, RectF{0, 0, 150, 150},
+                  Color{200, 100, 255, 180});
+    below.AddRect(RectF{30.5f, 30.5f, 100, 60}, Color{10, 200, 30, 120});
+    below.AddQuad(foreground, RectF{0, 100, 200, 120}, RectF{}, white);
+    DrawList over;
+    over.PushClipRect(RectF{0, 0, 100, kSide});
+    over.AddQuad(solid, RectF{40, 40, 120, 120}, RectF{0, 0, 120, 120}, white);
+    over.PopClip();
+    over.BeginRenderTarget(target);
+    over.AddQuad(solid, RectF{0, 0, kSide, kSide}, RectF{}, white);
+    over.EndRenderTarget();
+    over.AddRect(RectF{150, 150, 50, 50}, Color{40, 80, 120, 255});
+    over.AddQuad(solid, RectF{10, 180, 90, 40}, RectF{5, 5, 90, 40}, Color{90, 255, 255, 255});
+    over.AddQuad(foreground, RectF{60, 60, 100, 100}, RectF{0, 0, 100, 100}, white);
+    DrawList all = below;
+    all.Append(over);
+    const Image frame = Draw(all);
+
+    std::string error;
+    SdlRenderBackend apart(SoftwareSurface::Create(kSide, kSide, error));
+    ASSERT_EQ(apart.CreateTexture(Foreground()), foreground);
+    ASSERT_EQ(apart.CreateTexture(Background()), background);
+    ASSERT_EQ(apart.CreateTexture(opaque), solid);
+    ASSERT_EQ(apart.CreateRenderTexture(kSide, kSide), target);
+    apart.BeginFrame();
+    apart.Submit(below);
+    apart.Submit(over);
+    apart.Present();
+    const Image want = *apart.ReadLastFrame();
+    int wrong = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (frame.PixelAt(x, y) != want.PixelAt(x, y) && ++wrong <= 5) {
+                ADD_FAILURE() << "at " << x << "," << y << ": " << frame.PixelAt(x, y).ToHex()
+                              << " instead of " << want.PixelAt(x, y).ToHex();
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 }  // namespace
 }  // namespace Platform

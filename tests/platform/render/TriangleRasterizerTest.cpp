@@ -276,6 +276,9 @@ TEST(TriangleRasterizer, TexelsKnownClearOrTintedGiveThePixelsOfDrawingThemAll) 
         bool mirrored;
         Color color;
         PixelBox clip;
+        // The texture's columns drawn, as a part of its width.
+        float from = 0.0f;
+        float to = 1.0f;
     };
     const Color tint{255, 160, 30, 220};
     const std::vector<Case> cases = {
@@ -284,11 +287,27 @@ TEST(TriangleRasterizer, TexelsKnownClearOrTintedGiveThePixelsOfDrawingThemAll) 
         {"mirrored", {2.5f, 4.5f, 31.0f, 20.0f}, true, kWhite, {0, 0, kSide, kSide}},
         {"tinted", {1.1f, 0.9f, 37.7f, 29.2f}, false, tint, {0, 0, kSide, kSide}},
         {"cut", {1.1f, 0.9f, 37.7f, 29.2f}, true, tint, {9, 3, 23, 31}},
+        // Rows whose shown texels begin or end outside the columns drawn.
+        {"a part", {2.2f, 1.5f, 33.0f, 30.0f}, false, kWhite, {0, 0, kSide, kSide}, 0.3f, 0.62f},
+        {"a part mirrored",
+         {2.2f, 1.5f, 33.0f, 30.0f},
+         true,
+         kWhite,
+         {0, 0, kSide, kSide},
+         0.3f,
+         0.62f},
+        {"one column",
+         {4.0f, 3.0f, 20.0f, 25.0f},
+         false,
+         kWhite,
+         {0, 0, kSide, kSide},
+         0.5f,
+         0.505f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const float u0 = c.mirrored ? 1.0f : 0.0f;
-        const float u1 = 1.0f - u0;
+        const float u0 = c.mirrored ? c.to : c.from;
+        const float u1 = c.mirrored ? c.from : c.to;
         const RectF& r = c.rect;
         Mesh mesh;
         mesh.AddQuad(Vertex{r.x, r.y, u0, 0, c.color}, Vertex{r.Right(), r.y, u1, 0, c.color},
@@ -366,6 +385,67 @@ TEST(TriangleRasterizer, APictureAtItsOwnSizeGivesEachPixelItsTexel) {
             }
         }
         EXPECT_EQ(drawn.pixels, want.pixels);
+    }
+}
+
+// A rasterizer that drew before keeps nothing of it that changes the next drawing: the same
+// rect over another picture, mirrored, turned or with its clear texels known, each gives what a
+// fresh rasterizer gives.
+TEST(TriangleRasterizer, DrawingAgainGivesWhatAFreshRasterizerGives) {
+    constexpr int kWidth = 24;
+    std::vector<std::vector<std::uint32_t>> textures(2);
+    for (int t = 0; t < 2; ++t) {
+        const int width = kWidth * (t + 1);
+        for (int y = 0; y < kWidth; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const bool shown = (x + y * t) % 7 > 1 && x > t * 3;
+                textures[t].push_back(
+                    Pack(Color{static_cast<std::uint8_t>(x * 9), static_cast<std::uint8_t>(y * 7),
+                               static_cast<std::uint8_t>(t * 200),
+                               static_cast<std::uint8_t>(shown ? 120 + x : 0)}));
+            }
+        }
+    }
+    const std::vector<TexelSpan> shown[2] = {ShownTexels(textures[0].data(), kWidth, kWidth),
+                                             ShownTexels(textures[1].data(), 2 * kWidth, kWidth)};
+    struct Step {
+        int texture;
+        bool spans;
+        float u0;
+        float u1;
+        float turn;
+    };
+    const std::vector<Step> steps = {
+        {0, true, 0, 1, 0},       {1, true, 0, 0.5f, 0},    {1, false, 0, 0.5f, 0},
+        {0, true, 1, 0, 0},       {0, true, 0, 1, 0.3f},    {0, true, 0, 1, 0},
+        {1, true, 0.2f, 0.9f, 0}, {1, true, 0.2f, 0.9f, 0},
+    };
+    const Color background{30, 60, 90, 255};
+    Canvas again(background);
+    TriangleRasterizer rasterizer;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message()
+                     << step.texture << " from " << step.u0 << " turned " << step.turn);
+        const float c = std::cos(step.turn) * 15.0f;
+        const float sn = std::sin(step.turn) * 15.0f;
+        const float x = 19.3f;
+        const float y = 18.6f;
+        Mesh mesh;
+        mesh.AddQuad(Vertex{x - c + sn, y - sn - c, step.u0, 0, kWhite},
+                     Vertex{x + c + sn, y + sn - c, step.u1, 0, kWhite},
+                     Vertex{x + c - sn, y + sn + c, step.u1, 1, kWhite},
+                     Vertex{x - c - sn, y - sn + c, step.u0, 1, kWhite});
+        const int width = kWidth * (step.texture + 1);
+        const Texels texels{textures[step.texture].data(), width, kWidth,
+                            step.spans ? shown[step.texture].data() : nullptr};
+        Canvas fresh(background);
+        fresh.pixels = again.pixels;
+        fresh.Draw(mesh, {0, 0, kSide, kSide}, &texels);
+        rasterizer.Draw(PixelTarget{again.pixels.data(), kSide, {0, 0, kSide, kSide}},
+                        mesh.vertices.data(), static_cast<std::uint32_t>(mesh.vertices.size()),
+                        mesh.indices.data(), static_cast<std::uint32_t>(mesh.indices.size()),
+                        &texels);
+        EXPECT_EQ(again.pixels, fresh.pixels);
     }
 }
 
