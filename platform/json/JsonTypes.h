@@ -16,6 +16,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "platform/json/JsonNode.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonValue.h"
 #include "platform/types/TypeName.h"
@@ -38,6 +39,7 @@ public:
         // The tagged object as text: "$type" first, as WritePointee builds it.
         void (*WriteText)(const Base& value, const Entry& entry, JsonTextWriter& out);
         void (*Read)(Base& target, const JsonValue& in, const JsonReader& reader);
+        void (*ReadNode)(Base& target, const JsonNode& in, const JsonReader& reader);
     };
 
     template <class Derived>
@@ -49,7 +51,8 @@ public:
                       "a registered class must be constructible without arguments");
         TypeRegistry::Add<Derived>();
         Add(Entry{TypeNameOf<Derived>().Tag(), std::type_index(typeid(Derived)), &CreateAs<Derived>,
-                  &WriteAs<Derived>, &WriteTextAs<Derived>, &ReadAs<Derived>});
+                  &WriteAs<Derived>, &WriteTextAs<Derived>, &ReadAs<Derived, JsonValue>,
+                  &ReadAs<Derived, JsonNode>});
     }
 
     static const Entry* FindByTag(std::string_view tag) {
@@ -117,8 +120,8 @@ private:
         JsonDetail::WriteTaggedText(Downcast<const Derived>(value), entry, out);
     }
 
-    template <class Derived>
-    static void ReadAs(Base& target, const JsonValue& in, const JsonReader& reader) {
+    template <class Derived, class In>
+    static void ReadAs(Base& target, const In& in, const JsonReader& reader) {
         JsonDetail::ReadValue(Downcast<Derived>(target), in, reader);
     }
 };
