@@ -71,6 +71,12 @@ concept JsonCustomText = JsonCustomForm<T> && requires(const T& value, JsonTextW
     value.WriteJsonText(out);
 };
 
+// A custom form that also reads a parsed text's node where it lies.
+template <class T>
+concept JsonNodeForm = JsonCustomForm<T> && requires(T& target, const JsonNode& in) {
+    target.ReadJson(in);
+};
+
 template <class T>
 concept JsonVisitable = requires(T& target, JsonFields& fields) {
     target.VisitFields(fields);
@@ -391,6 +397,22 @@ void WritePointee(const Base& value, JsonValue& out) {
     }
 }
 
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
+
+// A shared object takes its count in the same allocation.
+template <class Pointer>
+Pointer MakePointer() {
+    using Base = typename Pointer::element_type;
+    if constexpr (IsShared<Pointer>::value) {
+        return std::make_shared<Base>();
+    } else {
+        return std::make_unique<Base>();
+    }
+}
+
 template <class Base, class In>
 void ReadEntry(const typename JsonTypes<Base>::Entry& entry, Base& target, const In& in,
                const JsonReader& reader) {
@@ -413,7 +435,7 @@ void ReadPointer(Pointer& target, const In& in, const JsonReader& reader) {
         if (target && !replace) {
             ReadValue(*target, in, reader);
         } else {
-            auto fresh = std::make_unique<Base>();
+            Pointer fresh = MakePointer<Pointer>();
             ReadValue(*fresh, in, reader);
             target = std::move(fresh);
         }
@@ -445,12 +467,16 @@ void ReadPointer(Pointer& target, const In& in, const JsonReader& reader) {
             return;
         }
         // Built aside, so a failure leaves the member as it was.
-        std::unique_ptr<Base> fresh;
+        Pointer fresh;
         if (entry) {
-            fresh = entry->Create();
+            if constexpr (IsShared<Pointer>::value) {
+                fresh = entry->CreateShared();
+            } else {
+                fresh = entry->Create();
+            }
             ReadEntry(*entry, *fresh, in, reader);
         } else if constexpr (Constructible<Base>) {
-            fresh = std::make_unique<Base>();
+            fresh = MakePointer<Pointer>();
             ReadValue(*fresh, in, reader);
         }
         target = std::move(fresh);
@@ -686,8 +712,12 @@ void ReadValue(T& target, const In& in, const JsonReader& reader) {
     } else if constexpr (IsPointer<T>::value) {
         ReadPointer(target, in, reader);
     } else if constexpr (JsonCustomForm<T>) {
-        const JsonValue& value = AsValue(in);
-        Guarded([&] { target.ReadJson(value); });
+        if constexpr (std::same_as<In, JsonNode> && JsonNodeForm<T>) {
+            Guarded([&] { target.ReadJson(in); });
+        } else {
+            const JsonValue& value = AsValue(in);
+            Guarded([&] { target.ReadJson(value); });
+        }
     } else if constexpr (JsonVisitable<T>) {
         if (!in.is_object()) Mismatch("an object", in);
         if constexpr (std::same_as<In, JsonNode>) {

@@ -18,6 +18,8 @@ using Element = simdjson::dom::element;
 using ArrayAt = simdjson::dom::array::iterator;
 using ObjectAt = simdjson::dom::object::iterator;
 
+// A form that reads only documents must not take a node through a conversion.
+static_assert(!std::is_convertible_v<JsonNode, JsonValue>);
 static_assert(sizeof(Element) == 16 && std::is_trivially_copyable_v<Element>);
 static_assert(sizeof(ArrayAt) == 16 && std::is_trivially_copyable_v<ArrayAt>);
 static_assert(sizeof(ObjectAt) == 16 && std::is_trivially_copyable_v<ObjectAt>);
@@ -50,8 +52,7 @@ JsonNode JsonNode::FromElement(const void* element) {
             break;
         case Type::INT64:
             // As the document keeps it: a number without a sign is unsigned.
-            node.kind_ =
-                source.get_int64().value_unsafe() >= 0 ? Kind::Unsigned : Kind::Integer;
+            node.kind_ = source.get_int64().value_unsafe() >= 0 ? Kind::Unsigned : Kind::Integer;
             break;
         case Type::UINT64:
             node.kind_ = Kind::Unsigned;

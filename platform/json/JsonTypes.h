@@ -35,6 +35,8 @@ public:
         std::string Tag;
         std::type_index Type;
         std::unique_ptr<Base> (*Create)();
+        // The same, its count in the object's allocation.
+        std::shared_ptr<Base> (*CreateShared)();
         void (*Write)(const Base& value, JsonValue& out);
         // The tagged object as text: "$type" first, as WritePointee builds it.
         void (*WriteText)(const Base& value, const Entry& entry, JsonTextWriter& out);
@@ -51,8 +53,8 @@ public:
                       "a registered class must be constructible without arguments");
         TypeRegistry::Add<Derived>();
         Add(Entry{TypeNameOf<Derived>().Tag(), std::type_index(typeid(Derived)), &CreateAs<Derived>,
-                  &WriteAs<Derived>, &WriteTextAs<Derived>, &ReadAs<Derived, JsonValue>,
-                  &ReadAs<Derived, JsonNode>});
+                  &CreateSharedAs<Derived>, &WriteAs<Derived>, &WriteTextAs<Derived>,
+                  &ReadAs<Derived, JsonValue>, &ReadAs<Derived, JsonNode>});
     }
 
     static const Entry* FindByTag(std::string_view tag) {
@@ -108,6 +110,11 @@ private:
     template <class Derived>
     static std::unique_ptr<Base> CreateAs() {
         return std::make_unique<Derived>();
+    }
+
+    template <class Derived>
+    static std::shared_ptr<Base> CreateSharedAs() {
+        return std::make_shared<Derived>();
     }
 
     template <class Derived>
