@@ -10,6 +10,7 @@
 #include "platform/json/FastDocument.h"
 #include "platform/json/JsonCodec.h"
 #include "platform/json/JsonText.h"
+#include "platform/json/SameName.h"
 
 namespace Platform {
 namespace {
@@ -182,17 +183,6 @@ bool JsonDetail::RepeatsName(const JsonNode& in) {
     return std::adjacent_find(names.begin(), names.end()) != names.end();
 }
 
-namespace {
-
-// Most names differ in length or in their first byte.
-bool SameName(std::string_view member, std::string_view name) {
-    return member.size() == name.size() &&
-           (name.empty() ||
-            (member[0] == name[0] && std::memcmp(member.data(), name.data(), name.size()) == 0));
-}
-
-}  // namespace
-
 JsonNodeMembers::JsonNodeMembers(const JsonNode& object) {
     const std::size_t size = object.size();
     if (size <= Inline) {
@@ -206,7 +196,7 @@ JsonNodeMembers::JsonNodeMembers(const JsonNode& object) {
     for (JsonNode::Members members = object.MembersOf(); members.Next(name, value);) {
         Member* same = nullptr;
         for (std::size_t i = 0; i < count_ && !same; ++i) {
-            if (SameName(members_[i].name, name)) same = &members_[i];
+            if (JsonDetail::SameName(members_[i].name, name)) same = &members_[i];
         }
         if (same) {
             same->value = value;
@@ -217,14 +207,9 @@ JsonNodeMembers::JsonNodeMembers(const JsonNode& object) {
 }
 
 const JsonNode* JsonNodeMembers::Find(std::string_view name) const {
-    if (next_ < count_ && SameName(members_[next_].name, name)) return &members_[next_++].value;
-    for (std::size_t i = 0; i < count_; ++i) {
-        if (SameName(members_[i].name, name)) {
-            next_ = i + 1;
-            return &members_[i].value;
-        }
-    }
-    return nullptr;
+    const std::size_t at = JsonDetail::FindName(members_, count_, next_, name,
+                                                [](const Member& member) { return member.name; });
+    return at == count_ ? nullptr : &members_[at].value;
 }
 
 struct JsonNodeText::Parsed {
