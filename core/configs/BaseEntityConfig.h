@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -130,7 +131,14 @@ public:
         return result;
     }
 
-    void LoadFromJSON(std::string_view text) override { LoadFromJSON(Platform::Json::Parse(text)); }
+    // Read where the fast parser leaves the text; the few texts it refuses go through a document.
+    void LoadFromJSON(std::string_view text) override {
+        if (std::optional<Platform::JsonNodeText> parsed = Platform::JsonNodeText::Parse(text)) {
+            LoadRows(parsed->Root());
+        } else {
+            LoadRows(Platform::Json::Parse(text));
+        }
+    }
     // A text converts to a JSON value too; these keep text arguments on the parsing path.
     void LoadFromJSON(const std::string& text) { LoadFromJSON(std::string_view(text)); }
     void LoadFromJSON(const char* text) { LoadFromJSON(std::string_view(text)); }
@@ -145,15 +153,19 @@ public:
     }
 
     // Throws Platform::JsonError naming the member at fault; the rows stay as they were then.
-    virtual void LoadFromJSON(const Platform::JsonValue& value) {
+    void LoadFromJSON(const Platform::JsonValue& value) { LoadRows(value); }
+
+private:
+    template <class In>
+    void LoadRows(const In& value) {
         if (!value.is_object())
             throw Platform::JsonError("expected an object with \"config\" and \"data\"");
-        auto config = value.find("config");
-        auto data = value.find("data");
-        if (config == value.end() || !config->is_object()) {
+        const auto config = Platform::JsonDetail::FindMember(value, "config");
+        const auto data = Platform::JsonDetail::FindMember(value, "data");
+        if (!config || !config->is_object()) {
             throw Platform::JsonError("expected the object \"config\"");
         }
-        if (data == value.end() || !data->is_array()) {
+        if (!data || !data->is_array()) {
             throw Platform::JsonError("expected the list \"data\"");
         }
         const Platform::JsonReadOptions options =
@@ -164,10 +176,11 @@ public:
         rows.reserve(data->size());
         std::unordered_map<std::string_view, std::size_t, TextHash, std::equal_to<>> seen;
         seen.reserve(data->size());
-        for (std::size_t index = 0; index < data->size(); ++index) {
+        std::size_t index = 0;
+        Platform::JsonDetail::ForEachItem(*data, [&](const In& item) {
             auto row = std::make_shared<TData>();
             try {
-                reader.Read(*row, (*data)[index]);
+                reader.Read(*row, item);
                 if (row->Id().empty()) throw RowError("Id", "a row needs an id");
                 auto [previous, added] = seen.emplace(row->Id(), index);
                 if (!added) {
@@ -182,7 +195,8 @@ public:
             TTitle entry{};
             entry.SetEntityData(row);
             rows.push_back(std::move(entry));
-        }
+            ++index;
+        });
         try {
             reader.Read(static_cast<IJsonConfig&>(*this), *config);
         } catch (Platform::JsonError& error) {
@@ -192,7 +206,6 @@ public:
         dataList_ = std::move(rows);
     }
 
-private:
     struct TextHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const noexcept {

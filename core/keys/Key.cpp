@@ -1,6 +1,8 @@
 #include "core/keys/Key.h"
 
+#include "platform/json/JsonCodec.h"
 #include "platform/json/JsonError.h"
+#include "platform/json/JsonNode.h"
 #include "platform/json/JsonTextWriter.h"
 
 namespace ZazeZode::Core {
@@ -34,16 +36,25 @@ void Key::WriteJsonText(Platform::JsonTextWriter& out) const {
 }
 
 void Key::ReadJson(const Platform::JsonValue& in) {
+    ReadForm(in);
+}
+
+void Key::ReadJson(const Platform::JsonNode& in) {
+    ReadForm(in);
+}
+
+template <class In>
+void Key::ReadForm(const In& in) {
     if (in.is_null()) {
         value_.reset();
         return;
     }
     if (!in.is_object()) throw Platform::JsonError("expected a key object {\"value\": text}");
-    auto found = in.find("value");
-    if (found == in.end() || found->is_null()) {
+    const auto found = Platform::JsonDetail::FindMember(in, "value");
+    if (!found || found->is_null()) {
         value_.reset();
     } else if (found->is_string()) {
-        value_ = found->get<std::string>();
+        value_.emplace(Platform::JsonDetail::TextOf(*found));
     } else {
         throw Platform::JsonError("expected a text as the key's value");
     }

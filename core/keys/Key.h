@@ -12,6 +12,7 @@
 #include "platform/json/JsonValue.h"
 
 namespace Platform {
+class JsonNode;
 class JsonTextWriter;
 }  // namespace Platform
 
@@ -74,9 +75,15 @@ public:
     void WriteJsonText(Platform::JsonTextWriter& out) const;
     // Throws Platform::JsonError on anything but such an object or null.
     void ReadJson(const Platform::JsonValue& in);
+    // The same form in a parsed text, read where it lies.
+    void ReadJson(const Platform::JsonNode& in);
 
 protected:
     std::optional<std::string> value_;
+
+private:
+    template <class In>
+    void ReadForm(const In& in);
 };
 
 template <class K>

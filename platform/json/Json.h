@@ -8,6 +8,7 @@
 // several threads at once once the JsonTypes registries are filled.
 
 #include <concepts>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -16,6 +17,7 @@
 #include "platform/json/JsonError.h"
 #include "platform/json/JsonFields.h"
 #include "platform/json/JsonKey.h"
+#include "platform/json/JsonNode.h"
 #include "platform/json/JsonReadOptions.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonText.h"
@@ -66,9 +68,15 @@ void Populate(T& target, const V& value, const JsonReadOptions& options = {}) {
     JsonReader(options).Read(target, value);
 }
 
+// Read where the fast parser leaves the text; the few texts it refuses go through a document.
 template <class T>
 void Populate(T& target, std::string_view text, const JsonReadOptions& options = {}) {
-    JsonReader(options).Read(target, Parse(text));
+    const JsonReader reader(options);
+    if (std::optional<JsonNodeText> parsed = JsonNodeText::Parse(text)) {
+        reader.Read(target, parsed->Root());
+    } else {
+        reader.Read(target, Parse(text));
+    }
 }
 
 template <class T>

@@ -41,6 +41,14 @@ void OutOfRange(const JsonValue& found, std::type_index type) {
     Fail(fmt::format("{} is out of range for {}", JsonText::Dump(found, -1), DescribeType(type)));
 }
 
+void Mismatch(std::string_view expected, const JsonNode& found) {
+    Mismatch(expected, found.ToValue());
+}
+
+void OutOfRange(const JsonNode& found, std::type_index type) {
+    OutOfRange(found.ToValue(), type);
+}
+
 void LeadWithTag(JsonValue& out, const std::string& tag) {
     if (!out.is_object()) {
         Log::Error(LogTag("Json") + "the form of " + tag + " is not an object; written untagged");

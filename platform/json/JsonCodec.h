@@ -30,6 +30,7 @@
 #include "platform/json/JsonError.h"
 #include "platform/json/JsonFields.h"
 #include "platform/json/JsonKey.h"
+#include "platform/json/JsonNode.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonText.h"
 #include "platform/json/JsonTextWriter.h"
@@ -70,6 +71,12 @@ concept JsonCustomText = JsonCustomForm<T> && requires(const T& value, JsonTextW
     value.WriteJsonText(out);
 };
 
+// A custom form that also reads a parsed text's node where it lies.
+template <class T>
+concept JsonNodeForm = JsonCustomForm<T> && requires(T& target, const JsonNode& in) {
+    target.ReadJson(in);
+};
+
 template <class T>
 concept JsonVisitable = requires(T& target, JsonFields& fields) {
     target.VisitFields(fields);
@@ -84,6 +91,8 @@ namespace JsonDetail {
 // "expected <what>, found <kind of token>"
 [[noreturn]] void Mismatch(std::string_view expected, const JsonValue& found);
 [[noreturn]] void OutOfRange(const JsonValue& found, std::type_index type);
+[[noreturn]] void Mismatch(std::string_view expected, const JsonNode& found);
+[[noreturn]] void OutOfRange(const JsonNode& found, std::type_index type);
 // Makes "$type" the first member of an object that a custom form rebuilt.
 void LeadWithTag(JsonValue& out, const std::string& tag);
 void ReportUnregistered(std::type_index type, std::type_index base);
@@ -120,20 +129,83 @@ inline constexpr bool Unsupported = false;
 template <class T>
 concept Constructible = !std::is_abstract_v<T> && std::default_initializable<T>;
 
+// What the readers ask of their input, a document's value or a parsed text's node alike.
+inline const JsonValue& AsValue(const JsonValue& in) {
+    return in;
+}
+inline JsonValue AsValue(const JsonNode& in) {
+    return in.ToValue();
+}
+inline std::uint64_t UnsignedOf(const JsonValue& in) {
+    return in.get_ref<const JsonValue::number_unsigned_t&>();
+}
+inline std::uint64_t UnsignedOf(const JsonNode& in) {
+    return in.Unsigned();
+}
+inline std::int64_t IntegerOf(const JsonValue& in) {
+    return in.get<std::int64_t>();
+}
+inline std::int64_t IntegerOf(const JsonNode& in) {
+    return in.Integer();
+}
+inline double FloatOf(const JsonValue& in) {
+    return in.get_ref<const JsonValue::number_float_t&>();
+}
+inline double FloatOf(const JsonNode& in) {
+    return in.Float();
+}
+inline double NumberOf(const JsonValue& in) {
+    return in.get<double>();
+}
+inline double NumberOf(const JsonNode& in) {
+    return in.Number();
+}
+inline bool BoolOf(const JsonValue& in) {
+    return in.get<bool>();
+}
+inline bool BoolOf(const JsonNode& in) {
+    return in.Bool();
+}
+inline const std::string& TextOf(const JsonValue& in) {
+    return in.get_ref<const std::string&>();
+}
+inline std::string_view TextOf(const JsonNode& in) {
+    return in.Text();
+}
+// The member's value, or none.
+inline const JsonValue* FindMember(const JsonValue& in, std::string_view name) {
+    auto found = in.find(name);
+    return found == in.end() ? nullptr : &*found;
+}
+inline std::optional<JsonNode> FindMember(const JsonNode& in, std::string_view name) {
+    return in.Find(name);
+}
+template <class F>
+void ForEachItem(const JsonValue& in, F&& read) {
+    for (const JsonValue& item : in) read(item);
+}
+template <class F>
+void ForEachItem(const JsonNode& in, F&& read) {
+    JsonNode item;
+    for (JsonNode::Items items = in.ItemsOf(); items.Next(item);) read(item);
+}
+// True where an object names a member twice (its document keeps one, at the first place).
+bool RepeatsName(const JsonNode& in);
+
 // Integers ---------------------------------------------------------------------------------
 
-template <class T>
-void ReadInteger(T& target, const JsonValue& in, std::type_index type) {
+template <class T, class In>
+void ReadInteger(T& target, const In& in, std::type_index type) {
     if (in.is_number_unsigned()) {
-        const auto value = in.get_ref<const JsonValue::number_unsigned_t&>();
+        const std::uint64_t value = UnsignedOf(in);
         if (!std::in_range<T>(value)) OutOfRange(in, type);
         target = static_cast<T>(value);
     } else if (in.is_number_integer()) {
-        const auto value = in.get_ref<const JsonValue::number_integer_t&>();
+        const std::int64_t value = IntegerOf(in);
         if (!std::in_range<T>(value)) OutOfRange(in, type);
         target = static_cast<T>(value);
     } else if (in.is_number_float()) {
-        const double value = in.get_ref<const JsonValue::number_float_t&>();
+        const double value = FloatOf(in);
         // Beyond 64 bits the parser gives a floating number; say what is really wrong.
         if (value >= 0x1p63 || value < -0x1p63) OutOfRange(in, type);
         Mismatch("an integer", in);
@@ -151,12 +223,12 @@ void WriteInteger(T value, JsonValue& out) {
     }
 }
 
-template <class T>
-void ReadFloating(T& target, const JsonValue& in) {
+template <class T, class In>
+void ReadFloating(T& target, const In& in) {
     double value = 0;
     if (in.is_number()) {
-        value = in.get<double>();
-    } else if (!in.is_string() || !JsonText::NonFinite(in.get_ref<const std::string&>(), value)) {
+        value = NumberOf(in);
+    } else if (!in.is_string() || !JsonText::NonFinite(TextOf(in), value)) {
         Mismatch("a number", in);
     }
     if constexpr (std::is_same_v<T, float>) {
@@ -186,13 +258,13 @@ void WriteEnumName(E value, JsonValue& out) {
     WriteInteger(static_cast<std::underlying_type_t<E>>(value), out);  // no name: its number
 }
 
-template <NamedEnum E>
-void ReadEnumName(E& target, const JsonValue& in) {
+template <NamedEnum E, class In>
+void ReadEnumName(E& target, const In& in) {
     for (const JsonEnumName<E>& entry : JsonEnumNames<E>::Values) {
-        const bool byName = in.is_string() && in.get_ref<const std::string&>() == entry.name;
+        const bool byName = in.is_string() && TextOf(in) == entry.name;
         const bool byNumber =
             in.is_number_integer() &&
-            in.get<std::int64_t>() ==
+            IntegerOf(in) ==
                 static_cast<std::int64_t>(static_cast<std::underlying_type_t<E>>(entry.value));
         if (byName || byNumber) {
             target = entry.value;
@@ -203,7 +275,7 @@ void ReadEnumName(E& target, const JsonValue& in) {
     // The names are gathered only for the error.
     std::vector<std::string_view> names;
     for (const JsonEnumName<E>& entry : JsonEnumNames<E>::Values) names.push_back(entry.name);
-    NotAName(std::type_index(typeid(E)), in.dump(), names);
+    NotAName(std::type_index(typeid(E)), AsValue(in).dump(), names);
 }
 
 // Containers -------------------------------------------------------------------------------
@@ -219,17 +291,17 @@ void WriteVector(const Vector& values, JsonValue& out) {
     }
 }
 
-template <class Vector>
-void ReadVector(Vector& target, const JsonValue& in, const JsonReader& reader) {
+template <class Vector, class In>
+void ReadVector(Vector& target, const In& in, const JsonReader& reader) {
     if (!in.is_array()) Mismatch("a list", in);
     Vector fresh;
     fresh.reserve(in.size());
     std::size_t index = 0;
-    for (const JsonValue& item : in) {
+    ForEachItem(in, [&](const In& item) {
         typename Vector::value_type element{};
         AtIndex(index++, [&] { ReadValue(element, item, reader); });
         fresh.push_back(std::move(element));
-    }
+    });
     target = std::move(fresh);  // the old list stays whole if any element fails
 }
 
@@ -253,26 +325,42 @@ void WriteMap(const Map& values, JsonValue& out) {
     }
 }
 
-template <class Map>
-void ReadMap(Map& target, const JsonValue& in, const JsonReader& reader) {
+template <class Map, class In>
+void ReadMapMember(Map& fresh, std::string_view text, const In& item, const JsonReader& reader) {
+    using Key = typename Map::key_type;
+    AtMember(text, [&] {
+        Key key{};
+        if (!JsonKey<Key>::FromText(text, key)) Fail("not a key of " + DescribeType<Key>());
+        typename Map::mapped_type value{};
+        ReadValue(value, item, reader);
+        fresh.insert_or_assign(std::move(key), std::move(value));
+    });
+}
+
+template <class Map, class In>
+void ReadMap(Map& target, const In& in, const JsonReader& reader) {
     using Key = typename Map::key_type;
     static_assert(JsonKeyType<Key>, "no JsonKey for this map's key type");
     if (!in.is_object()) Mismatch("an object", in);
     Map fresh;
-    for (const auto& [text, item] : in.get_ref<const JsonValue::object_t&>()) {
-        AtMember(text, [&] {
-            Key key{};
-            if (!JsonKey<Key>::FromText(text, key)) Fail("not a key of " + DescribeType<Key>());
-            typename Map::mapped_type value{};
-            ReadValue(value, item, reader);
-            fresh.insert_or_assign(std::move(key), std::move(value));
-        });
+    if constexpr (std::same_as<In, JsonNode>) {
+        // A repeated name is read as its document holds it: once, in its first place.
+        if (RepeatsName(in)) return ReadMap(target, in.ToValue(), reader);
+        std::string_view text;
+        JsonNode item;
+        for (JsonNode::Members members = in.MembersOf(); members.Next(text, item);) {
+            ReadMapMember(fresh, text, item, reader);
+        }
+    } else {
+        for (const auto& [text, item] : in.template get_ref<const JsonValue::object_t&>()) {
+            ReadMapMember(fresh, text, item, reader);
+        }
     }
     target = std::move(fresh);
 }
 
-template <class T>
-void ReadOptional(std::optional<T>& target, const JsonValue& in, const JsonReader& reader) {
+template <class T, class In>
+void ReadOptional(std::optional<T>& target, const In& in, const JsonReader& reader) {
     if (in.is_null()) {
         target.reset();
     } else if (target.has_value() && !reader.Options().ReplaceObjects) {
@@ -309,8 +397,34 @@ void WritePointee(const Base& value, JsonValue& out) {
     }
 }
 
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
+
+// A shared object takes its count in the same allocation.
 template <class Pointer>
-void ReadPointer(Pointer& target, const JsonValue& in, const JsonReader& reader) {
+Pointer MakePointer() {
+    using Base = typename Pointer::element_type;
+    if constexpr (IsShared<Pointer>::value) {
+        return std::make_shared<Base>();
+    } else {
+        return std::make_unique<Base>();
+    }
+}
+
+template <class Base, class In>
+void ReadEntry(const typename JsonTypes<Base>::Entry& entry, Base& target, const In& in,
+               const JsonReader& reader) {
+    if constexpr (std::same_as<In, JsonNode>) {
+        entry.ReadNode(target, in, reader);
+    } else {
+        entry.Read(target, in, reader);
+    }
+}
+
+template <class Pointer, class In>
+void ReadPointer(Pointer& target, const In& in, const JsonReader& reader) {
     using Base = typename Pointer::element_type;
     const bool replace = reader.Options().ReplaceObjects;
     if (in.is_null()) {
@@ -321,7 +435,7 @@ void ReadPointer(Pointer& target, const JsonValue& in, const JsonReader& reader)
         if (target && !replace) {
             ReadValue(*target, in, reader);
         } else {
-            auto fresh = std::make_unique<Base>();
+            Pointer fresh = MakePointer<Pointer>();
             ReadValue(*fresh, in, reader);
             target = std::move(fresh);
         }
@@ -329,16 +443,16 @@ void ReadPointer(Pointer& target, const JsonValue& in, const JsonReader& reader)
         using Entry = typename JsonTypes<Base>::Entry;
         if (!in.is_object()) Mismatch("an object or null", in);
         const Entry* entry = nullptr;  // none: the declared class itself
-        auto tag = in.find("$type");
-        if (tag != in.end()) {
+        const auto tag = FindMember(in, "$type");
+        if (tag) {
             entry = AtMember("$type", [&]() -> const Entry* {
                 if (!tag->is_string()) Mismatch("a type name", *tag);
-                const std::string& text = tag->get_ref<const std::string&>();
+                const std::string_view text = TextOf(*tag);
                 if (const Entry* found = JsonTypes<Base>::FindByTag(text)) return found;
                 if constexpr (NamedType<Base> && Constructible<Base>) {
                     if (text == TypeNameOf<Base>().Tag()) return nullptr;
                 }
-                UnknownTag(text, std::type_index(typeid(Base)));
+                UnknownTag(std::string(text), std::type_index(typeid(Base)));
             });
         } else if constexpr (!Constructible<Base>) {
             MissingTag(std::type_index(typeid(Base)));
@@ -346,19 +460,23 @@ void ReadPointer(Pointer& target, const JsonValue& in, const JsonReader& reader)
         const std::type_index type = entry ? entry->Type : std::type_index(typeid(Base));
         if (target && !replace && std::type_index(typeid(*target)) == type) {
             if (entry) {
-                entry->Read(*target, in, reader);
+                ReadEntry(*entry, *target, in, reader);
             } else if constexpr (Constructible<Base>) {
                 ReadValue(*target, in, reader);
             }
             return;
         }
         // Built aside, so a failure leaves the member as it was.
-        std::unique_ptr<Base> fresh;
+        Pointer fresh;
         if (entry) {
-            fresh = entry->Create();
-            entry->Read(*fresh, in, reader);
+            if constexpr (IsShared<Pointer>::value) {
+                fresh = entry->CreateShared();
+            } else {
+                fresh = entry->Create();
+            }
+            ReadEntry(*entry, *fresh, in, reader);
         } else if constexpr (Constructible<Base>) {
-            fresh = std::make_unique<Base>();
+            fresh = MakePointer<Pointer>();
             ReadValue(*fresh, in, reader);
         }
         target = std::move(fresh);
@@ -553,21 +671,25 @@ void WriteText(const T& value, JsonTextWriter& out) {
     }
 }
 
-template <class T>
-void ReadValue(T& target, const JsonValue& in, const JsonReader& reader) {
-    if (const IJsonReadHook* hook = reader.Hook()) {
+template <class T, class In>
+void ReadValue(T& target, const In& in, const JsonReader& reader) {
+    if constexpr (std::same_as<In, JsonNode>) {
+        // A hook is asked about documents: the value is read as one.
+        if (reader.Hook()) return ReadValue(target, in.ToValue(), reader);
+    } else if (const IJsonReadHook* hook = reader.Hook()) {
         if (Guarded(
                 [&] { return hook->TryRead(std::type_index(typeid(T)), &target, in, reader); })) {
             return;
         }
     }
     if constexpr (JsonCodecType<T>) {
-        Guarded([&] { JsonCodec<T>::Read(target, in, reader); });
+        const JsonValue& value = AsValue(in);
+        Guarded([&] { JsonCodec<T>::Read(target, value, reader); });
     } else if constexpr (std::same_as<T, JsonValue>) {
-        target = in;
+        target = AsValue(in);
     } else if constexpr (std::same_as<T, bool>) {
         if (!in.is_boolean()) Mismatch("a truth value", in);
-        target = in.get<bool>();
+        target = BoolOf(in);
     } else if constexpr (NamedEnum<T>) {
         ReadEnumName(target, in);
     } else if constexpr (std::is_enum_v<T>) {
@@ -580,7 +702,7 @@ void ReadValue(T& target, const JsonValue& in, const JsonReader& reader) {
         ReadFloating(target, in);
     } else if constexpr (std::same_as<T, std::string>) {
         if (!in.is_string()) Mismatch("a text", in);
-        target = in.get_ref<const std::string&>();
+        target = TextOf(in);
     } else if constexpr (IsOptional<T>::value) {
         ReadOptional(target, in, reader);
     } else if constexpr (IsVector<T>::value) {
@@ -590,11 +712,22 @@ void ReadValue(T& target, const JsonValue& in, const JsonReader& reader) {
     } else if constexpr (IsPointer<T>::value) {
         ReadPointer(target, in, reader);
     } else if constexpr (JsonCustomForm<T>) {
-        Guarded([&] { target.ReadJson(in); });
+        if constexpr (std::same_as<In, JsonNode> && JsonNodeForm<T>) {
+            Guarded([&] { target.ReadJson(in); });
+        } else {
+            const JsonValue& value = AsValue(in);
+            Guarded([&] { target.ReadJson(value); });
+        }
     } else if constexpr (JsonVisitable<T>) {
         if (!in.is_object()) Mismatch("an object", in);
-        JsonFields fields(in, reader);
-        target.VisitFields(fields);
+        if constexpr (std::same_as<In, JsonNode>) {
+            const JsonNodeMembers members(in);
+            JsonFields fields(members, reader);
+            target.VisitFields(fields);
+        } else {
+            JsonFields fields(in, reader);
+            target.VisitFields(fields);
+        }
     } else {
         static_assert(Unsupported<T>,
                       "no JSON codec: give the type VisitFields, WriteJson and ReadJson, or a "
@@ -602,8 +735,8 @@ void ReadValue(T& target, const JsonValue& in, const JsonReader& reader) {
     }
 }
 
-template <class T>
-void ReadMember(T& member, const JsonValue& in, const JsonReader& reader) {
+template <class T, class In>
+void ReadMember(T& member, const In& in, const JsonReader& reader) {
     if constexpr (JsonVisitable<T> && !JsonCodecType<T> && !JsonCustomForm<T> &&
                   std::default_initializable<T> && std::is_move_assignable_v<T>) {
         if (reader.Options().ReplaceObjects) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/json/JsonTextWriter.h"
+#include "platform/json/SameName.h"
 
 namespace Platform {
 
@@ -26,32 +27,13 @@ void JsonFields::WriteDocument(const JsonValue& value) {
     text_->Value(value);
 }
 
-namespace {
-
-// Most names differ in length or in their first byte; only the rest goes to memcmp.
-bool SameName(const std::string& member, std::string_view name) {
-    return member.size() == name.size() &&
-           (name.empty() ||
-            (member[0] == name[0] && std::memcmp(member.data(), name.data(), name.size()) == 0));
-}
-
-}  // namespace
-
 const JsonValue* JsonFields::Find(std::string_view name) const {
     if (!in_->is_object()) return nullptr;
-    // Texts mostly list the members in the order the record visits them: the member after the
-    // last one found is tried first, then the whole object.
     const auto& object = in_->get_ref<const JsonValue::object_t&>();
-    const auto* members = object.data();
-    const std::size_t count = object.size();
-    if (next_ < count && SameName(members[next_].first, name)) return &members[next_++].second;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (SameName(members[i].first, name)) {
-            next_ = i + 1;
-            return &members[i].second;
-        }
-    }
-    return nullptr;
+    const std::size_t at =
+        JsonDetail::FindName(object.data(), object.size(), next_, name,
+                             [](const auto& member) -> const std::string& { return member.first; });
+    return at == object.size() ? nullptr : &object.data()[at].second;
 }
 
 }  // namespace Platform

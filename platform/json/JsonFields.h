@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/json/JsonNode.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonValue.h"
 
@@ -30,6 +31,9 @@ public:
     explicit JsonFields(JsonTextWriter& out) : text_(&out) {}
     // Reading from `in`, which must be an object.
     JsonFields(const JsonValue& in, const JsonReader& reader);
+    // Reading from a parsed text's object, its members listed.
+    JsonFields(const JsonNodeMembers& in, const JsonReader& reader)
+        : nodes_(&in), reader_(&reader) {}
 
     bool IsReading() const { return reader_ != nullptr; }
     bool IsWriting() const { return reader_ == nullptr; }
@@ -41,6 +45,11 @@ public:
             JsonDetail::WriteText(std::as_const(member), *text_);
         } else if (IsWriting()) {
             JsonDetail::WriteValue(std::as_const(member), Slot(name));
+        } else if (nodes_) {
+            if (const JsonNode* value = nodes_->Find(name)) {
+                JsonDetail::AtMember(name,
+                                     [&] { JsonDetail::ReadMember(member, *value, *reader_); });
+            }
         } else if (const JsonValue* value = Find(name)) {
             JsonDetail::AtMember(name, [&] { JsonDetail::ReadMember(member, *value, *reader_); });
         }
@@ -59,14 +68,13 @@ public:
             WriteDocument(written);
         } else if (IsWriting()) {
             std::forward<WriteFn>(write)(std::as_const(member), Slot(name));
+        } else if (nodes_) {
+            if (const JsonNode* node = nodes_->Find(name)) {
+                const JsonValue value = node->ToValue();
+                ReadCustom(name, value, member, read);
+            }
         } else if (const JsonValue* value = Find(name)) {
-            JsonDetail::AtMember(name, [&] {
-                if constexpr (std::invocable<ReadFn&, const JsonValue&, T&, const JsonReader&>) {
-                    read(*value, member, *reader_);
-                } else {
-                    read(*value, member);
-                }
-            });
+            ReadCustom(name, *value, member, read);
         }
         return *this;
     }
@@ -79,6 +87,17 @@ public:
     }
 
 private:
+    template <class T, class ReadFn>
+    void ReadCustom(std::string_view name, const JsonValue& value, T& member, ReadFn& read) const {
+        JsonDetail::AtMember(name, [&] {
+            if constexpr (std::invocable<ReadFn&, const JsonValue&, T&, const JsonReader&>) {
+                read(value, member, *reader_);
+            } else {
+                read(value, member);
+            }
+        });
+    }
+
     JsonValue& Slot(std::string_view name);
     void WriteName(std::string_view name);
     void WriteDocument(const JsonValue& value);
@@ -87,6 +106,7 @@ private:
     JsonValue* out_ = nullptr;
     JsonTextWriter* text_ = nullptr;
     const JsonValue* in_ = nullptr;
+    const JsonNodeMembers* nodes_ = nullptr;
     const JsonReader* reader_ = nullptr;
     // Where the next member is looked for first.
     mutable std::size_t next_ = 0;

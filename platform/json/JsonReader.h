@@ -15,6 +15,7 @@
 
 namespace Platform {
 
+class JsonNode;
 class JsonReader;
 class JsonTextWriter;
 
@@ -27,10 +28,10 @@ template <class T>
 void WriteText(const T& value, JsonTextWriter& out);
 template <class Derived, class Entry>
 void WriteTaggedText(const Derived& value, const Entry& entry, JsonTextWriter& out);
-template <class T>
-void ReadValue(T& target, const JsonValue& in, const JsonReader& reader);
-template <class T>
-void ReadMember(T& member, const JsonValue& in, const JsonReader& reader);
+template <class T, class In>
+void ReadValue(T& target, const In& in, const JsonReader& reader);
+template <class T, class In>
+void ReadMember(T& member, const In& in, const JsonReader& reader);
 
 // The library's own exceptions only come out of custom forms; they become ours, so every
 // failure of a read carries its path.
@@ -87,6 +88,11 @@ public:
     // Reads `value` into `target` by target's codec; throws JsonError.
     template <class T>
     void Read(T& target, const JsonValue& value) const {
+        JsonDetail::ReadValue(target, value, *this);
+    }
+    // The same from a parsed text's node, with the same values and the same errors.
+    template <class T>
+    void Read(T& target, const JsonNode& value) const {
         JsonDetail::ReadValue(target, value, *this);
     }
 

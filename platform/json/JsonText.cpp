@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/json/FastDocument.h"
 #include "platform/json/JsonError.h"
 #include "platform/json/JsonReader.h"
 
@@ -241,80 +242,84 @@ public:
         if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) {
             return std::nullopt;
         }
-        JsonValue document = Convert(root, 0);
-        if (tooDeep_) return std::nullopt;
+        bool tooDeep = false;
+        JsonValue document = JsonDetail::FromFastDocument(root, 0, tooDeep);
+        if (tooDeep) return std::nullopt;
         return document;
     }
-
-private:
-    JsonValue Convert(simdjson::dom::element element, std::size_t depth) {
-        using Type = simdjson::dom::element_type;
-        switch (element.type()) {
-            case Type::ARRAY:
-                return depth < JsonText::MaxDepth ? Array(element, depth) : Deep();
-            case Type::OBJECT:
-                return depth < JsonText::MaxDepth ? Object(element, depth) : Deep();
-            case Type::INT64: {
-                // The library keeps every number without a sign as unsigned.
-                const std::int64_t value = element.get_int64().value_unsafe();
-                return value >= 0 ? JsonValue(static_cast<std::uint64_t>(value)) : JsonValue(value);
-            }
-            case Type::UINT64:
-                return JsonValue(element.get_uint64().value_unsafe());
-            case Type::DOUBLE:
-                return JsonValue(element.get_double().value_unsafe());
-            case Type::STRING:
-                return JsonValue(std::string(element.get_string().value_unsafe()));
-            case Type::BOOL:
-                return JsonValue(element.get_bool().value_unsafe());
-            case Type::NULL_VALUE:
-                break;
-        }
-        return JsonValue(nullptr);
-    }
-
-    JsonValue Deep() {
-        tooDeep_ = true;
-        return JsonValue();
-    }
-
-    JsonValue Array(simdjson::dom::element element, std::size_t depth) {
-        JsonValue out(JsonValue::value_t::array);
-        auto& items = out.get_ref<JsonValue::array_t&>();
-        const simdjson::dom::array array = element.get_array().value_unsafe();
-        items.reserve(array.size());
-        for (simdjson::dom::element item : array) {
-            items.push_back(Convert(item, depth + 1));
-            if (tooDeep_) break;
-        }
-        return out;
-    }
-
-    JsonValue Object(simdjson::dom::element element, std::size_t depth) {
-        JsonValue out(JsonValue::value_t::object);
-        auto& members = out.get_ref<JsonValue::object_t&>();
-        const simdjson::dom::object object = element.get_object().value_unsafe();
-        members.reserve(object.size());
-        for (simdjson::dom::key_value_pair member : object) {
-            JsonValue value = Convert(member.value, depth + 1);
-            if (tooDeep_) break;
-            // A repeated name keeps its first place and takes the later value, as the library does.
-            auto same = std::find_if(members.begin(), members.end(), [&](const auto& existing) {
-                return existing.first == member.key;
-            });
-            if (same != members.end()) {
-                same->second = std::move(value);
-            } else {
-                members.emplace_back(std::string(member.key), std::move(value));
-            }
-        }
-        return out;
-    }
-
-    bool tooDeep_ = false;
 };
 
 }  // namespace
+
+namespace JsonDetail {
+namespace {
+
+JsonValue FastArray(simdjson::dom::element element, std::size_t depth, bool& tooDeep) {
+    JsonValue out(JsonValue::value_t::array);
+    auto& items = out.get_ref<JsonValue::array_t&>();
+    const simdjson::dom::array array = element.get_array().value_unsafe();
+    items.reserve(array.size());
+    for (simdjson::dom::element item : array) {
+        items.push_back(FromFastDocument(item, depth + 1, tooDeep));
+        if (tooDeep) break;
+    }
+    return out;
+}
+
+JsonValue FastObject(simdjson::dom::element element, std::size_t depth, bool& tooDeep) {
+    JsonValue out(JsonValue::value_t::object);
+    auto& members = out.get_ref<JsonValue::object_t&>();
+    const simdjson::dom::object object = element.get_object().value_unsafe();
+    members.reserve(object.size());
+    for (simdjson::dom::key_value_pair member : object) {
+        JsonValue value = FromFastDocument(member.value, depth + 1, tooDeep);
+        if (tooDeep) break;
+        // A repeated name keeps its first place and takes the later value, as the library does.
+        auto same = std::find_if(members.begin(), members.end(), [&](const auto& existing) {
+            return existing.first == member.key;
+        });
+        if (same != members.end()) {
+            same->second = std::move(value);
+        } else {
+            members.emplace_back(std::string(member.key), std::move(value));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+JsonValue FromFastDocument(simdjson::dom::element element, std::size_t depth, bool& tooDeep) {
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+        case Type::ARRAY:
+            if (depth < JsonText::MaxDepth) return FastArray(element, depth, tooDeep);
+            tooDeep = true;
+            return JsonValue();
+        case Type::OBJECT:
+            if (depth < JsonText::MaxDepth) return FastObject(element, depth, tooDeep);
+            tooDeep = true;
+            return JsonValue();
+        case Type::INT64: {
+            // The library keeps every number without a sign as unsigned.
+            const std::int64_t value = element.get_int64().value_unsafe();
+            return value >= 0 ? JsonValue(static_cast<std::uint64_t>(value)) : JsonValue(value);
+        }
+        case Type::UINT64:
+            return JsonValue(element.get_uint64().value_unsafe());
+        case Type::DOUBLE:
+            return JsonValue(element.get_double().value_unsafe());
+        case Type::STRING:
+            return JsonValue(std::string(element.get_string().value_unsafe()));
+        case Type::BOOL:
+            return JsonValue(element.get_bool().value_unsafe());
+        case Type::NULL_VALUE:
+            break;
+    }
+    return JsonValue(nullptr);
+}
+
+}  // namespace JsonDetail
 
 JsonValue JsonText::Parse(std::string_view text) {
     if (std::optional<JsonValue> fast = FastDocument().Parse(text)) return std::move(*fast);

@@ -16,6 +16,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "platform/json/JsonNode.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonValue.h"
 #include "platform/types/TypeName.h"
@@ -34,10 +35,13 @@ public:
         std::string Tag;
         std::type_index Type;
         std::unique_ptr<Base> (*Create)();
+        // The same, its count in the object's allocation.
+        std::shared_ptr<Base> (*CreateShared)();
         void (*Write)(const Base& value, JsonValue& out);
         // The tagged object as text: "$type" first, as WritePointee builds it.
         void (*WriteText)(const Base& value, const Entry& entry, JsonTextWriter& out);
         void (*Read)(Base& target, const JsonValue& in, const JsonReader& reader);
+        void (*ReadNode)(Base& target, const JsonNode& in, const JsonReader& reader);
     };
 
     template <class Derived>
@@ -49,7 +53,8 @@ public:
                       "a registered class must be constructible without arguments");
         TypeRegistry::Add<Derived>();
         Add(Entry{TypeNameOf<Derived>().Tag(), std::type_index(typeid(Derived)), &CreateAs<Derived>,
-                  &WriteAs<Derived>, &WriteTextAs<Derived>, &ReadAs<Derived>});
+                  &CreateSharedAs<Derived>, &WriteAs<Derived>, &WriteTextAs<Derived>,
+                  &ReadAs<Derived, JsonValue>, &ReadAs<Derived, JsonNode>});
     }
 
     static const Entry* FindByTag(std::string_view tag) {
@@ -108,6 +113,11 @@ private:
     }
 
     template <class Derived>
+    static std::shared_ptr<Base> CreateSharedAs() {
+        return std::make_shared<Derived>();
+    }
+
+    template <class Derived>
     static void WriteAs(const Base& value, JsonValue& out) {
         JsonDetail::WriteValue(Downcast<const Derived>(value), out);
     }
@@ -117,8 +127,8 @@ private:
         JsonDetail::WriteTaggedText(Downcast<const Derived>(value), entry, out);
     }
 
-    template <class Derived>
-    static void ReadAs(Base& target, const JsonValue& in, const JsonReader& reader) {
+    template <class Derived, class In>
+    static void ReadAs(Base& target, const In& in, const JsonReader& reader) {
         JsonDetail::ReadValue(Downcast<Derived>(target), in, reader);
     }
 };

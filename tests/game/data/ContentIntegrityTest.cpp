@@ -57,21 +57,15 @@ TEST_F(ContentIntegrityTest, TheBuiltInContentIsWhole) {
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << Join(problems);
 }
 
-// The manager shares the texts out among its lanes; each config must end as reading its own
-// text alone leaves it.
-TEST_F(ContentIntegrityTest, TheManagerFillsEachConfigAsItsOwnTextAlone) {
-    const Core::ConfigSet byManager = MakeConfigs();
-    Core::ConfigsManager manager(std::make_shared<Core::ConfigsFolder>(BUNKER_CONTENT_DIR),
-                                 byManager.Configs(), byManager.JsonConfigs());
-    ASSERT_TRUE(Run(manager.Init()).Success());
-
-    const Core::ConfigSet alone = MakeConfigs();
+// Each config filled from its own text, as reading it alone leaves it; `lead` goes before
+// each text.
+std::size_t LoadEachAlone(const Core::ConfigSet& configs, const std::string& lead) {
     std::map<std::string, std::string> texts;
     for (Core::ConfigText& text : Core::ConfigsFolder(BUNKER_CONTENT_DIR).DefaultConfigs()) {
-        texts.emplace(std::move(text.Name), std::move(text.Text));
+        texts.emplace(std::move(text.Name), lead + text.Text);
     }
     std::size_t read = 0;
-    for (const std::shared_ptr<Core::IJsonConfig>& config : alone.JsonConfigs()) {
+    for (const std::shared_ptr<Core::IJsonConfig>& config : configs.JsonConfigs()) {
         auto text = texts.find(config->Key());
         if (text == texts.end()) continue;
         ++read;
@@ -83,13 +77,12 @@ TEST_F(ContentIntegrityTest, TheManagerFillsEachConfigAsItsOwnTextAlone) {
             Platform::Json::Populate(*config, text->second, options);
         }
     }
-    for (const std::shared_ptr<Core::IConfig>& config : alone.Configs()) {
-        ASSERT_TRUE(Run(config->Init()).Success());
-    }
-    EXPECT_GT(read, 20u);
+    return read;
+}
 
-    const auto loaded = byManager.JsonConfigs();
-    const auto expected = alone.JsonConfigs();
+void ExpectSameConfigs(const Core::ConfigSet& loadedSet, const Core::ConfigSet& expectedSet) {
+    const auto loaded = loadedSet.JsonConfigs();
+    const auto expected = expectedSet.JsonConfigs();
     ASSERT_EQ(loaded.size(), expected.size());
     for (std::size_t i = 0; i < loaded.size(); ++i) {
         SCOPED_TRACE(expected[i]->Key());
@@ -101,6 +94,33 @@ TEST_F(ContentIntegrityTest, TheManagerFillsEachConfigAsItsOwnTextAlone) {
                       dynamic_cast<const Core::IEntityConfig&>(*expected[i]).GetIdList());
         }
     }
+}
+
+// The manager shares the texts out among its lanes; each config must end as reading its own
+// text alone leaves it.
+TEST_F(ContentIntegrityTest, TheManagerFillsEachConfigAsItsOwnTextAlone) {
+    const Core::ConfigSet byManager = MakeConfigs();
+    Core::ConfigsManager manager(std::make_shared<Core::ConfigsFolder>(BUNKER_CONTENT_DIR),
+                                 byManager.Configs(), byManager.JsonConfigs());
+    ASSERT_TRUE(Run(manager.Init()).Success());
+
+    const Core::ConfigSet alone = MakeConfigs();
+    EXPECT_GT(LoadEachAlone(alone, ""), 20u);
+    for (const std::shared_ptr<Core::IConfig>& config : alone.Configs()) {
+        ASSERT_TRUE(Run(config->Init()).Success());
+    }
+    ExpectSameConfigs(byManager, alone);
+}
+
+// The texts are read where the fast parser leaves them; a byte-order mark, which only the
+// library's parser takes, sends each through its document instead: both must fill the same.
+TEST_F(ContentIntegrityTest, ConfigsReadInPlaceAsFromTheirDocuments) {
+    ASSERT_FALSE(Platform::JsonNodeText::Parse("\xEF\xBB\xBF{}"));
+    const Core::ConfigSet inPlace = MakeConfigs();
+    const Core::ConfigSet fromDocuments = MakeConfigs();
+    EXPECT_GT(LoadEachAlone(inPlace, ""), 20u);
+    EXPECT_GT(LoadEachAlone(fromDocuments, "\xEF\xBB\xBF"), 20u);
+    ExpectSameConfigs(inPlace, fromDocuments);
 }
 
 TEST_F(ContentIntegrityTest, OneBrokenReferenceIsFound) {

@@ -120,6 +120,66 @@ TEST(JsonCodec, EveryCodecRoundTripsThroughText) {
     EXPECT_EQ(Json::Serialize(Json::Deserialize<Everything>(text)), text);
 }
 
+// A text is read where the fast parser leaves it; each value and each error must be the one
+// reading the text's document gives.
+TEST(JsonCodec, ReadingInPlaceGivesTheDocumentsValuesAndErrors) {
+    const auto outcome = [](std::string_view text, bool inPlace, bool replace) {
+        Everything target = Filled();
+        JsonReadOptions options;
+        options.ReplaceObjects = replace;
+        try {
+            if (inPlace) {
+                Json::Populate(target, text, options);
+            } else {
+                JsonReader(options).Read(target, Json::Parse(text));
+            }
+            return Json::Serialize(target);
+        } catch (const JsonError& error) {
+            return std::string("error: ") + error.what();
+        }
+    };
+    const std::string whole = Json::Serialize(Filled());
+    const char* texts[] = {
+        R"({})",
+        R"({"flag":false,"small":7,"big":-9223372036854775808,"huge":18446744073709551615})",
+        R"({"ratio":3,"precise":-2,"text":"\u00e9\ud83d\ude00","stat":1,"level":1,"small":-0})",
+        R"({"ratio":"NaN","precise":"-Infinity","list":[],"flags":[false],"maybe":null})",
+        R"({"sorted":{"x":1,"y":2.5},"hashed":{},"numbered":{"-7":"a","8":"b"},"absent":"s"})",
+        R"({"raw":{"k":[1,-2,3.5,"t",true,null,{}],"k":{"again":1}},"masked":{"value":5}})",
+        R"({"color":[0.5,1,0],"small":1,"small":2,"text":"first","text":"last"})",
+        R"({"sorted":{"a":"bad","a":1},"hashed":{"z":1,"y":2,"z":3}})",
+        R"({"numbered":{"1":"a","x":"b"}})",
+        R"({"small":1.5})",
+        R"({"small":2147483648})",
+        R"({"huge":-1})",
+        R"({"big":18446744073709551615})",
+        R"({"ratio":1e39})",
+        R"({"ratio":"fast"})",
+        R"({"flag":1})",
+        R"({"text":null})",
+        R"({"stat":"Damage"})",
+        R"({"level":256})",
+        R"({"list":[1,2,{"a":1}]})",
+        R"({"flags":[true,"no"]})",
+        R"({"sorted":[1]})",
+        R"({"maybe":"x"})",
+        R"({"masked":{"key":1}})",
+        R"({"color":[1,2]})",
+        R"({"color":{"r":1}})",
+        R"([])",
+        R"("text")",
+        R"({"small":1)",
+        "",
+        whole.c_str(),
+    };
+    for (const char* text : texts) {
+        for (const bool replace : {false, true}) {
+            EXPECT_EQ(outcome(text, true, replace), outcome(text, false, replace))
+                << text << (replace ? " (replacing objects)" : "");
+        }
+    }
+}
+
 TEST(JsonCodec, WrittenFormsOfEachCodec) {
     const JsonValue value = Json::ToValue(Filled());
     const struct {

@@ -232,3 +232,33 @@ TEST_F(JsonTypesTest, UnregisteredClassIsWrittenUntaggedWithItsMembers) {
     EXPECT_EQ(Json::Serialize(record), R"({"id":0,"percent":0})");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "[Json] "));
 }
+
+// Tagged members read where the parser leaves the text end as their document leaves them.
+TEST_F(JsonTypesTest, TaggedMembersReadInPlaceAsFromTheirDocument) {
+    const auto outcome = [](std::string_view text, bool inPlace) {
+        RewardsState state;
+        state.current = std::make_shared<EnemyRecord>();
+        try {
+            if (inPlace) {
+                Json::Populate(state, text);
+            } else {
+                JsonReader().Read(state, Json::Parse(text));
+            }
+            return Json::Serialize(state);
+        } catch (const JsonError& error) {
+            return std::string("error: ") + error.what();
+        }
+    };
+    const char* texts[] = {
+        R"({"rewards":[{"$type":"Sample.Rewards.ItemReward, Sample.Runtime","item":"a"},)"
+        R"({"$type":"Sample.Rewards.CodeReward, Sample.Runtime","code":"c"},null],)"
+        R"("current":{"$type":"Sample.Board.EnemyRecord, Sample.Runtime","health":3},)"
+        R"("items":[{"id":1},{"$type":"Sample.Board.ProgressRecord, Sample.Runtime","id":2}]})",
+        R"({"pending":{"$type":"Evil.Payload, Evil","$type":)"
+        R"("Sample.Rewards.EnergyReward, Sample.Runtime","amount":2}})",
+        R"({"current":{"$type":"Sample.Board.ProgressRecord, Sample.Runtime","percent":"x"}})",
+        R"({"rewards":[{"$type":"Sample.Rewards.CodeReward, Sample.Runtime"}]})",
+        R"({"items":[{"$type":"Sample.Rewards.ItemReward, Sample.Runtime"}]})",
+    };
+    for (const char* text : texts) EXPECT_EQ(outcome(text, true), outcome(text, false)) << text;
+}
