@@ -3,7 +3,10 @@
 // texts with the same parser (the program prints the ratio of their process CPU, workers
 // included; goal: 1.2 or less), and the merge lookup of the next grade. BM_LoadAgainstParse
 // takes the load and the parse turn about within each iteration, so that both meet the same
-// load of a shared machine; its "ratio" counter is the figure to read.
+// load of a shared machine; its "ratio" counter is the figure to read. The load reads its
+// records where the parser leaves them, without the documents the reference builds; beside
+// the reference it also takes the parser's own parse of the texts alone ("own_parse_ms"), so
+// that "ratio_own_parse" shows what reading the records costs beyond the parse it needs.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -20,6 +23,7 @@
 #include "game/data/merge/MergeConfig.h"
 #include "platform/async/MainLoop.h"
 #include "platform/json/Json.h"
+#include "platform/json/JsonNode.h"
 
 using namespace ZazeZode;
 
@@ -106,6 +110,19 @@ void BM_ParseConfigTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseConfigTexts)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
+// The parse the load makes: each text into the fast parser's own document, dropped.
+void ParseInPlace(const std::vector<Core::ConfigText>& texts) {
+    for (const Core::ConfigText& text : texts) {
+        benchmark::DoNotOptimize(Platform::JsonNodeText::Parse(text.Text).has_value());
+    }
+}
+
+void BM_ParseConfigTextsInPlace(benchmark::State& state) {
+    const std::vector<Core::ConfigText> texts = LoadedTexts();
+    for (auto _ : state) ParseInPlace(texts);
+}
+BENCHMARK(BM_ParseConfigTextsInPlace)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
 double ProcessCpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
@@ -122,6 +139,7 @@ void BM_LoadAgainstParse(benchmark::State& state) {
     auto texts = std::make_shared<TextsInMemory>(loaded);
     double loadCpu = 0;
     double parseCpu = 0;
+    double ownParseCpu = 0;
     for (auto _ : state) {
         auto configs = std::make_unique<Core::ConfigSet>(MakeConfigs());
         const double beforeLoad = ProcessCpuSeconds();
@@ -130,14 +148,19 @@ void BM_LoadAgainstParse(benchmark::State& state) {
         for (const Core::ConfigText& text : loaded) {
             benchmark::DoNotOptimize(Platform::Json::Parse(text.Text).size());
         }
-        parseCpu += ProcessCpuSeconds() - afterLoad;
+        const double afterParse = ProcessCpuSeconds();
+        ParseInPlace(loaded);
+        ownParseCpu += ProcessCpuSeconds() - afterParse;
+        parseCpu += afterParse - afterLoad;
         loadCpu += afterLoad - beforeLoad;
         configs.reset();
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["load_ms"] = loadCpu * 1000.0 / runs;
     state.counters["parse_ms"] = parseCpu * 1000.0 / runs;
+    state.counters["own_parse_ms"] = ownParseCpu * 1000.0 / runs;
     state.counters["ratio"] = parseCpu > 0 ? loadCpu / parseCpu : 0.0;
+    state.counters["ratio_own_parse"] = ownParseCpu > 0 ? loadCpu / ownParseCpu : 0.0;
 }
 BENCHMARK(BM_LoadAgainstParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -172,5 +195,8 @@ int main(int argc, char** argv) {
     return BenchRatios::RunWithRatios(
         argc, argv,
         {{"config load / bare parse, process CPU", "BM_LoadConfigTexts/process_time",
-          "BM_ParseConfigTexts/process_time", BenchRatios::RatioOf::Cpu}});
+          "BM_ParseConfigTexts/process_time", BenchRatios::RatioOf::Cpu},
+         {"config load / the parser's own parse alone, process CPU",
+          "BM_LoadConfigTexts/process_time", "BM_ParseConfigTextsInPlace/process_time",
+          BenchRatios::RatioOf::Cpu}});
 }

@@ -32,4 +32,14 @@ GroupState CanvasGroup::StateOf(const Node& node) {
     return state;
 }
 
+bool CanvasGroup::InteractableAt(const Node& node) {
+    for (const Node* at = &node; at != nullptr; at = at->Parent()) {
+        const CanvasGroup* group = at->GetComponent<CanvasGroup>();
+        if (group == nullptr || !group->Enabled()) continue;
+        if (!group->interactable_) return false;
+        if (group->ignoreParentGroups_) break;
+    }
+    return true;
+}
+
 }  // namespace Platform

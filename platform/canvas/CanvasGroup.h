@@ -43,6 +43,8 @@ public:
     GroupState Apply(const GroupState& above) const;
     // What every enabled group on the node and its ancestors makes of it.
     static GroupState StateOf(const Node& node);
+    // StateOf(node).interactable, asked each frame by every control.
+    static bool InteractableAt(const Node& node);
 
 private:
     float alpha_ = 1.0f;

@@ -16,19 +16,8 @@ constexpr float kReferencePixelsPerUnit = 100.0f;
 }  // namespace
 
 bool CanvasImage::MeshInputs::Same(const MeshInputs& other) const {
-    const SpriteFrame& a = frame;
-    const SpriteFrame& b = other.frame;
-    const ImageMeshSettings& s = settings;
-    const ImageMeshSettings& t = other.settings;
-    return rect == other.rect && framed == other.framed && a.texture == b.texture &&
-           a.textureWidth == b.textureWidth && a.textureHeight == b.textureHeight &&
-           a.rect == b.rect && a.border.left == b.border.left &&
-           a.border.bottom == b.border.bottom && a.border.right == b.border.right &&
-           a.border.top == b.border.top && s.type == t.type && s.color == t.color &&
-           s.preserveAspect == t.preserveAspect && s.fillCenter == t.fillCenter &&
-           s.fillMethod == t.fillMethod && s.fillOrigin == t.fillOrigin &&
-           s.fillAmount == t.fillAmount && s.fillClockwise == t.fillClockwise &&
-           s.pixelsPerUnitMultiplier == t.pixelsPerUnitMultiplier;
+    return rect == other.rect && framed == other.framed && SameFrame(frame, other.frame) &&
+           SameSettings(settings, other.settings);
 }
 
 void CanvasImage::VisitFields(FieldVisitor& fields) {

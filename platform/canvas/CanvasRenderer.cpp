@@ -280,7 +280,14 @@ void CanvasRenderer::KeepUiPaths(Node& node) {
         }
     }
     uiPaths_[index].partCount = uiParts_.size() - uiPaths_[index].firstPart;
+    const bool walked = uiPaths_[index].partCount != 0 || uiPaths_[index].canvas != nullptr ||
+                        uiPaths_[index].mask != nullptr;
     for (std::size_t i = 0; i < node.ChildCount(); ++i) KeepUiPaths(node.Child(i));
+    // Nothing drawn, recorded, clipped or sorted in or below it: the walk has nothing there.
+    if (!walked && uiPaths_.size() == index + 1) {
+        uiPaths_.pop_back();
+        return;
+    }
     uiPaths_[index].end = uiPaths_.size();
 }
 

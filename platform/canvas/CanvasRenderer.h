@@ -175,9 +175,9 @@ private:
     std::vector<Matrix2D> worldMatrices_;
     const SceneManager* worldScenes_ = nullptr;
     std::uint64_t worldVersion_ = 0;
-    // Pre-order over the running nodes; a node's subtree ends before `end`. Which of a node's
-    // components are canvases, groups, masks or drawn is kept; whether they are on is asked
-    // each walk.
+    // Pre-order over the running nodes that hold a canvas, a mask or something drawn, or lead
+    // to one; a node's subtree ends before `end`. Which of a node's components are canvases,
+    // groups, masks or drawn is kept; whether they are on is asked each walk.
     struct UiPath {
         Node* node;
         std::size_t end;

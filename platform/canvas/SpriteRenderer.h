@@ -15,6 +15,7 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Vector2.h"
 #include "platform/json/JsonEnum.h"
+#include "platform/render/ImageMesh.h"
 #include "platform/render/Mesh.h"
 #include "platform/types/TypeName.h"
 
@@ -75,7 +76,18 @@ private:
     int sortingLayer_ = 0;
     int sortingOrder_ = 0;
     std::shared_ptr<AssetManager> assets_;
+    // What the kept mesh was built from.
+    struct MeshInputs {
+        RectF rect;
+        float bottom = 0.0f;
+        SpriteFrame frame;
+        ImageMeshSettings settings;
+        bool flipX = false;
+        bool flipY = false;
+        bool Same(const MeshInputs& other) const;
+    };
     Mesh mesh_;
+    MeshInputs built_;
     PlacedMeshMemo placed_;
 };
 

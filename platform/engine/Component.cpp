@@ -1,10 +1,18 @@
 #include "platform/engine/Component.h"
 
+#include <atomic>
+
 #include "platform/engine/Node.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TreeVersion.h"
 
 namespace Platform {
+
+namespace {
+
+std::atomic<std::uint64_t> idleMarks{0};
+
+}  // namespace
 
 Transform& Component::GetTransform() const {
     return node_->GetTransform();
@@ -35,6 +43,28 @@ void Component::Refresh() {
         TreeVersion::Bump();
         OnDisable();
     }
+}
+
+void Component::Update(const FrameTime& /*time*/) {
+    MarkIdle(IdleUpdate);
+}
+
+void Component::LateUpdate(const FrameTime& /*time*/) {
+    MarkIdle(IdleLateUpdate);
+}
+
+void Component::FixedUpdate(double /*stepSeconds*/) {
+    MarkIdle(IdleFixedUpdate);
+}
+
+void Component::MarkIdle(Idle phase) {
+    if (IsIdle(phase)) return;
+    idle_ = static_cast<std::uint8_t>(idle_ | phase);
+    idleMarks.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::uint64_t Component::IdleMarks() {
+    return idleMarks.load(std::memory_order_relaxed);
 }
 
 void Component::RunStart() {

@@ -14,10 +14,15 @@
 //                     destroyed);
 //   OnDestroy         once, when it or its node is destroyed, if Awake ran.
 //
+// A class that has nothing to do in Update, LateUpdate or FixedUpdate leaves it as it is: the
+// first call of the base's empty one takes the component off that phase's list. An override
+// therefore never calls the base's.
+//
 // A component is owned by its node; others keep a ComponentRef, which reads as null once it
 // is destroyed.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
@@ -75,9 +80,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(const FrameTime& /*time*/) {}
-    virtual void LateUpdate(const FrameTime& /*time*/) {}
-    virtual void FixedUpdate(double /*stepSeconds*/) {}
+    virtual void Update(const FrameTime& time);
+    virtual void LateUpdate(const FrameTime& time);
+    virtual void FixedUpdate(double stepSeconds);
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -90,6 +95,13 @@ private:
     friend class NodeCloner;
     friend void Destroy(Node& node);
     friend void Destroy(Component& component);
+
+    // The per-tick calls a component's class leaves empty, as found by calling them.
+    enum Idle : std::uint8_t { IdleUpdate = 1, IdleLateUpdate = 2, IdleFixedUpdate = 4 };
+    bool IsIdle(Idle phase) const { return (idle_ & phase) != 0; }
+    void MarkIdle(Idle phase);
+    // Moves each time a component is found idle in a phase it was listed in.
+    static std::uint64_t IdleMarks();
 
     // Brings the Awake and enable state in line with the node; safe to re-enter.
     void Refresh();
@@ -104,6 +116,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    std::uint8_t idle_ = 0;
 };
 
 // The component as a T (a class or an interface), or null: what dynamic_cast answers, asked

@@ -201,20 +201,45 @@ Node& SceneManager::Instantiate(const Node& original, InstantiateParams params) 
     return Platform::Instantiate(original, params);
 }
 
-std::shared_ptr<const std::vector<std::shared_ptr<Component>>> SceneManager::Running() {
+void SceneManager::SortPhases(TickLists& lists) {
+    lists.update.clear();
+    lists.lateUpdate.clear();
+    lists.fixedUpdate.clear();
+    for (const std::shared_ptr<Component>& component : lists.running) {
+        if (!component->IsIdle(Component::IdleUpdate)) lists.update.push_back(component.get());
+        if (!component->IsIdle(Component::IdleLateUpdate)) {
+            lists.lateUpdate.push_back(component.get());
+        }
+        if (!component->IsIdle(Component::IdleFixedUpdate)) {
+            lists.fixedUpdate.push_back(component.get());
+        }
+    }
+}
+
+std::shared_ptr<const SceneManager::TickLists> SceneManager::Running() {
     const std::uint64_t version = TreeVersion::Current();
-    if (running_ && runningVersion_ == version) return running_;
+    const std::uint64_t marks = Component::IdleMarks();
+    if (running_ && runningVersion_ == version && runningIdleMarks_ == marks) return running_;
+    const bool sameTree = running_ && runningVersion_ == version;
     // Refilled in place unless a caller still walks the last one.
     if (!running_ || running_.use_count() > 1) {
-        running_ = std::make_shared<std::vector<std::shared_ptr<Component>>>();
+        auto lists = std::make_shared<TickLists>();
+        if (sameTree) lists->running = running_->running;
+        running_ = std::move(lists);
     }
-    std::vector<std::shared_ptr<Component>>& list = *running_;
-    list.clear();
-    for (std::size_t s = 0; s < scenes_.size(); ++s) {
-        Scene& scene = *scenes_[s];
-        for (std::size_t i = 0; i < scene.roots_.size(); ++i) CollectNode(*scene.roots_[i], list);
+    if (!sameTree) {
+        std::vector<std::shared_ptr<Component>>& list = running_->running;
+        list.clear();
+        for (std::size_t s = 0; s < scenes_.size(); ++s) {
+            Scene& scene = *scenes_[s];
+            for (std::size_t i = 0; i < scene.roots_.size(); ++i) {
+                CollectNode(*scene.roots_[i], list);
+            }
+        }
     }
+    SortPhases(*running_);
     runningVersion_ = version;
+    runningIdleMarks_ = marks;
     return running_;
 }
 
@@ -223,25 +248,29 @@ std::shared_ptr<const std::vector<std::shared_ptr<Component>>> SceneManager::Run
 // at any point of a phase.
 void SceneManager::Tick(const FrameTime& time) {
     unloaded_.clear();
-    std::shared_ptr<const std::vector<std::shared_ptr<Component>>> list = Running();
-    // Asked inline: all but the newest have started, and the call would only say so.
-    for (const std::shared_ptr<Component>& component : *list) {
-        if (!component->IsStarted()) component->RunStart();
+    std::shared_ptr<const TickLists> lists = Running();
+    // Whatever starts running moves the version, so an unchanged tree has none to start.
+    if (startsAsked_ != runningVersion_) {
+        startsAsked_ = runningVersion_;
+        // Asked inline: all but the newest have started, and the call would only say so.
+        for (const std::shared_ptr<Component>& component : lists->running) {
+            if (!component->IsStarted()) component->RunStart();
+        }
+        lists = Running();
     }
-    list = Running();
-    for (const std::shared_ptr<Component>& component : *list) {
+    for (Component* component : lists->update) {
         if (component->IsStarted() && component->IsActiveAndEnabled()) component->Update(time);
     }
-    for (const std::shared_ptr<Component>& component : *list) {
+    for (Component* component : lists->lateUpdate) {
         if (component->IsStarted() && component->IsActiveAndEnabled()) component->LateUpdate(time);
     }
-    list.reset();
+    lists.reset();
     RunLayout();
 }
 
 void SceneManager::FixedTick(double stepSeconds) {
-    const std::shared_ptr<const std::vector<std::shared_ptr<Component>>> list = Running();
-    for (const std::shared_ptr<Component>& component : *list) {
+    const std::shared_ptr<const TickLists> lists = Running();
+    for (Component* component : lists->fixedUpdate) {
         if (component->IsStarted() && component->IsActiveAndEnabled()) {
             component->FixedUpdate(stepSeconds);
         }

@@ -104,9 +104,19 @@ public:
 
 private:
     Scene& AddScene(std::string name, int buildIndex);
-    // The running components of every loaded scene in hierarchy order, walked again only when
-    // the tree changed; a list handed out stays as it was while its holder walks it.
-    std::shared_ptr<const std::vector<std::shared_ptr<Component>>> Running();
+    // The running components of every loaded scene in hierarchy order, and those of them each
+    // per-tick phase calls (all but the ones found idle in it); walked again only when the
+    // tree changed. Lists handed out stay as they were while their holder walks them.
+    struct TickLists {
+        std::vector<std::shared_ptr<Component>> running;
+        // Held by running.
+        std::vector<Component*> update;
+        std::vector<Component*> lateUpdate;
+        std::vector<Component*> fixedUpdate;
+    };
+    std::shared_ptr<const TickLists> Running();
+    // The phases' lists from running, leaving out those found idle.
+    static void SortPhases(TickLists& lists);
     void Teardown(Scene& scene);
 
     std::vector<SceneDefinition> buildScenes_;
@@ -121,8 +131,12 @@ private:
         std::vector<std::pair<std::uint64_t, SceneLoadedHandler>> handlers;
     };
     std::shared_ptr<LoadedHandlers> sceneLoaded_ = std::make_shared<LoadedHandlers>();
-    std::shared_ptr<std::vector<std::shared_ptr<Component>>> running_;
+    std::shared_ptr<TickLists> running_;
     std::uint64_t runningVersion_ = 0;
+    std::uint64_t runningIdleMarks_ = 0;
+    // The tree's version when Start was last asked of every running component: until it
+    // moves, every one of them has started.
+    std::uint64_t startsAsked_ = 0;
     // The tree's version and the layout marks when the layout last walked it.
     std::pair<std::uint64_t, std::uint64_t> laidOut_{0, 0};
 };

@@ -72,6 +72,7 @@ void FrameDamage::Forget() {
     indices_.clear();
     lastScreen_.clear();
     changedTextures_.clear();
+    coversKept_ = false;
 }
 
 void FrameDamage::FindScreenCommands(const DrawList& list, std::size_t firstShown) {
@@ -101,6 +102,11 @@ std::optional<std::vector<PixelBox>> FrameDamage::Next(const DrawList& list,
     indices_ = list.Indices();
     lastScreen_ = screen_;
     changedTextures_.clear();
+    // With no covers to find this time, the last list's stay this one's only if every command
+    // covers the same.
+    if (!damage || (damage->empty() && std::find(kept_.begin(), kept_.end(), 0) != kept_.end())) {
+        coversKept_ = false;
+    }
     if (!damage || damage->empty()) return damage;
     std::vector<PixelBox>& boxes = *damage;
     if (boxes.size() > kMaxBoxes) boxes = {Bounds(boxes)};
@@ -177,7 +183,8 @@ PixelBox FrameDamage::Cover(const DrawCommand& command, const std::vector<Vertex
 // else all of it, then and now. moved is room for a flag a vertex.
 PixelBox FrameDamage::MeshChange(const MeshCommand& now, const DrawList& list,
                                  const MeshCommand& then, const PixelBox& clip,
-                                 std::vector<char>& moved) const {
+                                 std::vector<char>& moved, bool& unmoved) const {
+    unmoved = false;
     const std::vector<Vertex>& vertices = list.Vertices();
     const std::vector<std::uint32_t>& indices = list.Indices();
     const auto whole = [&] {
@@ -196,7 +203,10 @@ PixelBox FrameDamage::MeshChange(const MeshCommand& now, const DrawList& list,
         moved[i] = !SameVertex(vertices[now.firstVertex + i], vertices_[then.firstVertex + i]);
         any = any || moved[i] != 0;
     }
-    if (!any) return {};
+    if (!any) {
+        unmoved = true;
+        return {};
+    }
     // Each pixel is drawn by the triangles that cover it alone, so only where a changed one
     // was and is can differ.
     const auto cover = [&](const Vertex* drawn, const std::uint32_t* triangle) {
@@ -221,9 +231,10 @@ PixelBox FrameDamage::MeshChange(const MeshCommand& now, const DrawList& list,
     return damage;
 }
 
-std::optional<std::vector<PixelBox>> FrameDamage::Changes(const DrawList& list) const {
+std::optional<std::vector<PixelBox>> FrameDamage::Changes(const DrawList& list) {
     const std::vector<DrawCommand>& commands = list.Commands();
     if (!remembered_ || screen_.size() != lastScreen_.size()) return std::nullopt;
+    kept_.assign(screen_.size(), 1);
     std::vector<PixelBox> damage;
     std::vector<char> moved;
     ClipStack clips(frame_);
@@ -233,10 +244,14 @@ std::optional<std::vector<PixelBox>> FrameDamage::Changes(const DrawList& list) 
         if (now.index() != then.index()) return std::nullopt;
         bool same = true;
         if (const auto* quad = std::get_if<QuadCommand>(&now)) {
-            same = SameQuad(*quad, std::get<QuadCommand>(then)) && !Changed(quad->texture);
+            const QuadCommand& last = std::get<QuadCommand>(then);
+            same = SameQuad(*quad, last) && !Changed(quad->texture);
+            kept_[k] = quad->dest == last.dest ? 1 : 0;
         } else if (const auto* mesh = std::get_if<MeshCommand>(&now)) {
-            const PixelBox change =
-                MeshChange(*mesh, list, std::get<MeshCommand>(then), clips.Current(), moved);
+            bool unmoved = false;
+            const PixelBox change = MeshChange(*mesh, list, std::get<MeshCommand>(then),
+                                               clips.Current(), moved, unmoved);
+            kept_[k] = unmoved ? 1 : 0;
             if (!change.Empty()) damage.push_back(change);
         } else if (const auto* clear = std::get_if<ClearCommand>(&now)) {
             if (clear->color != std::get<ClearCommand>(then).color) return std::nullopt;
@@ -258,19 +273,22 @@ std::optional<std::vector<PixelBox>> FrameDamage::Changes(const DrawList& list) 
 }
 
 void FrameDamage::FindCovers(const DrawList& list) {
-    covers_.clear();
+    // The clips are the last list's: any other makes the lists not compared.
+    const bool reuse = coversKept_ && covers_.size() == screen_.size();
+    covers_.resize(screen_.size());
+    coversKept_ = true;
     exact_.assign(screen_.size(), -1);
     ClipStack clips(frame_);
-    for (const std::size_t index : screen_) {
-        const DrawCommand& command = list.Commands()[index];
+    for (std::size_t k = 0; k < screen_.size(); ++k) {
+        const DrawCommand& command = list.Commands()[screen_[k]];
         if (const auto* clip = std::get_if<PushClipCommand>(&command)) {
             clips.Push(Around(clip->rect.x, clip->rect.y, clip->rect.Right(), clip->rect.Bottom()));
-            covers_.push_back({});
+            covers_[k] = {};
         } else if (std::holds_alternative<PopClipCommand>(command)) {
             clips.Pop();
-            covers_.push_back({});
-        } else {
-            covers_.push_back(Cover(command, list.Vertices(), clips.Current()));
+            covers_[k] = {};
+        } else if (!reuse || kept_[k] == 0) {
+            covers_[k] = Cover(command, list.Vertices(), clips.Current());
         }
     }
 }

@@ -40,10 +40,13 @@ private:
     // The commands of the list outside render-target sections from `firstShown` on, into
     // screen_; the targets drawn into count as changed.
     void FindScreenCommands(const DrawList& list, std::size_t firstShown);
-    std::optional<std::vector<PixelBox>> Changes(const DrawList& list) const;
+    // Also tells, into kept_, which commands cover what they covered last time.
+    std::optional<std::vector<PixelBox>> Changes(const DrawList& list);
+    // unmoved: whether each vertex stands where it stood.
     PixelBox MeshChange(const MeshCommand& now, const DrawList& list, const MeshCommand& then,
-                        const PixelBox& clip, std::vector<char>& moved) const;
-    // The cover of each of screen_'s commands in its clip, into covers_ (none for clips).
+                        const PixelBox& clip, std::vector<char>& moved, bool& unmoved) const;
+    // The cover of each of screen_'s commands in its clip, into covers_ (none for clips); the
+    // last list's where a command covers the same.
     void FindCovers(const DrawList& list);
     // False when growing reaches no end short of the whole frame.
     bool Grow(const DrawList& list, const ClipExact& clipExact, PixelBox& damage);
@@ -65,6 +68,9 @@ private:
     // whether a clip leaves it exact (-1 not asked yet).
     std::vector<PixelBox> covers_;
     std::vector<signed char> exact_;
+    // Whether covers_ are the last list's, and per screen_ command whether its cover is.
+    bool coversKept_ = false;
+    std::vector<char> kept_;
     std::unordered_set<std::uint32_t> changedTextures_;
 };
 

@@ -227,6 +227,21 @@ SpriteFrame SpriteFrame::Of(const Sprite& sprite, TextureId texture) {
     return frame;
 }
 
+bool SameFrame(const SpriteFrame& a, const SpriteFrame& b) {
+    return a.texture == b.texture && a.textureWidth == b.textureWidth &&
+           a.textureHeight == b.textureHeight && a.rect == b.rect &&
+           a.border.left == b.border.left && a.border.bottom == b.border.bottom &&
+           a.border.right == b.border.right && a.border.top == b.border.top;
+}
+
+bool SameSettings(const ImageMeshSettings& s, const ImageMeshSettings& t) {
+    return s.type == t.type && s.color == t.color && s.preserveAspect == t.preserveAspect &&
+           s.fillCenter == t.fillCenter && s.fillMethod == t.fillMethod &&
+           s.fillOrigin == t.fillOrigin && s.fillAmount == t.fillAmount &&
+           s.fillClockwise == t.fillClockwise &&
+           s.pixelsPerUnitMultiplier == t.pixelsPerUnitMultiplier;
+}
+
 void BuildImageMesh(const RectF& rect, const SpriteFrame* sprite, const ImageMeshSettings& settings,
                     Mesh& out) {
     out.Clear();

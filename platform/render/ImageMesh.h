@@ -64,5 +64,8 @@ struct SpriteFrame {
 // Replaces out's contents. Nothing for an empty rect or a fill amount of 0.
 void BuildImageMesh(const RectF& rect, const SpriteFrame* sprite, const ImageMeshSettings& settings,
                     Mesh& out);
+// Whether BuildImageMesh builds the same mesh from these as from those, as far as they go.
+bool SameFrame(const SpriteFrame& a, const SpriteFrame& b);
+bool SameSettings(const ImageMeshSettings& a, const ImageMeshSettings& b);
 
 }  // namespace Platform

@@ -14,7 +14,7 @@ void Selectable::SetInteractable(bool value) {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && CanvasGroup::StateOf(GetNode()).interactable;
+    return interactable_ && CanvasGroup::InteractableAt(GetNode());
 }
 
 void Selectable::Awake() {

@@ -198,6 +198,15 @@ TEST_F(CanvasDrawTest, EachFrameShowsTheTreeAsItNowStands) {
     red.SetEnabled(true);
     Destroy(left.Child(1));
     EXPECT_EQ(at(50), (Color{255, 0, 0, 255})) << "a graphic destroyed, the one under it on";
+
+    // Nodes that held nothing to draw, then a graphic deep below them.
+    Node& empty = AddRect(canvas, "Empty", 120, 0, 100, 100);
+    Node& inner = AddRect(empty, "Inner", 0, 0, 100, 100);
+    EXPECT_EQ(at(170), black);
+    Fill(inner, "Deep", 0, 0, 100, 100, Opaque(0, 0, 255));
+    EXPECT_EQ(at(170), (Color{0, 0, 255, 255})) << "a graphic added below empty nodes";
+    empty.GetRectTransform()->SetAnchoredPosition({0, 0});
+    EXPECT_EQ(at(50), (Color{0, 0, 255, 255})) << "moved with the node above it";
 }
 
 TEST_F(CanvasDrawTest, AxisAlignedImagesBecomeQuadsAndTurnedOnesStayMeshes) {

@@ -98,11 +98,14 @@ TEST(CanvasGroupTest, StateMultipliesAlphaAndAndsFlagsDown) {
     mid.SetBlocksRaycasts(false);
 
     EXPECT_EQ(CanvasGroup::StateOf(*leaf), (GroupState{0.25f, false, false}));
+    EXPECT_FALSE(CanvasGroup::InteractableAt(*leaf));
     mid.SetIgnoreParentGroups(true);
     EXPECT_EQ(CanvasGroup::StateOf(*leaf), (GroupState{0.5f, true, false}));
+    EXPECT_TRUE(CanvasGroup::InteractableAt(*leaf));
     mid.SetEnabled(false);
     EXPECT_EQ(CanvasGroup::StateOf(*leaf), (GroupState{0.5f, false, true}))
         << "a disabled group has no effect";
+    EXPECT_FALSE(CanvasGroup::InteractableAt(*leaf));
     top.SetAlpha(7.0f);
     EXPECT_EQ(top.Alpha(), 1.0f);
 }

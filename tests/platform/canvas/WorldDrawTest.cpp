@@ -315,5 +315,51 @@ TEST_F(WorldDrawTest, KeptWorldRenderersFollowTheTreeBetweenFrames) {
     EXPECT_EQ(at(DrawFrame()), (std::vector<Color>{blue, blue, blue})) << "destroyed";
 }
 
+TEST_F(WorldDrawTest, ASpriteDrawnFrameAfterFrameFollowsEachChangeOfIt) {
+    Camera& camera = AddCamera("Main", 2.0f, {0, 0, -10});
+    camera.SetBackgroundColor(ColorF(0, 0, 1, 1));
+    const Color blue{0, 0, 255, 255}, red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    // Red on the left half, green on the right: a flip shows.
+    Image halves(100, 100);
+    halves.Fill(red);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 50; x < 100; ++x) halves.SetPixel(x, y, green);
+    }
+    SpriteRenderer& sprite = AddSprite("Sprite", {0, 0, 0}, red, 0);
+    sprite.SetSprite(Sprite::FromImage("halves", std::move(halves)));
+    // The sprite spans 80..160 across; inside it on the left (100), on the right (140), and
+    // beyond it on the right (180).
+    const auto at = [&](const Image& shot) {
+        return std::vector<Color>{shot.PixelAt(100, 160), shot.PixelAt(140, 160),
+                                  shot.PixelAt(180, 160)};
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<Color> seen;
+    };
+    const std::vector<Step> steps = {
+        {"as made", [] {}, {red, green, blue}},
+        {"unchanged", [] {}, {red, green, blue}},
+        {"flipped", [&] { sprite.SetFlipX(true); }, {green, red, blue}},
+        {"tinted",
+         [&] { sprite.SetColor(ColorF(0, 0, 0, 1)); },
+         {{0, 0, 0, 255}, {0, 0, 0, 255}, blue}},
+        {"untinted", [&] { sprite.SetColor(ColorF::White()); }, {green, red, blue}},
+        {"sized",
+         [&] {
+             sprite.SetDrawMode(SpriteDrawMode::Sliced);
+             sprite.SetSize({2, 1});
+         },
+         {green, red, red}},
+        {"another sprite", [&] { sprite.SetSprite(SolidSprite(green)); }, {green, green, green}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(at(DrawFrame()), step.seen) << step.what;
+        EXPECT_EQ(at(DrawFrame()), step.seen) << step.what << ", the frame after";
+    }
+}
+
 }  // namespace
 }  // namespace CanvasTests

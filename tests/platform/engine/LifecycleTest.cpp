@@ -12,6 +12,18 @@ namespace {
 using Platform::Node;
 using Strings = std::vector<std::string>;
 
+// Has only the late and fixed steps to do: the engine's empty Update is its own.
+class LateOnly : public Platform::Component {
+    BUNKER_TYPE("Tests", LateOnly, "Tests")
+
+public:
+    std::shared_ptr<EventLog> log;
+
+protected:
+    void LateUpdate(const Platform::FrameTime&) override { log->Add("late:LateUpdate"); }
+    void FixedUpdate(double) override { log->Add("late:FixedUpdate"); }
+};
+
 class LifecycleTest : public ::testing::Test {
 protected:
     // A node outside the scene with recorders named by labels; placed by the test.
@@ -181,6 +193,33 @@ TEST_F(LifecycleTest, SwitchingOffInsideAwakeIsHonoured) {
     node->MoveToScene(scene_);
     EXPECT_EQ(Take(), (Strings{"r:Awake"}));
     EXPECT_FALSE(node->ActiveInHierarchy());
+}
+
+TEST_F(LifecycleTest, PhasesAClassLeavesEmptyStayEmptyAndTheOthersKeepTheirOrder) {
+    std::shared_ptr<Node> node = MakeNode("Node", {"a"});
+    node->AddComponent<LateOnly>().log = log_;
+    node->MoveToScene(scene_);
+    Take();
+    Tick();
+    EXPECT_EQ(Take(), (Strings{"a:Start", "a:Update", "a:LateUpdate", "late:LateUpdate"}));
+    for (int tick = 0; tick < 3; ++tick) {
+        scenes_.FixedTick(1.0 / 60.0);
+        Tick();
+        EXPECT_EQ(Take(),
+                  (Strings{"late:FixedUpdate", "a:Update", "a:LateUpdate", "late:LateUpdate"}))
+            << "tick " << tick;
+    }
+
+    // One added later among them is called in its place, and starts once.
+    Recorder& b = node->AddComponent<Recorder>();
+    b.label = "b";
+    b.SetLog(log_);
+    Take();
+    Tick();
+    Tick();
+    EXPECT_EQ(Take(), (Strings{"b:Start", "a:Update", "b:Update", "a:LateUpdate", "late:LateUpdate",
+                               "b:LateUpdate", "a:Update", "b:Update", "a:LateUpdate",
+                               "late:LateUpdate", "b:LateUpdate"}));
 }
 
 }  // namespace

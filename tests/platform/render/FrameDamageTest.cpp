@@ -221,6 +221,37 @@ TEST(FrameDamage, FindsWhatChangedAndGrowsOverCutDrawing) {
     }
 }
 
+// Where a mesh a clip would change stands is followed from frame to frame, even when it moves
+// without changing a pixel (a vertex no triangle uses).
+TEST(FrameDamage, GrowsOverWhereCutDrawingStandsNow) {
+    const auto meshesCut = [](const DrawCommand& command) {
+        return !std::holds_alternative<MeshCommand>(command) && ExactUnlessScaled(command);
+    };
+    const auto frame = [](float spareX, Color near, Color far) {
+        DrawList list;
+        list.AddClear(Color{0, 0, 0, 255});
+        Mesh mesh = Triangle(50, 50);
+        mesh.vertices.push_back({spareX, 20, 0, 0, kWhite});
+        list.AddMesh(mesh);
+        list.AddRect(RectF{80, 40, 4, 4}, near);
+        list.AddRect(RectF{150, 150, 4, 4}, far);
+        return list;
+    };
+    const Color other{1, 2, 3, 255};
+    FrameDamage damage(200, 200);
+    EXPECT_FALSE(damage.Next(frame(60, kWhite, kWhite), meshesCut));
+    EXPECT_EQ(damage.Next(frame(60, kWhite, other), meshesCut),
+              (std::vector<PixelBox>{{148, 148, 156, 156}}));
+    EXPECT_EQ(damage.Next(frame(95, kWhite, other), meshesCut), std::vector<PixelBox>{})
+        << "the mesh's pixels are the same";
+    EXPECT_EQ(damage.Next(frame(95, other, other), meshesCut),
+              (std::vector<PixelBox>{{48, 18, 97, 62}}))
+        << "the change meets the mesh where it reaches now";
+    EXPECT_EQ(damage.Next(frame(60, kWhite, other), meshesCut),
+              (std::vector<PixelBox>{{78, 38, 86, 46}}))
+        << "it reaches no more that far";
+}
+
 // Frames of a small scene that moves, fades, retints and redraws a texture and draws into a
 // render texture now and then, drawn on one surface frame after frame, each against the same
 // frame drawn whole on a fresh one.
