@@ -5,6 +5,8 @@
 #include <array>
 #include <cstring>
 
+#include "platform/types/CpuFeatures.h"
+
 namespace ZazeZode::Common {
 
 namespace {
@@ -32,14 +34,6 @@ constexpr std::array<std::array<char, 2>, 4096> Pairs = MakePairs();
 
 int Value(char c) {
     return Table[static_cast<unsigned char>(c)];
-}
-
-bool HasAvx2() {
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return has;
 }
 
 // 24 bytes a step into 32 characters: each 32-bit lane takes three bytes, its four 6-bit
@@ -84,7 +78,7 @@ std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
 void Base64::EncodeInto(std::span<const std::uint8_t> bytes, char* out) {
     const std::uint8_t* in = bytes.data();
     std::size_t left = bytes.size();
-    if (HasAvx2() && left >= 28) {
+    if (Platform::HasAvx2() && left >= 28) {
         const std::size_t done = EncodeWide(in, left, out);
         in += done;
         left -= done;

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/types/CpuFeatures.h"
+
 namespace ZazeZode::Common {
 
 namespace {
@@ -23,11 +25,7 @@ constexpr int Shifts[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, 
 std::atomic<bool> lanesOn{true};
 
 bool Wide() {
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return has && lanesOn.load(std::memory_order_relaxed);
+    return Platform::HasAvx2() && lanesOn.load(std::memory_order_relaxed);
 }
 
 // The constants are the integer parts of |sin(i + 1)| * 2^32, which doubles give exactly.

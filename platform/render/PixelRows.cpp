@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cstring>
 
+#include "platform/types/CpuFeatures.h"
+
 namespace Platform {
 
 namespace {
@@ -18,11 +20,7 @@ namespace {
 std::atomic<bool> wideOn{true};
 
 bool Wide() {
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return has && wideOn.load(std::memory_order_relaxed);
+    return HasAvx2() && wideOn.load(std::memory_order_relaxed);
 }
 
 // The lanes of the last count (1..8) pixels of a row.

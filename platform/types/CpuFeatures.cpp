@@ -1,0 +1,13 @@
+#include "platform/types/CpuFeatures.h"
+
+namespace Platform {
+
+bool HasAvx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+
+}  // namespace Platform
