@@ -171,8 +171,11 @@ void SdlRenderBackend::FindOccluders(const DrawList& list, std::size_t first,
     if (boxes != nullptr) {
         for (const PixelBox& box : *boxes) {
             const SDL_Rect rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
-            SDL_UnionRect(&around, &rect, &around);
-            if (boxRects_.empty()) around = rect;
+            if (boxRects_.empty()) {
+                around = rect;
+            } else {
+                SDL_UnionRect(&around, &rect, &around);
+            }
             boxRects_.push_back(rect);
         }
     }
