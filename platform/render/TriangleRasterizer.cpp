@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include "platform/render/PixelRows.h"
@@ -178,6 +179,10 @@ std::uint8_t Channel(float value) {
     return static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
 }
 
+bool Same(const Plane& a, const Plane& b) {
+    return a.dx == b.dx && a.dy == b.dy && a.at == b.at;
+}
+
 }  // namespace
 
 std::vector<TexelSpan> ShownTexels(const std::uint32_t* pixels, int width, int height) {
@@ -233,8 +238,13 @@ void TriangleRasterizer::Draw(const PixelTarget& target, const Vertex* vertices,
         endRow <= target.clip.top || firstRow >= target.clip.bottom) {
         return;
     }
-    for (std::uint32_t i = 0; i + 3 <= indexCount; i += 3) {
+    for (std::uint32_t i = 0; i + 3 <= indexCount;) {
+        if (i + 6 <= indexCount && Rect(target, indices + i, vertices, texels)) {
+            i += 6;
+            continue;
+        }
         Triangle(target, indices[i], indices[i + 1], indices[i + 2], vertices, texels);
+        i += 3;
     }
 }
 
@@ -254,6 +264,72 @@ void TriangleRasterizer::LeadingColumns(int count, int low, int high, bool mirro
     }
 }
 
+// What the pixels of one triangle get from its vertices: its first pixel and the pixel past its
+// last, its colour (or the planes of its channels) and its texel planes.
+struct TriangleRasterizer::Shading {
+    std::int64_t c0;
+    std::int64_t c1;
+    std::int64_t r0;
+    std::int64_t r1;
+    Color color;
+    bool flat;
+    Plane channels[4];
+    Plane u;
+    Plane w;
+};
+
+namespace {
+
+// The shading of a triangle whose doubled area (fixed point) is positive; false when a plane
+// does not come out finite.
+bool Shade(const auto& p, const auto& v, std::int64_t area, const Texels* texels, auto& out) {
+    std::tie(out.c0, out.c1) =
+        Centres(std::min({p[0].x, p[1].x, p[2].x}), std::max({p[0].x, p[1].x, p[2].x}));
+    std::tie(out.r0, out.r1) =
+        Centres(std::min({p[0].y, p[1].y, p[2].y}), std::max({p[0].y, p[1].y, p[2].y}));
+    PlaneSetup setup{};
+    for (int k = 0; k < 3; ++k) {
+        setup.x[k] = double(p[k].x) / double(kSub) - (double(out.c0) + 0.5);
+        setup.y[k] = double(p[k].y) / double(kSub) - (double(out.r0) + 0.5);
+    }
+    setup.area = double(area) / double(kSub * kSub);
+
+    out.color = v[0]->color;
+    out.flat = v[1]->color == out.color && v[2]->color == out.color;
+    if (!out.flat) {
+        out.channels[0] = setup.Of(v[0]->color.r, v[1]->color.r, v[2]->color.r);
+        out.channels[1] = setup.Of(v[0]->color.g, v[1]->color.g, v[2]->color.g);
+        out.channels[2] = setup.Of(v[0]->color.b, v[1]->color.b, v[2]->color.b);
+        out.channels[3] = setup.Of(v[0]->color.a, v[1]->color.a, v[2]->color.a);
+        for (const Plane& plane : out.channels) {
+            if (!plane.Finite()) return false;
+        }
+    }
+    if (texels != nullptr) {
+        const double width = texels->width;
+        const double height = texels->height;
+        out.u = setup.Of(v[0]->u * width, v[1]->u * width, v[2]->u * width);
+        out.w = setup.Of(v[0]->v * height, v[1]->v * height, v[2]->v * height);
+        if (!out.u.Finite() || !out.w.Finite()) return false;
+    }
+    return true;
+}
+
+// The triangle's vertices turned so that its doubled area is positive; that area, 0 for a
+// triangle that covers nothing.
+std::int64_t Oriented(auto& p, auto& v) {
+    std::int64_t area =
+        (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
+    if (area < 0) {
+        std::swap(v[1], v[2]);
+        std::swap(p[1], p[2]);
+        area = -area;
+    }
+    return area;
+}
+
+}  // namespace
+
 void TriangleRasterizer::Triangle(const PixelTarget& target, std::uint32_t i0, std::uint32_t i1,
                                   std::uint32_t i2, const Vertex* vertices, const Texels* texels) {
     const Vertex* v[3] = {&vertices[i0], &vertices[i1], &vertices[i2]};
@@ -261,53 +337,89 @@ void TriangleRasterizer::Triangle(const PixelTarget& target, std::uint32_t i0, s
     if (v[0]->color.a == 0 && v[1]->color.a == 0 && v[2]->color.a == 0) return;
     Point p[3] = {points_[i0], points_[i1], points_[i2]};
     if (p[0].x == kUnusable || p[1].x == kUnusable || p[2].x == kUnusable) return;
-    std::int64_t area =
-        (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
+    const std::int64_t area = Oriented(p, v);
     if (area == 0) return;
-    if (area < 0) {
-        std::swap(v[1], v[2]);
-        std::swap(p[1], p[2]);
-        area = -area;
-    }
-    const auto [c0, c1] =
-        Centres(std::min({p[0].x, p[1].x, p[2].x}), std::max({p[0].x, p[1].x, p[2].x}));
-    const auto [r0, r1] =
-        Centres(std::min({p[0].y, p[1].y, p[2].y}), std::max({p[0].y, p[1].y, p[2].y}));
-    const std::int64_t left = std::max<std::int64_t>(c0, target.clip.left);
-    const std::int64_t right = std::min<std::int64_t>(c1, target.clip.right);
-    const std::int64_t top = std::max<std::int64_t>(r0, target.clip.top);
-    const std::int64_t bottom = std::min<std::int64_t>(r1, target.clip.bottom);
+    Shading shading;
+    if (!Shade(p, v, area, texels, shading)) return;
+    const std::int64_t left = std::max<std::int64_t>(shading.c0, target.clip.left);
+    const std::int64_t right = std::min<std::int64_t>(shading.c1, target.clip.right);
+    const std::int64_t top = std::max<std::int64_t>(shading.r0, target.clip.top);
+    const std::int64_t bottom = std::min<std::int64_t>(shading.r1, target.clip.bottom);
     if (left >= right || top >= bottom) return;
 
     const Edge edges[3] = {Edge(p[0], p[1]), Edge(p[1], p[2]), Edge(p[2], p[0])};
-    PlaneSetup setup{};
-    for (int k = 0; k < 3; ++k) {
-        setup.x[k] = double(p[k].x) / double(kSub) - (double(c0) + 0.5);
-        setup.y[k] = double(p[k].y) / double(kSub) - (double(r0) + 0.5);
-    }
-    setup.area = double(area) / double(kSub * kSub);
+    EdgeWalk walks[3] = {EdgeWalk(edges[0], top * kSub + kHalf),
+                         EdgeWalk(edges[1], top * kSub + kHalf),
+                         EdgeWalk(edges[2], top * kSub + kHalf)};
+    Rows(target, shading, texels, left, right, top, bottom,
+         [&walks](std::int64_t& first, std::int64_t& end) {
+             for (EdgeWalk& walk : walks) {
+                 walk.Cut(first, end);
+                 walk.NextRow();
+             }
+         });
+}
 
-    const Color color = v[0]->color;
-    const bool flat = v[1]->color == color && v[2]->color == color;
-    Plane channels[4];
-    if (!flat) {
-        channels[0] = setup.Of(v[0]->color.r, v[1]->color.r, v[2]->color.r);
-        channels[1] = setup.Of(v[0]->color.g, v[1]->color.g, v[2]->color.g);
-        channels[2] = setup.Of(v[0]->color.b, v[1]->color.b, v[2]->color.b);
-        channels[3] = setup.Of(v[0]->color.a, v[1]->color.a, v[2]->color.a);
-        for (const Plane& plane : channels) {
-            if (!plane.Finite()) return;
-        }
+bool TriangleRasterizer::Rect(const PixelTarget& target, const std::uint32_t* indices,
+                              const Vertex* vertices, const Texels* texels) {
+    if (indices[3] != indices[0] || indices[4] != indices[2]) return false;
+    const std::uint32_t corners[4] = {indices[0], indices[1], indices[2], indices[5]};
+    Point q[4];
+    const Color color = vertices[corners[0]].color;
+    for (int k = 0; k < 4; ++k) {
+        q[k] = points_[corners[k]];
+        if (q[k].x == kUnusable || vertices[corners[k]].color != color) return false;
     }
-    Plane u;
-    Plane w;
-    if (texels != nullptr) {
-        const double width = texels->width;
-        const double height = texels->height;
-        u = setup.Of(v[0]->u * width, v[1]->u * width, v[2]->u * width);
-        w = setup.Of(v[0]->v * height, v[1]->v * height, v[2]->v * height);
-        if (!u.Finite() || !w.Finite()) return;
+    if (color.a == 0) return false;
+    const bool across =
+        q[0].y == q[1].y && q[1].x == q[2].x && q[2].y == q[3].y && q[3].x == q[0].x;
+    const bool down = q[0].x == q[1].x && q[1].y == q[2].y && q[2].x == q[3].x && q[3].y == q[0].y;
+    if ((!across && !down) || q[0].x == q[2].x || q[0].y == q[2].y) return false;
+    // Both triangles hold the opposite corners 0 and 2, so both start at the rect's first
+    // pixel; when their texel planes agree too, each pixel gets from the rect what it gets from
+    // its own triangle.
+    Shading shadings[2];
+    for (int t = 0; t < 2; ++t) {
+        const Vertex* v[3] = {&vertices[indices[3 * t]], &vertices[indices[3 * t + 1]],
+                              &vertices[indices[3 * t + 2]]};
+        Point p[3] = {points_[indices[3 * t]], points_[indices[3 * t + 1]],
+                      points_[indices[3 * t + 2]]};
+        const std::int64_t area = Oriented(p, v);
+        if (!Shade(p, v, area, texels, shadings[t])) return false;
     }
+    if (texels != nullptr &&
+        !(Same(shadings[0].u, shadings[1].u) && Same(shadings[0].w, shadings[1].w))) {
+        return false;
+    }
+    // The centres inside, those on its top and left sides too, as the two triangles share them.
+    const std::int64_t minX = std::min(q[0].x, q[2].x);
+    const std::int64_t maxX = std::max(q[0].x, q[2].x);
+    const std::int64_t minY = std::min(q[0].y, q[2].y);
+    const std::int64_t maxY = std::max(q[0].y, q[2].y);
+    const std::int64_t left = std::max<std::int64_t>(CeilDiv(minX - kHalf, kSub), target.clip.left);
+    const std::int64_t right =
+        std::min<std::int64_t>(CeilDiv(maxX - kHalf, kSub), target.clip.right);
+    const std::int64_t top = std::max<std::int64_t>(CeilDiv(minY - kHalf, kSub), target.clip.top);
+    const std::int64_t bottom =
+        std::min<std::int64_t>(CeilDiv(maxY - kHalf, kSub), target.clip.bottom);
+    if (left < right && top < bottom) {
+        Rows(target, shadings[0], texels, left, right, top, bottom,
+             [](std::int64_t&, std::int64_t&) {});
+    }
+    return true;
+}
+
+template <class Cut>
+void TriangleRasterizer::Rows(const PixelTarget& target, const Shading& shading,
+                              const Texels* texels, std::int64_t left, std::int64_t right,
+                              std::int64_t top, std::int64_t bottom, Cut&& cut) {
+    const std::int64_t c0 = shading.c0;
+    const std::int64_t r0 = shading.r0;
+    const Color color = shading.color;
+    const bool flat = shading.flat;
+    const Plane* channels = shading.channels;
+    const Plane& u = shading.u;
+    const Plane& w = shading.w;
     const float lastColumn = texels != nullptr ? float(texels->width - 1) : 0.0f;
     const float lastRow = texels != nullptr ? float(texels->height - 1) : 0.0f;
     // A rect drawn straight takes one texture row per pixel row.
@@ -352,16 +464,10 @@ void TriangleRasterizer::Triangle(const PixelTarget& target, std::uint32_t i0, s
         highColumn = made_->high;
         inPlace = made_->inPlace;
     }
-    EdgeWalk walks[3] = {EdgeWalk(edges[0], top * kSub + kHalf),
-                         EdgeWalk(edges[1], top * kSub + kHalf),
-                         EdgeWalk(edges[2], top * kSub + kHalf)};
     for (std::int64_t r = top; r < bottom; ++r) {
         std::int64_t first = left;
         std::int64_t end = right;
-        for (EdgeWalk& walk : walks) {
-            walk.Cut(first, end);
-            walk.NextRow();
-        }
+        cut(first, end);
         if (first >= end) continue;
         if (straight && texels->shown != nullptr) {
             // Texels of no alpha leave the pixels as they are: the row's span keeps to the

@@ -55,8 +55,18 @@ private:
         std::int64_t x;
         std::int64_t y;
     };
+    struct Shading;
     void Triangle(const PixelTarget& target, std::uint32_t i0, std::uint32_t i1, std::uint32_t i2,
                   const Vertex* vertices, const Texels* texels);
+    // The two triangles of an upright rect (i0 i1 i2, i0 i2 i3) as one run of rows, when every
+    // pixel gets from it what it gets from its own triangle; false (nothing drawn) otherwise.
+    bool Rect(const PixelTarget& target, const std::uint32_t* indices, const Vertex* vertices,
+              const Texels* texels);
+    // Fills rows top to bottom, the columns of each cut by cut(row, first, end).
+    template <class Cut>
+    void Rows(const PixelTarget& target, const Shading& shading, const Texels* texels,
+              std::int64_t left, std::int64_t right, std::int64_t top, std::int64_t bottom,
+              Cut&& cut);
 
     // For each texel column from low to high + 1, how many of the count pixels the span's
     // columns_ start with lie before it: below it, or mirrored, at or above it.

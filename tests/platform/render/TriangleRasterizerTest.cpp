@@ -449,6 +449,103 @@ TEST(TriangleRasterizer, DrawingAgainGivesWhatAFreshRasterizerGives) {
     }
 }
 
+// An upright rect's two triangles drawn as one run of rows: the pixels of drawing each
+// triangle alone, at fractions, on pixel centres, scaled, mirrored, tinted, cut, with its
+// corners listed from any one of them, and for quads whose triangles map their texels apart.
+TEST(TriangleRasterizer, AnUprightRectGivesThePixelsOfItsTwoTriangles) {
+    // Many texels a pixel, so that a sample a hair off picks another.
+    constexpr int kWidth = 300;
+    constexpr int kHeight = 70;
+    std::vector<std::uint32_t> texture(kWidth * kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const bool clear = x < 20 + y % 9 || x > kWidth - 15 - y % 5;
+            texture[y * kWidth + x] =
+                Pack(Color{static_cast<std::uint8_t>(x * 3), static_cast<std::uint8_t>(y * 7),
+                           static_cast<std::uint8_t>(x ^ y),
+                           static_cast<std::uint8_t>(clear ? 0 : (x * 11 + y) % 256)});
+        }
+    }
+    const std::vector<TexelSpan> shown = ShownTexels(texture.data(), kWidth, kHeight);
+    const Color tint{255, 160, 30, 220};
+    std::vector<std::uint32_t> tinted(texture.size());
+    TintRow(texture.data(), tinted.data(), int(texture.size()), tint, false);
+    struct Case {
+        std::string name;
+        RectF rect;
+        Color color;
+        bool textured = true;
+        PixelBox clip = {0, 0, kSide, kSide};
+        float u0 = 0.0f;
+        float u1 = 1.0f;
+        int firstCorner = 0;
+        // Moves the third corner's texel: the two triangles map their texels apart.
+        float skew = 0.0f;
+    };
+    const std::vector<Case> cases = {
+        {"at fractions", {1.3f, 2.6f, 30.4f, 33.1f}, kWhite},
+        {"on pixel centres", {2.5f, 3.5f, 20.0f, 17.0f}, kWhite},
+        {"on whole pixels", {3, 4, 25, 30}, Color{255, 255, 255, 128}},
+        {"at its own size", {-3, 5, float(kWidth), float(kHeight)}, kWhite},
+        {"mirrored", {0.7f, 1.2f, 37.9f, 36.4f}, kWhite, true, {0, 0, kSide, kSide}, 1.0f, 0.0f},
+        {"tinted", {4.2f, 0.4f, 33.3f, 38.8f}, tint},
+        {"tinted otherwise", {4.2f, 0.4f, 33.3f, 38.8f}, Color{90, 200, 255, 255}},
+        {"cut", {1.1f, 0.9f, 37.7f, 29.2f}, tint, true, {9, 3, 23, 31}, 0.2f, 0.7f},
+        {"listed from its second corner",
+         {5.6f, 2.2f, 21.3f, 30.9f},
+         kWhite,
+         true,
+         {0, 0, kSide, kSide},
+         0.0f,
+         1.0f,
+         1},
+        {"listed from its last corner",
+         {5.6f, 2.2f, 21.3f, 30.9f},
+         tint,
+         true,
+         {0, 0, kSide, kSide},
+         0.1f,
+         0.9f,
+         3},
+        {"a fill at half alpha", {2.5f, 1.3f, 30.1f, 22.5f}, Color{200, 40, 10, 128}, false},
+        {"an opaque fill, cut", {-5, 7.5f, 60, 20}, Color{200, 40, 10, 255}, false, {3, 0, 17, 40}},
+        {"texels mapped apart",
+         {3.3f, 2.6f, 30.4f, 33.1f},
+         kWhite,
+         true,
+         {0, 0, kSide, kSide},
+         0.0f,
+         1.0f,
+         0,
+         0.05f},
+    };
+    const Color background{30, 60, 90, 255};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RectF& r = c.rect;
+        const Vertex corners[4] = {{r.x, r.y, c.u0, 0, c.color},
+                                   {r.Right(), r.y, c.u1, 0, c.color},
+                                   {r.Right(), r.Bottom(), c.u1 + c.skew, 1, c.color},
+                                   {r.x, r.Bottom(), c.u0, 1, c.color}};
+        Mesh mesh;
+        mesh.AddQuad(corners[c.firstCorner], corners[(c.firstCorner + 1) % 4],
+                     corners[(c.firstCorner + 2) % 4], corners[(c.firstCorner + 3) % 4]);
+        const Texels texels{texture.data(), kWidth, kHeight, shown.data(), tinted.data(), tint};
+        const Texels* with = c.textured ? &texels : nullptr;
+        Canvas rect(background);
+        rect.Draw(mesh, c.clip, with);
+        Canvas apart(background);
+        for (int t = 0; t < 2; ++t) {
+            Mesh triangle;
+            triangle.vertices = mesh.vertices;
+            triangle.indices.assign(mesh.indices.begin() + 3 * t, mesh.indices.begin() + 3 * t + 3);
+            apart.Draw(triangle, c.clip, with);
+        }
+        EXPECT_NE(rect.pixels, Canvas(background).pixels) << "the rect shows";
+        EXPECT_EQ(rect.pixels, apart.pixels);
+    }
+}
+
 TEST(TriangleRasterizer, DrawsNothingForTrianglesThatCannotShow) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Color clear{255, 255, 255, 0};
