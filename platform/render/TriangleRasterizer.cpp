@@ -450,7 +450,6 @@ void TriangleRasterizer::Rows(const PixelTarget& target, const Shading& shading,
             if (made.spans) {
                 made.low = std::min(columns_[0], columns_[std::size_t(count - 1)]);
                 made.high = std::max(columns_[0], columns_[std::size_t(count - 1)]);
-                LeadingColumns(count, made.low, made.high, u.dx < 0.0f);
             }
             // A texture drawn at its own size takes its texels as they lie in the row: read in
             // place instead of gathered into a copy.
@@ -469,19 +468,29 @@ void TriangleRasterizer::Rows(const PixelTarget& target, const Shading& shading,
         std::int64_t end = right;
         cut(first, end);
         if (first >= end) continue;
+        // A straight drawing's one texel row for the whole pixel row.
+        const int ty = straight ? StraightRow(w, r - r0, lastRow) : 0;
         if (straight && texels->shown != nullptr) {
             // Texels of no alpha leave the pixels as they are: the row's span keeps to the
             // columns that show. The columns only grow (or only shrink) along the row, so
             // the columns that show lie together, where the table of leading columns says.
-            const TexelSpan span = texels->shown[StraightRow(w, r - r0, lastRow)];
-            const auto leading = [&](int texel) {
-                return left + leading_[std::size_t(std::clamp(texel, lowColumn, highColumn + 1) -
-                                                   lowColumn)];
-            };
-            const bool mirrored = u.dx < 0.0f;
-            first = std::max(first, leading(mirrored ? span.end : span.first));
-            end = std::min(end, leading(mirrored ? span.first : span.end));
-            if (first >= end) continue;
+            // A span over every column drawn leaves the row as it is (the panels' opaque
+            // parts): the table is made when a row first needs it.
+            const TexelSpan span = texels->shown[ty];
+            if (span.first > lowColumn || span.end <= highColumn) {
+                const bool mirrored = u.dx < 0.0f;
+                if (!made_->leading) {
+                    LeadingColumns(int(right - left), lowColumn, highColumn, mirrored);
+                    made_->leading = true;
+                }
+                const auto leading = [&](int texel) {
+                    return left + leading_[std::size_t(
+                                      std::clamp(texel, lowColumn, highColumn + 1) - lowColumn)];
+                };
+                first = std::max(first, leading(mirrored ? span.end : span.first));
+                end = std::min(end, leading(mirrored ? span.first : span.end));
+                if (first >= end) continue;
+            }
         }
         const int count = int(end - first);
         std::uint32_t* dest = target.pixels + r * target.stride + first;
@@ -497,7 +506,6 @@ void TriangleRasterizer::Rows(const PixelTarget& target, const Shading& shading,
         } else if (texels != nullptr) {
             if (straight) {
                 const int* tx = columns_.data() + (first - left);
-                const int ty = StraightRow(w, r - r0, lastRow);
                 const std::uint32_t* texRow = texelPixels + std::size_t(ty) * texels->width;
                 if (inPlace && flat) {
                     if (white) {

@@ -74,7 +74,8 @@ private:
 
     // What columns_ (and leading_) were last made for: the texel columns' plane, the span's
     // first pixel from the triangle's and its width, the last column, whether rows have
-    // spans; the lowest and highest column and whether they run one by one.
+    // spans; the lowest and highest column, whether they run one by one and whether leading_
+    // is made for them.
     struct StraightColumns {
         float at;
         float step;
@@ -85,6 +86,7 @@ private:
         int low = 0;
         int high = 0;
         bool inPlace = false;
+        bool leading = false;
 
         bool Same(const StraightColumns& o) const {
             return at == o.at && step == o.step && from == o.from && count == o.count &&
