@@ -16,10 +16,12 @@ endif()
 # scripts/start-up-functions) are linked side by side ahead of the rest of the code: the kernel
 # maps the cached pages around each page of code touched, so start-up code spread over the
 # whole program kept most of it resident (11 of its 16 MB; about 7 now). The script is named
-# after the list's digest, so that a new list links the programs again.
+# after the list's digest, so that a new list links the programs again. Valgrind names only the
+# functions of the ".text" section: a program to profile per function is built with
+# -DBUNKER_START_UP_ORDER=OFF.
 function(bunker_start_up_code_first)
   set(list ${CMAKE_SOURCE_DIR}/cmake/start-up-functions.txt)
-  if(NOT EXISTS ${list})
+  if(NOT BUNKER_START_UP_ORDER OR NOT EXISTS ${list})
     return()
   endif()
   set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
