@@ -12,12 +12,44 @@ if(BUNKER_SANITIZE)
   target_link_options(bunker_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# The functions a run to the main screen executes (cmake/start-up-functions.txt, written by
+# scripts/start-up-functions) are linked side by side ahead of the rest of the code: the kernel
+# maps the cached pages around each page of code touched, so start-up code spread over the
+# whole program kept most of it resident (11 of its 16 MB; about 7 now). The script is named
+# after the list's digest, so that a new list links the programs again. Valgrind names only the
+# functions of the ".text" section: a program to profile per function is built with
+# -DBUNKER_START_UP_ORDER=OFF.
+function(bunker_start_up_code_first)
+  set(list ${CMAKE_SOURCE_DIR}/cmake/start-up-functions.txt)
+  if(NOT BUNKER_START_UP_ORDER OR NOT EXISTS ${list})
+    return()
+  endif()
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
+  file(MD5 ${list} digest)
+  set(script ${CMAKE_BINARY_DIR}/start-up-functions-${digest}.ld)
+  if(NOT EXISTS ${script})
+    file(GLOB earlier ${CMAKE_BINARY_DIR}/start-up-functions-*.ld)
+    if(earlier)
+      file(REMOVE ${earlier})
+    endif()
+    file(STRINGS ${list} names)
+    # A function's section, its cold part's, and those of its start-up or hot copy.
+    list(TRANSFORM names REPLACE "^(.+)$"
+      "    *(.text.\\1 .text.unlikely.\\1 .text.startup.\\1 .text.hot.\\1)")
+    list(JOIN names "\n" patterns)
+    file(WRITE ${script}
+      "SECTIONS\n{\n  .text.start_up :\n  {\n${patterns}\n  }\n}\nINSERT BEFORE .text;\n")
+  endif()
+  target_link_options(bunker_options INTERFACE -Wl,-T,${script})
+endfunction()
+
 # The program as shipped: functions nothing calls are dropped and the relative relocations are
 # packed, so that fewer pages of the program are read and written at start (about 1.2 MB of
 # relocation entries became 160 KB, and a start's peak resident memory fell by 1.5-2 MiB).
 if(NOT BUNKER_SANITIZE AND NOT BUNKER_SHARED_LIBS)
   target_compile_options(bunker_options INTERFACE -ffunction-sections -fdata-sections)
   target_link_options(bunker_options INTERFACE -Wl,--gc-sections -Wl,-z,pack-relative-relocs)
+  bunker_start_up_code_first()
 endif()
 
 # The sanitized test build links the folders as shared libraries: linked statically, each of

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/configs/ConfigsFolder.h"
@@ -27,6 +29,7 @@ public:
 
     // Throws std::runtime_error when a text of the folder cannot be read.
     std::vector<ConfigText> DefaultConfigs() const override;
+    std::optional<std::string> DefaultConfig(std::string_view name) const override;
 
     void Register(Platform::ContainerBuilder& builder, IBehaviourRoot* behaviourRoot) override;
 
