@@ -42,15 +42,4 @@ std::vector<ConfigText> ConfigsFolder::DefaultConfigs() const {
     return texts;
 }
 
-std::optional<std::string> ConfigsFolder::DefaultConfig(std::string_view name) const {
-    // A name with a folder in it would read outside the configs folder.
-    if (name.empty() || name.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos) {
-        return std::nullopt;
-    }
-    const std::filesystem::path path = contentDir_ / "configs" / (std::string(name) + ".json");
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    return ReadText(path);
-}
-
 }  // namespace ZazeZode::Core

@@ -4,9 +4,6 @@
 // a content folder without "configs" gives no texts. Configured by the --content folder.
 
 #include <filesystem>
-#include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/configs/ConfigText.h"
@@ -20,8 +17,6 @@ public:
 
     // Throws std::runtime_error when a file cannot be read.
     std::vector<ConfigText> DefaultConfigs() const override;
-    // Only "configs/<name>.json" itself: none for a name that is not a plain file name.
-    std::optional<std::string> DefaultConfig(std::string_view name) const override;
 
 private:
     std::filesystem::path contentDir_;

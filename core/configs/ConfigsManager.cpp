@@ -120,7 +120,6 @@ Platform::Task<AsyncResult<>> ConfigsManager::Init() {
         std::move(current).Result());
 
     AsyncResult<> loaded = co_await LoadConfigs();
-    ReleaseTexts();
     if (!loaded.Success()) co_return loaded;
 
     std::vector<Platform::Task<AsyncResult<>>> inits;
@@ -197,24 +196,9 @@ Platform::Task<AsyncResult<>> ConfigsManager::LoadConfigs() {
     co_return first;
 }
 
-void ConfigsManager::ReleaseTexts() {
-    releasedNames_.clear();
-    for (const auto& [name, text] : *currentConfigs_) releasedNames_.insert(name);
-    currentConfigs_ = std::make_shared<const std::unordered_map<std::string, std::string>>();
-}
-
 std::string ConfigsManager::GetConfig(std::string_view fileName) const {
-    const std::string name(fileName);
-    if (auto found = currentConfigs_->find(name); found != currentConfigs_->end()) {
-        return found->second;
-    }
-    if (!releasedNames_.contains(name) || !configModule_) return {};
-    try {
-        return configModule_->DefaultConfig(name).value_or(std::string());
-    } catch (const std::exception& error) {
-        Platform::Log::Error(Tag() + "Cannot read the config " + name + ": " + error.what());
-        return {};
-    }
+    auto found = currentConfigs_->find(std::string(fileName));
+    return found == currentConfigs_->end() ? std::string() : found->second;
 }
 
 }  // namespace ZazeZode::Core

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "common/utils/AsyncResult.h"
@@ -41,20 +40,15 @@ public:
     virtual Platform::Task<Common::Utils::AsyncResult<>> LoadConfigs();
 
 private:
-    void ReleaseTexts();
-
     // Texts read at the same time.
     static constexpr std::size_t ConcurrentLoads = 2;
 
     std::shared_ptr<IConfigsModule> configModule_;
     std::vector<std::shared_ptr<IConfig>> configs_;
     std::vector<std::shared_ptr<IJsonConfig>> jsonConfigs_;
-    // Never null: no texts until Init reads them, and none again once Init has filled the
-    // configs with them (a megabyte nothing reads again); GetConfig then reads the text of a
-    // name Init had from the module anew.
+    // Never null: no texts until Init reads them.
     std::shared_ptr<const std::unordered_map<std::string, std::string>> currentConfigs_ =
         std::make_shared<const std::unordered_map<std::string, std::string>>();
-    std::unordered_set<std::string> releasedNames_;
 };
 
 }  // namespace ZazeZode::Core

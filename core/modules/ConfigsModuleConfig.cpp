@@ -18,10 +18,6 @@ std::vector<ConfigText> ConfigsModuleConfig::DefaultConfigs() const {
     return folder_ ? folder_->DefaultConfigs() : BaseConfigsModuleConfig::DefaultConfigs();
 }
 
-std::optional<std::string> ConfigsModuleConfig::DefaultConfig(std::string_view name) const {
-    return folder_ ? folder_->DefaultConfig(name) : BaseConfigsModuleConfig::DefaultConfig(name);
-}
-
 void ConfigsModuleConfig::Register(Platform::ContainerBuilder& builder, IBehaviourRoot*) {
     RegisterConfigInstance<BaseConfigsModuleConfig, BaseModuleConfig, IConfigsModule>(
         builder, shared_from_this());

@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/configs/ConfigsFolder.h"
@@ -29,7 +27,6 @@ public:
 
     // Throws std::runtime_error when a text of the folder cannot be read.
     std::vector<ConfigText> DefaultConfigs() const override;
-    std::optional<std::string> DefaultConfig(std::string_view name) const override;
 
     void Register(Platform::ContainerBuilder& builder, IBehaviourRoot* behaviourRoot) override;
 

@@ -45,9 +45,9 @@ protected:
                         std::vector<std::shared_ptr<IConfig>> extra = {}) {
         std::vector<std::shared_ptr<IConfig>> configs{merge_, flat_, plain_};
         configs.insert(configs.end(), extra.begin(), extra.end());
-        texts_ = std::make_shared<FixedTexts>(std::move(texts));
         manager_ = std::make_unique<ConfigsManager>(
-            texts_, configs, std::vector<std::shared_ptr<IJsonConfig>>{merge_, flat_, plain_});
+            std::make_shared<FixedTexts>(std::move(texts)), configs,
+            std::vector<std::shared_ptr<IJsonConfig>>{merge_, flat_, plain_});
         Platform::Task<AsyncResult<>> task = manager_->Init();
         EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }));
         return task.Result();
@@ -56,7 +56,6 @@ protected:
     std::shared_ptr<MergeConfig> merge_ = std::make_shared<MergeConfig>();
     std::shared_ptr<FlatConfig> flat_ = std::make_shared<FlatConfig>();
     std::shared_ptr<PlainConfig> plain_ = std::make_shared<PlainConfig>();
-    std::shared_ptr<FixedTexts> texts_;
     std::unique_ptr<ConfigsManager> manager_;
     Platform::LogCapture log_;
 };
@@ -74,21 +73,6 @@ TEST_F(ConfigsManagerTest, FillsEveryKindOfConfigThenInitialisesThem) {
     EXPECT_TRUE(log_.Lines().empty());
     EXPECT_EQ(manager_->GetConfig("flat_config"), R"({"Speed": 4, "Levels": [7]})");
     EXPECT_EQ(manager_->GetConfig("Flat_config"), "");  // exact names only
-}
-
-TEST_F(ConfigsManagerTest, LetsGoOfTheTextsOnceLoadedAndReadsOneAgainWhenAsked) {
-    ASSERT_TRUE(Start({{"flat_config", R"({"Speed": 4})"}}).Success());
-    EXPECT_EQ(texts_->oneTextReads, 0);
-    EXPECT_EQ(manager_->GetConfig("flat_config"), R"({"Speed": 4})");
-    EXPECT_EQ(texts_->oneTextReads, 1);
-    // A name the load did not have is not looked for.
-    EXPECT_EQ(manager_->GetConfig("plain_config"), "");
-    EXPECT_EQ(texts_->oneTextReads, 1);
-
-    texts_->failOneText = true;
-    EXPECT_EQ(manager_->GetConfig("flat_config"), "");
-    EXPECT_EQ(log_.Texts(Platform::LogLevel::Error).back(),
-              "[ConfigsManager] Cannot read the config flat_config: disk gone");
 }
 
 TEST_F(ConfigsManagerTest, MissingTextsLogOnlyForRequiredConfigs) {
@@ -228,13 +212,6 @@ TEST(ConfigsFolderTest, ReadsTheJsonFilesOfTheConfigsFolder) {
     EXPECT_EQ(texts[0].Text, "");
     EXPECT_EQ(texts[1].Name, "b_config");
     EXPECT_EQ(texts[1].Text, R"({"b": 1})");
-
-    const ConfigsFolder folder(content.Path());
-    EXPECT_EQ(folder.DefaultConfig("b_config"), std::optional<std::string>(R"({"b": 1})"));
-    EXPECT_EQ(folder.DefaultConfig("a_config"), std::optional<std::string>(""));
-    for (const char* outside : {"nested/c", "../configs/b_config", "", "notes", "missing"}) {
-        EXPECT_EQ(folder.DefaultConfig(outside), std::nullopt) << outside;
-    }
 }
 
 }  // namespace

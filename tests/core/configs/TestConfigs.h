@@ -3,9 +3,7 @@
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/configs/BaseComponent.h"
@@ -100,14 +98,6 @@ class FixedTexts : public IConfigsModule {
 public:
     explicit FixedTexts(std::vector<ConfigText> texts) : texts_(std::move(texts)) {}
     std::vector<ConfigText> DefaultConfigs() const override { return texts_; }
-    std::optional<std::string> DefaultConfig(std::string_view name) const override {
-        ++oneTextReads;
-        if (failOneText) throw std::runtime_error("disk gone");
-        return IConfigsModule::DefaultConfig(name);
-    }
-
-    mutable int oneTextReads = 0;
-    bool failOneText = false;
 
 private:
     std::vector<ConfigText> texts_;
