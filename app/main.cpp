@@ -184,6 +184,8 @@ int main(int argc, char** argv) {
                 options.contentDir, *backend, options.headless, *registry, input, std::move(script),
                 options.dataDir / "cache" / "art", safeArea);
             composition.screensParent = scenes.frameworkRoot;
+            // A script's quit step ends the run as a player's quit would, states saved.
+            if (scenes.script) scenes.script->SetQuit([quitPath] { quitPath->Quit(); });
             if (!options.headless) {
                 composition.purchaseDialog = std::make_shared<Platform::PurchaseOverlay>(
                     scenes.scenes, composition.device->Facts().Locale);

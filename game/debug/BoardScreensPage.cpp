@@ -74,8 +74,9 @@ void BoardScreensPage::ShowNewChains() {
 }
 
 void BoardScreensPage::ShowFeedAlert() {
-    if (!screens_ || !scenes_) return;
-    Platform::Scene* board = scenes_->FindSceneByBuildIndex(AppController::GameSceneBuildIndex);
+    const std::shared_ptr<Platform::SceneManager> scenes = scenes_.lock();
+    if (!screens_ || !scenes) return;
+    Platform::Scene* board = scenes->FindSceneByBuildIndex(AppController::GameSceneBuildIndex);
     auto* item = board ? board->FindFirstOfType<Game::Board::BaseItemController>() : nullptr;
     if (item == nullptr) return;
     Platform::Forget(screens_->ShowScreen(ScreenKeys::AlertOrder::FeedAlert, false,

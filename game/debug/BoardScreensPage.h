@@ -38,7 +38,8 @@ private:
     std::shared_ptr<const ZazeZode::Game::MergeConfig> merge_;
     std::shared_ptr<const ZazeZode::Game::StationsConfig> stations_;
     std::shared_ptr<Game::Board::OpenedStationChainsManager> openedChains_;
-    std::shared_ptr<Platform::SceneManager> scenes_;
+    // Weak: the scenes hold the debug menu's sheet, which holds this page.
+    std::weak_ptr<Platform::SceneManager> scenes_;
 };
 
 }  // namespace Tarnwell::Debug

@@ -47,13 +47,13 @@ ScriptStep StepOf(const JsonValue& step, const std::string& where) {
     if (!step.is_object()) throw ScriptError{where + ": a step is an object"};
     ScriptStep result;
     int actions = 0;
-    for (const char* key :
-         {"wait", "waitFrames", "waitFor", "tap", "hold", "drag", "hover", "wheel"})
+    for (const char* key : {"wait", "waitFrames", "waitFor", "waitForLog", "tap", "hold", "drag",
+                            "hover", "wheel", "quit"})
         actions += step.contains(key);
     if (actions != 1) {
-        throw ScriptError{
-            where +
-            ": one of wait, waitFrames, waitFor, tap, hold, drag, hover or wheel is needed"};
+        throw ScriptError{where +
+                          ": one of wait, waitFrames, waitFor, waitForLog, tap, hold, drag, "
+                          "hover, wheel or quit is needed"};
     }
     if (step.contains("wait")) {
         result.kind = ScriptStepKind::Wait;
@@ -72,6 +72,18 @@ ScriptStep StepOf(const JsonValue& step, const std::string& where) {
         result.kind = ScriptStepKind::WaitFor;
         result.at = TargetOf(path, where);
         result.seconds = SecondsOf(step, "timeout", kDefaultWaitForSeconds, where);
+    } else if (step.contains("waitForLog")) {
+        const JsonValue& text = step["waitForLog"];
+        if (!text.is_string() || text.get<std::string>().empty()) {
+            throw ScriptError{where + ": \"waitForLog\" needs the text of a log line"};
+        }
+        result.kind = ScriptStepKind::WaitForLog;
+        result.text = text.get<std::string>();
+        result.seconds = SecondsOf(step, "timeout", kDefaultWaitForSeconds, where);
+    } else if (step.contains("quit")) {
+        if (!step["quit"].is_boolean() || !step["quit"].get<bool>())
+            throw ScriptError{where + ": \"quit\" takes true"};
+        result.kind = ScriptStepKind::Quit;
     } else if (step.contains("tap")) {
         result.kind = ScriptStepKind::Tap;
         result.at = TargetOf(step["tap"], where);

@@ -1,7 +1,9 @@
 #include "platform/input/ScriptedInput.h"
 
 #include <algorithm>
+#include <atomic>
 #include <sstream>
+#include <vector>
 
 #include "platform/log/Log.h"
 
@@ -19,9 +21,56 @@ std::string SecondsText(double seconds) {
 
 }  // namespace
 
+// Written by the log sink on any thread, read by Update on the main one.
+struct ScriptedInput::LogWatch {
+    explicit LogWatch(const InputScript& script) : seen(script.steps.size()) {
+        for (const ScriptStep& step : script.steps) {
+            texts.push_back(step.kind == ScriptStepKind::WaitForLog ? step.text : std::string());
+        }
+    }
+    void Take(std::string_view line) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (!texts[i].empty() && line.find(texts[i]) != std::string_view::npos) {
+                seen[i].store(true, std::memory_order_release);
+            }
+        }
+    }
+    std::vector<std::string> texts;
+    std::vector<std::atomic<bool>> seen;
+};
+
 ScriptedInput::ScriptedInput(InputScript script, std::shared_ptr<InputQueue> queue,
                              std::shared_ptr<IScriptPointLocator> locator)
-    : script_(std::move(script)), queue_(std::move(queue)), locator_(std::move(locator)) {}
+    : script_(std::move(script)), queue_(std::move(queue)), locator_(std::move(locator)) {
+    const bool watches = std::any_of(script_.steps.begin(), script_.steps.end(), [](const auto& s) {
+        return s.kind == ScriptStepKind::WaitForLog;
+    });
+    if (watches) {
+        watch_ = std::make_shared<LogWatch>(script_);
+        sinkId_ = Log::AddSink(
+            [watch = watch_](LogLevel /*level*/, std::string_view line) { watch->Take(line); });
+    }
+}
+
+ScriptedInput::~ScriptedInput() {
+    if (sinkId_ >= 0) Log::RemoveSink(sinkId_);
+}
+
+void ScriptedInput::ReportFinished() {
+    // The frame count tells a run how many frames (--frames) its script needs.
+    if (!reported_ && !script_.steps.empty()) {
+        Log::Info(kTag + "Script finished after " + std::to_string(frames_) + " frames");
+    }
+    reported_ = true;
+}
+
+void ScriptedInput::Stop() {
+    failed_ = true;
+    const bool quits = std::any_of(script_.steps.begin() + static_cast<std::ptrdiff_t>(index_),
+                                   script_.steps.end(),
+                                   [](const auto& s) { return s.kind == ScriptStepKind::Quit; });
+    if (quits && quit_) quit_();
+}
 
 std::optional<Vector2> ScriptedInput::Resolve(const ScriptTarget& target) {
     if (const Vector2* point = std::get_if<Vector2>(&target)) return *point;
@@ -48,14 +97,7 @@ void ScriptedInput::Next() {
 void ScriptedInput::Update(double unscaledSeconds) {
     if (failed_) return;
     ++frames_;
-    if (Finished()) {
-        // The frame count tells a run how many frames (--frames) its script needs.
-        if (!reported_ && !script_.steps.empty()) {
-            Log::Info(kTag + "Script finished after " + std::to_string(frames_) + " frames");
-        }
-        reported_ = true;
-        return;
-    }
+    if (Finished()) return ReportFinished();
     const ScriptStep& step = script_.steps[index_];
     const bool first = frame_ == 0;
     if (!first) elapsed_ += unscaledSeconds;
@@ -77,10 +119,30 @@ void ScriptedInput::Update(double unscaledSeconds) {
                 Log::Error(kTag + "Step " + std::to_string(index_ + 1) + ": '" + path +
                            "' did not come within " + SecondsText(step.seconds) +
                            "; the script stops");
-                failed_ = true;
+                Stop();
             }
             return;
         }
+        case ScriptStepKind::WaitForLog:
+            if (watch_->seen[index_].load(std::memory_order_acquire)) return Next();
+            if (first) elapsed_ += unscaledSeconds;
+            if (elapsed_ >= step.seconds) {
+                Log::Error(kTag + "Step " + std::to_string(index_ + 1) + ": no line '" + step.text +
+                           "' within " + SecondsText(step.seconds) + "; the script stops");
+                Stop();
+            }
+            return;
+        case ScriptStepKind::Quit:
+            if (!quit_) {
+                Log::Error(kTag + "Step " + std::to_string(index_ + 1) +
+                           ": nothing to quit, step skipped");
+                return Next();
+            }
+            // Said before the quit: the run may not come back for another frame.
+            Next();
+            if (Finished()) ReportFinished();
+            quit_();
+            return;
         case ScriptStepKind::Tap:
             if (first) {
                 std::optional<Vector2> at = Resolve(step.at);

@@ -6,6 +6,7 @@
 // stops the script: what follows it would aim at a screen that is not there. Used by `bunker
 // --script FILE` and by the end-to-end tests alike.
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,12 @@ public:
     // locator may be empty when the script aims at screen points only.
     ScriptedInput(InputScript script, std::shared_ptr<InputQueue> queue,
                   std::shared_ptr<IScriptPointLocator> locator);
+    ~ScriptedInput();
+    ScriptedInput(const ScriptedInput&) = delete;
+    ScriptedInput& operator=(const ScriptedInput&) = delete;
+
+    // What a quit step calls; without it the step is logged as an error and skipped.
+    void SetQuit(std::function<void()> quit) { quit_ = std::move(quit); }
 
     // Once a frame with its unscaled time.
     void Update(double unscaledSeconds);
@@ -33,10 +40,18 @@ private:
     std::optional<Vector2> Resolve(const ScriptTarget& target);
     void Push(InputEventKind kind, Vector2 position);
     void Next();
+    void ReportFinished();
+    // A waitFor's or waitForLog's timeout.
+    void Stop();
+    struct LogWatch;
 
     InputScript script_;
     std::shared_ptr<InputQueue> queue_;
     std::shared_ptr<IScriptPointLocator> locator_;
+    std::function<void()> quit_;
+    // The waitForLog texts seen so far; only with such steps.
+    std::shared_ptr<LogWatch> watch_;
+    int sinkId_ = -1;
     std::size_t index_ = 0;
     // Frames the current step has run, and its time so far.
     int frame_ = 0;

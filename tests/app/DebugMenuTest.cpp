@@ -525,11 +525,8 @@ TEST(DebugMenuTest, TheEquipmentAndSavePagesHandOutPiecesResetTheSaveAndOpenTheA
         << "the quit wrote no save";
 }
 
-// The board's screens that the game does not open yet open from their page.
-TEST(DebugMenuTest, TheBoardScreensPageOpensEachOfItsScreens) {
-    TestSupport::TempDir data;
-    DebugMenuGame game(data.Path());
-    ASSERT_TRUE(game.Start());
+// Each screen of the board screens page, opened by its button and closed again.
+void OpenTheBoardScreens(DebugMenuGame& game) {
     auto* page = game.Open<Tarnwell::Debug::BoardScreensPage>();
     ASSERT_NE(page, nullptr);
     auto screens = game.Resolve<ZazeZode::UI::ScreenSystem>();
@@ -554,6 +551,21 @@ TEST(DebugMenuTest, TheBoardScreensPageOpensEachOfItsScreens) {
         Platform::Forget(screens->CloseScreen(key, true));
         ASSERT_TRUE(game.Game().StepUntil([&] { return !screens->IsProcessing(); }));
     }
+}
+
+// The board's screens that the game does not open yet open from their page; the page, kept
+// by the menu's sheet in a scene, does not keep the scenes, and with them the game, alive.
+TEST(DebugMenuTest, TheBoardScreensPageOpensEachOfItsScreens) {
+    TestSupport::TempDir data;
+    std::weak_ptr<ZazeZode::UI::ScreenSystem> gameLeft;
+    {
+        DebugMenuGame game(data.Path());
+        ASSERT_TRUE(game.Start());
+        gameLeft = game.Resolve<ZazeZode::UI::ScreenSystem>();
+        ASSERT_FALSE(gameLeft.expired());
+        OpenTheBoardScreens(game);
+    }
+    EXPECT_TRUE(gameLeft.expired()) << "the game's screen system outlived the game";
 }
 
 }  // namespace

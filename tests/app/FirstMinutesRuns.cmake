@@ -7,16 +7,20 @@ cmake_minimum_required(VERSION 3.25)
 # screen's strip opens. The save must then hold those entries completed, the bunker at level 2,
 # the first quest tier's quests completed, the first two taken and their rewards in the
 # currencies, and the farmer on the board beside the station; the run must log no error. The
-# script waits for each screen it taps, so a loaded machine only makes it slower.
+# script waits for each screen it taps, and the run for start-up's end before the script's
+# first step, so a loaded machine only makes it slower.
 #   cmake -DBUNKER=<program> -DDEVSERVER=<devserver> -DWORK=<folder> -DSCRIPT=<playtest>
 #         -P FirstMinutesRuns.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../support/SavedStates.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/DevServer.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/StartUpScript.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+write_startup_script(${WORK}/playtest.json STEPS ${SCRIPT})
 start_devserver(${DEVSERVER} ${WORK}/devserver ${WORK}/devserver.out pid port)
 execute_process(
-  COMMAND ${BUNKER} --headless --frames 5400 --seed 1 --data-dir ${WORK}/data --script ${SCRIPT}
+  COMMAND ${BUNKER} --headless --frames ${STARTUP_FRAME_CAP} --seed 1 --data-dir ${WORK}/data
+    --script ${WORK}/playtest.json
     --backend http://127.0.0.1:${port} --screenshot ${WORK}/after.png
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 execute_process(COMMAND kill ${pid})

@@ -77,9 +77,10 @@ TEST_F(MainPanelsTest, TheEnergyAndItemPanelsDrawInBothLanguages) {
     ItemInfoPanel& panel = Place<ItemInfoPanel>("prefabs/main/ItemInfoPanel");
     Platform::Task<> panelStarted = panel.Init();
     Await(panelStarted);
-    // Before any selection the bunker bar already shows the bunker's score.
+    // The bunker bar belongs to the selected item's description: with nothing selected it is
+    // hidden with the rest, not left standing alone with a score it does not follow.
     ASSERT_NE(panel.progressText.Get(), nullptr);
-    EXPECT_EQ(panel.progressText.Get()->Text(), "0/10");
+    EXPECT_FALSE(panel.progressText.Get()->GetNode().ActiveInHierarchy());
     std::optional<Tarnwell::Game::Board::ItemSaveData> dog = factory->CreateItem(
         Game::MergeItemKeys::Item::Dog_1.ToString(), std::nullopt, std::nullopt, nullptr);
     ASSERT_TRUE(dog);
@@ -106,6 +107,8 @@ TEST_F(MainPanelsTest, TheEnergyAndItemPanelsDrawInBothLanguages) {
         localization->SetLanguage(language);
         Platform::Task<> shown = panel.SelectItem(&selected);
         Await(shown);
+        EXPECT_TRUE(panel.progressText.Get()->GetNode().ActiveInHierarchy());
+        EXPECT_EQ(panel.progressText.Get()->Text(), "0/10");
         // The pool of the green energy grows: the alert counts it while the panels stand.
         auto buff = std::make_shared<Game::EnergyCapacityBuffData>();
         buff->Info = std::make_shared<Game::CountBuffInfo>();

@@ -4,15 +4,21 @@ cmake_minimum_required(VERSION 3.25)
 #   cmake -DBUNKER=<program> -DARGS=<words joined by |> -DEXPECT=<code> [-DPNG=<file> -DWIDTH= -DHEIGHT=]
 #         [-DSTDERR=<fragment>] [-DLINES=<fragments joined by |>] [-DFRESH_DIR=<folder>]
 #         [-DBLOCKING_FILE=<path>] [-DFILE=<file> -DFILE_LINES=<fragments joined by |>]
-#         [-DDEVSERVER=<program> -DDEVSERVER_DIR=<folder>]
+#         [-DDEVSERVER=<program> -DDEVSERVER_DIR=<folder>] [-DSTARTUP_SCRIPT=<file>]
 #         -P RunBunker.cmake
 # LINES must appear in that order in stdout followed by stderr, FILE_LINES in that order in
 # FILE once the run has ended; FRESH_DIR is removed first. BLOCKING_FILE is made as a plain
 # file where the program will want a folder.
 # With DEVSERVER the run gets a development backend on a free local port (--backend), so
-# start-up does not stop at the offline error alert.
+# start-up does not stop at the offline error alert. With STARTUP_SCRIPT the run quits once
+# start-up has ended, by a script written there (--script); its --frames is then only a cap.
 include(${CMAKE_CURRENT_LIST_DIR}/../support/DevServer.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/StartUpScript.cmake)
 string(REPLACE "|" ";" ARGS "${ARGS}")
+if(STARTUP_SCRIPT)
+  write_startup_script(${STARTUP_SCRIPT})
+  list(APPEND ARGS --script ${STARTUP_SCRIPT})
+endif()
 if(PNG)
   file(REMOVE ${PNG})
 endif()

@@ -9,13 +9,17 @@ cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/../support/SavedStates.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/DevServer.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/StartUpScript.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(data ${WORK}/data)
+# The script from start-up's end, then the quit: no frame count for a loaded machine to miss.
+write_startup_script(${WORK}/run.json STEPS ${SCRIPT})
 start_devserver(${DEVSERVER} ${WORK}/devserver ${WORK}/devserver.out pid port)
 execute_process(
-  COMMAND ${BUNKER} --headless --frames 4200 --seed 1 --script ${SCRIPT} --data-dir ${data}
+  COMMAND ${BUNKER} --headless --frames ${STARTUP_FRAME_CAP} --seed 1 --script ${WORK}/run.json
+    --data-dir ${data}
     --content ${CONTENT} --backend http://127.0.0.1:${port}
   RESULT_VARIABLE code OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
 execute_process(COMMAND kill ${pid})

@@ -99,8 +99,6 @@ Platform::Task<> ItemInfoPanel::Init() {
         subscriptions_.Add(bus->Receive<Board::FeedPreviewEnded>().Subscribe(
             [this](const Board::FeedPreviewEnded&) { HideTempProgress(); }));
     }
-    // The bar stands below the board with nothing selected too: empty, it looked broken.
-    UpdateProgress();
     co_return;
 }
 

@@ -19,11 +19,15 @@ set(data ${WORK}/data)
 
 include(${CMAKE_CURRENT_LIST_DIR}/../../support/SavedStates.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../../support/DevServer.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../support/StartUpScript.cmake)
+# Each run plays 5 s once start-up has ended, then quits.
+write_startup_script(${WORK}/play.json PLAY 5)
 
 function(run_once index time out)
   start_devserver(${DEVSERVER} ${WORK}/devserver ${WORK}/devserver${index}.out pid port --fixed-time ${time})
   execute_process(
-    COMMAND ${BUNKER} --headless --frames 900 --data-dir ${data} --backend http://127.0.0.1:${port}
+    COMMAND ${BUNKER} --headless --frames ${STARTUP_FRAME_CAP} --script ${WORK}/play.json
+      --data-dir ${data} --backend http://127.0.0.1:${port}
     RESULT_VARIABLE code OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
   execute_process(COMMAND kill ${pid})
   if(NOT code EQUAL 0)
@@ -255,8 +259,8 @@ endif()
 if(NOT meta1 STREQUAL meta2)
   message(FATAL_ERROR "the second run did not restore the bunker: ${meta1} -> ${meta2}")
 endif()
-# A new game's day timer counts its play only (600 frames are 10 s); the second run adds the
-# time away and its own play.
+# A new game's day timer counts its play only (about 5 s); the second run adds the time away
+# and its own play.
 if(NOT timer1 GREATER 0 OR NOT timer1 LESS 60 OR NOT timer2 GREATER_EQUAL timer1)
   message(FATAL_ERROR "the day timer did not go on: ${timer1} -> ${timer2}")
 endif()

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -67,8 +68,13 @@ TEST(InputScript, ReadsEveryStepKind) {
         {"wait": 0.5}, {"waitFrames": 2}, {"tap": [10, 20]}, {"tap": "Canvas/Button"},
         {"hold": [1, 2], "duration": 0.8}, {"drag": "A", "to": [5, 6]},
         {"hover": [3, 4]}, {"wheel": "List", "steps": -2.5},
-        {"waitFor": "Canvas/Alert"}, {"waitFor": "Canvas/Alert", "timeout": 2.5}]})");
-    ASSERT_EQ(script.steps.size(), 10u);
+        {"waitFor": "Canvas/Alert"}, {"waitFor": "Canvas/Alert", "timeout": 2.5},
+        {"waitForLog": "[Host] Ready", "timeout": 300}, {"quit": true}]})");
+    ASSERT_EQ(script.steps.size(), 12u);
+    EXPECT_EQ(script.steps[10].kind, ScriptStepKind::WaitForLog);
+    EXPECT_EQ(script.steps[10].text, "[Host] Ready");
+    EXPECT_DOUBLE_EQ(script.steps[10].seconds, 300.0);
+    EXPECT_EQ(script.steps[11].kind, ScriptStepKind::Quit);
     EXPECT_EQ(script.steps[8].kind, ScriptStepKind::WaitFor);
     EXPECT_EQ(std::get<std::string>(script.steps[8].at), "Canvas/Alert");
     EXPECT_DOUBLE_EQ(script.steps[8].seconds, 30.0);
@@ -108,6 +114,10 @@ TEST(InputScript, RefusesMalformedScriptsWithAReason) {
         {R"({"steps": [{"waitFor": [1, 2]}]})", "\"waitFor\" needs a node path"},
         {R"({"steps": [{"waitFor": ""}]})", "empty node path"},
         {R"({"steps": [{"waitFor": "A", "timeout": -1}]})", "\"timeout\" must be"},
+        {R"({"steps": [{"waitForLog": ""}]})", "\"waitForLog\" needs the text"},
+        {R"({"steps": [{"waitForLog": 3}]})", "\"waitForLog\" needs the text"},
+        {R"({"steps": [{"quit": false}]})", "\"quit\" takes true"},
+        {R"({"steps": [{"quit": true, "wait": 1}]})", "one of"},
     };
     for (const auto& [text, reason] : cases) {
         std::string error;
@@ -194,6 +204,68 @@ TEST(ScriptedInput, AWaitForThatTimesOutStopsTheScriptNamingThePath) {
     EXPECT_EQ(Play(driver, *queue, 5), std::vector<std::string>(5, "."));
     EXPECT_FALSE(driver.Finished());
     EXPECT_FALSE(log.Contains(Platform::LogLevel::Info, "Script finished"));
+}
+
+TEST(ScriptedInput, AWaitForLogHoldsTheScriptUntilTheLineThenQuits) {
+    Platform::LogCapture log;
+    auto queue = std::make_shared<InputQueue>();
+    ScriptedInput driver(Parse(R"({"steps": [{"waitForLog": "[Host] Ready"}, {"tap": [1, 1]},
+                                             {"quit": true}]})"),
+                         queue, nullptr);
+    int quits = 0;
+    driver.SetQuit([&quits] { ++quits; });
+    Platform::Log::Info("[Host] Starting");
+    EXPECT_EQ(Play(driver, *queue, 20), std::vector<std::string>(20, "."));
+    // Logged off the main thread, as start-up's workers do.
+    std::thread([] { Platform::Log::Info("[Host] Ready (frame 21)"); }).join();
+    EXPECT_EQ(Play(driver, *queue, 3), (std::vector<std::string>{".", "D(1,1)", "U(1,1)"}));
+    EXPECT_EQ(quits, 0);
+    Play(driver, *queue, 1);
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(driver.Finished());
+    // Said in the quitting frame: the run may end before another.
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Info, "Script finished after 24 frames"));
+}
+
+TEST(ScriptedInput, ALineLoggedBeforeItsStepStillCounts) {
+    Platform::LogCapture log;
+    auto queue = std::make_shared<InputQueue>();
+    ScriptedInput driver(Parse(R"({"steps": [{"wait": 1}, {"waitForLog": "Ready"}]})"), queue,
+                         nullptr);
+    Platform::Log::Info("[Host] Ready");
+    Play(driver, *queue, 15);
+    EXPECT_TRUE(driver.Finished());
+}
+
+TEST(ScriptedInput, ATimeoutStillRunsTheQuitTheScriptHolds) {
+    Platform::LogCapture log;
+    auto queue = std::make_shared<InputQueue>();
+    int quits = 0;
+    for (const char* text :
+         {R"({"steps": [{"waitForLog": "Ready", "timeout": 1}, {"quit": true}]})",
+          R"({"steps": [{"waitFor": "Alert", "timeout": 1}, {"quit": true}]})",
+          R"({"steps": [{"waitForLog": "Ready", "timeout": 1}]})"}) {
+        ScriptedInput driver(Parse(text), queue, std::make_shared<FixedLocator>());
+        driver.SetQuit([&quits] { ++quits; });
+        Play(driver, *queue, 3, 0.25);
+        EXPECT_FALSE(driver.Failed()) << text;
+        Play(driver, *queue, 1, 0.25);
+        EXPECT_TRUE(driver.Failed()) << text;
+    }
+    // The first two quit; the last holds no quit step and just stops.
+    EXPECT_EQ(quits, 2);
+    EXPECT_TRUE(
+        log.Contains(Platform::LogLevel::Error,
+                     "[ScriptedInput] Step 1: no line 'Ready' within 1 s; the script stops"));
+}
+
+TEST(ScriptedInput, AQuitWithNothingToQuitIsSkipped) {
+    Platform::LogCapture log;
+    auto queue = std::make_shared<InputQueue>();
+    ScriptedInput driver(Parse(R"({"steps": [{"quit": true}, {"tap": [1, 1]}]})"), queue, nullptr);
+    EXPECT_EQ(Play(driver, *queue, 3), (std::vector<std::string>{".", "D(1,1)", "U(1,1)"}));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error,
+                             "[ScriptedInput] Step 1: nothing to quit, step skipped"));
 }
 
 TEST(ScriptedInput, ATapReachesTheTouchesAsBeganThenEnded) {

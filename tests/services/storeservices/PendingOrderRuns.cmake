@@ -19,8 +19,9 @@ file(WRITE ${data}/store/orders.json [=[{
 
 set(DEVSERVER_DIR ${WORK}/devserver)
 set(EXPECT 0)
-# Enough frames for start-up to reach the store even on a loaded machine.
-set(ARGS "--headless|--frames|1200|--data-dir|${data}|--content|${CMAKE_CURRENT_LIST_DIR}/../../../content")
+# The run quits once start-up has ended, however long a loaded machine takes.
+set(STARTUP_SCRIPT ${WORK}/quit.json)
+set(ARGS "--headless|--frames|40000|--data-dir|${data}|--content|${CMAKE_CURRENT_LIST_DIR}/../../../content")
 set(LINES "Start Init of PurchasingManager|Purchasing Adapter: purchaseItems: 20")
 string(APPEND LINES "|Purchasing Adapter: Purchases fetched successfully. ConfirmCount: 0 PendingCount: 2 DeferredCount: 0")
 string(APPEND LINES "|Purchasing Adapter: Initialization complete|Start PostInit of PurchasingManager")
