@@ -6,6 +6,7 @@
 #include "platform/canvas/CanvasScaler.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/TreeVersion.h"
 
 namespace Platform {
 
@@ -50,11 +51,30 @@ int Canvas::EffectiveSortingOrder() const {
     return canvas->sortingOrder_;
 }
 
-void Canvas::FitToScreen(const ScreenMetrics& screen) {
-    screen_ = screen;
-    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
-    scaleFactor_ = scaler != nullptr && scaler->Enabled() ? scaler->ScaleFactorFor(screen) : 1.0f;
+bool Canvas::FittedAlready(const ScreenMetrics& screen, float scaleFactor) const {
+    if (fittedVersion_ == 0 || fittedVersion_ != TreeVersion::Current() || !(screen == screen_) ||
+        scaleFactor != scaleFactor_) {
+        return false;
+    }
+    for (const Node* node = &GetNode(); node != nullptr; node = node->Parent()) {
+        if (node->PlacementStamp() > fittedPlacements_) return false;
+    }
+    return true;
+}
 
+void Canvas::FitToScreen(const ScreenMetrics& screen) {
+    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    const float scaleFactor =
+        scaler != nullptr && scaler->Enabled() ? scaler->ScaleFactorFor(screen) : 1.0f;
+    if (FittedAlready(screen, scaleFactor)) return;
+    screen_ = screen;
+    scaleFactor_ = scaleFactor;
+    Fit(screen);
+    fittedVersion_ = TreeVersion::Current();
+    fittedPlacements_ = Transform::Placements();
+}
+
+void Canvas::Fit(const ScreenMetrics& screen) {
     RectTransform* rect = GetNode().GetRectTransform();
     if (rect == nullptr) return;
     const Vector2 size = screen.size / scaleFactor_;
