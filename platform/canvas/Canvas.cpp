@@ -51,11 +51,11 @@ int Canvas::EffectiveSortingOrder() const {
     return canvas->sortingOrder_;
 }
 
-bool Canvas::FittedAlready(const ScreenMetrics& screen, float scaleFactor) const {
-    if (fittedVersion_ == 0 || fittedVersion_ != TreeVersion::Current() || !(screen == screen_) ||
-        scaleFactor != scaleFactor_) {
+bool Canvas::FittedAlready(const ScreenMetrics& screen) const {
+    if (fittedVersion_ == 0 || fittedVersion_ != TreeVersion::Current() || !(screen == screen_)) {
         return false;
     }
+    if (fittedScaler_ != nullptr && fittedScaler_->Changes() != fittedScalerChanges_) return false;
     for (const Node* node = &GetNode(); node != nullptr; node = node->Parent()) {
         if (node->PlacementStamp() > fittedPlacements_) return false;
     }
@@ -63,15 +63,15 @@ bool Canvas::FittedAlready(const ScreenMetrics& screen, float scaleFactor) const
 }
 
 void Canvas::FitToScreen(const ScreenMetrics& screen) {
+    if (FittedAlready(screen)) return;
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
-    const float scaleFactor =
-        scaler != nullptr && scaler->Enabled() ? scaler->ScaleFactorFor(screen) : 1.0f;
-    if (FittedAlready(screen, scaleFactor)) return;
     screen_ = screen;
-    scaleFactor_ = scaleFactor;
+    scaleFactor_ = scaler != nullptr && scaler->Enabled() ? scaler->ScaleFactorFor(screen) : 1.0f;
     Fit(screen);
     fittedVersion_ = TreeVersion::Current();
     fittedPlacements_ = Transform::Placements();
+    fittedScaler_ = scaler;
+    fittedScalerChanges_ = scaler != nullptr ? scaler->Changes() : 0;
 }
 
 void Canvas::Fit(const ScreenMetrics& screen) {

@@ -18,6 +18,8 @@
 
 namespace Platform {
 
+class CanvasScaler;
+
 class Canvas final : public Component {
     BUNKER_TYPE("Platform", Canvas, "Platform")
 
@@ -50,16 +52,19 @@ public:
 
 private:
     const Canvas* ParentCanvas() const;
-    bool FittedAlready(const ScreenMetrics& screen, float scaleFactor) const;
+    bool FittedAlready(const ScreenMetrics& screen) const;
     void Fit(const ScreenMetrics& screen);
 
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
     float scaleFactor_ = 1.0f;
     ScreenMetrics screen_;
-    // The tree's version and the placement count right after the last fitting (none at 0).
+    // The tree's version, the placement count and the scaler with its count of changes right
+    // after the last fitting (none at version 0). The tree's version keeps the scaler alive.
     std::uint64_t fittedVersion_ = 0;
     std::uint64_t fittedPlacements_ = 0;
+    const CanvasScaler* fittedScaler_ = nullptr;
+    std::uint64_t fittedScalerChanges_ = 0;
 };
 
 }  // namespace Platform
