@@ -97,6 +97,12 @@ bool FullFiveBySeven(const StartedProgram& program) {
     return true;
 }
 
+// The measured frame alone, by name, for instruction counts of the frames without the set-up:
+// valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*MeasuredFrame*'.
+[[gnu::noinline]] void MeasuredFrame(StartedProgram& program) {
+    program.host->Step();
+}
+
 void BM_MainScreenFrameOverFullBoard(benchmark::State& state) {
     Platform::Log::SetMinimumLevel(Platform::LogLevel::Error);
     const fs::path work = WorkFolder();
@@ -134,7 +140,7 @@ void BM_MainScreenFrameOverFullBoard(benchmark::State& state) {
                                               ("frame-" + std::to_string(shot) + ".png"));
             }
         }
-        for (auto _ : state) program.host->Step();
+        for (auto _ : state) MeasuredFrame(program);
     }
     fs::remove_all(work);
 }

@@ -6,6 +6,7 @@
 #include "platform/canvas/CanvasScaler.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/TreeVersion.h"
 
 namespace Platform {
 
@@ -50,11 +51,30 @@ int Canvas::EffectiveSortingOrder() const {
     return canvas->sortingOrder_;
 }
 
-void Canvas::FitToScreen(const ScreenMetrics& screen) {
-    screen_ = screen;
-    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
-    scaleFactor_ = scaler != nullptr && scaler->Enabled() ? scaler->ScaleFactorFor(screen) : 1.0f;
+bool Canvas::FittedAlready(const ScreenMetrics& screen) const {
+    if (fittedVersion_ == 0 || fittedVersion_ != TreeVersion::Current() || !(screen == screen_)) {
+        return false;
+    }
+    if (fittedScaler_ != nullptr && fittedScaler_->Changes() != fittedScalerChanges_) return false;
+    for (const Node* node = &GetNode(); node != nullptr; node = node->Parent()) {
+        if (node->PlacementStamp() > fittedPlacements_) return false;
+    }
+    return true;
+}
 
+void Canvas::FitToScreen(const ScreenMetrics& screen) {
+    if (FittedAlready(screen)) return;
+    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    screen_ = screen;
+    scaleFactor_ = scaler != nullptr && scaler->Enabled() ? scaler->ScaleFactorFor(screen) : 1.0f;
+    Fit(screen);
+    fittedVersion_ = TreeVersion::Current();
+    fittedPlacements_ = Transform::Placements();
+    fittedScaler_ = scaler;
+    fittedScalerChanges_ = scaler != nullptr ? scaler->Changes() : 0;
+}
+
+void Canvas::Fit(const ScreenMetrics& screen) {
     RectTransform* rect = GetNode().GetRectTransform();
     if (rect == nullptr) return;
     const Vector2 size = screen.size / scaleFactor_;

@@ -9,12 +9,16 @@
 // place unless it overrides sorting, in which case it draws at its own order. Only the
 // screen-overlay mode exists; no canvas is drawn by a camera or placed in the world.
 
+#include <cstdint>
+
 #include "platform/canvas/ScreenMetrics.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/types/TypeName.h"
 
 namespace Platform {
+
+class CanvasScaler;
 
 class Canvas final : public Component {
     BUNKER_TYPE("Platform", Canvas, "Platform")
@@ -42,16 +46,25 @@ public:
     const ScreenMetrics& Screen() const { return RootCanvas().screen_; }
 
     // Places a root canvas over the screen. Changes only what differs, so a steady screen
-    // leaves its layout clean.
+    // leaves its layout clean; with the screen, the scale and the tree as they were, and no
+    // node from here up placed anew since, there is nothing to look at.
     void FitToScreen(const ScreenMetrics& screen);
 
 private:
     const Canvas* ParentCanvas() const;
+    bool FittedAlready(const ScreenMetrics& screen) const;
+    void Fit(const ScreenMetrics& screen);
 
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
     float scaleFactor_ = 1.0f;
     ScreenMetrics screen_;
+    // The tree's version, the placement count and the scaler with its count of changes right
+    // after the last fitting (none at version 0). The tree's version keeps the scaler alive.
+    std::uint64_t fittedVersion_ = 0;
+    std::uint64_t fittedPlacements_ = 0;
+    const CanvasScaler* fittedScaler_ = nullptr;
+    std::uint64_t fittedScalerChanges_ = 0;
 };
 
 }  // namespace Platform

@@ -1,11 +1,45 @@
 #include "platform/canvas/CanvasGroup.h"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "platform/engine/Node.h"
 
 namespace Platform {
+
+namespace {
+
+std::atomic<std::uint64_t> interactableChanges{0};
+
+void NoteInteractableChange() {
+    interactableChanges.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+void CanvasGroup::VisitFields(FieldVisitor& fields) {
+    fields("alpha", alpha_)("interactable", interactable_)("blocksRaycasts", blocksRaycasts_);
+    fields("ignoreParentGroups", ignoreParentGroups_);
+    // The visit may have written them.
+    NoteInteractableChange();
+}
+
+void CanvasGroup::SetInteractable(bool value) {
+    if (interactable_ == value) return;
+    interactable_ = value;
+    NoteInteractableChange();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool value) {
+    if (ignoreParentGroups_ == value) return;
+    ignoreParentGroups_ = value;
+    NoteInteractableChange();
+}
+
+std::uint64_t CanvasGroup::InteractableChanges() {
+    return interactableChanges.load(std::memory_order_relaxed);
+}
 
 void CanvasGroup::SetAlpha(float alpha) {
     alpha_ = std::clamp(alpha, 0.0f, 1.0f);

@@ -63,9 +63,9 @@ void CanvasImage::Draw(GraphicDrawContext& context) {
     sprite_.EnsureLoading(assets_ ? assets_.get() : context.Assets());
     MeshInputs inputs;
     inputs.rect = rectTransform->GetRect();
-    const std::shared_ptr<const Sprite> sprite = GetSprite();
+    const std::shared_ptr<const Sprite>& sprite = sprite_.Get();
     if (sprite && sprite->image) {
-        inputs.frame = SpriteFrame::Of(*sprite, context.TextureOf(sprite->image));
+        inputs.frame = SpriteFrame::Of(*sprite, sprite_.TextureIn(context.Textures()));
         inputs.framed = inputs.frame.texture.IsValid();
     }
     ImageMeshSettings& settings = inputs.settings;

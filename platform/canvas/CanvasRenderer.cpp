@@ -12,6 +12,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/TreeVersion.h"
 #include "platform/render/MaskDrawing.h"
 
@@ -74,8 +75,10 @@ const std::vector<CanvasRenderer::Placed>& CanvasRenderer::PlacedOn(const SceneM
         cameras.clear();
         root.GetComponentsInChildren(canvases);
         root.GetComponentsInChildren(cameras);
-        for (Canvas* canvas : canvases) placed_.push_back({canvas, nullptr});
-        for (Camera* camera : cameras) placed_.push_back({nullptr, camera});
+        for (Canvas* canvas : canvases) {
+            placed_.push_back({canvas, nullptr, canvas->Enabled() && canvas->IsRootCanvas()});
+        }
+        for (Camera* camera : cameras) placed_.push_back({nullptr, camera, false});
     });
     placedScenes_ = &scenes;
     placedVersion_ = version;
@@ -87,9 +90,11 @@ void CanvasRenderer::FitToScreen(const SceneManager& scenes) {
     placing_ = PlacedOn(scenes);
     for (const Placed& placed : placing_) {
         if (placed.canvas != nullptr) {
-            if (placed.canvas->Enabled() && placed.canvas->IsRootCanvas()) {
-                placed.canvas->FitToScreen(screen_);
-            }
+            // Whether it is a root holds while the tree stands as it was found.
+            const bool root = placedVersion_ == TreeVersion::Current()
+                                  ? placed.rootCanvas
+                                  : placed.canvas->Enabled() && placed.canvas->IsRootCanvas();
+            if (root) placed.canvas->FitToScreen(screen_);
         } else {
             placed.camera->SetScreenSize(screen_.size);
         }
@@ -162,6 +167,8 @@ void CanvasRenderer::KeepWorldPaths(const SceneManager& scenes) {
     worldPaths_.clear();
     worldRenderers_.clear();
     ForEachRoot(scenes, [&](Node& root) { KeepWorldPaths(root, -1); });
+    worldKept_.assign(worldPaths_.size(), KeptWorld{});
+    worldMoved_.assign(worldPaths_.size(), 0);
     worldScenes_ = &scenes;
     worldVersion_ = version;
 }
@@ -187,19 +194,36 @@ void CanvasRenderer::KeepWorldPaths(Node& node, int parent) {
     worldPaths_[index].end = static_cast<int>(worldPaths_.size());
 }
 
+const Matrix2D& CanvasRenderer::WorldOf(Node& node, const Matrix2D& parentWorld, bool parentMoved,
+                                        KeptWorld& kept, std::uint64_t walkStamp, bool& moved) {
+    // A placement anew moves what is below it too, rects following their parents' rects
+    // included, so only the nodes on the way up need asking.
+    moved = parentMoved || !kept.kept || node.PlacementStamp() > kept.keptAt;
+    if (moved) {
+        kept.world = parentWorld * node.GetTransform().LocalToParentMatrix();
+        kept.kept = true;
+    }
+    kept.keptAt = walkStamp;
+    return kept.world;
+}
+
 void CanvasRenderer::CollectWorld(const Camera& camera) {
     worldItems_.clear();
-    worldMatrices_.resize(worldPaths_.size());
+    const std::uint64_t walkStamp = Transform::Placements();
+    const Matrix2D identity;
     for (std::size_t i = 0; i < worldPaths_.size();) {
         const WorldPath& path = worldPaths_[i];
         if (!path.node->ActiveInHierarchy()) {
             i = static_cast<std::size_t>(path.end);
             continue;
         }
-        const Matrix2D local = path.node->GetTransform().LocalToParentMatrix();
-        const Matrix2D world =
-            path.parent < 0 ? local : worldMatrices_[static_cast<std::size_t>(path.parent)] * local;
-        worldMatrices_[i] = world;
+        const bool root = path.parent < 0;
+        const auto parent = static_cast<std::size_t>(root ? 0 : path.parent);
+        bool moved = false;
+        const Matrix2D& world =
+            WorldOf(*path.node, root ? identity : worldKept_[parent].world,
+                    !root && worldMoved_[parent] != 0, worldKept_[i], walkStamp, moved);
+        worldMoved_[i] = moved ? 1 : 0;
         if (path.rendererCount != 0 && camera.SeesLayer(path.node->Layer())) {
             for (std::size_t r = 0; r < path.rendererCount; ++r) {
                 const KeptRenderer& kept = worldRenderers_[path.firstRenderer + r];
@@ -227,6 +251,7 @@ void CanvasRenderer::WalkCanvases(const SceneManager& scenes, bool drawing) {
     itemList_ = nullptr;
     clipOpen_ = false;
     KeepUiPaths(scenes);
+    uiWalkStamp_ = Transform::Placements();
     for (std::size_t i = 0; i < uiPaths_.size(); i = uiPaths_[i].end)
         VisitUi(i, WalkState{}, false);
     CloseItem();
@@ -260,6 +285,7 @@ void CanvasRenderer::KeepUiPaths(const SceneManager& scenes) {
     uiPaths_.clear();
     uiParts_.clear();
     ForEachRoot(scenes, [&](Node& root) { KeepUiPaths(root); });
+    uiWorlds_.assign(uiPaths_.size(), KeptWorld{});
     uiScenes_ = &scenes;
     uiVersion_ = version;
 }
@@ -296,7 +322,8 @@ void CanvasRenderer::VisitUi(std::size_t index, const WalkState& above, bool inC
     Node& node = *path.node;
     if (!node.ActiveInHierarchy()) return;
     WalkState state = above;
-    state.world = above.world * node.GetTransform().LocalToParentMatrix();
+    state.world =
+        WorldOf(node, above.world, above.moved, uiWorlds_[index], uiWalkStamp_, state.moved);
 
     Canvas* canvas = path.canvas;
     if (canvas != nullptr && !canvas->Enabled()) canvas = nullptr;

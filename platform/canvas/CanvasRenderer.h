@@ -89,7 +89,20 @@ private:
         int sortingOrder = 0;
         Canvas* canvas = nullptr;
         Matrix2D world;
+        // Whether this node's world placement may differ from the kept one.
+        bool moved = false;
     };
+    // A node's world placement as a walk found it, good until a node on its way to the root
+    // is placed anew (Node::PlacementStamp above keptAt) or the tree changes.
+    struct KeptWorld {
+        Matrix2D world;
+        std::uint64_t keptAt = 0;
+        bool kept = false;
+    };
+    // The node's world placement given its parent's, the kept one when neither it nor a node
+    // above it moved; moved tells the node's children.
+    static const Matrix2D& WorldOf(Node& node, const Matrix2D& parentWorld, bool parentMoved,
+                                   KeptWorld& kept, std::uint64_t walkStamp, bool& moved);
 
     struct Placed;
     const std::vector<Placed>& PlacedOn(const SceneManager& scenes);
@@ -147,6 +160,8 @@ private:
     struct Placed {
         Canvas* canvas = nullptr;
         Camera* camera = nullptr;
+        // An enabled canvas with no enabled canvas above it.
+        bool rootCanvas = false;
     };
     std::vector<Placed> placed_;
     std::vector<Placed> placing_;
@@ -172,7 +187,9 @@ private:
         IWorldRenderer* renderer;
     };
     std::vector<KeptRenderer> worldRenderers_;
-    std::vector<Matrix2D> worldMatrices_;
+    std::vector<KeptWorld> worldKept_;
+    // Per worldPaths_ entry in a pass: whether its world placement may have moved.
+    std::vector<std::uint8_t> worldMoved_;
     const SceneManager* worldScenes_ = nullptr;
     std::uint64_t worldVersion_ = 0;
     // Pre-order over the running nodes that hold a canvas, a mask or something drawn, or lead
@@ -194,6 +211,8 @@ private:
     };
     std::vector<UiPath> uiPaths_;
     std::vector<UiPart> uiParts_;
+    std::vector<KeptWorld> uiWorlds_;
+    std::uint64_t uiWalkStamp_ = 0;
     const SceneManager* uiScenes_ = nullptr;
     std::uint64_t uiVersion_ = 0;
     std::vector<RaycastTarget> raycastTargets_;

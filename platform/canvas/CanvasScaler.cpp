@@ -35,6 +35,8 @@ void CanvasScaler::VisitFields(FieldVisitor& fields) {
     fields("matchWidthOrHeight", matchWidthOrHeight_)("physicalUnit", physicalUnit_);
     fields("fallbackScreenDPI", fallbackScreenDPI_)("defaultSpriteDPI", defaultSpriteDPI_);
     fields("referencePixelsPerUnit", referencePixelsPerUnit_);
+    // The visit may have written them.
+    ++changes_;
 }
 
 float CanvasScaler::ScaleWithScreenSize(Vector2 screen, Vector2 reference,

@@ -8,6 +8,8 @@
 //                         fallback density when the screen reports none.
 // The canvas reads it when it is fitted to the screen, once a frame.
 
+#include <cstdint>
+
 #include "platform/canvas/ScreenMetrics.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/FieldVisitor.h"
@@ -58,17 +60,35 @@ public:
     void VisitFields(FieldVisitor& fields) override;
 
     CanvasScaleMode UiScaleMode() const { return uiScaleMode_; }
-    void SetUiScaleMode(CanvasScaleMode mode) { uiScaleMode_ = mode; }
+    void SetUiScaleMode(CanvasScaleMode mode) {
+        uiScaleMode_ = mode;
+        ++changes_;
+    }
     float ScaleFactor() const { return scaleFactor_; }
-    void SetScaleFactor(float factor) { scaleFactor_ = factor; }
+    void SetScaleFactor(float factor) {
+        scaleFactor_ = factor;
+        ++changes_;
+    }
     Vector2 ReferenceResolution() const { return referenceResolution_; }
-    void SetReferenceResolution(Vector2 resolution) { referenceResolution_ = resolution; }
+    void SetReferenceResolution(Vector2 resolution) {
+        referenceResolution_ = resolution;
+        ++changes_;
+    }
     Platform::ScreenMatchMode ScreenMatchMode() const { return screenMatchMode_; }
-    void SetScreenMatchMode(Platform::ScreenMatchMode mode) { screenMatchMode_ = mode; }
+    void SetScreenMatchMode(Platform::ScreenMatchMode mode) {
+        screenMatchMode_ = mode;
+        ++changes_;
+    }
     float MatchWidthOrHeight() const { return matchWidthOrHeight_; }
-    void SetMatchWidthOrHeight(float match) { matchWidthOrHeight_ = match; }
+    void SetMatchWidthOrHeight(float match) {
+        matchWidthOrHeight_ = match;
+        ++changes_;
+    }
     Platform::PhysicalUnit PhysicalUnit() const { return physicalUnit_; }
     float ReferencePixelsPerUnit() const { return referencePixelsPerUnit_; }
+
+    // Moves with every change of a setting (set, or as fields are written).
+    std::uint64_t Changes() const { return changes_; }
 
     // Pixels per canvas unit on this screen; never 0 or negative (1 is used instead).
     float ScaleFactorFor(const ScreenMetrics& screen) const;
@@ -87,6 +107,7 @@ private:
     float fallbackScreenDPI_ = 96.0f;
     float defaultSpriteDPI_ = 96.0f;
     float referencePixelsPerUnit_ = 100.0f;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace Platform

@@ -9,6 +9,7 @@ namespace Platform {
 namespace {
 
 constexpr int kMaxSide = 2048;
+constexpr std::uint64_t kSweepGoneEveryFrames = 16;
 
 struct Tap {
     int index;
@@ -127,6 +128,8 @@ TextureId ScaledTextureCache::Get(const std::shared_ptr<const Image>& image, con
     const TextureId texture = store_->CreateTexture(ScaleImage(*image, source, width, height));
     if (texture.IsValid()) {
         Entry& entry = entries_.emplace(key, Entry{image, texture, frame_}).first->second;
+        nextSweep_ =
+            std::min(nextSweep_, frame_ + static_cast<std::uint64_t>(keepUnusedFrames_) + 1);
         if (ticket != nullptr) ticket->entry_ = &entry;
     }
     return texture;
@@ -135,14 +138,20 @@ TextureId ScaledTextureCache::Get(const std::shared_ptr<const Image>& image, con
 void ScaledTextureCache::EndFrame() {
     ++frame_;
     madeThisFrame_ = 0;
+    // Asking every copy's picture whether it lives costs a miss a copy: the sweep runs when a
+    // copy may have gone stale, and every few frames for the pictures gone (a copy of a gone
+    // picture is never handed out, so letting it go a little later changes no frame).
+    if (frame_ < nextSweep_) return;
+    const auto keep = static_cast<std::uint64_t>(keepUnusedFrames_);
+    nextSweep_ = frame_ + kSweepGoneEveryFrames;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        const bool stale =
-            frame_ - it->second.lastUsed > static_cast<std::uint64_t>(keepUnusedFrames_);
+        const bool stale = frame_ - it->second.lastUsed > keep;
         if (stale || it->second.image.expired()) {
             store_->DestroyTexture(it->second.texture);
             it = entries_.erase(it);
             ++generation_;
         } else {
+            nextSweep_ = std::min(nextSweep_, it->second.lastUsed + keep + 1);
             ++it;
         }
     }

@@ -70,6 +70,8 @@ private:
     int madeThisFrame_ = 0;
     std::uint64_t frame_ = 0;
     std::uint64_t generation_ = 0;
+    // The first frame the sweep over the copies has anything to find.
+    std::uint64_t nextSweep_ = 0;
     std::unordered_map<Key, Entry, KeyHash> entries_;
 };
 

@@ -18,9 +18,16 @@ void SpriteBinding::EnsureLoading(AssetManager* assets) {
     if (reference_.IsSet()) handle_ = assets->LoadAsync<Sprite>(reference_);
 }
 
-std::shared_ptr<const Sprite> SpriteBinding::Get() const {
+const std::shared_ptr<const Sprite>& SpriteBinding::Get() const {
     if (useAssigned_) return assigned_;
-    return handle_.Result();
+    if (!loaded_) loaded_ = handle_.Result();
+    return loaded_;
+}
+
+TextureId SpriteBinding::TextureIn(TextureCache& cache) const {
+    const std::shared_ptr<const Sprite>& sprite = Get();
+    static const std::shared_ptr<const Image> none;
+    return cache.Get(sprite ? sprite->image : none, texture_);
 }
 
 void SpriteBinding::Set(std::shared_ptr<const Sprite> sprite) {
@@ -31,6 +38,7 @@ void SpriteBinding::Set(std::shared_ptr<const Sprite> sprite) {
 void SpriteBinding::Release() {
     handle_.Release();
     handle_ = {};
+    loaded_.reset();
     loadStarted_ = false;
 }
 

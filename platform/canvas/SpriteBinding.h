@@ -8,6 +8,7 @@
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/TextureCache.h"
 
 namespace Platform {
 
@@ -23,16 +24,22 @@ public:
     // Starts the load once, when there is a reference, a manager and no sprite set in code.
     void EnsureLoading(AssetManager* assets);
     // The sprite set in code, else the loaded one; null while loading or after a failure.
-    std::shared_ptr<const Sprite> Get() const;
+    const std::shared_ptr<const Sprite>& Get() const;
     void Set(std::shared_ptr<const Sprite> sprite);
     void Release();
+    // The texture of the picture of Get() in the cache, asked of every drawn sprite each
+    // frame: kept while the picture stays the same.
+    TextureId TextureIn(TextureCache& cache) const;
 
 private:
     AssetReference reference_;
     AssetHandle<Sprite> handle_;
     bool loadStarted_ = false;
+    // The handle's result once it has one: a finished load keeps it until released.
+    mutable std::shared_ptr<const Sprite> loaded_;
     std::shared_ptr<const Sprite> assigned_;
     bool useAssigned_ = false;
+    mutable TextureCache::Ticket texture_;
 };
 
 }  // namespace Platform

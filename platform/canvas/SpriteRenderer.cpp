@@ -23,10 +23,10 @@ bool SpriteRenderer::MeshInputs::Same(const MeshInputs& other) const {
 
 void SpriteRenderer::DrawWorld(GraphicDrawContext& context) {
     sprite_.EnsureLoading(assets_ ? assets_.get() : context.Assets());
-    const std::shared_ptr<const Sprite> sprite = sprite_.Get();
+    const std::shared_ptr<const Sprite>& sprite = sprite_.Get();
     if (!sprite || !sprite->image) return;
     MeshInputs inputs;
-    inputs.frame = SpriteFrame::Of(*sprite, context.TextureOf(sprite->image));
+    inputs.frame = SpriteFrame::Of(*sprite, sprite_.TextureIn(context.Textures()));
     const SpriteFrame& frame = inputs.frame;
     if (!frame.texture.IsValid()) return;
     const float pixelsPerUnit = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 100.0f;

@@ -21,6 +21,8 @@ Transform& Component::GetTransform() const {
 void Component::SetEnabled(bool enabled) {
     if (!CanDisable() || destroyed_ || enabled_ == enabled) return;
     enabled_ = enabled;
+    // Walks read the flag of components that do not run too (a group over an inactive node).
+    TreeVersion::Bump();
     Refresh();
 }
 

@@ -13,6 +13,7 @@
 // may destroy its own node, a sibling or an ancestor from any call.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,6 +84,12 @@ public:
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool IsDestroyed() const { return destroyed_ || destroying_; }
+
+    // --- placement -------------------------------------------------------------------------
+    // Moves, to a count all nodes share, each time this node's own transform is placed anew
+    // (never for its parent's): a walk that kept world placements redoes only what moved
+    // since. Moving the node in the tree moves the tree's version instead.
+    std::uint64_t PlacementStamp() const { return placementStamp_; }
 
     // --- components ------------------------------------------------------------------------
     // Asked for every node of every frame's walks: kept, not looked up.
@@ -176,6 +183,7 @@ private:
     friend class Scene;
     friend class SceneManager;
     friend class NodeCloner;
+    friend class Transform;
     friend void Destroy(Node& node);
     friend void Destroy(Component& component);
 
@@ -203,6 +211,8 @@ private:
     // components_[0] as what it is, kept with it.
     Transform* transform_ = nullptr;
     RectTransform* rect_ = nullptr;
+    // Read with the activity flags by every walk, so kept beside them.
+    std::uint64_t placementStamp_ = 0;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

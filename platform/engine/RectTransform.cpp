@@ -9,27 +9,27 @@ namespace Platform {
 
 void RectTransform::SetAnchorMin(Vector2 value) {
     anchorMin_ = value;
-    OnPlacementChanged();
+    PlacementChanged();
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
     anchorMax_ = value;
-    OnPlacementChanged();
+    PlacementChanged();
 }
 
 void RectTransform::SetPivot(Vector2 value) {
     pivot_ = value;
-    OnPlacementChanged();
+    PlacementChanged();
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
     anchoredPosition_ = value;
-    OnPlacementChanged();
+    PlacementChanged();
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
     sizeDelta_ = value;
-    OnPlacementChanged();
+    PlacementChanged();
 }
 
 Vector2 RectTransform::OffsetMin() const {
@@ -45,14 +45,14 @@ void RectTransform::SetOffsetMin(Vector2 value) {
     const Vector2 shift = value - OffsetMin();
     sizeDelta_ -= shift;
     anchoredPosition_ += shift.Scaled(Vector2::One() - pivot_);
-    OnPlacementChanged();
+    PlacementChanged();
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
     const Vector2 shift = value - OffsetMax();
     sizeDelta_ += shift;
     anchoredPosition_ += shift.Scaled(pivot_);
-    OnPlacementChanged();
+    PlacementChanged();
 }
 
 Rect RectTransform::ParentRect() const {
@@ -93,7 +93,7 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
     } else {
         sizeDelta_.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
     }
-    OnPlacementChanged();
+    PlacementChanged();
 }
 
 Vector3 RectTransform::LocalPosition() const {
@@ -103,7 +103,7 @@ Vector3 RectTransform::LocalPosition() const {
 void RectTransform::SetLocalPosition(Vector3 position) {
     anchoredPosition_ = position.XY() - AnchorReference(ParentRect());
     localZ_ = position.z;
-    OnPlacementChanged();
+    PlacementChanged();
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {

@@ -1,22 +1,41 @@
 #include "platform/engine/Transform.h"
 
+#include <atomic>
+
 #include "platform/engine/Node.h"
 
 namespace Platform {
 
+namespace {
+
+// Trees are placed off the main thread too (prefab copies).
+std::atomic<std::uint64_t> placements{0};
+
+}  // namespace
+
+void Transform::PlacementChanged() {
+    Node& node = GetNode();
+    node.placementStamp_ = placements.fetch_add(1, std::memory_order_relaxed) + 1;
+    OnPlacementChanged();
+}
+
+std::uint64_t Transform::Placements() {
+    return placements.load(std::memory_order_relaxed);
+}
+
 void Transform::SetLocalPosition(Vector3 position) {
     localPosition_ = position;
-    OnPlacementChanged();
+    PlacementChanged();
 }
 
 void Transform::SetLocalRotation(float degrees) {
     localRotation_ = degrees;
-    OnPlacementChanged();
+    PlacementChanged();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
     localScale_ = scale;
-    OnPlacementChanged();
+    PlacementChanged();
 }
 
 Vector3 Transform::Position() const {

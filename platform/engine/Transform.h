@@ -2,9 +2,11 @@
 // The placement of a node relative to its parent: local position, rotation about z (degrees,
 // counter-clockwise, y up) and scale, and the world values derived through the ancestors.
 // Every node has exactly one, as its first component. World values are computed on demand
-// from the chain of parents; nothing is cached, so there is nothing to invalidate.
+// from the chain of parents; nothing is cached here. Each change stamps the node
+// (Node::PlacementStamp), for the walks that keep world placements between frames.
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Matrix2D.h"
@@ -43,6 +45,10 @@ public:
         return WorldToLocalMatrix().MultiplyPoint(world);
     }
 
+    // The count node stamps are taken from: a stamp above a count read earlier is a
+    // placement made since.
+    static std::uint64_t Placements();
+
     // The hierarchy seen from transforms, as pooled and layout code reads it.
     Transform* Parent() const;
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -53,7 +59,9 @@ public:
 
 protected:
     bool CanDisable() const override { return false; }
-    // Called after any change of the local placement; rect transforms mark layout dirty.
+    // Every change of the local placement ends here: stamps the node, then tells the class.
+    void PlacementChanged();
+    // Rect transforms mark layout dirty.
     virtual void OnPlacementChanged() {}
 
 private:

@@ -1,6 +1,19 @@
 #include "platform/render/TextureCache.h"
 
+#include <atomic>
+
 namespace Platform {
+
+namespace {
+
+std::uint64_t NextCacheSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+TextureCache::TextureCache(ITextureStore& store) : store_(&store), serial_(NextCacheSerial()) {}
 
 TextureCache::~TextureCache() {
     for (auto& [key, entry] : entries_) store_->DestroyTexture(entry.texture);
@@ -18,6 +31,22 @@ TextureId TextureCache::Get(const std::shared_ptr<const Image>& image) {
     }
     const TextureId texture = store_->CreateTextureSharing(image);
     if (texture.IsValid()) entries_.emplace(image.get(), Entry{image, texture});
+    return texture;
+}
+
+TextureId TextureCache::Get(const std::shared_ptr<const Image>& image, Ticket& ticket) {
+    if (image && ticket.cache_ == serial_ && ticket.key_ == image.get() &&
+        !ticket.image_.owner_before(image) && !image.owner_before(ticket.image_)) {
+        return ticket.texture_;
+    }
+    const TextureId texture = Get(image);
+    ticket = Ticket{};
+    if (texture.IsValid()) {
+        ticket.cache_ = serial_;
+        ticket.key_ = image.get();
+        ticket.image_ = image;
+        ticket.texture_ = texture;
+    }
     return texture;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/events/EventSystem.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/TreeVersion.h"
 
 namespace Platform {
 
@@ -14,7 +15,16 @@ void Selectable::SetInteractable(bool value) {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && CanvasGroup::InteractableAt(GetNode());
+    if (!interactable_) return false;
+    // Asked every frame: the groups are walked again only when one of them or the tree changed.
+    const std::uint64_t version = TreeVersion::Current();
+    const std::uint64_t changes = CanvasGroup::InteractableChanges();
+    if (groupsVersion_ != version || groupsChanges_ != changes) {
+        groupsAllow_ = CanvasGroup::InteractableAt(GetNode());
+        groupsVersion_ = version;
+        groupsChanges_ = changes;
+    }
+    return groupsAllow_;
 }
 
 void Selectable::Awake() {

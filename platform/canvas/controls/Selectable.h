@@ -5,6 +5,8 @@
 // tint transition, the state's colour laid over the target graphic. Tints change at once
 // (no fade), and highlighted is never reached: touches have no hover.
 
+#include <cstdint>
+
 #include "platform/canvas/Graphic.h"
 #include "platform/canvas/controls/ColorBlock.h"
 #include "platform/canvas/events/PointerHandlers.h"
@@ -81,6 +83,10 @@ private:
     bool applied_ = false;
     bool pointerDown_ = false;
     bool hasSelection_ = false;
+    // What the canvas groups above allowed, as of these counts.
+    mutable bool groupsAllow_ = true;
+    mutable std::uint64_t groupsVersion_ = 0;
+    mutable std::uint64_t groupsChanges_ = 0;
 };
 
 }  // namespace Platform

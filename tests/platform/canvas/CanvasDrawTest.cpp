@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/CanvasImage.h"
@@ -207,6 +209,92 @@ TEST_F(CanvasDrawTest, EachFrameShowsTheTreeAsItNowStands) {
     EXPECT_EQ(at(170), (Color{0, 0, 255, 255})) << "a graphic added below empty nodes";
     empty.GetRectTransform()->SetAnchoredPosition({0, 0});
     EXPECT_EQ(at(50), (Color{0, 0, 255, 255})) << "moved with the node above it";
+}
+
+// World placements are kept from frame to frame: every move above a graphic, however far up
+// and through rect and plain transforms alike, shows in the next frame.
+TEST_F(CanvasDrawTest, AGraphicFollowsEveryMoveAboveIt) {
+    Node& canvas = AddCanvas("Main");
+    // A rect chain: the red square sits in the top-right corner of Middle, which is
+    // stretched over Outer.
+    Node& outer = AddRect(canvas, "Outer", 0, 0, 100, 100);
+    Node& middle = AddRect(outer, "Middle", 0, 0, 0, 0);
+    middle.GetRectTransform()->SetAnchorMax({1, 1});
+    Node& corner = AddRect(middle, "Corner", 0, 0, 20, 20);
+    RectTransform& cornerRect = *corner.GetRectTransform();
+    cornerRect.SetAnchorMin({1, 1});
+    cornerRect.SetAnchorMax({1, 1});
+    cornerRect.SetPivot({1, 1});
+    Fill(corner, "Red", 0, 0, 20, 20, Opaque(255, 0, 0));
+    // A plain node, at the canvas's centre (120, 160), with the blue square at its origin.
+    std::shared_ptr<Node> plain = Node::Create("Plain");
+    plain->SetParent(&canvas, false);
+    Fill(*plain, "Blue", 0, 0, 20, 20, Opaque(0, 0, 255));
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        RectF red, blue;  // screen points, y up
+    };
+    const Step steps[] = {
+        {"as made", [] {}, {80, 80, 20, 20}, {120, 160, 20, 20}},
+        {"unchanged", [] {}, {80, 80, 20, 20}, {120, 160, 20, 20}},
+        {"the grandparent resized",
+         [&] {
+             outer.GetRectTransform()->SetSizeDelta({150, 120});
+         },
+         {130, 100, 20, 20},
+         {120, 160, 20, 20}},
+        {"the grandparent moved",
+         [&] {
+             outer.GetRectTransform()->SetAnchoredPosition({20, 30});
+         },
+         {150, 130, 20, 20},
+         {120, 160, 20, 20}},
+        {"the parent narrowed",
+         [&] {
+             middle.GetRectTransform()->SetSizeDelta({-40, -40});
+         },
+         {110, 90, 20, 20},
+         {120, 160, 20, 20}},
+        {"the grandparent scaled",
+         [&] {
+             outer.GetRectTransform()->SetLocalScale({0.5f, 0.5f, 1});
+         },
+         {65, 60, 10, 10},
+         {120, 160, 20, 20}},
+        {"the plain node moved",
+         [&] {
+             plain->GetTransform().SetLocalPosition({-100, -150, 0});
+         },
+         {65, 60, 10, 10},
+         {20, 10, 20, 20}},
+        {"the plain node scaled",
+         [&] {
+             plain->GetTransform().SetLocalScale({2, 2, 1});
+         },
+         {65, 60, 10, 10},
+         {20, 10, 40, 40}},
+        {"the red square's own anchor",
+         [&] {
+             cornerRect.SetAnchoredPosition({-20, 0});
+         },
+         {55, 60, 10, 10},
+         {20, 10, 40, 40}},
+    };
+    const Color red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    const RectF whole{0, 0, kWidth, kHeight};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const Image shot = DrawFrame();
+        for (const auto& [color, box] : {std::pair{red, step.red}, std::pair{blue, step.blue}}) {
+            const int area = static_cast<int>(box.width * box.height);
+            EXPECT_EQ(CountNear(shot, PixelBox(box.x, box.y, box.width, box.height), color, 0),
+                      area);
+            EXPECT_EQ(CountNear(shot, whole, color, 0), area) << "nothing left where it was";
+        }
+    }
 }
 
 TEST_F(CanvasDrawTest, AxisAlignedImagesBecomeQuadsAndTurnedOnesStayMeshes) {

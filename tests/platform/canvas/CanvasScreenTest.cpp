@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/CanvasImage.h"
@@ -81,6 +82,70 @@ TEST_F(CanvasScreenTest, RootCanvasCoversTheScreenInCanvasUnits) {
     EXPECT_EQ(corners[2].XY(), (Vector2{235, 315}));
     EXPECT_FALSE(canvas.GetRectTransform()->IsLayoutDirty())
         << "a steady screen leaves the layout clean";
+}
+
+// A fitted canvas is left alone while nothing that places it changed; each change below must
+// have it over the screen again in the next frame.
+TEST_F(CanvasScreenTest, ACanvasIsFittedAgainAfterAnyChangeOfWhatPlacesIt) {
+    std::shared_ptr<Node> system = Node::Create("System");
+    system->MoveToScene(*scene_);
+    Node& node = AddCanvas("Main");
+    node.SetParent(system.get(), false);
+    CanvasScaler& scaler = node.AddComponent<CanvasScaler>();
+    scaler.SetUiScaleMode(CanvasScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({480, 640});
+    RectTransform& rect = *node.GetRectTransform();
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        Vector2 screen, size;
+    };
+    const Change changes[] = {
+        {"first fitted", [] {}, {240, 320}, {480, 640}},
+        {"the canvas moved",
+         [&] {
+             rect.SetAnchoredPosition({30, 40});
+         },
+         {240, 320},
+         {480, 640}},
+        {"the canvas resized",
+         [&] {
+             rect.SetSizeDelta({10, 10});
+         },
+         {240, 320},
+         {480, 640}},
+        {"the node above moved and scaled",
+         [&] {
+             system->GetTransform().SetLocalPosition({7, 9, 0});
+             system->GetTransform().SetLocalScale({2, 2, 1});
+         },
+         {240, 320},
+         {480, 640}},
+        {"the scaler's reference",
+         [&] {
+             scaler.SetReferenceResolution({240, 320});
+         },
+         {240, 320},
+         {240, 320}},
+        {"the scaler switched off", [&] { scaler.SetEnabled(false); }, {240, 320}, {240, 320}},
+        {"the screen",
+         [&] {
+             Renderer().SetScreen(ScreenMetrics{{200, 100}});
+         },
+         {200, 100},
+         {200, 100}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        DrawFrame();
+        EXPECT_EQ(rect.Size(), change.size);
+        const std::array<Vector3, 4> corners = rect.GetWorldCorners();
+        EXPECT_NEAR(corners[0].x, 0, 1e-3f);
+        EXPECT_NEAR(corners[0].y, 0, 1e-3f);
+        EXPECT_NEAR(corners[2].x, change.screen.x, 1e-3f);
+        EXPECT_NEAR(corners[2].y, change.screen.y, 1e-3f);
+    }
 }
 
 TEST(CanvasGroupTest, StateMultipliesAlphaAndAndsFlagsDown) {

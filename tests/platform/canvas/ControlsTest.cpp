@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -96,6 +97,53 @@ TEST_F(ControlsTest, SelectableStatesTintTheTargetGraphic) {
     EXPECT_EQ(image.DrawnColor(), (ColorF{1, 0, 0, 0.25f}));
     // The colour itself is never touched.
     EXPECT_EQ(image.GetColor(), (ColorF{1, 0, 0, 1}));
+}
+
+// The groups' answer is kept between frames; each change below must show at once.
+TEST_F(ControlsTest, InteractableFollowsEveryChangeOfTheGroupsAbove) {
+    Node& canvas = AddCanvas("Canvas");
+    Node& outer = AddRect(canvas, "Outer", 0, 0, 200, 200);
+    Node& inner = AddRect(outer, "Inner", 0, 0, 200, 200);
+    Node& elsewhere = AddRect(canvas, "Elsewhere", 0, 0, 200, 200);
+    Button& button = AddImage(inner, "Button", 0, 0, 100, 100).AddComponent<Button>();
+    CanvasGroup& outerGroup = outer.AddComponent<CanvasGroup>();
+    Step();
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool interactable;
+    };
+    const Change changes[] = {
+        {"outer group forbids", [&] { outerGroup.SetInteractable(false); }, false},
+        {"an inner group ignores the outer one",
+         [&] { inner.AddComponent<CanvasGroup>().SetIgnoreParentGroups(true); }, true},
+        {"the inner group stops ignoring it",
+         [&] { inner.GetComponent<CanvasGroup>()->SetIgnoreParentGroups(false); }, false},
+        {"the inner group goes", [&] { Destroy(*inner.GetComponent<CanvasGroup>()); }, false},
+        {"the outer group disabled while its node is inactive",
+         [&] {
+             outer.SetActive(false);
+             EXPECT_FALSE(button.IsInteractable());
+             outerGroup.SetEnabled(false);
+         },
+         true},
+        {"enabled again", [&] { outerGroup.SetEnabled(true); }, false},
+        {"active again", [&] { outer.SetActive(true); }, false},
+        {"the button moves out from under it",
+         [&] { button.GetNode().SetParent(&elsewhere, false); }, true},
+        {"a group on the new parent forbids",
+         [&] { elsewhere.AddComponent<CanvasGroup>().SetInteractable(false); }, false},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        EXPECT_EQ(button.IsInteractable(), change.interactable);
+        Step();
+        if (button.IsActiveAndEnabled()) {
+            EXPECT_EQ(button.CurrentSelectionState() == SelectionState::Disabled,
+                      !change.interactable);
+        }
+    }
 }
 
 TEST_F(ControlsTest, ToggleFlipsOnClickAndShowsItsMarkWhileOn) {

@@ -59,14 +59,44 @@ TEST_F(PrescaleTest, ScaledImagesAreDrawnFromExactSizeCopiesMadeOnce) {
             EXPECT_TRUE(exact) << "a quad still scaled at " << quad->dest.x << "," << quad->dest.y;
         }
     }
-    // Let go once the picture is gone and nothing draws it.
+    // Let go within a few frames once the picture is gone and nothing draws it.
     sprite.reset();
     for (Node* icon : {canvas.Find("Icon0"), canvas.Find("Icon1"), canvas.Find("Icon2"),
                        canvas.Find("Natural")}) {
         Destroy(*icon);
     }
-    DrawFrame();
+    for (int frame = 0; frame < 16 && Renderer().ScaledTextureCount() != 0; ++frame) DrawFrame();
     EXPECT_EQ(Renderer().ScaledTextureCount(), 0u);
+}
+
+// Copies not drawn for the cache's number of frames go on the frame they turn stale, however
+// the sweeps fall; drawn ones stay.
+TEST(ScaledTextureCacheTest, LetsGoOfACopyTheFrameItTurnsStale) {
+    struct Store final : ITextureStore {
+        TextureId CreateTexture(const Image& /*image*/) override { return TextureId{++made}; }
+        TextureId CreateRenderTexture(int /*width*/, int /*height*/) override { return {}; }
+        bool UpdateTexture(TextureId /*texture*/, const Image& /*image*/) override { return false; }
+        void DestroyTexture(TextureId /*texture*/) override {}
+        std::optional<TextureSize> SizeOf(TextureId /*texture*/) const override { return {}; }
+        std::size_t TextureCount() const override { return 0; }
+        std::uint32_t made = 0;
+    } store;
+    ScaledTextureCache cache(store, 3);
+    auto picture = std::make_shared<const Image>(8, 8);
+    const RectF whole{0, 0, 8, 8};
+    cache.Get(picture, whole, 4, 4);
+    for (int frame = 0; frame < 5; ++frame) cache.EndFrame();
+    cache.Get(picture, whole, 2, 2);  // made after a sweep found nothing stale
+    cache.Get(picture, whole, 4, 4);  // made again: the first went at its stale frame
+    EXPECT_EQ(store.made, 3U);
+    for (int frame = 0; frame < 3; ++frame) {
+        cache.EndFrame();
+        cache.Get(picture, whole, 4, 4);
+    }
+    EXPECT_EQ(cache.Size(), 2U);
+    cache.EndFrame();
+    EXPECT_EQ(cache.Size(), 1U) << "the 2x2 copy, not drawn for four frames, is let go";
+    EXPECT_EQ(store.made, 3U);
 }
 
 // With copies scaled ahead (headless) and with the back end scaling (a window).

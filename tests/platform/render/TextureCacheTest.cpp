@@ -54,5 +54,39 @@ TEST(TextureCache, KeepsATexturePerLiveImageAndNotForAnImageAtItsAddress) {
     EXPECT_FALSE(cache.Get(std::make_shared<const Image>()).IsValid());
 }
 
+TEST(TextureCache, ATicketGivesItsTextureOnlyForItsOwnImageInItsOwnCache) {
+    CountingStore store;
+    TextureCache cache(store);
+    alignas(Image) unsigned char place[sizeof(Image)];
+    auto destroyOnly = [](const Image* image) { image->~Image(); };
+
+    TextureCache::Ticket ticket;
+    std::shared_ptr<const Image> first(new (place) Image(2, 2), destroyOnly);
+    const TextureId texture = cache.Get(first, ticket);
+    ASSERT_TRUE(texture.IsValid());
+    EXPECT_EQ(cache.Get(first, ticket), texture);
+    EXPECT_EQ(cache.Get(first), texture) << "the ticket's texture is the cache's";
+
+    // The gone image's entry is not trimmed yet when another takes its address.
+    first.reset();
+    std::shared_ptr<const Image> second(new (place) Image(3, 3), destroyOnly);
+    const TextureId replaced = cache.Get(second, ticket);
+    EXPECT_NE(replaced, texture);
+    EXPECT_EQ(store.live, (std::set<std::uint32_t>{replaced.value}));
+
+    // An image sharing the owner of the ticket's one, at another address.
+    auto both = std::make_shared<std::pair<Image, Image>>(Image(1, 1), Image(1, 1));
+    const std::shared_ptr<const Image> left(both, &both->first);
+    const std::shared_ptr<const Image> right(both, &both->second);
+    const TextureId leftTexture = cache.Get(left, ticket);
+    EXPECT_NE(cache.Get(right, ticket), leftTexture);
+
+    CountingStore otherStore;
+    otherStore.next = 100;
+    TextureCache other(otherStore);
+    EXPECT_EQ(other.Get(right, ticket).value, 100U) << "another cache's ticket is not its own";
+    EXPECT_FALSE(cache.Get(nullptr, ticket).IsValid());
+}
+
 }  // namespace
 }  // namespace Platform
