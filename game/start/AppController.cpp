@@ -8,6 +8,8 @@
 #include "game/board/model/slots/SlotsManager.h"
 #include "game/data/fields/FieldsConfig.h"
 #include "game/data/keys/ScreenKeys.h"
+#include "game/economy/feats/FeatsMilestoneManager.h"
+#include "game/ui/mainscreen/FeatMilestoneViewUtils.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/async/Forget.h"
 #include "platform/async/RunOnThreadPool.h"
@@ -76,6 +78,17 @@ void AppController::StartArtWarmUp() {
             container->ResolveOptional<Game::Data::Battle::UnitsConfig>().get(),
             container->ResolveOptional<ZazeZode::Game::EnergyConfig>().get());
         named.insert(named.end(), configured.begin(), configured.end());
+        // The pictures of the quests the main screen lists.
+        auto feats = container->ResolveOptional<Game::Economy::FeatsMilestoneManager>();
+        auto featViews = container->ResolveOptional<Game::UI::Feats::FeatMilestoneViewUtils>();
+        if (feats && featViews) {
+            for (const Game::Economy::FeatMilestoneSaveData& feat : feats->Feats()) {
+                const ZazeZode::Game::FeatMilestoneData* data = feats->GetData(feat);
+                const std::optional<Platform::AssetReference> picture =
+                    featViews->GetView(data != nullptr ? data->MilestoneFeatData.get() : nullptr);
+                if (picture && picture->IsSet()) named.push_back(picture->Key());
+            }
+        }
         // The field's template, whose slots' art the board shows first.
         auto field = container->ResolveOptional<Game::Board::SlotsManager>();
         auto fields = container->ResolveOptional<ZazeZode::Game::FieldsConfig>();

@@ -35,8 +35,8 @@ public:
     Platform::Task<> LaunchGame() override;
 
     // The templates whose art is painted ahead while the managers start, with the art of the
-    // items the board starts with, the field's template, the bunker's skeleton and the
-    // energies' icons.
+    // items the board starts with, the field's template, the bunker's skeleton, the energies'
+    // icons and the pictures of the quests the main screen lists.
     static const std::vector<std::string>& WarmedTemplates();
 
 private:

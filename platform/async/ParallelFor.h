@@ -11,4 +11,9 @@ namespace Platform {
 
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work);
 
+// The same, with the calling thread taking items too and waiting only for those the workers
+// have already taken: never slower than running them all here, however busy the workers are.
+// The work must not throw.
+void ParallelForWithCaller(std::size_t count, const std::function<void(std::size_t)>& work);
+
 }  // namespace Platform

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/async/ParallelFor.h"
+
 namespace Platform {
 
 namespace {
@@ -45,11 +47,11 @@ void AxisTaps(float start, float length, int limit, int count, std::vector<Tap>&
     }
 }
 
-}  // namespace
-
-Image ScaleImage(const Image& image, const RectF& source, int width, int height) {
-    Image out(width, height);
-    if (image.Empty() || width <= 0 || height <= 0 || source.IsEmpty()) return out;
+// The part of image within source resampled to out's size.
+void ScaleImageInto(const Image& image, const RectF& source, Image& out) {
+    const int width = out.Width();
+    const int height = out.Height();
+    if (image.Empty() || width <= 0 || height <= 0 || source.IsEmpty()) return;
     std::vector<Tap> xs, ys;
     std::vector<std::size_t> xFirst, yFirst;
     AxisTaps(source.x, source.width, image.Width(), width, xs, xFirst);
@@ -81,6 +83,13 @@ Image ScaleImage(const Image& image, const RectF& source, int width, int height)
             }
         }
     }
+}
+
+}  // namespace
+
+Image ScaleImage(const Image& image, const RectF& source, int width, int height) {
+    Image out(width, height);
+    ScaleImageInto(image, source, out);
     return out;
 }
 
@@ -125,17 +134,52 @@ TextureId ScaledTextureCache::Get(const std::shared_ptr<const Image>& image, con
     }
     if (madeThisFrame_ >= maxNewPerFrame_) return {};
     ++madeThisFrame_;
-    const TextureId texture = store_->CreateTexture(ScaleImage(*image, source, width, height));
+    const TextureId texture = store_->CreateTexture(Image(width, height));
     if (texture.IsValid()) {
         Entry& entry = entries_.emplace(key, Entry{image, texture, frame_}).first->second;
         nextSweep_ =
             std::min(nextSweep_, frame_ + static_cast<std::uint64_t>(keepUnusedFrames_) + 1);
         if (ticket != nullptr) ticket->entry_ = &entry;
+        pending_.push_back({key, image, source});
     }
     return texture;
 }
 
+void ScaledTextureCache::ScalePending() {
+    // A few at a time, their pixels allocated here: copies waiting for their upload, or left
+    // in the workers' heaps, would raise the peak.
+    constexpr std::size_t kBatch = 8;
+    std::vector<Image> copies;
+    for (std::size_t first = 0; first < pending_.size(); first += kBatch) {
+        const std::size_t count = std::min(kBatch, pending_.size() - first);
+        copies.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            copies.emplace_back(pending_[first + i].key.width, pending_[first + i].key.height);
+        }
+        ParallelForWithCaller(count, [this, &copies, first](std::size_t i) {
+            ScaleImageInto(*pending_[first + i].image, pending_[first + i].source, copies[i]);
+        });
+        for (std::size_t i = 0; i < count; ++i) {
+            const Pending& copy = pending_[first + i];
+            const auto found = entries_.find(copy.key);
+            // Replaced within the frame by a copy of another picture at the same address.
+            if (found == entries_.end() || found->second.image.owner_before(copy.image) ||
+                copy.image.owner_before(found->second.image)) {
+                continue;
+            }
+            if (!store_->UpdateTexture(found->second.texture, copies[i])) {
+                // Left blank it would draw nothing: made again when next asked for.
+                store_->DestroyTexture(found->second.texture);
+                entries_.erase(found);
+                ++generation_;
+            }
+        }
+    }
+    pending_.clear();
+}
+
 void ScaledTextureCache::EndFrame() {
+    ScalePending();
     ++frame_;
     madeThisFrame_ = 0;
     // Asking every copy's picture whether it lives costs a miss a copy: the sweep runs when a

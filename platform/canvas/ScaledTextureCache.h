@@ -5,12 +5,14 @@
 // unscaled ones; GPU renderers gain nothing, so the canvas renderer uses this only when told.
 // Copies are filtered (bilinear up, area-averaged down, on premultiplied colour), made at most
 // a few per frame so that animated sizes do not rescale every frame, and let go when their
-// picture is gone or they were not drawn for a while.
+// picture is gone or they were not drawn for a while. A frame's new copies are handed out
+// blank and all scaled side by side on the workers when the frame ends, before it is drawn.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/Geometry.h"
 #include "platform/render/ITextureStore.h"
@@ -39,9 +41,11 @@ public:
     ScaledTextureCache& operator=(const ScaledTextureCache&) = delete;
 
     // Invalid when no copy is made this frame (over the frame's budget, too big, or the store
-    // refused); the caller then draws the original scaled.
+    // refused); the caller then draws the original scaled. A new copy's pixels are there once
+    // the frame ends.
     TextureId Get(const std::shared_ptr<const Image>& image, const RectF& source, int width,
                   int height, Ticket* ticket = nullptr);
+    // Scales the frame's new copies into their textures, then lets go of stale ones.
     void EndFrame();
     // Moves whenever a copy is let go.
     std::uint64_t Generation() const { return generation_; }
@@ -63,6 +67,12 @@ private:
         TextureId texture;
         std::uint64_t lastUsed;
     };
+    struct Pending {
+        Key key;
+        std::shared_ptr<const Image> image;
+        RectF source;
+    };
+    void ScalePending();
 
     ITextureStore* store_;
     int keepUnusedFrames_;
@@ -73,6 +83,7 @@ private:
     // The first frame the sweep over the copies has anything to find.
     std::uint64_t nextSweep_ = 0;
     std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::vector<Pending> pending_;
 };
 
 }  // namespace Platform

@@ -99,6 +99,30 @@ TEST(ScaledTextureCacheTest, LetsGoOfACopyTheFrameItTurnsStale) {
     EXPECT_EQ(store.made, 3U);
 }
 
+TEST_F(PrescaleTest, AFramesNewCopiesAllHaveTheirPixelsWhenItIsDrawn) {
+    // More new copies than are scaled side by side at once, each at its own size.
+    Image picture(64, 64);
+    picture.Fill(Color{40, 160, 90, 255});
+    std::shared_ptr<const Sprite> sprite = Sprite::FromImage("green", std::move(picture));
+    Node& canvas = AddCanvas("Main");
+    constexpr int kIcons = 19;
+    for (int i = 0; i < kIcons; ++i) {
+        const float size = 8.0f + static_cast<float>(i);
+        AddRect(canvas, "Icon" + std::to_string(i), 4.0f + 28.0f * static_cast<float>(i % 8),
+                4.0f + 30.0f * static_cast<float>(i / 8), size, size)
+            .AddComponent<CanvasImage>()
+            .SetSprite(sprite);
+    }
+    Image shot = DrawFrame();
+    EXPECT_EQ(Renderer().ScaledTextureCount(), static_cast<std::size_t>(kIcons));
+    for (int i = 0; i < kIcons; ++i) {
+        // The icon's first pixel row and column, from the top-left of the frame.
+        const int x = 4 + 28 * (i % 8);
+        const int y = kHeight - 4 - 30 * (i / 8) - (8 + i);
+        EXPECT_EQ(shot.PixelAt(x, y), (Color{40, 160, 90, 255})) << "icon " << i;
+    }
+}
+
 // With copies scaled ahead (headless) and with the back end scaling (a window).
 class SlicedSeamTest : public CanvasWorld, public testing::WithParamInterface<bool> {
 protected:
