@@ -75,7 +75,7 @@ TEST(ScaledTextureCacheTest, LetsGoOfACopyTheFrameItTurnsStale) {
     struct Store final : ITextureStore {
         TextureId CreateTexture(const Image& /*image*/) override { return TextureId{++made}; }
         TextureId CreateRenderTexture(int /*width*/, int /*height*/) override { return {}; }
-        bool UpdateTexture(TextureId /*texture*/, const Image& /*image*/) override { return false; }
+        bool UpdateTexture(TextureId /*texture*/, const Image& /*image*/) override { return true; }
         void DestroyTexture(TextureId /*texture*/) override {}
         std::optional<TextureSize> SizeOf(TextureId /*texture*/) const override { return {}; }
         std::size_t TextureCount() const override { return 0; }
