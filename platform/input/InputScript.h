@@ -24,8 +24,9 @@
 // there and turns the wheel in the same frame. A waitFor ends in the frame its node is there
 // and takes taps (timeout: seconds of unscaled time, 30 unless given); when the time passes
 // first, the script stops with an error naming the path. A waitForLog ends in the frame after
-// a line holding its text was logged, by any thread, since the script was made (timeout as a
-// waitFor's): runs wait on start-up so, which takes wall time the fixed frames do not. A
+// a line holding its text was logged, by any thread, since the script was made (timeout: seconds
+// of real time, 30 unless given): runs wait on start-up so, which takes wall time that fixed
+// frames, spun by the thousand while the workers run, do not measure. A
 // script that stops on a timeout still quits when it holds a quit step, so the run does not
 // idle on to its frame cap.
 

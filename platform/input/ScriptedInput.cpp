@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <sstream>
 #include <vector>
 
@@ -41,7 +42,13 @@ struct ScriptedInput::LogWatch {
 
 ScriptedInput::ScriptedInput(InputScript script, std::shared_ptr<InputQueue> queue,
                              std::shared_ptr<IScriptPointLocator> locator)
-    : script_(std::move(script)), queue_(std::move(queue)), locator_(std::move(locator)) {
+    : script_(std::move(script)),
+      queue_(std::move(queue)),
+      locator_(std::move(locator)),
+      wallClock_([] {
+          return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+              .count();
+      }) {
     const bool watches = std::any_of(script_.steps.begin(), script_.steps.end(), [](const auto& s) {
         return s.kind == ScriptStepKind::WaitForLog;
     });
@@ -125,8 +132,9 @@ void ScriptedInput::Update(double unscaledSeconds) {
         }
         case ScriptStepKind::WaitForLog:
             if (watch_->seen[index_].load(std::memory_order_acquire)) return Next();
-            if (first) elapsed_ += unscaledSeconds;
-            if (elapsed_ >= step.seconds) {
+            // Real time: a loading program spins its frames far faster than their fixed time.
+            if (first) wallStart_ = wallClock_();
+            if (wallClock_() - wallStart_ >= step.seconds) {
                 Log::Error(kTag + "Step " + std::to_string(index_ + 1) + ": no line '" + step.text +
                            "' within " + SecondsText(step.seconds) + "; the script stops");
                 Stop();

@@ -27,6 +27,8 @@ public:
 
     // What a quit step calls; without it the step is logged as an error and skipped.
     void SetQuit(std::function<void()> quit) { quit_ = std::move(quit); }
+    // Seconds of real time, for a waitForLog's timeout; a steady clock unless set.
+    void SetWallClock(std::function<double()> clock) { wallClock_ = std::move(clock); }
 
     // Once a frame with its unscaled time.
     void Update(double unscaledSeconds);
@@ -49,6 +51,7 @@ private:
     std::shared_ptr<InputQueue> queue_;
     std::shared_ptr<IScriptPointLocator> locator_;
     std::function<void()> quit_;
+    std::function<double()> wallClock_;
     // The waitForLog texts seen so far; only with such steps.
     std::shared_ptr<LogWatch> watch_;
     int sinkId_ = -1;
@@ -56,6 +59,8 @@ private:
     // Frames the current step has run, and its time so far.
     int frame_ = 0;
     double elapsed_ = 0.0;
+    // When the current waitForLog began, in wall-clock seconds.
+    double wallStart_ = 0.0;
     Vector2 from_;
     Vector2 to_;
     bool arrived_ = false;

@@ -247,8 +247,11 @@ TEST(ScriptedInput, ATimeoutStillRunsTheQuitTheScriptHolds) {
           R"({"steps": [{"waitForLog": "Ready", "timeout": 1}]})"}) {
         ScriptedInput driver(Parse(text), queue, std::make_shared<FixedLocator>());
         driver.SetQuit([&quits] { ++quits; });
+        double wall = 0.0;
+        driver.SetWallClock([&wall] { return wall; });
         Play(driver, *queue, 3, 0.25);
         EXPECT_FALSE(driver.Failed()) << text;
+        wall = 1.0;  // a waitForLog's timeout counts real time, a waitFor's the frames' time
         Play(driver, *queue, 1, 0.25);
         EXPECT_TRUE(driver.Failed()) << text;
     }
@@ -257,6 +260,24 @@ TEST(ScriptedInput, ATimeoutStillRunsTheQuitTheScriptHolds) {
     EXPECT_TRUE(
         log.Contains(Platform::LogLevel::Error,
                      "[ScriptedInput] Step 1: no line 'Ready' within 1 s; the script stops"));
+}
+
+TEST(ScriptedInput, FastFramesDoNotRunOutAWaitForLog) {
+    // A loading program spins thousands of fixed frames a second; only real time times out.
+    Platform::LogCapture log;
+    auto queue = std::make_shared<InputQueue>();
+    ScriptedInput driver(Parse(R"({"steps": [{"waitForLog": "Ready", "timeout": 1}]})"), queue,
+                         nullptr);
+    double wall = 0.0;
+    driver.SetWallClock([&wall] { return wall; });
+    Play(driver, *queue, 600, 1.0 / 60.0);
+    EXPECT_FALSE(driver.Failed());
+    wall = 0.99;
+    Play(driver, *queue, 1);
+    EXPECT_FALSE(driver.Failed());
+    wall = 1.0;
+    Play(driver, *queue, 1);
+    EXPECT_TRUE(driver.Failed());
 }
 
 TEST(ScriptedInput, AQuitWithNothingToQuitIsSkipped) {
