@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <latch>
 #include <memory>
 #include <mutex>
 
@@ -13,23 +12,6 @@
 namespace Platform {
 
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work) {
-    MainLoop* loop = MainLoop::TryCurrent();
-    if (loop == nullptr || count < 2) {
-        for (std::size_t i = 0; i < count; ++i) work(i);
-        return;
-    }
-    std::latch done(static_cast<std::ptrdiff_t>(count));
-    ThreadPool& workers = loop->Workers();
-    for (std::size_t i = 0; i < count; ++i) {
-        workers.Submit([&work, &done, i] {
-            work(i);
-            done.count_down();
-        });
-    }
-    done.wait();
-}
-
-void ParallelForWithCaller(std::size_t count, const std::function<void(std::size_t)>& work) {
     MainLoop* loop = MainLoop::TryCurrent();
     if (loop == nullptr || count < 2) {
         for (std::size_t i = 0; i < count; ++i) work(i);

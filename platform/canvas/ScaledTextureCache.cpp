@@ -156,7 +156,7 @@ void ScaledTextureCache::ScalePending() {
         for (std::size_t i = 0; i < count; ++i) {
             copies.emplace_back(pending_[first + i].key.width, pending_[first + i].key.height);
         }
-        ParallelForWithCaller(count, [this, &copies, first](std::size_t i) {
+        ParallelFor(count, [this, &copies, first](std::size_t i) {
             ScaleImageInto(*pending_[first + i].image, pending_[first + i].source, copies[i]);
         });
         for (std::size_t i = 0; i < count; ++i) {

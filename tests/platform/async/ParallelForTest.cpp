@@ -16,11 +16,11 @@ namespace {
 
 using ParallelForTest = LoopTest;
 
-TEST_F(ParallelForTest, WithTheCallerEveryItemRunsOnceBeforeItReturns) {
+TEST_F(ParallelForTest, EveryItemRunsOnceBeforeItReturns) {
     for (const std::size_t count :
          {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{257}}) {
         std::vector<std::atomic<int>> runs(count);
-        ParallelForWithCaller(count, [&](std::size_t i) {
+        ParallelFor(count, [&](std::size_t i) {
             // Long enough that the workers take some of them.
             std::this_thread::sleep_for(std::chrono::microseconds(20));
             ++runs[i];
@@ -31,7 +31,7 @@ TEST_F(ParallelForTest, WithTheCallerEveryItemRunsOnceBeforeItReturns) {
     }
 }
 
-TEST_F(ParallelForTest, WithTheCallerItsItemsDoNotWaitBehindBusyWorkers) {
+TEST_F(ParallelForTest, ItsItemsDoNotWaitBehindBusyWorkers) {
     // Both workers held by jobs that only end after the call has returned.
     std::atomic<bool> open{false};
     std::atomic<int> held{0};
@@ -46,8 +46,7 @@ TEST_F(ParallelForTest, WithTheCallerItsItemsDoNotWaitBehindBusyWorkers) {
     while (held.load() < 2) std::this_thread::sleep_for(std::chrono::microseconds(100));
     const std::thread::id caller = std::this_thread::get_id();
     std::vector<std::thread::id> ranOn(16);
-    ParallelForWithCaller(ranOn.size(),
-                          [&](std::size_t i) { ranOn[i] = std::this_thread::get_id(); });
+    ParallelFor(ranOn.size(), [&](std::size_t i) { ranOn[i] = std::this_thread::get_id(); });
     open = true;
     for (const std::thread::id& thread : ranOn) EXPECT_EQ(thread, caller);
     // The helpers queued behind the held jobs then run, find nothing left and end.
