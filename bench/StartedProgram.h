@@ -5,12 +5,16 @@
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "app/CompositionSettings.h"
 #include "app/CoreComposition.h"
@@ -130,8 +134,24 @@ struct StartedProgram {
     bool started = false;
 };
 
+// This process's folder; the folders that interrupted runs left behind go first (those whose
+// process is gone: another run's may be in use).
 inline fs::path WorkFolder() {
-    return fs::temp_directory_path() / ("bunker-startup-bench-" + std::to_string(::getpid()));
+    const std::string prefix = "bunker-startup-bench-";
+    std::error_code error;
+    for (fs::directory_iterator entry(fs::temp_directory_path(), error), end;
+         !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        pid_t pid = 0;
+        const char* first = name.data() + prefix.size();
+        const char* last = name.data() + name.size();
+        const auto [parsed, failure] = std::from_chars(first, last, pid);
+        if (failure != std::errc() || parsed != last || pid <= 0) continue;
+        std::error_code removal;
+        if (::kill(pid, 0) != 0 && errno == ESRCH) fs::remove_all(entry->path(), removal);
+    }
+    return fs::temp_directory_path() / (prefix + std::to_string(::getpid()));
 }
 
 }  // namespace BenchProgram

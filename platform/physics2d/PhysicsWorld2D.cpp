@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <set>
 #include <utility>
@@ -294,8 +295,13 @@ void PhysicsWorld2D::Step() {
         }
     }
 
-    auto key = [](const Contact& contact) {
-        return std::minmax(contact.first.get(), contact.second.get());
+    // By value: std::minmax would hand back references to the two temporaries, which an
+    // optimised build has reused by the time the pair is read.
+    auto key = [](const Contact& contact) -> std::pair<Collider2D*, Collider2D*> {
+        Collider2D* first = contact.first.get();
+        Collider2D* second = contact.second.get();
+        return std::less<Collider2D*>()(first, second) ? std::pair(first, second)
+                                                       : std::pair(second, first);
     };
     std::set<std::pair<Collider2D*, Collider2D*>> now;
     for (const Contact& contact : current) now.insert(key(contact));

@@ -182,6 +182,13 @@ TEST_F(BunkerScreensTest, EnemiesAndVisitors) {
         Game::MergeItemKeys::Enemy::Zombie_2.ToString());
     ASSERT_NE(zombie, nullptr);
     progress->UnlockSpecificItem(*zombie, true);
+    // The main screen's strip of the enemies coming: the enemy, its progress and its reward.
+    for (const char* language : {"en", "ru"}) {
+        localization_->SetLanguage(language);
+        game_->Frames(30);
+        game_->Shot(std::string("progress_strip_") + language);
+        game_->ExpectShownTextsFit(std::string("the main screen in ") + language);
+    }
     game_->ShootBoth<Tarnwell::Game::UI::ProgressItemsInfoScreen>(
         "progress_items", ScreenKeys::AlertOrder::ProgressItemsInfo,
         [] {

@@ -32,6 +32,7 @@
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SoftwareSurface.h"
 #include "tests/app/LabelFit.h"
+#include "tests/app/RewardFit.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/RefusingOpener.h"
 #include "tests/support/Support.h"
@@ -152,10 +153,11 @@ public:
         return *frame;
     }
     // The shown labels under the node keep their words and numbers whole, stay inside their
-    // boxes and clear of the sides of the pictures they stand on.
+    // boxes and clear of the sides of the pictures they stand on; reward amounts stand clear of
+    // their icons.
     static void ExpectTextsFit(const Platform::Node& root, const std::string& what) {
         for (const auto& misfit : {CutLabels(root), LoneNumberLabels(root), OverflowingLabels(root),
-                                   CrampedLabels(root)}) {
+                                   CrampedLabels(root), CoveredRewardIcons(root)}) {
             EXPECT_EQ(misfit, std::vector<std::string>{}) << what;
         }
     }

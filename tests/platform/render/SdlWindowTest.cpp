@@ -1,7 +1,9 @@
-// Runs on SDL's dummy video driver, which the suites select; a real display works too.
+// Runs on SDL's dummy video driver unless SDL_VIDEODRIVER names another (a real display works
+// too), so a direct run needs no display, as a run through ctest does not.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <utility>
 
 #include "platform/render/SdlRenderBackend.h"
@@ -9,6 +11,14 @@
 
 namespace Platform {
 namespace {
+
+class DummyVideoUnlessChosen : public ::testing::Environment {
+public:
+    void SetUp() override { setenv("SDL_VIDEODRIVER", "dummy", 0); }
+};
+// Before the first test opens SDL's video.
+[[maybe_unused]] ::testing::Environment* const dummyVideo =
+    ::testing::AddGlobalTestEnvironment(new DummyVideoUnlessChosen);
 
 std::unique_ptr<SdlRenderBackend> OpenWindowBackend() {
     std::string error;

@@ -4,6 +4,9 @@
 // number stays as opened; the completed-tier alert naming the tier just done.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/board/model/items/IItemStorageService.h"
 #include "game/board/model/merge/MergeManager.h"
 #include "game/data/chains/ItemChainsConfig.h"
@@ -130,6 +133,17 @@ TEST_F(FeatsScreensTest, TheFirstTiersFeatsOpenOneAtATimeAsTheirRewardsAreTaken)
     EXPECT_TRUE(Shown(second.activeReward));
     EXPECT_EQ(Text(first.featProgressText), "Done!");
     EXPECT_FALSE(container.featItems.back()->GetNode().ActiveSelf()) << "no feat for that row";
+    // The reward the button takes stays in sight, with its amount, beside the button.
+    const auto button = first.RewardButton()->GetNode().GetRectTransform()->GetWorldCorners();
+    std::vector<std::string> beside;
+    for (const auto& reward : first.rewardControllers) {
+        if (!reward.Get() || !reward->GetNode().ActiveInHierarchy()) continue;
+        const auto box = reward->GetNode().GetRectTransform()->GetWorldCorners();
+        const bool apart = box[2].x <= button[0].x || box[0].x >= button[2].x ||
+                           box[2].y <= button[0].y || box[0].y >= button[2].y;
+        if (apart) beside.push_back(Text(reward->rewardText));
+    }
+    EXPECT_EQ(beside, std::vector<std::string>{"30"});
 
     first.OnRewardClicked();
     Seconds(1.0);
