@@ -91,9 +91,20 @@ std::optional<std::vector<PixelBox>> FrameDamage::Next(const DrawList& list,
     // Taking a command never moves the others.
     last_.reserve(commands.size());
     const DrawCommand* last = last_.data();
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        const DrawCommand& command = commands[i];
-        if (const auto* begin = std::get_if<BeginTargetCommand>(&command)) {
+    const DrawCommand* const all = commands.data();
+    const std::size_t count = commands.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const DrawCommand& command = all[i];
+        // Most of a frame's commands are quads drawn as they were: nothing to take.
+        if (const auto* quad = std::get_if<QuadCommand>(&command);
+            quad != nullptr && targets == 0 && i >= firstShown) {
+            const QuadCommand* then =
+                compared_ && k < lastCount ? std::get_if<QuadCommand>(&last[k]) : nullptr;
+            if (then == nullptr || !SameQuad(*quad, *then) || Changed(quad->texture)) {
+                Take(command, list, k);
+            }
+            ++k;
+        } else if (const auto* begin = std::get_if<BeginTargetCommand>(&command)) {
             ++targets;
             if (changedTextures_.insert(begin->target.value).second && k > 0) {
                 drawnAfterShown = true;
@@ -101,15 +112,7 @@ std::optional<std::vector<PixelBox>> FrameDamage::Next(const DrawList& list,
         } else if (std::holds_alternative<EndTargetCommand>(command)) {
             targets = std::max(0, targets - 1);
         } else if (targets == 0 && i >= firstShown) {
-            // Most of a frame's commands are quads drawn as they were: nothing to take.
-            const auto* quad = std::get_if<QuadCommand>(&command);
-            const QuadCommand* then = quad != nullptr && compared_ && k < lastCount
-                                          ? std::get_if<QuadCommand>(&last[k])
-                                          : nullptr;
-            if (then == nullptr || !SameQuad(*quad, *then) || Changed(quad->texture)) {
-                Take(command, list, k);
-            }
-            ++k;
+            Take(command, list, k++);
         }
     }
     if (k != last_.size()) compared_ = false;
