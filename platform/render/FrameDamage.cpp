@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 namespace Platform {
 
@@ -19,24 +21,18 @@ bool SameVertex(const Vertex& a, const Vertex& b) {
     return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
 }
 
+// Bit for bit: the same bits draw the same pixels, and a few wide loads compare them.
 bool SameQuad(const QuadCommand& a, const QuadCommand& b) {
-    return a.texture == b.texture && a.dest == b.dest && a.source == b.source && a.color == b.color;
+    static_assert(sizeof(QuadCommand) == 40 && std::is_trivially_copyable_v<QuadCommand>);
+    const auto differ = [&](std::size_t at) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, reinterpret_cast<const char*>(&a) + at, sizeof x);
+        std::memcpy(&y, reinterpret_cast<const char*>(&b) + at, sizeof y);
+        return x ^ y;
+    };
+    return (differ(0) | differ(8) | differ(16) | differ(24) | differ(32)) == 0;
 }
-
-// The clip a command is drawn in, kept the way the back end nests them.
-class ClipStack {
-public:
-    explicit ClipStack(const PixelBox& frame) : frame_(frame) {}
-    const PixelBox& Current() const { return clips_.empty() ? frame_ : clips_.back(); }
-    void Push(const PixelBox& rect) { clips_.push_back(Current().Intersect(rect)); }
-    void Pop() {
-        if (!clips_.empty()) clips_.pop_back();
-    }
-
-private:
-    PixelBox frame_;
-    std::vector<PixelBox> clips_;
-};
 
 PixelBox Bounds(const std::vector<PixelBox>& boxes) {
     PixelBox bounds;
@@ -67,61 +63,200 @@ bool MergeMeeting(std::vector<PixelBox>& boxes) {
 
 void FrameDamage::Forget() {
     remembered_ = false;
-    commands_.clear();
+    last_.clear();
     vertices_.clear();
     indices_.clear();
-    lastScreen_.clear();
+    covers_.clear();
+    exact_.clear();
+    unasked_.clear();
+    inexact_.clear();
+    askAll_ = false;
     changedTextures_.clear();
-    coversKept_ = false;
-}
-
-void FrameDamage::FindScreenCommands(const DrawList& list, std::size_t firstShown) {
-    screen_.clear();
-    int targets = 0;
-    for (std::size_t i = 0; i < list.Commands().size(); ++i) {
-        const DrawCommand& command = list.Commands()[i];
-        if (const auto* begin = std::get_if<BeginTargetCommand>(&command)) {
-            ++targets;
-            changedTextures_.insert(begin->target.value);
-        } else if (std::holds_alternative<EndTargetCommand>(command)) {
-            targets = std::max(0, targets - 1);
-        } else if (targets == 0 && i >= firstShown) {
-            screen_.push_back(i);
-        }
-    }
 }
 
 std::optional<std::vector<PixelBox>> FrameDamage::Next(const DrawList& list,
                                                        const ClipExact& clipExact,
                                                        std::size_t firstShown) {
-    FindScreenCommands(list, firstShown);
-    std::optional<std::vector<PixelBox>> damage = Changes(list);
-    remembered_ = true;
-    commands_ = list.Commands();
-    vertices_ = list.Vertices();
-    indices_ = list.Indices();
-    lastScreen_ = screen_;
-    changedTextures_.clear();
-    // With no covers to find this time, the last list's stay this one's only if every command
-    // covers the same.
-    if (!damage || (damage->empty() && std::find(kept_.begin(), kept_.end(), 0) != kept_.end())) {
-        coversKept_ = false;
+    const std::vector<DrawCommand>& commands = list.Commands();
+    compared_ = remembered_;
+    changes_.clear();
+    clips_.clear();
+    nextVertices_.clear();
+    nextIndices_.clear();
+    // A render texture drawn into after a command showing it changed that command too.
+    bool drawnAfterShown = false;
+    int targets = 0;
+    std::size_t k = 0;
+    const std::size_t lastCount = last_.size();
+    // Taking a command never moves the others.
+    last_.reserve(commands.size());
+    const DrawCommand* last = last_.data();
+    const DrawCommand* const all = commands.data();
+    const std::size_t count = commands.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const DrawCommand& command = all[i];
+        // Most of a frame's commands are quads drawn as they were: nothing to take.
+        if (const auto* quad = std::get_if<QuadCommand>(&command);
+            quad != nullptr && targets == 0 && i >= firstShown) {
+            const QuadCommand* then =
+                compared_ && k < lastCount ? std::get_if<QuadCommand>(&last[k]) : nullptr;
+            if (then == nullptr || !SameQuad(*quad, *then) || Changed(quad->texture)) {
+                Take(command, list, k);
+            }
+            ++k;
+        } else if (const auto* begin = std::get_if<BeginTargetCommand>(&command)) {
+            ++targets;
+            if (changedTextures_.insert(begin->target.value).second && k > 0) {
+                drawnAfterShown = true;
+            }
+        } else if (std::holds_alternative<EndTargetCommand>(command)) {
+            targets = std::max(0, targets - 1);
+        } else if (targets == 0 && i >= firstShown) {
+            Take(command, list, k++);
+        }
     }
-    if (!damage || damage->empty()) return damage;
-    std::vector<PixelBox>& boxes = *damage;
-    if (boxes.size() > kMaxBoxes) boxes = {Bounds(boxes)};
-    FindCovers(list);
+    if (k != last_.size()) compared_ = false;
+    last_.resize(k);
+    covers_.resize(k);
+    exact_.resize(k);
+    if (drawnAfterShown && compared_) {
+        for (std::size_t j = 0; j < k; ++j) {
+            const auto* quad = std::get_if<QuadCommand>(&last_[j]);
+            const auto* mesh = std::get_if<MeshCommand>(&last_[j]);
+            if ((quad != nullptr && Changed(quad->texture)) ||
+                (mesh != nullptr && Changed(mesh->texture))) {
+                changes_.push_back(covers_[j]);
+            }
+        }
+    }
+    vertices_.swap(nextVertices_);
+    indices_.swap(nextIndices_);
+    remembered_ = true;
+    changedTextures_.clear();
+    if (!compared_) return std::nullopt;
+    MergeMeeting(changes_);
+    if (changes_.empty()) return std::vector<PixelBox>{};
+    std::vector<PixelBox> boxes =
+        changes_.size() > kMaxBoxes ? std::vector<PixelBox>{Bounds(changes_)} : changes_;
+    // Only commands taken anew since the last growing are asked; the others' answers stand.
+    const auto ask = [&](std::size_t j) {
+        if (j >= k || covers_[j].Empty()) return;
+        if (exact_[j] < 0) exact_[j] = clipExact(last_[j]) ? 1 : 0;
+        if (exact_[j] == 0) inexact_.push_back(j);
+    };
+    if (askAll_) {
+        inexact_.clear();
+        for (std::size_t j = 0; j < k; ++j) ask(j);
+    }
+    for (const std::size_t j : unasked_) ask(j);
+    unasked_.clear();
+    askAll_ = false;
+    std::erase_if(inexact_,
+                  [&](std::size_t j) { return j >= k || exact_[j] != 0 || covers_[j].Empty(); });
+    // In the list's order, as growing met them when it went through the whole list.
+    std::sort(inexact_.begin(), inexact_.end());
+    inexact_.erase(std::unique(inexact_.begin(), inexact_.end()), inexact_.end());
     // Two boxes that meet become one, which may meet more cut drawing: until neither changes.
     for (int pass = 0; pass < kMaxGrowPasses; ++pass) {
         for (PixelBox& box : boxes) {
-            if (!Grow(list, clipExact, box)) return std::nullopt;
+            if (!Grow(box)) return std::nullopt;
         }
         if (!MergeMeeting(boxes)) {
             if (boxes.size() == 1 && boxes.front().Contains(frame_)) return std::nullopt;
-            return damage;
+            return boxes;
         }
     }
     return std::nullopt;
+}
+
+void FrameDamage::Unask(std::size_t k) {
+    exact_[k] = -1;
+    if (askAll_) return;
+    // Past one a command, asking them all again is as cheap.
+    if (unasked_.size() >= last_.size()) {
+        askAll_ = true;
+        unasked_.clear();
+    } else {
+        unasked_.push_back(k);
+    }
+}
+
+void FrameDamage::Take(const DrawCommand& command, const DrawList& list, std::size_t k) {
+    if (k >= last_.size()) {
+        compared_ = false;
+        last_.emplace_back();
+        covers_.emplace_back();
+        exact_.push_back(0);
+        Unask(k);
+    }
+    if (const auto* quad = std::get_if<QuadCommand>(&command)) {
+        TakeQuad(*quad, k);
+        return;
+    }
+    if (const auto* mesh = std::get_if<MeshCommand>(&command)) {
+        TakeMesh(*mesh, list, k);
+        return;
+    }
+    const DrawCommand& then = last_[k];
+    if (compared_) {
+        if (command.index() != then.index()) {
+            compared_ = false;
+        } else if (const auto* clear = std::get_if<ClearCommand>(&command)) {
+            compared_ = clear->color == std::get<ClearCommand>(then).color;
+        } else if (const auto* clip = std::get_if<PushClipCommand>(&command)) {
+            compared_ = clip->rect == std::get<PushClipCommand>(then).rect;
+        }
+    }
+    if (const auto* clip = std::get_if<PushClipCommand>(&command)) {
+        const PixelBox rect =
+            Around(clip->rect.x, clip->rect.y, clip->rect.Right(), clip->rect.Bottom());
+        clips_.push_back(Clip().Intersect(rect));
+    } else if (std::holds_alternative<PopClipCommand>(command)) {
+        if (!clips_.empty()) clips_.pop_back();
+    }
+    // Still compared, it is the last list's command.
+    if (compared_) return;
+    last_[k] = command;
+    covers_[k] = Cover(command, vertices_, Clip());
+    Unask(k);
+}
+
+void FrameDamage::TakeQuad(const QuadCommand& quad, std::size_t k) {
+    const auto* then = std::get_if<QuadCommand>(&last_[k]);
+    if (then == nullptr) compared_ = false;
+    // While the lists compare, the clips are the last list's.
+    if (!compared_) {
+        covers_[k] = Cover(quad, vertices_, Clip());
+        Unask(k);
+    } else if (!SameQuad(quad, *then) || Changed(quad.texture)) {
+        const PixelBox was = covers_[k];
+        if (!(quad.dest == then->dest)) covers_[k] = Cover(quad, vertices_, Clip());
+        changes_.push_back(was.Union(covers_[k]));
+        Unask(k);
+    }
+    last_[k] = quad;
+}
+
+void FrameDamage::TakeMesh(const MeshCommand& mesh, const DrawList& list, std::size_t k) {
+    MeshCommand kept = mesh;
+    kept.firstVertex = static_cast<std::uint32_t>(nextVertices_.size());
+    kept.firstIndex = static_cast<std::uint32_t>(nextIndices_.size());
+    const auto vertices = list.Vertices().begin() + mesh.firstVertex;
+    const auto indices = list.Indices().begin() + mesh.firstIndex;
+    nextVertices_.insert(nextVertices_.end(), vertices, vertices + mesh.vertexCount);
+    nextIndices_.insert(nextIndices_.end(), indices, indices + mesh.indexCount);
+    const auto* then = std::get_if<MeshCommand>(&last_[k]);
+    if (then == nullptr) compared_ = false;
+    bool unmoved = false;
+    if (compared_) {
+        const PixelBox change = MeshChange(mesh, list, *then, Clip(), unmoved);
+        if (!change.Empty()) changes_.push_back(change);
+    }
+    last_[k] = kept;
+    if (!unmoved) {
+        covers_[k] = Cover(kept, nextVertices_, Clip());
+        Unask(k);
+    }
 }
 
 PixelBox FrameDamage::Around(float left, float top, float right, float bottom) const {
@@ -180,10 +315,9 @@ PixelBox FrameDamage::Cover(const DrawCommand& command, const std::vector<Vertex
 
 // Where a mesh drawn again differs from its last drawing, in its clip: nothing when it is the
 // same; where its changed triangles were and are when it keeps its texture and triangles;
-// else all of it, then and now. moved is room for a flag a vertex.
+// else all of it, then and now.
 PixelBox FrameDamage::MeshChange(const MeshCommand& now, const DrawList& list,
-                                 const MeshCommand& then, const PixelBox& clip,
-                                 std::vector<char>& moved, bool& unmoved) const {
+                                 const MeshCommand& then, const PixelBox& clip, bool& unmoved) {
     unmoved = false;
     const std::vector<Vertex>& vertices = list.Vertices();
     const std::vector<std::uint32_t>& indices = list.Indices();
@@ -197,6 +331,7 @@ PixelBox FrameDamage::MeshChange(const MeshCommand& now, const DrawList& list,
                     indices_.begin() + then.firstIndex)) {
         return whole();
     }
+    std::vector<char>& moved = moved_;
     moved.resize(now.vertexCount);
     bool any = false;
     for (std::uint32_t i = 0; i < now.vertexCount; ++i) {
@@ -231,76 +366,12 @@ PixelBox FrameDamage::MeshChange(const MeshCommand& now, const DrawList& list,
     return damage;
 }
 
-std::optional<std::vector<PixelBox>> FrameDamage::Changes(const DrawList& list) {
-    const std::vector<DrawCommand>& commands = list.Commands();
-    if (!remembered_ || screen_.size() != lastScreen_.size()) return std::nullopt;
-    kept_.assign(screen_.size(), 1);
-    std::vector<PixelBox> damage;
-    std::vector<char> moved;
-    ClipStack clips(frame_);
-    for (std::size_t k = 0; k < screen_.size(); ++k) {
-        const DrawCommand& now = commands[screen_[k]];
-        const DrawCommand& then = commands_[lastScreen_[k]];
-        if (now.index() != then.index()) return std::nullopt;
-        bool same = true;
-        if (const auto* quad = std::get_if<QuadCommand>(&now)) {
-            const QuadCommand& last = std::get<QuadCommand>(then);
-            same = SameQuad(*quad, last) && !Changed(quad->texture);
-            kept_[k] = quad->dest == last.dest ? 1 : 0;
-        } else if (const auto* mesh = std::get_if<MeshCommand>(&now)) {
-            bool unmoved = false;
-            const PixelBox change = MeshChange(*mesh, list, std::get<MeshCommand>(then),
-                                               clips.Current(), moved, unmoved);
-            kept_[k] = unmoved ? 1 : 0;
-            if (!change.Empty()) damage.push_back(change);
-        } else if (const auto* clear = std::get_if<ClearCommand>(&now)) {
-            if (clear->color != std::get<ClearCommand>(then).color) return std::nullopt;
-        } else if (const auto* clip = std::get_if<PushClipCommand>(&now)) {
-            if (!(clip->rect == std::get<PushClipCommand>(then).rect)) return std::nullopt;
-            clips.Push(Around(clip->rect.x, clip->rect.y, clip->rect.Right(), clip->rect.Bottom()));
-        } else if (std::holds_alternative<PopClipCommand>(now)) {
-            clips.Pop();
-        } else {
-            return std::nullopt;
-        }
-        if (!same) {
-            damage.push_back(Cover(then, vertices_, clips.Current())
-                                 .Union(Cover(now, list.Vertices(), clips.Current())));
-        }
-    }
-    MergeMeeting(damage);
-    return damage;
-}
-
-void FrameDamage::FindCovers(const DrawList& list) {
-    // The clips are the last list's: any other makes the lists not compared.
-    const bool reuse = coversKept_ && covers_.size() == screen_.size();
-    covers_.resize(screen_.size());
-    coversKept_ = true;
-    exact_.assign(screen_.size(), -1);
-    ClipStack clips(frame_);
-    for (std::size_t k = 0; k < screen_.size(); ++k) {
-        const DrawCommand& command = list.Commands()[screen_[k]];
-        if (const auto* clip = std::get_if<PushClipCommand>(&command)) {
-            clips.Push(Around(clip->rect.x, clip->rect.y, clip->rect.Right(), clip->rect.Bottom()));
-            covers_[k] = {};
-        } else if (std::holds_alternative<PopClipCommand>(command)) {
-            clips.Pop();
-            covers_[k] = {};
-        } else if (!reuse || kept_[k] == 0) {
-            covers_[k] = Cover(command, list.Vertices(), clips.Current());
-        }
-    }
-}
-
-bool FrameDamage::Grow(const DrawList& list, const ClipExact& clipExact, PixelBox& damage) {
+bool FrameDamage::Grow(PixelBox& damage) const {
     for (int pass = 0; pass < kMaxGrowPasses; ++pass) {
         bool grew = false;
-        for (std::size_t k = 0; k < screen_.size(); ++k) {
+        for (const std::size_t k : inexact_) {
             const PixelBox& cover = covers_[k];
             if (!cover.Overlaps(damage) || damage.Contains(cover)) continue;
-            if (exact_[k] < 0) exact_[k] = clipExact(list.Commands()[screen_[k]]) ? 1 : 0;
-            if (exact_[k] != 0) continue;
             damage = damage.Union(cover);
             grew = true;
         }

@@ -32,45 +32,56 @@ public:
     // The boxes to draw the list into, apart from each other: none when it is the last frame
     // again, nothing when the whole frame has to be drawn. The list becomes the last frame.
     // The frame's drawing before `firstShown` (an opaque quad over the whole frame, outside
-    // any clip) cannot be seen: it is left out of the comparison.
+    // any clip) cannot be seen: it is left out of the comparison. clipExact is asked once for
+    // a command that stays the same over textures that stay the same.
     std::optional<std::vector<PixelBox>> Next(const DrawList& list, const ClipExact& clipExact,
                                               std::size_t firstShown = 0);
 
 private:
-    // The commands of the list outside render-target sections from `firstShown` on, into
-    // screen_; the targets drawn into count as changed.
-    void FindScreenCommands(const DrawList& list, std::size_t firstShown);
-    // Also tells, into kept_, which commands cover what they covered last time.
-    std::optional<std::vector<PixelBox>> Changes(const DrawList& list);
+    // Compares the list's k-th command drawn into the frame with the last list's and puts it
+    // in its place, with its cover; compared_ turns false where they cannot be compared.
+    void Take(const DrawCommand& command, const DrawList& list, std::size_t k);
+    void TakeQuad(const QuadCommand& quad, std::size_t k);
+    void TakeMesh(const MeshCommand& mesh, const DrawList& list, std::size_t k);
+    // The k-th command is to be asked whether a clip leaves it exact.
+    void Unask(std::size_t k);
     // unmoved: whether each vertex stands where it stood.
     PixelBox MeshChange(const MeshCommand& now, const DrawList& list, const MeshCommand& then,
-                        const PixelBox& clip, std::vector<char>& moved, bool& unmoved) const;
-    // The cover of each of screen_'s commands in its clip, into covers_ (none for clips); the
-    // last list's where a command covers the same.
-    void FindCovers(const DrawList& list);
+                        const PixelBox& clip, bool& unmoved);
     // False when growing reaches no end short of the whole frame.
-    bool Grow(const DrawList& list, const ClipExact& clipExact, PixelBox& damage);
-    bool Changed(TextureId texture) const { return changedTextures_.contains(texture.value); }
+    bool Grow(PixelBox& damage) const;
+    bool Changed(TextureId texture) const {
+        return !changedTextures_.empty() && changedTextures_.contains(texture.value);
+    }
     // The pixels a command may touch, at most the frame, cut to the clip it is drawn in.
     PixelBox Cover(const DrawCommand& command, const std::vector<Vertex>& vertices,
                    const PixelBox& clip) const;
     PixelBox Around(float left, float top, float right, float bottom) const;
+    const PixelBox& Clip() const { return clips_.empty() ? frame_ : clips_.back(); }
 
     PixelBox frame_;
     bool remembered_ = false;
-    std::vector<DrawCommand> commands_;
+    // The last list's commands drawn into the frame, their meshes' data in these pools; while
+    // a list is taken, its own meshes go into the next pools.
+    std::vector<DrawCommand> last_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
-    // Indices of the commands drawn into the frame, this list's and the last one's.
-    std::vector<std::size_t> screen_;
-    std::vector<std::size_t> lastScreen_;
-    // Per screen_ command, for growing: its cover, found once for every box and pass, and
-    // whether a clip leaves it exact (-1 not asked yet).
+    std::vector<Vertex> nextVertices_;
+    std::vector<std::uint32_t> nextIndices_;
+    // Per command of last_: its cover in its clip (none for clips), and whether a clip leaves
+    // it exact (-1 not asked yet).
     std::vector<PixelBox> covers_;
     std::vector<signed char> exact_;
-    // Whether covers_ are the last list's, and per screen_ command whether its cover is.
-    bool coversKept_ = false;
-    std::vector<char> kept_;
+    // While a list is taken: whether it still compares with the last, what changed, the clips
+    // it is drawn in, and room for a flag a mesh's vertex.
+    bool compared_ = false;
+    std::vector<PixelBox> changes_;
+    std::vector<PixelBox> clips_;
+    std::vector<char> moved_;
+    // The commands a clip does not leave exact, for growing, and those not asked yet (or all).
+    std::vector<std::size_t> inexact_;
+    std::vector<std::size_t> unasked_;
+    bool askAll_ = false;
     std::unordered_set<std::uint32_t> changedTextures_;
 };
 

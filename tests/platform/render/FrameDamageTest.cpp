@@ -164,6 +164,41 @@ TEST(FrameDamage, FindsWhatChangedAndGrowsOverCutDrawing) {
          },
          {},
          std::vector<PixelBox>{{8, 8, 32, 32}}},
+        {"a command gone",
+         [&](DrawList& list) {
+             background(list);
+             list.AddRect(RectF{1, 1, 1, 1}, kWhite);
+         },
+         background,
+         {},
+         std::nullopt},
+        {"two quads drawn the other way round: where both are",
+         [&](DrawList& list) {
+             background(list);
+             list.AddQuad(TextureId{1}, RectF{10, 10, 20, 20}, RectF{}, kWhite);
+             list.AddQuad(TextureId{2}, RectF{50, 50, 20, 20}, RectF{}, kWhite);
+         },
+         [&](DrawList& list) {
+             background(list);
+             list.AddQuad(TextureId{2}, RectF{50, 50, 20, 20}, RectF{}, kWhite);
+             list.AddQuad(TextureId{1}, RectF{10, 10, 20, 20}, RectF{}, kWhite);
+         },
+         {},
+         std::vector<PixelBox>{{8, 8, 72, 72}}},
+        {"a render texture drawn into after what shows it",
+         [&](DrawList& list) {
+             background(list);
+             list.AddQuad(TextureId{3}, RectF{10, 10, 20, 20}, RectF{}, kWhite);
+         },
+         [&](DrawList& list) {
+             background(list);
+             list.AddQuad(TextureId{3}, RectF{10, 10, 20, 20}, RectF{}, kWhite);
+             list.BeginRenderTarget(TextureId{3});
+             list.AddRect(RectF{0, 0, 5, 5}, kWhite);
+             list.EndRenderTarget();
+         },
+         {},
+         std::vector<PixelBox>{{8, 8, 32, 32}}},
         {"a render texture drawn into that nothing shows",
          [&](DrawList& list) {
              list.BeginRenderTarget(TextureId{3});
@@ -250,6 +285,36 @@ TEST(FrameDamage, GrowsOverWhereCutDrawingStandsNow) {
     EXPECT_EQ(damage.Next(frame(60, kWhite, other), meshesCut),
               (std::vector<PixelBox>{{78, 38, 86, 46}}))
         << "it reaches no more that far";
+}
+
+// What a clip does to a command is asked once while it stays the same: a scaled copy left as it
+// was for frames is still grown over when a change comes to meet it.
+TEST(FrameDamage, KeepsWhatClipsDoToUnchangedDrawing) {
+    int asked = 0;
+    const auto counted = [&](const DrawCommand& command) {
+        ++asked;
+        return ExactUnlessScaled(command);
+    };
+    const auto frame = [](Color near, Color far) {
+        DrawList list;
+        list.AddClear(Color{0, 0, 0, 255});
+        list.AddQuad(TextureId{9}, RectF{40, 40, 50, 50}, RectF{}, kWhite);
+        list.AddRect(RectF{42, 42, 4, 4}, near);
+        list.AddRect(RectF{150, 150, 4, 4}, far);
+        return list;
+    };
+    const Color other{1, 2, 3, 255};
+    FrameDamage damage(200, 200);
+    EXPECT_FALSE(damage.Next(frame(kWhite, kWhite), counted));
+    EXPECT_EQ(damage.Next(frame(kWhite, kWhite), counted), std::vector<PixelBox>{});
+    EXPECT_EQ(damage.Next(frame(kWhite, other), counted),
+              (std::vector<PixelBox>{{148, 148, 156, 156}}));
+    const int first = asked;
+    EXPECT_EQ(damage.Next(frame(other, other), counted), (std::vector<PixelBox>{{38, 38, 92, 92}}))
+        << "the scaled copy, asked frames ago, is still cut by the change";
+    EXPECT_EQ(damage.Next(frame(kWhite, kWhite), counted),
+              (std::vector<PixelBox>{{38, 38, 92, 92}, {148, 148, 156, 156}}));
+    EXPECT_EQ(asked - first, 3) << "only the rects are asked again, each time they changed";
 }
 
 // Frames of a small scene that moves, fades, retints and redraws a texture and draws into a
