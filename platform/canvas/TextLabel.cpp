@@ -65,18 +65,19 @@ void TextLabel::Draw(GraphicDrawContext& context) {
     const float boxWidth = rect.width * scaleX;
     const float boxHeight = rect.height * scaleY;
 
-    LayoutKey key{text_,     pixelSize, boxWidth,  boxHeight,    horizontal_,
-                  vertical_, wrap_,     richText_, lineSpacing_, DrawnColor().ToColor()};
+    LayoutKey key{pixelSize, bold_, boxWidth,  boxHeight,    horizontal_,
+                  vertical_, wrap_, richText_, lineSpacing_, DrawnColor().ToColor()};
     key.color.a = 255;
-    if (!layoutKey_ || !(*layoutKey_ == key)) {
+    if (!layoutKey_ || !(*layoutKey_ == key) || layoutText_ != text_) {
         layout_ = context.Layouter().Layout(Source(), Settings(pixelSize, boxWidth, boxHeight));
-        layoutKey_ = std::move(key);
+        layoutKey_ = key;
+        layoutText_ = text_;
     }
     const Vector3 centre = toPixels.MultiplyPoint(Vector3(rect.Center()));
     const float left = std::round(centre.x - boxWidth * 0.5f);
     const float top = std::round(centre.y - boxHeight * 0.5f);
     context.Text().Draw(context.List(), layout_, left, top,
-                        std::clamp(DrawnColor().a, 0.0f, 1.0f) * context.Alpha());
+                        std::clamp(DrawnColor().a, 0.0f, 1.0f) * context.Alpha(), &drawCache_);
 }
 
 }  // namespace Platform

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/canvas/Graphic.h"
+#include "platform/text/TextDrawCache.h"
 #include "platform/text/TextLayout.h"
 #include "platform/types/TypeName.h"
 
@@ -67,10 +68,10 @@ private:
     float lineSpacing_ = 1.0f;
 
     std::shared_ptr<FontLibrary> fonts_;
-    // What the cached layout was made from.
+    // What the cached layout was made from: its text apart, compared in place.
     struct LayoutKey {
-        std::string text;
         int fontSize = 0;
+        bool bold = false;
         float boxWidth = 0.0f;
         float boxHeight = 0.0f;
         HorizontalAlignment horizontal = HorizontalAlignment::Left;
@@ -82,7 +83,9 @@ private:
         bool operator==(const LayoutKey&) const = default;
     };
     std::optional<LayoutKey> layoutKey_;
+    std::string layoutText_;
     TextLayout layout_;
+    TextDrawCache drawCache_;
 };
 
 }  // namespace Platform

@@ -51,8 +51,8 @@ void WorldText::DrawWorld(GraphicDrawContext& context) {
     // Opaque runs: alpha is applied when drawing, so a fade does not rasterise again.
     const Color opaque = ColorF(tinted.r, tinted.g, tinted.b, 1.0f).ToColor();
 
-    LayoutKey key{text_, pixelSize, wrapPixels, horizontal_, richText_, lineSpacing_, opaque};
-    if (!layoutKey_ || !(*layoutKey_ == key)) {
+    const LayoutKey key{pixelSize, bold_, wrapPixels, horizontal_, richText_, lineSpacing_, opaque};
+    if (!layoutKey_ || !(*layoutKey_ == key) || layoutText_ != text_) {
         TextLayoutSettings settings;
         settings.fontSize = pixelSize;
         settings.color = opaque;
@@ -62,14 +62,15 @@ void WorldText::DrawWorld(GraphicDrawContext& context) {
         settings.horizontal = horizontal_;
         settings.lineSpacing = lineSpacing_;
         layout_ = context.Layouter().Layout(Source(), settings);
-        layoutKey_ = std::move(key);
+        layoutKey_ = key;
+        layoutText_ = text_;
     }
     const float width = wrapPixels > 0.0f ? wrapPixels : layout_.width;
     const Vector3 origin = toPixels.MultiplyPoint({0.0f, 0.0f, 0.0f});
     const float left = std::round(origin.x - AnchorOf(horizontal_) * width);
     const float top = std::round(origin.y - AnchorOf(vertical_) * layout_.height);
     context.Text().Draw(context.List(), layout_, left, top,
-                        std::clamp(tinted.a, 0.0f, 1.0f) * context.Alpha());
+                        std::clamp(tinted.a, 0.0f, 1.0f) * context.Alpha(), &drawCache_);
 }
 
 }  // namespace Platform

@@ -15,6 +15,7 @@
 #include "platform/engine/ColorF.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Renderer.h"
+#include "platform/text/TextDrawCache.h"
 #include "platform/text/TextLayout.h"
 #include "platform/types/TypeName.h"
 
@@ -68,10 +69,10 @@ private:
     int sortingLayer_ = 0;
     int sortingOrder_ = 0;
 
-    // What the cached layout was made from.
+    // What the cached layout was made from: its text apart, compared in place.
     struct LayoutKey {
-        std::string text;
         int pixelSize = 0;
+        bool bold = false;
         float wrapPixels = 0.0f;
         HorizontalAlignment horizontal = HorizontalAlignment::Left;
         bool richText = false;
@@ -80,7 +81,9 @@ private:
         bool operator==(const LayoutKey&) const = default;
     };
     std::optional<LayoutKey> layoutKey_;
+    std::string layoutText_;
     TextLayout layout_;
+    TextDrawCache drawCache_;
 };
 
 }  // namespace Platform

@@ -23,17 +23,22 @@ std::uint64_t Transform::Placements() {
     return placements.load(std::memory_order_relaxed);
 }
 
+// A value set again places nothing anew: what follows a bone or a target every frame sets the
+// same placement while it stands still, and would otherwise place its subtree again.
 void Transform::SetLocalPosition(Vector3 position) {
+    if (localPosition_ == position) return;
     localPosition_ = position;
     PlacementChanged();
 }
 
 void Transform::SetLocalRotation(float degrees) {
+    if (localRotation_ == degrees) return;
     localRotation_ = degrees;
     PlacementChanged();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
+    if (localScale_ == scale) return;
     localScale_ = scale;
     PlacementChanged();
 }

@@ -1,5 +1,6 @@
 #include "platform/render/Color.h"
 
+#include <emmintrin.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -8,25 +9,23 @@
 
 namespace Platform {
 
-namespace {
-
-std::uint8_t ToByte(float value) {
-    // NaN compares false everywhere, so it lands on 0 rather than in undefined territory.
-    if (!(value > 0.0f)) {
-        return 0;
-    }
-    // Rounds half away from zero as lround does, without its call: a positive float's
-    // fraction is exact, so the comparison decides as lround would.
-    const float scaled = std::min(value, 1.0f) * 255.0f;
-    const auto whole = static_cast<int>(scaled);
-    return static_cast<std::uint8_t>(scaled - static_cast<float>(whole) >= 0.5f ? whole + 1
-                                                                                : whole);
-}
-
-}  // namespace
-
+// The four channels side by side: widgets and sprites turn their colours into bytes for every
+// draw. Each rounds half away from zero as lround does, without its call: a positive float's
+// fraction is exact, so the comparison decides as lround would.
 Color Color::FromFloats(float r, float g, float b, float a) {
-    return Color{ToByte(r), ToByte(g), ToByte(b), ToByte(a)};
+    // max gives its second operand for NaN, so NaN lands on 0 as any value not above 0 does.
+    const __m128 clamped =
+        _mm_min_ps(_mm_max_ps(_mm_setr_ps(r, g, b, a), _mm_setzero_ps()), _mm_set1_ps(1.0f));
+    const __m128 scaled = _mm_mul_ps(clamped, _mm_set1_ps(255.0f));
+    const __m128i whole = _mm_cvttps_epi32(scaled);
+    const __m128 fraction = _mm_sub_ps(scaled, _mm_cvtepi32_ps(whole));
+    // The comparison's all-ones lanes are -1: subtracting them adds one.
+    const __m128i rounded =
+        _mm_sub_epi32(whole, _mm_castps_si128(_mm_cmpge_ps(fraction, _mm_set1_ps(0.5f))));
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(rounded, rounded), rounded);
+    const auto packed = static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes));
+    return Color{static_cast<std::uint8_t>(packed), static_cast<std::uint8_t>(packed >> 8),
+                 static_cast<std::uint8_t>(packed >> 16), static_cast<std::uint8_t>(packed >> 24)};
 }
 
 std::optional<Color> Color::ParseHex(std::string_view text) {

@@ -18,9 +18,12 @@ namespace {
 #define BUNKER_WIDE __attribute__((target("avx2")))
 
 std::atomic<bool> wideOn{true};
+// Asked once: the rows are many and short, and the question cost a call each. Before it is
+// set (another file's start-up) rows take the four-pixel loops, which give the same pixels.
+const bool hasWide = HasAvx2();
 
 bool Wide() {
-    return HasAvx2() && wideOn.load(std::memory_order_relaxed);
+    return hasWide && wideOn.load(std::memory_order_relaxed);
 }
 
 // The lanes of the last count (1..8) pixels of a row.

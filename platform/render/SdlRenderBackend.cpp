@@ -629,17 +629,20 @@ void SdlRenderBackend::DrawMesh(const DrawList& list, const MeshCommand& mesh) {
 }
 
 Texels SdlRenderBackend::TexelsFor(TextureEntry& entry, std::optional<Color> color) {
-    // Tinting the whole texture pays once its colour holds: a colour that changes from one
-    // draw to the next is tinted pixel by pixel.
+    // Tinting the whole texture pays once its colour holds from one frame to the next: a
+    // colour that changes every frame is tinted pixel by pixel, however often a frame draws
+    // it (once in each box drawn again).
     if (color && *color != Color{255, 255, 255, 255} &&
         (entry.tinted.empty() || entry.tint != *color)) {
-        if (entry.lastTint == color) {
+        if (entry.lastTint != color) {
+            entry.lastTint = color;
+            entry.lastTintFrame = frame_;
+        } else if (entry.lastTintFrame != frame_) {
             const std::size_t count = static_cast<std::size_t>(entry.width) * entry.height;
             entry.tinted.resize(count);
             TintRow(entry.pixels, entry.tinted.data(), static_cast<int>(count), *color, false);
             entry.tint = *color;
         }
-        entry.lastTint = color;
     }
     return Texels{entry.pixels,
                   entry.width,

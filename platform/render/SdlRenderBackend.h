@@ -79,11 +79,12 @@ private:
         std::weak_ptr<const Image> image;
         // Per row of pixels, the columns outside which nothing shows.
         std::vector<TexelSpan> shown;
-        // The pixels tinted by the colour that meshes drew them with twice running, made the
-        // second time; the colour of the last mesh that drew them.
+        // The pixels tinted by the colour that meshes drew them with in two frames running,
+        // made the second time; the colour of the last mesh that drew them, and its frame.
         std::vector<std::uint32_t> tinted;
         Color tint;
         std::optional<Color> lastTint;
+        std::uint64_t lastTintFrame = 0;
     };
     // What a render target saves of the one it interrupts.
     struct TargetFrame {
@@ -141,7 +142,7 @@ private:
     void CutToShown(int y, int& first, int& end) const;
     void DrawMesh(const DrawList& list, const MeshCommand& mesh);
     // The texels our rasterizer fills a mesh of one colour (or none) with.
-    static Texels TexelsFor(TextureEntry& entry, std::optional<Color> color);
+    Texels TexelsFor(TextureEntry& entry, std::optional<Color> color);
     // Whether a mesh with this texture (none: invalid) is filled into the surface by our own
     // rasterizer, cut exactly by any clip.
     bool FillsMeshIntoSurface(TextureId texture) const;

@@ -1,6 +1,8 @@
 #include "platform/text/TextLayout.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 
 #include "platform/text/RichText.h"
 
@@ -68,7 +70,9 @@ std::vector<Piece> SplitPieces(const std::vector<TextSpan>& spans) {
 }  // namespace
 
 TextLayout TextLayouter::Layout(std::string_view text, const TextLayoutSettings& settings) const {
+    static std::atomic<std::uint64_t> serials{0};
     TextLayout layout;
+    layout.serial = ++serials;
     layout.fontSize = settings.fontSize;
     const Font* regular = fonts_->Get(FontStyle::Regular, settings.fontSize);
     if (regular == nullptr) return layout;

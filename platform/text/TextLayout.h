@@ -4,6 +4,7 @@
 // <br> breaking lines, each line aligned in the label's box. Positions are in pixels from
 // the box's top-left corner. PreferredSize is the unwrapped size a layout group asks for.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,9 @@ struct TextLine {
 
 struct TextLayout {
     std::vector<TextLine> lines;
+    // New for every layout the layouter makes: a renderer keeps what it found for the
+    // layout's runs under it. A layout changed after it was made needs 0 (looked up anew).
+    std::uint64_t serial = 0;
     int fontSize = 0;
     float lineHeight = 0.0f;
     float width = 0.0f;   // the widest line

@@ -211,6 +211,45 @@ TEST_F(CanvasDrawTest, EachFrameShowsTheTreeAsItNowStands) {
     EXPECT_EQ(at(50), (Color{0, 0, 255, 255})) << "moved with the node above it";
 }
 
+// A label keeps its layout and the runs it found from frame to frame: each change to its text
+// or looks shows in the next frame, drawn as a label made with those settings draws it.
+TEST_F(CanvasDrawTest, ALabelShowsEachChangeAsANewLabelWouldDrawIt) {
+    Node& canvas = AddCanvas("Main");
+    using Change = std::function<void(TextLabel&)>;
+    const std::pair<const char*, Change> steps[] = {
+        {"as made", [](TextLabel& label) { label.SetText("Bunker 12"); }},
+        {"new text", [](TextLabel& label) { label.SetText("Bunker 13"); }},
+        {"the other language", [](TextLabel& label) { label.SetText("Бункер 13"); }},
+        {"colour", [](TextLabel& label) { label.SetColor(Opaque(255, 200, 0)); }},
+        {"bold", [](TextLabel& label) { label.SetBold(true); }},
+        {"size", [](TextLabel& label) { label.SetFontSize(30); }},
+        {"runs of their own colour",
+         [](TextLabel& label) { label.SetText("<color=#FF0000>12</color> из 40"); }},
+        {"faded", [](TextLabel& label) { label.SetColor(ColorF(1.0f, 0.8f, 0.0f, 0.5f)); }},
+        {"regular again", [](TextLabel& label) { label.SetBold(false); }},
+        {"the first text again", [](TextLabel& label) { label.SetText("Bunker 12"); }},
+    };
+    Node& keptNode = AddRect(canvas, "Kept", 10, 200, 220, 60);
+    TextLabel& kept = keptNode.AddComponent<TextLabel>();
+    std::vector<std::uint8_t> previous;
+    for (std::size_t step = 0; step < std::size(steps); ++step) {
+        SCOPED_TRACE(steps[step].first);
+        steps[step].second(kept);
+        const Image shot = DrawFrame();
+        EXPECT_NE(shot.Pixels(), previous) << "the change shows";
+        previous = shot.Pixels();
+
+        keptNode.SetActive(false);
+        Node& freshNode = AddRect(canvas, "Fresh", 10, 200, 220, 60);
+        TextLabel& fresh = freshNode.AddComponent<TextLabel>();
+        for (std::size_t done = 0; done <= step; ++done) steps[done].second(fresh);
+        EXPECT_TRUE(DrawFrame().Pixels() == shot.Pixels()) << "drawn as a new label draws it";
+        freshNode.SetActive(false);
+        Destroy(freshNode);
+        keptNode.SetActive(true);
+    }
+}
+
 // World placements are kept from frame to frame: every move above a graphic, however far up
 // and through rect and plain transforms alike, shows in the next frame.
 TEST_F(CanvasDrawTest, AGraphicFollowsEveryMoveAboveIt) {

@@ -158,8 +158,15 @@ TEST_F(WorldDrawTest, AWorldTextStandsAtItsNodeInItsSizeColourAndAlignment) {
         }
     }
 
-    // The node's scale sizes the font; the property block fades it away.
+    // Bold once drawn regular, and back.
     text.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
+    const Image regular = DrawFrame();
+    text.SetBold(true);
+    EXPECT_FALSE(DrawFrame().Pixels() == regular.Pixels()) << "drawn bold";
+    text.SetBold(false);
+    EXPECT_TRUE(DrawFrame().Pixels() == regular.Pixels()) << "drawn regular again";
+
+    // The node's scale sizes the font; the property block fades it away.
     text.GetTransform().SetLocalScale({2, 2, 1});
     const RectF doubled = Ink(DrawFrame(), blue);
     EXPECT_NEAR(doubled.height, ink.height * 2, 4.0f);

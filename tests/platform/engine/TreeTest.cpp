@@ -97,6 +97,54 @@ TEST_F(TreeTest, WorldPlacementGoesThroughTheParents) {
     ExpectNear(child.GetTransform().LocalPosition(), {10, 4, 3});
 }
 
+// Only a placement that changes stamps the node (what is below it is then placed again): a
+// value set again, as a follower sets its bone's place every frame, leaves the stamp as it was.
+TEST_F(TreeTest, OnlyAChangedPlacementStampsItsNode) {
+    Node& node = AddChild(root_, "Node");
+    Platform::Transform& transform = node.GetTransform();
+    transform.SetLocalPosition({1, 2, 3});
+    transform.SetLocalRotation(30);
+    transform.SetLocalScale({2, 2, 1});
+    struct Case {
+        const char* what;
+        void (*set)(Platform::Transform&);
+        bool changes;
+    };
+    const Case cases[] = {
+        {"same position",
+         [](Platform::Transform& t) {
+             t.SetLocalPosition({1, 2, 3});
+         },
+         false},
+        {"same rotation", [](Platform::Transform& t) { t.SetLocalRotation(30); }, false},
+        {"same scale",
+         [](Platform::Transform& t) {
+             t.SetLocalScale({2, 2, 1});
+         },
+         false},
+        {"same world position", [](Platform::Transform& t) { t.SetPosition(t.Position()); }, false},
+        {"new position",
+         [](Platform::Transform& t) {
+             t.SetLocalPosition({1, 2, 4});
+         },
+         true},
+        {"new rotation", [](Platform::Transform& t) { t.SetLocalRotation(31); }, true},
+        {"new scale",
+         [](Platform::Transform& t) {
+             t.SetLocalScale({2, 3, 1});
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = node.PlacementStamp();
+        c.set(transform);
+        EXPECT_EQ(node.PlacementStamp() != before, c.changes) << c.what;
+    }
+    ExpectNear(transform.LocalPosition(), {1, 2, 4});
+    EXPECT_FLOAT_EQ(transform.LocalRotation(), 31.0f);
+    ExpectNear(transform.LocalScale(), {2, 3, 1});
+}
+
 TEST_F(TreeTest, ComponentLookupsFollowHierarchyOrderAndActivity) {
     Node& a = AddChild(root_, "A");
     Node& a1 = AddChild(a, "A1");

@@ -242,6 +242,53 @@ TEST_F(SdlDrawTest, MeshesCarryVertexColoursAndBadIndicesAreRefused) {
     ExpectNear(skipped.PixelAt(32, 32), Color{0, 0, 0, 255}, 0, "nothing drawn");
 }
 
+// A texture's meshes drawn twice a frame in one colour for a few frames, then in another, and
+// in a colour new every frame: each frame shows the colour it was drawn in, as a back end
+// that never drew them before shows it.
+TEST_F(SdlDrawTest, TintedMeshesShowTheirColourWhetherItHoldsOrChanges) {
+    Image picture(4, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            picture.SetPixel(
+                x, y,
+                Color{static_cast<std::uint8_t>(60 * x), 200, static_cast<std::uint8_t>(60 * y),
+                      static_cast<std::uint8_t>(255 - 40 * x)});
+        }
+    }
+    // Two meshes of the texture in the colour, one beside the other.
+    const auto listOf = [](TextureId texture, Color tint) {
+        DrawList list;
+        list.AddClear(Color{10, 20, 30, 255});
+        for (const float x : {2.0f, 30.0f}) {
+            Mesh mesh;
+            mesh.texture = texture;
+            mesh.AddQuad(Vertex{x, 3, 0, 0, tint}, Vertex{x + 30, 5, 1, 0, tint},
+                         Vertex{x + 28, 60, 1, 1, tint}, Vertex{x + 1, 58, 0, 1, tint});
+            list.AddMesh(mesh);
+        }
+        return list;
+    };
+    std::vector<Color> tints(3, Color{255, 120, 40, 200});
+    tints.insert(tints.end(), 3, Color{40, 255, 255, 255});
+    for (int i = 0; i < 4; ++i) {
+        tints.push_back(Color{255, 255, static_cast<std::uint8_t>(i * 50), 180});
+    }
+    tints.push_back(Color{255, 120, 40, 200});
+    // One texture kept over the frames, as a sprite's is.
+    const TextureId kept = backend_->CreateTexture(picture);
+    for (std::size_t frame = 0; frame < tints.size(); ++frame) {
+        SCOPED_TRACE(frame);
+        const Image shot = Draw(listOf(kept, tints[frame]));
+        std::string error;
+        SdlRenderBackend fresh(SoftwareSurface::Create(64, 64, error));
+        const TextureId texture = fresh.CreateTexture(picture);
+        fresh.BeginFrame();
+        fresh.Submit(listOf(texture, tints[frame]));
+        fresh.Present();
+        EXPECT_TRUE(shot.Pixels() == fresh.ReadLastFrame()->Pixels());
+    }
+}
+
 TEST_F(SdlDrawTest, InvertedShapeMaskLeavesTheShapeLit) {
     // A hole shaped like a disc: its inverse is opaque at the corners only.
     Image disc(16, 16);

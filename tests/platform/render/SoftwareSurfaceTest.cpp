@@ -159,6 +159,7 @@ TEST(Png, ReadingGarbageReportsWhy) {
 TEST(Color, FromFloatsRoundsAndClamps) {
     EXPECT_EQ(Color::FromFloats(0.0f, 0.5f, 1.0f), (Color{0, 128, 255, 255}));
     EXPECT_EQ(Color::FromFloats(-1.0f, 2.0f, NAN, 0.0f), (Color{0, 255, 0, 0}));
+    EXPECT_EQ(Color::FromFloats(NAN, -0.0f, INFINITY, -INFINITY), (Color{0, 0, 255, 0}));
     EXPECT_EQ((Color{1, 171, 255, 16}).ToHex(), "#01ABFF10");
 }
 
@@ -170,7 +171,16 @@ TEST(Color, FromFloatsRoundsHalvesUpAtEveryStep) {
         for (int i = 0; i < 64; ++i) value = std::nextafter(value, 0.0f);
         for (int i = 0; i < 128; ++i, value = std::nextafter(value, 2.0f)) {
             const auto expected = static_cast<std::uint8_t>(std::lround(value * 255.0f));
-            ASSERT_EQ(Color::FromFloats(value, 0.0f, 0.0f).r, expected) << value;
+            // Each channel alone and all at once: they are worked out side by side.
+            ASSERT_EQ(Color::FromFloats(value, 0.0f, 0.0f, 0.0f), (Color{expected, 0, 0, 0}))
+                << value;
+            ASSERT_EQ(Color::FromFloats(0.0f, value, 0.0f, 0.0f), (Color{0, expected, 0, 0}))
+                << value;
+            ASSERT_EQ(Color::FromFloats(0.0f, 0.0f, value, 0.0f), (Color{0, 0, expected, 0}))
+                << value;
+            ASSERT_EQ(Color::FromFloats(value, value, value, value),
+                      (Color{expected, expected, expected, expected}))
+                << value;
         }
     }
     EXPECT_EQ(Color::FromFloats(std::nextafter(0.0f, 1.0f), 0.0f, 0.0f).r, 0);

@@ -139,5 +139,38 @@ TEST_F(DrawSceneTest, TextRunsAreDrawnOnceAndLetGoWhenUnused) {
     EXPECT_EQ(backend_->TextureCount(), 2u);
 }
 
+// A label's kept lookup outlives the runs it found when they are let go: drawn again, the
+// label finds them anew and shows its own text, as a draw without a kept lookup does.
+TEST_F(DrawSceneTest, AKeptLookupIsDroppedWhenItsRunsAreLetGo) {
+    TextRenderer shortLived(fonts_, *backend_, 2);
+    const TextLayout kept = layouter_.Layout("12", TextLayoutSettings{});
+    TextDrawCache cache;
+    DrawList list;
+    shortLived.Draw(list, kept, 0, 0, 1.0f, &cache);
+    for (int frame = 0; frame < 3; ++frame) {
+        list.Reset();
+        shortLived.Draw(list, layouter_.Layout("34", TextLayoutSettings{}), 0, 0);
+        shortLived.EndFrame();
+    }
+    ASSERT_EQ(shortLived.CachedRunCount(), 1u) << "the kept label's run was let go";
+
+    const auto frameOf = [&](TextDrawCache* lookup) {
+        DrawList frame;
+        frame.AddClear(kBackground);
+        shortLived.Draw(frame, kept, 10, 10, 1.0f, lookup);
+        backend_->BeginFrame();
+        backend_->Submit(frame);
+        backend_->Present();
+        return backend_->ReadLastFrame()->Pixels();
+    };
+    const std::vector<std::uint8_t> withKept = frameOf(&cache);
+    EXPECT_EQ(shortLived.CachedRunCount(), 2u);
+    EXPECT_GT(
+        CountNear(*backend_->ReadLastFrame(), RectF{10, 10, 40, 30}, Color{255, 255, 255, 255}, 10),
+        10);
+    EXPECT_TRUE(withKept == frameOf(nullptr));
+    EXPECT_TRUE(frameOf(&cache) == withKept) << "kept again";
+}
+
 }  // namespace
 }  // namespace Platform
