@@ -131,7 +131,7 @@ Platform::Task<> AppController::LaunchGame() {
     loadingStep_.SetValue(LoadingStep::GameScene);
     // Reading the configs and setting the managers up are over: their code leaves the resident
     // set before the art and the scene come in (off this thread: it reads the process's maps).
-    Platform::Forget(Platform::RunOnThreadPool([] { Platform::UnmapCodePages(); }));
+    Platform::Forget(Platform::RunOnThreadPool(&Platform::UnmapCodePages));
     const std::shared_ptr<Platform::Container>& container = Container();
     std::shared_ptr<Platform::SceneManager> scenes =
         container ? container->ResolveOptional<Platform::SceneManager>() : nullptr;

@@ -1,5 +1,3 @@
-#include "platform/engine/CodePages.h"
-
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/CodePages.h"
 #include "tests/support/Support.h"
 
 namespace Platform {
