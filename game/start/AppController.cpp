@@ -14,6 +14,7 @@
 #include "platform/async/Forget.h"
 #include "platform/async/RunOnThreadPool.h"
 #include "platform/async/WaitUntil.h"
+#include "platform/engine/CodePages.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/ArtPaintingPool.h"
 
@@ -128,6 +129,9 @@ Platform::Task<> AppController::Init() {
 
 Platform::Task<> AppController::LaunchGame() {
     loadingStep_.SetValue(LoadingStep::GameScene);
+    // Reading the configs and setting the managers up are over: their code leaves the resident
+    // set before the art and the scene come in (off this thread: it reads the process's maps).
+    Platform::Forget(Platform::RunOnThreadPool(&Platform::UnmapCodePages));
     const std::shared_ptr<Platform::Container>& container = Container();
     std::shared_ptr<Platform::SceneManager> scenes =
         container ? container->ResolveOptional<Platform::SceneManager>() : nullptr;

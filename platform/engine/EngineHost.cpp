@@ -11,6 +11,7 @@
 #endif
 
 #include "platform/async/ThreadPool.h"
+#include "platform/engine/CodePages.h"
 #include "platform/log/Log.h"
 #include "platform/render/Png.h"
 
@@ -214,6 +215,8 @@ void EngineHost::RunQuitPath() {
     }
     quitPathRan_ = true;
     Log::Info(fmt::format("{}Quit after {} frames", kTag, frames_));
+    // The running game's code is done with: saving and the teardown map back what they run.
+    UnmapCodePages();
     listener_->OnQuit();
     if (quitHolds_.empty()) {
         stopped_ = true;
@@ -317,12 +320,15 @@ void EngineHost::ReportFirstFrameDrawn() {
     }
     firstFrameReported_ = true;
     Log::Info(fmt::format("{}First frame drawn (frame {})", kTag, frames_));
-#if defined(__GLIBC__)
     // What start-up's workers freed (the configs' parse buffers) stays resident in their heaps,
-    // which the main screen does not allocate from. Given back off the main thread: it takes
-    // about half a millisecond.
-    loop_.Workers().Submit([] { malloc_trim(0); });
+    // which the main screen does not allocate from; and the code of building the screens is
+    // done with. Given back off the main thread: it takes about a millisecond.
+    loop_.Workers().Submit([] {
+#if defined(__GLIBC__)
+        malloc_trim(0);
 #endif
+        UnmapCodePages();
+    });
 }
 
 }  // namespace Platform

@@ -17,6 +17,12 @@ Font::~Font() {
     TTF_CloseFont(handle_->font);
 }
 
+bool Font::Resize(int pixelSize) {
+    if (TTF_SetFontSize(handle_->font, pixelSize) != 0) return false;
+    pixelSize_ = pixelSize;
+    return true;
+}
+
 int Font::MeasureWidth(std::string_view utf8) const {
     if (utf8.empty()) return 0;
     const std::string text(utf8);

@@ -27,6 +27,11 @@ public:
     Image Render(std::string_view utf8, Color color = Color{255, 255, 255, 255}) const;
 
 private:
+    friend class FontLibrary;
+    // The same face at another size, as if opened at it; false (the size kept) when the
+    // face cannot take it.
+    bool Resize(int pixelSize);
+
     std::unique_ptr<Handle> handle_;
     int pixelSize_;
 };

@@ -87,21 +87,36 @@ FontLibrary::FontLibrary(TextSettings settings) : settings_(std::move(settings))
 }
 
 FontLibrary::~FontLibrary() {
-    fonts_.clear();
+    faces_.clear();
     if (started_) TTF_Quit();
 }
 
 const Font* FontLibrary::Get(FontStyle style, int pixelSize) {
     if (!started_) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 512);
-    const auto found = fonts_.find({style, pixelSize});
-    if (found != fonts_.end()) return found->second.get();
+    for (Face& face : faces_[style]) {
+        if (face.font->PixelSize() == pixelSize) {
+            face.lastUsed = ++uses_;
+            return face.font.get();
+        }
+    }
     if (const Font* font = Open(style, pixelSize)) return font;
     return style == FontStyle::Regular ? nullptr : Get(FontStyle::Regular, pixelSize);
 }
 
 const Font* FontLibrary::Open(FontStyle style, int pixelSize) {
     if (missing_[style]) return nullptr;
+    std::vector<Face>& faces = faces_[style];
+    if (faces.size() >= kFacesPerStyle) {
+        const auto oldest =
+            std::min_element(faces.begin(), faces.end(),
+                             [](const Face& a, const Face& b) { return a.lastUsed < b.lastUsed; });
+        if (oldest->font->Resize(pixelSize)) {
+            oldest->lastUsed = ++uses_;
+            return oldest->font.get();
+        }
+        faces.erase(oldest);
+    }
     const std::filesystem::path& path =
         style == FontStyle::Bold ? settings_.boldFont : settings_.regularFont;
     std::shared_ptr<const MappedFile> file = MappingOf(path);
@@ -118,7 +133,7 @@ const Font* FontLibrary::Open(FontStyle style, int pixelSize) {
     handle->source = std::move(file);
     auto font = std::make_unique<Font>(std::move(handle), pixelSize);
     const Font* kept = font.get();
-    fonts_[{style, pixelSize}] = std::move(font);
+    faces.push_back(Face{std::move(font), ++uses_});
     return kept;
 }
 

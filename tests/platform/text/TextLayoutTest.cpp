@@ -128,6 +128,34 @@ TEST(FontLibrary, AFontThatDoesNotOpenIsReportedOnceAndLaysOutNothing) {
     }
 }
 
+// More sizes of a style than the library keeps faces for: a face resized to a size, also back
+// to one it had, measures and draws as a face opened at that size.
+TEST(FontLibrary, AFaceResizedMeasuresAndDrawsAsOneOpenedAtTheSize) {
+    FontLibrary fonts;
+    ASSERT_TRUE(fonts.IsReady());
+    const std::vector<int> sizes = {13, 22, 36, 13, 56, 22, 11};
+    ASSERT_GT(sizes.size(), FontLibrary::kFacesPerStyle + 2);
+    for (const FontStyle style : {FontStyle::Regular, FontStyle::Bold}) {
+        for (const int size : sizes) {
+            const Font* font = fonts.Get(style, size);
+            FontLibrary fresh;
+            const Font* opened = fresh.Get(style, size);
+            ASSERT_NE(font, nullptr);
+            ASSERT_NE(opened, nullptr);
+            EXPECT_EQ(font->PixelSize(), size);
+            EXPECT_EQ(font->Height(), opened->Height()) << size;
+            EXPECT_EQ(font->LineSkip(), opened->LineSkip()) << size;
+            EXPECT_EQ(font->MeasureWidth("Бункер AVAW fi"), opened->MeasureWidth("Бункер AVAW fi"))
+                << size;
+            const Image drawn = font->Render("Бункер AVAW fi", Color{20, 200, 90, 255});
+            const Image expected = opened->Render("Бункер AVAW fi", Color{20, 200, 90, 255});
+            ASSERT_EQ(drawn.Width(), expected.Width()) << size;
+            ASSERT_EQ(drawn.Height(), expected.Height()) << size;
+            EXPECT_TRUE(drawn.Pixels() == expected.Pixels()) << size;
+        }
+    }
+}
+
 // The faces of every size read the same file; each measures as its size asks, and one
 // library closing leaves another's faces of the file working.
 TEST(FontLibrary, FacesOfManySizesShareTheirFile) {
