@@ -1,10 +1,8 @@
 #include "game/start/AppController.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
-#include "core/configs/IConfigsManager.h"
 #include "game/board/model/merge/MergeManager.h"
 #include "game/board/model/progression/ProgressionManager.h"
 #include "game/board/model/slots/SlotsManager.h"
@@ -100,61 +98,11 @@ void AppController::StartArtWarmUp() {
             named.push_back(row->Asset.Key());
         }
         warmUp_ = std::make_shared<ArtWarmUp>();
-        Platform::Forget(
-            WarmUpArt(warmUp_, readAhead_, std::move(assets), painting_, std::move(named)));
-    }
-    // A read ahead not started by now is not wanted.
-    if (readAhead_ && readAhead_->stage == TemplateReadAhead::Stage::Waiting) {
-        readAhead_->stage = TemplateReadAhead::Stage::Dropped;
-    }
-    readAhead_.reset();
-}
-
-void AppController::StartTemplateReadAhead() {
-    const std::shared_ptr<Platform::Container>& container = Container();
-    std::shared_ptr<Platform::AssetManager> assets =
-        container ? container->ResolveOptional<Platform::AssetManager>() : nullptr;
-    if (!assets || !container->ResolveOptional<Platform::ArtPaintingPool>()) return;
-    std::shared_ptr<ZazeZode::Core::IManager> configs =
-        container->ResolveOptional<ZazeZode::Core::IConfigsManager>();
-    std::shared_ptr<ZazeZode::Core::ManagerInitializer> managers = managerFactory_;
-    auto configsRead = [configs = std::move(configs), managers = std::move(managers)] {
-        if (!configs || !managers) return true;
-        const auto& inited = managers->InitedManagers();
-        return std::find(inited.begin(), inited.end(), configs) != inited.end();
-    };
-    readAhead_ = std::make_shared<TemplateReadAhead>();
-    Platform::Forget(ReadTemplatesAhead(readAhead_, std::move(assets), std::move(configsRead)));
-}
-
-Platform::Task<> AppController::ReadTemplatesAhead(std::shared_ptr<TemplateReadAhead> ahead,
-                                                   std::weak_ptr<Platform::AssetManager> assets,
-                                                   std::function<bool()> configsRead) {
-    using Stage = TemplateReadAhead::Stage;
-    Platform::Task<bool> waited = Platform::WaitUntil(
-        [&ahead, &configsRead] { return ahead->stage == Stage::Dropped || configsRead(); });
-    co_await std::move(waited);
-    const std::shared_ptr<Platform::AssetManager> kept = assets.lock();
-    if (ahead->stage == Stage::Dropped || !kept) co_return;
-    ahead->stage = Stage::Reading;
-    ahead->catalogue = std::make_shared<const Platform::AssetCatalogue>(kept->Catalogue());
-    auto read = [catalogue = ahead->catalogue] {
-        PrefabArtWarmUp::TemplateNames names;
-        PrefabArtWarmUp::SpritesNamedBy(*catalogue, WarmedTemplates(), &names);
-        return names;
-    };
-    Platform::Task<PrefabArtWarmUp::TemplateNames> reading =
-        Platform::RunOnThreadPool(std::move(read));
-    try {
-        ahead->names = co_await std::move(reading);
-        ahead->stage = Stage::Done;
-    } catch (...) {
-        ahead->stage = Stage::Dropped;  // the warm-up reads them all itself
+        Platform::Forget(WarmUpArt(warmUp_, std::move(assets), painting_, std::move(named)));
     }
 }
 
 Platform::Task<> AppController::WarmUpArt(std::shared_ptr<ArtWarmUp> warmUp,
-                                          std::shared_ptr<TemplateReadAhead> ahead,
                                           std::shared_ptr<Platform::AssetManager> assets,
                                           std::shared_ptr<Platform::ArtPaintingPool> painting,
                                           std::vector<std::string> named) {
@@ -162,23 +110,9 @@ Platform::Task<> AppController::WarmUpArt(std::shared_ptr<ArtWarmUp> warmUp,
         ArtWarmUp& state;
         ~Issued() { state.issued = true; }
     } issued{*warmUp};
-    using Stage = TemplateReadAhead::Stage;
-    // A read ahead under way is awaited; one not started yet is not started at all.
-    if (ahead && ahead->stage == Stage::Waiting) ahead->stage = Stage::Dropped;
-    if (ahead && ahead->stage == Stage::Reading) {
-        Platform::Task<bool> read =
-            Platform::WaitUntil([&ahead] { return ahead->stage != Stage::Reading; });
-        co_await std::move(read);
-    }
-    const bool kept = ahead && ahead->stage == Stage::Done;
-    // The templates are read on a worker, from a copy of the catalogue (the one the read
-    // ahead named its entries in).
-    auto read = [catalogue =
-                     kept ? ahead->catalogue
-                          : std::make_shared<const Platform::AssetCatalogue>(assets->Catalogue()),
-                 names = kept ? std::move(ahead->names) : PrefabArtWarmUp::TemplateNames(),
-                 named = std::move(named)]() mutable {
-        return PrefabArtWarmUp::SpritesNamedBy(*catalogue, named, &names);
+    // The templates are read on a worker, from a copy of the catalogue.
+    auto read = [catalogue = assets->Catalogue(), named = std::move(named)] {
+        return PrefabArtWarmUp::SpritesNamedBy(catalogue, named);
     };
     Platform::Task<std::vector<std::string>> reading = Platform::RunOnThreadPool(std::move(read));
     const std::vector<std::string> sprites = co_await std::move(reading);
@@ -187,7 +121,6 @@ Platform::Task<> AppController::WarmUpArt(std::shared_ptr<ArtWarmUp> warmUp,
 
 Platform::Task<> AppController::Init() {
     loadingStep_.SetValue(LoadingStep::CoreManagers);
-    if (screenSystem_) StartTemplateReadAhead();
     Platform::Task<> framework = ZazeZode::Views::App::AppController::Init();
     co_await framework;
     loadingStep_.SetValue(LoadingStep::CoreControllers);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,21 +45,8 @@ private:
         PrefabArtWarmUp sprites;
         bool issued = false;
     };
-    // The warmed templates read on a worker while the managers after the configs start (the
-    // configs' documents gone by then), so that the warm-up opens only the board's templates.
-    struct TemplateReadAhead {
-        enum class Stage { Waiting, Reading, Done, Dropped };
-        Stage stage = Stage::Waiting;
-        std::shared_ptr<const Platform::AssetCatalogue> catalogue;
-        PrefabArtWarmUp::TemplateNames names;
-    };
-    void StartTemplateReadAhead();
-    static Platform::Task<> ReadTemplatesAhead(std::shared_ptr<TemplateReadAhead> ahead,
-                                               std::weak_ptr<Platform::AssetManager> assets,
-                                               std::function<bool()> configsRead);
     void StartArtWarmUp();
     static Platform::Task<> WarmUpArt(std::shared_ptr<ArtWarmUp> warmUp,
-                                      std::shared_ptr<TemplateReadAhead> ahead,
                                       std::shared_ptr<Platform::AssetManager> assets,
                                       std::shared_ptr<Platform::ArtPaintingPool> painting,
                                       std::vector<std::string> named);
@@ -68,7 +54,6 @@ private:
     Platform::ReactiveProperty<LoadingStep> loadingStep_{LoadingStep::None};
     std::shared_ptr<Platform::ArtPaintingPool> painting_;
     std::shared_ptr<ArtWarmUp> warmUp_;
-    std::shared_ptr<TemplateReadAhead> readAhead_;
 };
 
 }  // namespace Tarnwell

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <optional>
 #include <set>
 #include <sstream>
 
@@ -18,44 +17,8 @@
 
 namespace Tarnwell {
 
-namespace {
-
-// What the template's file names (see TemplateNames); empty when it does not read.
-std::optional<std::vector<const Platform::AssetEntry*>> ReadNames(
-    const Platform::AssetCatalogue& catalogue, const Platform::AssetEntry& entry) {
-    std::ifstream in(entry.Path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    Platform::JsonValue document;
-    try {
-        document = Platform::JsonText::Parse(text.str());
-    } catch (const Platform::JsonError&) {
-        return std::nullopt;  // the template's own load reports it
-    }
-    std::vector<const Platform::AssetEntry*> names;
-    std::function<void(const Platform::JsonValue&)> visit = [&](const Platform::JsonValue& value) {
-        if (value.is_string()) {
-            const Platform::AssetEntry* named = catalogue.Find(value.get_ref<const std::string&>());
-            if (named != nullptr &&
-                (named->Type == "Sprite" || named->Type == "Prefab" || named->Type == "Skeleton")) {
-                names.push_back(named);
-            }
-            return;
-        }
-        if (value.is_structured()) {
-            for (const Platform::JsonValue& child : value) visit(child);
-        }
-    };
-    visit(document);
-    return names;
-}
-
-}  // namespace
-
-std::vector<std::string> PrefabArtWarmUp::SpritesNamedBy(const Platform::AssetCatalogue& catalogue,
-                                                         const std::vector<std::string>& templates,
-                                                         TemplateNames* read) {
+std::vector<std::string> PrefabArtWarmUp::SpritesNamedBy(
+    const Platform::AssetCatalogue& catalogue, const std::vector<std::string>& templates) {
     std::vector<std::string> sprites;
     std::set<std::string> seen;
     std::vector<std::string> pending;
@@ -68,28 +31,40 @@ std::vector<std::string> PrefabArtWarmUp::SpritesNamedBy(const Platform::AssetCa
         }
     }
     std::reverse(pending.begin(), pending.end());
-    std::set<std::string> visited;
+    std::set<std::string> read;
     while (!pending.empty()) {
         const std::string address = std::move(pending.back());
         pending.pop_back();
         const Platform::AssetEntry* entry = catalogue.Find(address);
-        if (entry == nullptr || !visited.insert(entry->Address).second) continue;
-        std::optional<std::vector<const Platform::AssetEntry*>> names;
-        if (read != nullptr) {
-            if (auto kept = read->find(entry->Address); kept != read->end()) names = kept->second;
+        if (entry == nullptr || !read.insert(entry->Address).second) continue;
+        std::ifstream in(entry->Path, std::ios::binary);
+        if (!in) continue;
+        std::ostringstream text;
+        text << in.rdbuf();
+        Platform::JsonValue document;
+        try {
+            document = Platform::JsonText::Parse(text.str());
+        } catch (const Platform::JsonError&) {
+            continue;  // the template's own load reports it
         }
-        if (!names) {
-            names = ReadNames(catalogue, *entry);
-            if (!names) continue;
-            if (read != nullptr) read->emplace(entry->Address, *names);
-        }
-        for (const Platform::AssetEntry* named : *names) {
-            if (named->Type == "Sprite") {
-                if (seen.insert(named->Address).second) sprites.push_back(named->Address);
-            } else {
-                pending.push_back(named->Address);
-            }
-        }
+        std::function<void(const Platform::JsonValue&)> visit =
+            [&](const Platform::JsonValue& value) {
+                if (value.is_string()) {
+                    const Platform::AssetEntry* named =
+                        catalogue.Find(value.get_ref<const std::string&>());
+                    if (named == nullptr) return;
+                    if (named->Type == "Sprite") {
+                        if (seen.insert(named->Address).second) sprites.push_back(named->Address);
+                    } else if (named->Type == "Prefab" || named->Type == "Skeleton") {
+                        pending.push_back(named->Address);
+                    }
+                    return;
+                }
+                if (value.is_structured()) {
+                    for (const Platform::JsonValue& child : value) visit(child);
+                }
+            };
+        visit(document);
     }
     return sprites;
 }

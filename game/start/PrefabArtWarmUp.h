@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "game/board/model/items/IItemStorageService.h"
@@ -24,18 +23,11 @@ namespace Tarnwell {
 
 class PrefabArtWarmUp {
 public:
-    // What each template (or skeleton) read names, by its address: the catalogue's sprites,
-    // templates and skeletons among its strings, in its text's order. Good with the catalogue
-    // it was read with only.
-    using TemplateNames = std::unordered_map<std::string, std::vector<const Platform::AssetEntry*>>;
-
     // The sprites the templates (or skeletons) at these addresses name, in the order first
     // named (a sprite's own address names itself, first); an address the catalogue lacks or a
-    // file that does not read names none. With `read`, a template found there is not opened
-    // again, and those opened are added to it.
+    // file that does not read names none.
     static std::vector<std::string> SpritesNamedBy(const Platform::AssetCatalogue& catalogue,
-                                                   const std::vector<std::string>& templates,
-                                                   TemplateNames* read = nullptr);
+                                                   const std::vector<std::string>& templates);
 
     // The art of the items standing on the board's field as start-up leaves it (a new game's
     // or the saved one): each item's picture and its view's and object's templates, by load

@@ -63,23 +63,6 @@ TEST(PrefabArtWarmUp, NamesTheSpritesOfATemplateAndOfTheTemplatesItNames) {
     Write(dir.Path() / "inner.json", R"({"creature": "skeletons/creature"})");
     EXPECT_EQ(PrefabArtWarmUp::SpritesNamedBy(catalogue, {"art/c", "inner"}),
               (std::vector<std::string>{"art/c", "art/d", "art/a"}));
-
-    // What a read ahead kept serves a later read in place of the files, in the same order;
-    // a file that did not read is not kept, and is read again.
-    const std::vector<std::string> later = {"art/b", "broken", "outer", "skeletons/creature"};
-    const std::vector<std::string> expected = PrefabArtWarmUp::SpritesNamedBy(catalogue, later);
-    PrefabArtWarmUp::TemplateNames kept;
-    EXPECT_EQ(PrefabArtWarmUp::SpritesNamedBy(catalogue, {"outer", "broken"}, &kept),
-              (std::vector<std::string>{"art/a", "art/b", "art/d"}));
-    EXPECT_EQ(kept.size(), 3u) << "outer, inner and the creature they name";
-    EXPECT_EQ(kept.count("broken"), 0u);
-    for (const char* file : {"outer.json", "inner.json", "creature.json"}) {
-        std::filesystem::remove(dir.Path() / file);
-    }
-    Write(dir.Path() / "broken.json", R"({"now": "art/c"})");
-    EXPECT_EQ(PrefabArtWarmUp::SpritesNamedBy(catalogue, later, &kept),
-              (std::vector<std::string>{"art/b", "art/c", "art/a", "art/d"}));
-    EXPECT_EQ(expected, (std::vector<std::string>{"art/b", "art/a", "art/d"}));
 }
 
 using PrefabArtWarmUpConfigs = TestSupport::LoopTest;
