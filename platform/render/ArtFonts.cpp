@@ -147,7 +147,7 @@ bool ArtFonts::OpenEmojiFont() {
     return true;
 }
 
-EmojiLookup ArtFonts::LoadEmoji(EmojiFont& font, const std::string& sequence) {
+std::optional<EmojiLookup> ArtFonts::LoadEmoji(EmojiFont& font, const std::string& sequence) {
     EmojiLookup lookup;
     hb_buffer_t* buffer = hb_buffer_create();
     hb_buffer_add_utf8(buffer, sequence.data(), static_cast<int>(sequence.size()), 0, -1);
@@ -172,10 +172,7 @@ EmojiLookup ArtFonts::LoadEmoji(EmojiFont& font, const std::string& sequence) {
             font.idle.pop_back();
         }
     }
-    if (face == nullptr) {
-        lookup.error = "the emoji font has no colour picture for '" + sequence + "'";
-        return lookup;
-    }
+    if (face == nullptr) return std::nullopt;
     if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR | FT_LOAD_RENDER) != 0 ||
         face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || face->glyph->bitmap.width == 0) {
         lookup.error = "the emoji font has no colour picture for '" + sequence + "'";
@@ -235,10 +232,16 @@ EmojiLookup ArtFonts::Emoji(const std::string& sequence, int height) {
         if (auto found = pictures_.find(sequence); found != pictures_.end()) kept = found->second;
     }
     if (!kept) {
-        EmojiLookup loaded = LoadEmoji(*font, sequence);
+        std::optional<EmojiLookup> loaded = LoadEmoji(*font, sequence);
+        if (!loaded) {
+            // Not kept: another face may open next time.
+            EmojiLookup none;
+            none.error = "the emoji font did not open again for '" + sequence + "'";
+            return none;
+        }
         std::lock_guard lock(mutex_);
-        kept = emoji_ == font ? pictures_.emplace(sequence, std::move(loaded)).first->second
-                              : std::move(loaded);
+        kept = emoji_ == font ? pictures_.emplace(sequence, std::move(*loaded)).first->second
+                              : std::move(*loaded);
     }
     EmojiLookup lookup = std::move(*kept);
     if (!lookup.picture || height <= 0 || height >= lookup.picture->height) return lookup;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -59,7 +60,8 @@ private:
 
     cairo_font_face_t* OpenTextFace(const std::filesystem::path& file);
     bool OpenEmojiFont();
-    EmojiLookup LoadEmoji(EmojiFont& font, const std::string& sequence);
+    // Empty when no FreeType face could be had for it.
+    std::optional<EmojiLookup> LoadEmoji(EmojiFont& font, const std::string& sequence);
 
     ArtSettings settings_;
     std::string identity_;
