@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,7 +44,8 @@ public:
     EmojiLookup Emoji(const std::string& sequence, int height = 0);
 
     // Lets the emoji font and its pictures go, for when no painting needs them for a while:
-    // art painted after opens the font again. A font found missing stays missing (logged once).
+    // art painted after opens the font again (lookups under way keep the old one until they
+    // end). A font found missing stays missing (logged once).
     void ReleaseEmoji();
     // The emoji pictures kept, at every height.
     std::size_t PictureCount();
@@ -58,7 +60,8 @@ private:
 
     cairo_font_face_t* OpenTextFace(const std::filesystem::path& file);
     bool OpenEmojiFont();
-    EmojiLookup LoadEmoji(const std::string& sequence);
+    // Empty when no FreeType face could be had for it.
+    std::optional<EmojiLookup> LoadEmoji(EmojiFont& font, const std::string& sequence);
 
     ArtSettings settings_;
     std::string identity_;
@@ -67,7 +70,7 @@ private:
     cairo_font_face_t* regular_ = nullptr;
     cairo_font_face_t* bold_ = nullptr;
     bool emojiOpened_ = false;
-    std::unique_ptr<EmojiFont> emoji_;
+    std::shared_ptr<EmojiFont> emoji_;
     std::unordered_map<std::string, EmojiLookup> pictures_;  // as the font has them
     std::unordered_map<std::string, std::shared_ptr<const EmojiPicture>> sized_;
 };

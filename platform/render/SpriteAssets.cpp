@@ -41,9 +41,9 @@ Task<std::shared_ptr<Sprite>> LoadSprite(std::shared_ptr<ArtFonts> fonts,
     } else {
         sprite = LoadSpriteFile(entry.Path, entry.Address, *fonts, nullptr, cache.get());
     }
-    // With no painting left in flight, the emoji font (its file mapped twice) and the pictures
-    // decoded from it are not kept for art that may never come: opening it again and decoding
-    // a picture take a few tenths of a millisecond.
+    // With no painting left in flight, the emoji font (its file mapped, a face for each thread
+    // that decoded at once) and the pictures decoded from it are not kept for art that may never
+    // come: opening it again and decoding a picture take a few tenths of a millisecond.
     if (!pool || pool->Idle()) fonts->ReleaseEmoji();
     co_return sprite;
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "platform/log/LogCapture.h"
 #include "platform/render/ArtDescriptor.h"
@@ -92,6 +94,44 @@ TEST(ArtPainter, ArtPaintedAfterTheEmojiAreLetGoIsTheSame) {
     fonts.ReleaseEmoji();
     fonts.ReleaseEmoji();
     EXPECT_EQ(Draw(fonts, descriptor).Pixels(), first.Pixels());
+}
+
+// Threads decode and shrink pictures side by side, each on a face of its own, while the font
+// is let go under them: every lookup still gets the picture one thread alone gets.
+TEST(ArtPainter, EmojiLookedUpFromManyThreadsAtOnceAreThoseOneThreadGets) {
+    struct Ask {
+        const char* emoji;
+        int height;
+    };
+    const Ask asks[] = {{"🦴", 70}, {"🧪", 62},        {"🦴", 0},
+                        {"⚡", 36},    {"🧑‍🌾", 40}, {"🟥", 70}};
+    ArtFonts alone;
+    std::vector<std::vector<std::uint32_t>> expected;
+    for (const Ask& ask : asks) {
+        const EmojiLookup lookup = alone.Emoji(ask.emoji, ask.height);
+        ASSERT_NE(lookup.picture, nullptr) << ask.emoji << ": " << lookup.error;
+        expected.push_back(lookup.picture->pixels);
+    }
+    ArtFonts shared;
+    std::vector<std::string> failures(8);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < failures.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 6; ++round) {
+                for (std::size_t i = 0; i < std::size(asks); ++i) {
+                    const Ask& ask = asks[(i + t) % std::size(asks)];
+                    const EmojiLookup lookup = shared.Emoji(ask.emoji, ask.height);
+                    if (!lookup.picture ||
+                        lookup.picture->pixels != expected[(i + t) % std::size(asks)]) {
+                        failures[t] += std::string(ask.emoji) + " ";
+                    }
+                }
+                if (t == 0) shared.ReleaseEmoji();
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (const std::string& failure : failures) EXPECT_EQ(failure, "");
 }
 
 TEST(ArtPainter, MissingFontsLeaveTheirLayersOutAndAreLoggedOnce) {
