@@ -1,7 +1,8 @@
 // Saving and restoring a game's worth of states: 45 states of about 11 KB of JSON each,
 // 500 KB in all, through the real coder and files service into snapshot folders. A save is
-// measured as shipped (every file and folder flushed, the files side by side on the worker
-// pool), with the files flushed one after another, and with no flush at all. The reference is
+// measured as shipped (the state files written without a flush behind their snapshot's journal,
+// which is flushed, as are the manifest, the pointer and their folders), with every file it
+// writes flushed one after another, and with no flush at all. The reference is
 // writing the same bytes into the same files without a flush: a new folder of state files,
 // the manifest and the pointer put in place by rename, the oldest folder removed; beside it the
 // same writes as the save makes them, the oldest folder renamed and its files written over in
@@ -94,11 +95,11 @@ public:
     }
     Result WriteFiles(const std::vector<FileBytes>& files) override {
         if (flush_ == Flush::Durable) return real_.WriteFiles(files);
-        for (const FileBytes& file : files) {
-            Result written = real_.Overwrite(file.path, file.bytes);
-            if (!written.Success()) return written;
-        }
-        return flush_ == Flush::OneByOne ? SyncFiles(PathsOf(files)) : Result();
+        return OneByOne(files);
+    }
+    Result OverwriteFiles(const std::vector<FileBytes>& files) override {
+        if (flush_ == Flush::OneByOne) return OneByOne(files);
+        return real_.OverwriteFiles(files);
     }
     Result SyncFiles(const std::vector<std::string>& paths) override {
         if (flush_ == Flush::Durable) return real_.SyncFiles(paths);
@@ -120,6 +121,14 @@ public:
     Result Remove(const std::string& path) override { return real_.Remove(path); }
 
 private:
+    // Written over in place, then flushed one after another unless nothing is.
+    Result OneByOne(const std::vector<FileBytes>& files) {
+        for (const FileBytes& file : files) {
+            Result written = real_.Overwrite(file.path, file.bytes);
+            if (!written.Success()) return written;
+        }
+        return flush_ == Flush::OneByOne ? SyncFiles(PathsOf(files)) : Result();
+    }
     static std::vector<std::string> PathsOf(const std::vector<FileBytes>& files) {
         std::vector<std::string> paths;
         for (const FileBytes& file : files) paths.push_back(file.path);
@@ -231,11 +240,13 @@ struct SavedFile {
     std::string bytes;
 };
 
-// The files of the snapshot a save wrote, as they lie on the disk.
+// The files of the snapshot a save wrote, as they lie on the disk, but for its journal: the
+// reference stays the states' files, the manifest and the pointer, whatever makes them durable.
 std::vector<SavedFile> SnapshotFiles(const std::filesystem::path& snapshots) {
     std::vector<SavedFile> files;
     for (const auto& snapshot : std::filesystem::directory_iterator(snapshots)) {
         for (const auto& entry : std::filesystem::directory_iterator(snapshot.path())) {
+            if (entry.path().filename() == LocalSnapshotStore::JournalFileName) continue;
             std::ifstream in(entry.path(), std::ios::binary);
             files.push_back({entry.path().filename().string(),
                              std::string(std::istreambuf_iterator<char>(in), {})});

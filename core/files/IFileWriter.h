@@ -40,6 +40,17 @@ public:
         }
         return first;
     }
+    // Writes each file over its own blocks in place and cuts it to size, as WriteFiles does,
+    // but neither flushed nor its write-back started; tries every file and gives the first
+    // failure.
+    virtual Result OverwriteFiles(const std::vector<FileBytes>& files) {
+        Result first;
+        for (const FileBytes& file : files) {
+            Result written = Write(file.path, file.bytes, false);
+            if (!written.Success() && first.Success()) first = written;
+        }
+        return first;
+    }
     // Flushes the names in a folder.
     virtual Result SyncFolder(const std::string& path) = 0;
     // Renames in one step; an existing destination file is replaced, or left whole on failure.

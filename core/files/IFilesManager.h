@@ -67,6 +67,18 @@ public:
         std::string_view text;
     };
     [[nodiscard]] virtual Result<> SaveEncodeFilesDurably(const std::vector<FileText>& files) = 0;
+    // The coder's form of each text, side by side on the worker pool as SaveEncodeFilesDurably
+    // encodes; an encoding failure is logged and returned.
+    virtual Result<std::vector<std::string>> EncodeTexts(
+        const std::vector<std::string_view>& texts) const = 0;
+    // The text LoadEncodeFile gives for a file of these bytes.
+    virtual Result<std::string> DecodeBytes(std::string_view bytes) const = 0;
+    // Writes each text as is over the file's own blocks, cut to size (never through a link in
+    // its place). durable: each file's bytes and its name are flushed when this returns, as
+    // after FlushFiles; otherwise nothing is flushed. Tries every file and gives the first
+    // failure.
+    [[nodiscard]] virtual Result<> SaveTextFilesInPlace(const std::vector<FileText>& files,
+                                                        bool durable) = 0;
 
     // Deleting a file that does not exist succeeds.
     [[nodiscard]] virtual Result<> DeleteFile(const std::string& path) = 0;

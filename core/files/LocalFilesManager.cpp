@@ -81,10 +81,10 @@ AsyncResult<std::vector<std::uint8_t>> ReadBytes(const std::string& path) {
 }
 
 // The text without a leading byte-order mark.
-std::string ToText(const std::vector<std::uint8_t>& bytes) {
+std::string ToText(std::span<const std::uint8_t> bytes) {
     std::size_t start = 0;
     if (bytes.size() >= 3 && bytes[0] == 0xef && bytes[1] == 0xbb && bytes[2] == 0xbf) start = 3;
-    return Common::Utf8Text(std::span(bytes).subspan(start));
+    return Common::Utf8Text(bytes.subspan(start));
 }
 
 AsyncResult<std::string> ReadText(const std::string& path) {
@@ -232,37 +232,67 @@ LocalFilesManager::Result<> LocalFilesManager::SyncFoldersOf(
     return {};
 }
 
-LocalFilesManager::Result<> LocalFilesManager::SaveEncodeFilesDurably(
-    const std::vector<FileText>& files) {
-    std::vector<std::optional<Result<std::string>>> encoded(files.size());
-    // Eight files a task: handing a task to a worker costs about what encoding a state does,
+LocalFilesManager::Result<std::vector<std::string>> LocalFilesManager::EncodeTexts(
+    const std::vector<std::string_view>& texts) const {
+    std::vector<std::optional<Result<std::string>>> encoded(texts.size());
+    // Eight texts a task: handing a task to a worker costs about what encoding a state does,
     // and the coder digests eight texts for about the price of one.
-    constexpr std::size_t FilesPerTask = 8;
-    const std::size_t tasks = (files.size() + FilesPerTask - 1) / FilesPerTask;
+    constexpr std::size_t TextsPerTask = 8;
+    const std::size_t tasks = (texts.size() + TextsPerTask - 1) / TextsPerTask;
     Platform::ParallelFor(tasks, [&](std::size_t task) {
-        const std::size_t first = task * FilesPerTask;
-        const std::size_t end = std::min(files.size(), first + FilesPerTask);
-        std::vector<std::string_view> texts;
-        texts.reserve(end - first);
-        for (std::size_t i = first; i < end; ++i) texts.push_back(files[i].text);
-        std::vector<Result<std::string>> done = coder_->EncodeMany(texts);
+        const std::size_t first = task * TextsPerTask;
+        const std::size_t end = std::min(texts.size(), first + TextsPerTask);
+        std::vector<Result<std::string>> done =
+            coder_->EncodeMany(std::span(texts).subspan(first, end - first));
         for (std::size_t i = first; i < end; ++i) encoded[i] = std::move(done[i - first]);
     });
+    std::vector<std::string> result;
+    result.reserve(texts.size());
+    for (std::optional<Result<std::string>>& text : encoded) {
+        if (!text->Success()) {
+            Platform::Log::Error(text->ToString());
+            return Result<>(*text);
+        }
+        result.push_back(std::move(*text).Result());
+    }
+    return result;
+}
+
+LocalFilesManager::Result<std::string> LocalFilesManager::DecodeBytes(
+    std::string_view bytes) const {
+    return coder_->Decode(
+        ToText(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
+}
+
+LocalFilesManager::Result<> LocalFilesManager::SaveTextFilesInPlace(
+    const std::vector<FileText>& files, bool durable) {
     std::vector<IFileWriter::FileBytes> bytes;
     std::vector<std::string> paths;
     bytes.reserve(files.size());
     paths.reserve(files.size());
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!encoded[i]->Success()) {
-            Platform::Log::Error(encoded[i]->ToString());
-            return *encoded[i];
-        }
-        bytes.push_back({files[i].path, encoded[i]->Result()});
-        paths.push_back(files[i].path);
+    for (const FileText& file : files) {
+        bytes.push_back({file.path, file.text});
+        paths.push_back(file.path);
     }
+    if (!durable) return writer_->OverwriteFiles(bytes);
     Result<> written = writer_->WriteFiles(bytes);
     if (!written.Success()) return written;
     return SyncFoldersOf(paths);
+}
+
+LocalFilesManager::Result<> LocalFilesManager::SaveEncodeFilesDurably(
+    const std::vector<FileText>& files) {
+    std::vector<std::string_view> texts;
+    texts.reserve(files.size());
+    for (const FileText& file : files) texts.push_back(file.text);
+    Result<std::vector<std::string>> encoded = EncodeTexts(texts);
+    if (!encoded.Success()) return Result<>(encoded);
+    std::vector<FileText> written;
+    written.reserve(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        written.push_back({files[i].path, encoded.Result()[i]});
+    }
+    return SaveTextFilesInPlace(written, true);
 }
 
 LocalFilesManager::Result<std::string> LocalFilesManager::LoadEncodeFile(

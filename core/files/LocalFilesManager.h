@@ -45,6 +45,11 @@ public:
     Result<> SecureSavePrivateEncodeFile(const std::string& path, std::string_view text) override;
     Result<> FlushFiles(const std::vector<std::string>& paths) override;
     [[nodiscard]] Result<> SaveEncodeFilesDurably(const std::vector<FileText>& files) override;
+    Result<std::vector<std::string>> EncodeTexts(
+        const std::vector<std::string_view>& texts) const override;
+    Result<std::string> DecodeBytes(std::string_view bytes) const override;
+    [[nodiscard]] Result<> SaveTextFilesInPlace(const std::vector<FileText>& files,
+                                                bool durable) override;
 
     Result<> DeleteFile(const std::string& path) override;
     bool ExistsFile(const std::string& path) const override;

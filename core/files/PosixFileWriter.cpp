@@ -166,6 +166,15 @@ Result PosixFileWriter::WriteFiles(const std::vector<FileBytes>& files) {
     return FirstFailure(results);
 }
 
+Result PosixFileWriter::OverwriteFiles(const std::vector<FileBytes>& files) {
+    Result first;
+    for (const FileBytes& file : files) {
+        Result written = Overwrite(file.path, file.bytes);
+        if (!written.Success() && first.Success()) first = written;
+    }
+    return first;
+}
+
 Result PosixFileWriter::SyncFolder(const std::string& path) {
     return Flush(path.empty() ? "." : path, O_RDONLY | O_DIRECTORY, "Cannot flush the folder");
 }

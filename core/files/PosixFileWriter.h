@@ -18,6 +18,7 @@ public:
     Result Overwrite(const std::string& path, std::string_view bytes);
     Result SyncFiles(const std::vector<std::string>& paths) override;
     Result WriteFiles(const std::vector<FileBytes>& files) override;
+    Result OverwriteFiles(const std::vector<FileBytes>& files) override;
     Result SyncFolder(const std::string& path) override;
     Result Rename(const std::string& from, const std::string& to) override;
     Result CreateFolder(const std::string& path) override;

@@ -4,6 +4,7 @@
 
 #include "core/files/FileErrorCodes.h"
 #include "core/save/SecretMembers.h"
+#include "platform/async/RunOnThreadPool.h"
 #include "platform/async/WhenAll.h"
 #include "platform/log/Log.h"
 
@@ -13,9 +14,10 @@ namespace {
 
 const std::string Tag = Platform::LogTag("LocalSaveAdapter");
 
-// Save keys are class names; anything else must not reach a path.
+// Save keys are class names; anything else must not reach a path (nor break a journal line).
 bool IsSafeKey(const std::string& key) {
-    return !key.empty() && key.find('/') == std::string::npos && key != "." && key != "..";
+    return !key.empty() && key.find_first_of("/\n") == std::string::npos && key != "." &&
+           key != "..";
 }
 
 }  // namespace
@@ -54,7 +56,9 @@ Platform::Task<LocalSaveAdapter::Result> LocalSaveAdapter::Init() {
     if (isFirstLaunch_) {
         state_->FirstLaunchTime = ServerTime();
     } else {
-        Common::Utils::AsyncResult<std::string> text = filesManager_->LoadEncodeFile(path);
+        Common::Utils::AsyncResult<std::string> text =
+            activeId_ ? snapshotStore_->LoadState(*activeId_, state_->SaveKey())
+                      : filesManager_->LoadEncodeFile(path);
         if (!text.Success()) co_return Result(text);
         state_->Deserialize(text.Result());
     }
@@ -75,20 +79,34 @@ Platform::Task<SaveTexts> LocalSaveAdapter::LoadAsync(
     std::vector<std::string> keys, Platform::CancellationToken cancellationToken) {
     std::vector<std::string> loadedKeys;
     std::vector<Platform::Task<Common::Utils::AsyncResult<std::string>>> loads;
+    // Verified whole when the snapshot was chosen.
+    std::string ignored;
+    const std::shared_ptr<const SnapshotJournal> journal =
+        activeId_ ? snapshotStore_->ReadJournal(*activeId_, ignored) : nullptr;
     for (std::string& key : keys) {
         if (!IsSafeKey(key)) {
             Platform::Log::Error(Tag + "Not a save key: " + key);
             continue;
         }
         std::string path = GetStatePath(key);
-        if (!filesManager_->ExistsFile(path)) {
+        const bool journaled = journal && journal->Find(key + LocalSnapshotStore::StateExtension);
+        if (!journaled && !filesManager_->ExistsFile(path)) {
             if (!isFirstLaunch_) {
                 Platform::Log::Error(Tag + "State " + key + " has no file in " +
                                      activeId_.value_or(dataPath_) + "; it starts at its defaults");
             }
             continue;
         }
-        loads.push_back(filesManager_->LoadEncodeFileAsync(std::move(path), cancellationToken));
+        if (journaled) {
+            // The worker may still run after a cancelled load has ended: it owns what it reads.
+            loads.push_back(Platform::RunOnThreadPool(
+                [files = filesManager_, journal, id = *activeId_, path = std::move(path)] {
+                    return LocalSnapshotStore::LoadState(*files, journal.get(), id, path);
+                },
+                cancellationToken));
+        } else {
+            loads.push_back(filesManager_->LoadEncodeFileAsync(std::move(path), cancellationToken));
+        }
         loadedKeys.push_back(std::move(key));
     }
     std::vector<Common::Utils::AsyncResult<std::string>> texts =
@@ -118,25 +136,25 @@ LocalSaveAdapter::Result LocalSaveAdapter::Save(const SaveTexts& saves) {
         snapshotStore_->BeginSnapshot(SnapshotsRetain, fileNames, restoredId_);
     if (!begun.Success()) return Result(begun);
     const std::string& id = begun.Result();
-    std::vector<IFilesManager::FileText> files;
-    files.reserve(saves.size() + 1);
+    std::vector<LocalSnapshotStore::StateText> states;
+    states.reserve(saves.size() + 1);
     for (const auto& [key, text] : saves) {
         if (key == state_->SaveKey()) continue;
-        std::string path = snapshotStore_->GetStatePathInSnapshot(id, key);
         // A state with a secret is private to the user, and whole or absent.
         if (SecretMembers::IsNamedIn(text)) {
-            Result saved = filesManager_->SecureSavePrivateEncodeFile(path, text);
+            Result saved = filesManager_->SecureSavePrivateEncodeFile(
+                snapshotStore_->GetStatePathInSnapshot(id, key), text);
             if (!saved.Success()) return saved;
             continue;
         }
-        files.push_back({std::move(path), text});
+        states.push_back({key, text});
     }
     state_->LastSaveTime = ServerTime();
     const std::string adapterText = state_->Serialize();
-    files.push_back({snapshotStore_->GetStatePathInSnapshot(id, state_->SaveKey()), adapterText});
+    states.push_back({state_->SaveKey(), adapterText});
     // Every state on the disk before the manifest says the snapshot is whole, so that a power
     // cut loses at most this save.
-    Result saved = filesManager_->SaveEncodeFilesDurably(files);
+    Result saved = snapshotStore_->WriteStates(id, states);
     if (!saved.Success()) return saved;
     Result committed = snapshotStore_->Commit(id);
     if (!committed.Success()) return committed;

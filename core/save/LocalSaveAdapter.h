@@ -16,8 +16,8 @@
 namespace ZazeZode::Core {
 
 // Keeps the states on the device: every save is a new, complete snapshot folder, and the
-// "current" pointer moves to it only once all of it is written and flushed, so neither an
-// interrupted save nor a power cut damages the one before. Reads the snapshot "current"
+// "current" pointer moves to it only once all of it is written and its journal flushed, so
+// neither an interrupted save nor a power cut damages the one before. Reads the snapshot "current"
 // names, else the newest complete one, else the older flat layout of state files directly in
 // the save folder. When snapshots were saved but none can be read, Init fails rather than
 // take the folder for a first launch.

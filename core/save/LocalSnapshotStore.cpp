@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/format/DateTime.h"
+#include "core/files/FileErrorCodes.h"
 #include "core/save/SnapshotManifestState.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
@@ -42,6 +43,10 @@ int Number(std::string_view text) {
     int value = 0;
     for (char c : text) value = value * 10 + (c - '0');
     return value;
+}
+
+std::optional<std::string_view> EntryOf(const SnapshotJournal* journal, std::string_view file) {
+    return journal ? journal->Find(file) : std::nullopt;
 }
 
 }  // namespace
@@ -165,7 +170,8 @@ bool LocalSnapshotStore::TakeOver(const std::string& oldId, const std::string& n
                                   const std::vector<std::string>& fileNames) {
     verdicts_.erase(oldId);
     const std::string dir = GetSnapshotDir(oldId);
-    const std::set<std::string> kept(fileNames.begin(), fileNames.end());
+    std::set<std::string> kept(fileNames.begin(), fileNames.end());
+    kept.insert(JournalFileName);
     // The manifest goes with the rest, before the rename makes the removals durable: the
     // folder never shows a manifest under its new name until the commit writes one.
     for (const std::string& path :
@@ -180,6 +186,35 @@ bool LocalSnapshotStore::TakeOver(const std::string& oldId, const std::string& n
     Result moved = filesManager_->MoveDirectory(dir, GetSnapshotDir(newId));
     if (!moved.Success()) Platform::Log::Error(Tag + moved.ErrorMessage());
     return moved.Success();
+}
+
+LocalSnapshotStore::Result LocalSnapshotStore::WriteStates(const std::string& snapshotId,
+                                                           const std::vector<StateText>& states) {
+    std::vector<std::string_view> texts;
+    texts.reserve(states.size());
+    for (const StateText& state : states) texts.push_back(state.text);
+    Common::Utils::AsyncResult<std::vector<std::string>> encoded =
+        filesManager_->EncodeTexts(texts);
+    if (!encoded.Success()) return encoded;
+    std::vector<std::string> names;
+    std::vector<IFilesManager::FileText> files;
+    names.reserve(states.size());
+    files.reserve(states.size());
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        names.push_back(states[i].key + StateExtension);
+        files.push_back({GetStatePathInSnapshot(snapshotId, states[i].key), encoded.Result()[i]});
+    }
+    // As the same writes without any flush cost: the journal stands for the files until the
+    // system writes them back.
+    Result written = filesManager_->SaveTextFilesInPlace(files, false);
+    if (!written.Success()) return written;
+    std::vector<SnapshotJournal::Entry> entries;
+    entries.reserve(states.size());
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        entries.push_back({names[i], encoded.Result()[i]});
+    }
+    const std::string journal = SnapshotJournal::Write(snapshotId, entries);
+    return filesManager_->SaveTextFilesInPlace({{GetJournalPath(snapshotId), journal}}, true);
 }
 
 LocalSnapshotStore::Result LocalSnapshotStore::Commit(const std::string& snapshotId) {
@@ -217,16 +252,72 @@ std::optional<std::string> LocalSnapshotStore::Verify(const std::string& snapsho
     for (const std::string& key : requiredKeys_) {
         if (!listed.contains(key + StateExtension)) return "no " + key + StateExtension;
     }
+    std::string journalProblem;
+    const std::shared_ptr<const SnapshotJournal> journal = ReadJournal(snapshotId, journalProblem);
+    if (!journalProblem.empty()) return "damaged journal: " + journalProblem;
     const std::string dir = GetSnapshotDir(snapshotId);
     for (const std::string& file : manifest.Files) {
         if (file.empty() || file.find('/') != std::string::npos || file == "." || file == "..") {
             return "the manifest lists " + file;
         }
+        // A journaled state is read from its entry whatever its file holds.
+        const std::optional<std::string_view> entry = EntryOf(journal.get(), file);
         Common::Utils::AsyncResult<std::string> state =
-            filesManager_->LoadEncodeFile(dir + "/" + file);
+            entry ? filesManager_->DecodeBytes(*entry)
+                  : filesManager_->LoadEncodeFile(dir + "/" + file);
         if (!state.Success()) return file + " cannot be read: " + state.ErrorMessage();
     }
     return std::nullopt;
+}
+
+std::shared_ptr<const SnapshotJournal> LocalSnapshotStore::ReadJournal(
+    const std::string& snapshotId, std::string& problem) const {
+    const std::string path = GetJournalPath(snapshotId);
+    if (!filesManager_->ExistsFile(path)) return nullptr;
+    Common::Utils::AsyncResult<IFilesManager::Bytes> bytes = filesManager_->LoadByteFile(path);
+    if (!bytes.Success()) {
+        problem = bytes.ErrorMessage();
+        return nullptr;
+    }
+    const IFilesManager::Bytes& read = bytes.Result();
+    std::optional<SnapshotJournal> journal =
+        SnapshotJournal::Read(std::string(read.begin(), read.end()), snapshotId, problem);
+    if (!journal) return nullptr;
+    return std::make_shared<const SnapshotJournal>(std::move(*journal));
+}
+
+Common::Utils::AsyncResult<std::string> LocalSnapshotStore::LoadState(const std::string& snapshotId,
+                                                                      std::string_view key) const {
+    std::string problem;
+    const std::shared_ptr<const SnapshotJournal> journal = ReadJournal(snapshotId, problem);
+    if (!problem.empty()) {
+        return Common::Utils::AsyncResult<std::string>::Failure(
+            FileErrorCodes::IOError,
+            Tag + "Snapshot " + snapshotId + ": damaged journal: " + problem);
+    }
+    return LoadState(*filesManager_, journal.get(), snapshotId,
+                     GetStatePathInSnapshot(snapshotId, key));
+}
+
+Common::Utils::AsyncResult<std::string> LocalSnapshotStore::LoadState(
+    const IFilesManager& files, const SnapshotJournal* journal, const std::string& snapshotId,
+    const std::string& path) {
+    const std::string file = FileName(path);
+    const std::optional<std::string_view> entry = EntryOf(journal, file);
+    if (!entry) return files.LoadEncodeFile(path);
+    Common::Utils::AsyncResult<IFilesManager::Bytes> onDisk = files.LoadByteFile(path);
+    const bool same =
+        onDisk.Success() &&
+        std::equal(onDisk.Result().begin(), onDisk.Result().end(), entry->begin(), entry->end(),
+                   [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); });
+    if (!same) {
+        Platform::Log::Warning(
+            Tag + "State " + file.substr(0, file.size() - std::string_view(StateExtension).size()) +
+            " of " + snapshotId +
+            " is restored from the snapshot's journal: its file does not hold "
+            "what was saved");
+    }
+    return files.DecodeBytes(*entry);
 }
 
 std::optional<std::string> LocalSnapshotStore::FindProblem(const std::string& snapshotId) const {
@@ -361,6 +452,10 @@ std::string LocalSnapshotStore::GetManifestPath(const std::string& snapshotId) c
     return GetSnapshotDir(snapshotId) + "/" + ManifestFileName;
 }
 
+std::string LocalSnapshotStore::GetJournalPath(const std::string& snapshotId) const {
+    return GetSnapshotDir(snapshotId) + "/" + JournalFileName;
+}
+
 std::string LocalSnapshotStore::GetCurrentPointerPath() const {
     return dataPath_ + "/" + CurrentFileName;
 }
@@ -368,11 +463,15 @@ std::string LocalSnapshotStore::GetCurrentPointerPath() const {
 LocalSnapshotStore::Result LocalSnapshotStore::CopyFromCurrent(const std::string& newId) {
     std::optional<std::string> active = FindActiveId();
     if (!active) return {};
+    std::string problem;
+    const std::shared_ptr<const SnapshotJournal> journal = ReadJournal(*active, problem);
     const std::string pattern = std::string("*") + StateExtension;
     for (const std::string& path : filesManager_->GetFiles(GetSnapshotDir(*active), pattern,
                                                            SearchOption::TopDirectoryOnly)) {
-        Result copied =
-            filesManager_->CopyFile(path, GetSnapshotDir(newId) + "/" + FileName(path), true);
+        const std::string copy = GetSnapshotDir(newId) + "/" + FileName(path);
+        const std::optional<std::string_view> entry = EntryOf(journal.get(), FileName(path));
+        Result copied = entry ? filesManager_->SaveTextFilesInPlace({{copy, *entry}}, true)
+                              : filesManager_->CopyFile(path, copy, true);
         if (!copied.Success()) return copied;
     }
     return {};

@@ -11,15 +11,20 @@
 
 #include "common/utils/AsyncResult.h"
 #include "core/files/IFilesManager.h"
+#include "core/save/SnapshotJournal.h"
 
 namespace ZazeZode::Core {
 
-// The save folder's snapshots: "snapshots/<id>/" holds one encoded ".state" file per state
-// and a "manifest" written last; "current" names the snapshot to read. A snapshot is
-// complete when its manifest decodes, names its own folder and lists every required state,
-// and every file it lists decodes; so one damaged file sends a restore to an older snapshot
-// as a whole rather than mixing the ages of states. A snapshot's verdict is kept for the
-// store's life: a committed snapshot is never written again.
+// The save folder's snapshots: "snapshots/<id>/" holds one encoded ".state" file per state,
+// a "journal" of the bytes written into them (SnapshotJournal) and a "manifest" written last;
+// "current" names the snapshot to read. The journal is flushed before the commit and the
+// state files are not: a state is read from its journal entry (its file holds the same bytes
+// unless a power cut kept older ones), a state without an entry (a private one, or any state
+// of a snapshot saved before there were journals) from its file. A snapshot is complete when
+// its manifest decodes, names its own folder and lists every required state, its journal (if
+// any) is whole, and every state it lists reads and decodes; so one damaged file sends a
+// restore to an older snapshot as a whole rather than mixing the ages of states. A snapshot's
+// verdict is kept for the store's life: a committed snapshot is never written again.
 //
 // Ids are "snapshot_yyyyMMdd_HHmmss_ffff" of the UTC time a save began, so their text order
 // is their age; a new id is always later than every existing one, even when the clock gave
@@ -35,6 +40,13 @@ public:
     static constexpr const char* SnapshotsFolderName = "snapshots";
     static constexpr const char* SnapshotPrefix = "snapshot_";
     static constexpr const char* StateExtension = ".state";
+    // Never the name of a state file, which all end in StateExtension.
+    static constexpr const char* JournalFileName = "journal";
+
+    struct StateText {
+        std::string key;
+        std::string_view text;
+    };
 
     // clock: the UTC time of ids and manifests; the system clock when empty.
     LocalSnapshotStore(std::shared_ptr<IFilesManager> filesManager, std::string dataPath,
@@ -50,8 +62,12 @@ public:
     Common::Utils::AsyncResult<std::string> BeginSnapshot(
         int retain, const std::vector<std::string>& fileNames,
         const std::optional<std::string>& keepFrom = std::nullopt);
+    // Encodes the states and writes their files into the snapshot without a flush, then their
+    // bytes into its journal, flushed with the folder's names: once this returns the snapshot
+    // may be committed. Private states (secrets) are not for this shared file.
+    Result WriteStates(const std::string& snapshotId, const std::vector<StateText>& states);
     // Writes the manifest, then points "current" at the snapshot; both replace atomically and
-    // durably. The snapshot's state files must be durable before.
+    // durably. The snapshot's states must be durable before (WriteStates).
     Result Commit(const std::string& snapshotId);
     // Removes unfinished snapshots (no manifest), then all but the newest `retain`; never
     // the active snapshot, the newest complete one, nor any at or after `keepFrom`.
@@ -73,6 +89,20 @@ public:
     // The snapshot folders' ids, oldest first.
     std::vector<std::string> ListSnapshotIds() const;
 
+    // The snapshot's journal; null without one, and null with the reason in `problem` when
+    // it cannot be read or is not whole.
+    std::shared_ptr<const SnapshotJournal> ReadJournal(const std::string& snapshotId,
+                                                       std::string& problem) const;
+    // A state's text in a snapshot as a restore reads it (see above).
+    Common::Utils::AsyncResult<std::string> LoadState(const std::string& snapshotId,
+                                                      std::string_view key) const;
+    // The same from any thread, with the snapshot's journal (null: none) read before. A state
+    // whose file differs from its entry is logged as a warning.
+    static Common::Utils::AsyncResult<std::string> LoadState(const IFilesManager& files,
+                                                             const SnapshotJournal* journal,
+                                                             const std::string& snapshotId,
+                                                             const std::string& path);
+
     // In the active snapshot; in the save folder itself (the older flat layout) without one.
     std::string GetStatePath(std::string_view key) const;
     std::string GetStatePathInSnapshot(const std::string& snapshotId, std::string_view key) const;
@@ -80,12 +110,14 @@ public:
     std::string GetSnapshotDir(const std::string& snapshotId) const;
     std::string GetSnapshotsPath() const;
     std::string GetManifestPath(const std::string& snapshotId) const;
+    std::string GetJournalPath(const std::string& snapshotId) const;
     std::string GetCurrentPointerPath() const;
     const std::string& DataPath() const { return dataPath_; }
 
     // From the clock, moved past the newest existing id where needed.
     std::string CreateSnapshotId() const;
-    // Copies every ".state" file of the active snapshot into another one, overwriting.
+    // Copies every ".state" file of the active snapshot into another one, overwriting; a
+    // journaled state as its journal holds it.
     Result CopyFromCurrent(const std::string& newId);
 
     // The id of a UTC time, and the time of an id (none for a text of another form).

@@ -185,7 +185,8 @@ TEST_F(SessionSaveTest, AnUnreadableSavedGameStopsAtTheAlertWritesNothingAndIsRe
     PlayHealthy();
     std::map<std::string, std::string> saved = SaveTree();
     for (const auto& [name, bytes] : saved) {
-        if (name.ends_with("SaveAdapterState.state")) {
+        // A snapshot's journal stands in for its files: damaged with them.
+        if (name.ends_with("SaveAdapterState.state") || name.ends_with("/journal")) {
             std::ofstream(data_.Path() / name, std::ios::binary) << "damaged";
         }
     }

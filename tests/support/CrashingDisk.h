@@ -4,10 +4,11 @@
 // once per file; from the chosen one on, each fails and touches nothing, as if the process
 // had been killed there. CutPower then puts the folder back the way a power cut at that
 // moment may leave it: only flushed bytes and flushed names stay. A file written but never
-// flushed comes back empty, and a name made, renamed or removed in a folder that was not
-// flushed afterwards is undone. A folder's names belong to the folder, not to its path: a
-// renamed folder comes back under the name its parent last flushed, with the names it last
-// flushed itself.
+// flushed comes back empty, or, in the model that keeps old bytes, as it was last flushed
+// (what a file written over in place can show: its new blocks never reached the disk); and a
+// name made, renamed or removed in a folder that was not flushed afterwards is undone. A folder's
+// names belong to the folder, not to its path: a renamed folder comes back under the name its
+// parent last flushed, with the names it last flushed itself.
 //
 // It models the one folder tree given at construction, whose content counts as flushed. It
 // never flushes for real (it only remembers what was flushed), so a test may run many saves.
@@ -29,7 +30,11 @@ namespace TestSupport {
 
 class CrashingDisk final : public ZazeZode::Core::IFileWriter {
 public:
-    explicit CrashingDisk(const std::filesystem::path& root) : root_(Key(root.string())) {
+    // What an unflushed write leaves of a file after the power cut.
+    enum class Unflushed { Empty, OldBytes };
+
+    explicit CrashingDisk(const std::filesystem::path& root, Unflushed unflushed = Unflushed::Empty)
+        : root_(Key(root.string())), unflushed_(unflushed) {
         Scan(root_);
     }
 
@@ -68,7 +73,11 @@ public:
             (*listing)[name] = Entry{false, inode};
         }
         inodes_[inode].bytes = std::string(bytes);
-        inodes_[inode].flushed = durable ? std::string(bytes) : std::string();
+        if (durable) {
+            inodes_[inode].flushed = std::string(bytes);
+        } else if (unflushed_ == Unflushed::Empty) {
+            inodes_[inode].flushed.clear();
+        }
         return written;
     }
 
@@ -221,6 +230,7 @@ private:
     }
 
     std::string root_;
+    Unflushed unflushed_;
     std::vector<Folder> folders_;
     std::vector<Inode> inodes_;
     std::optional<std::size_t> dieBefore_;

@@ -236,24 +236,57 @@ TEST_F(LocalFilesManagerTest, EncodedFilesSavedTogetherAreAllWrittenOrTheFailure
 }
 
 // An existing file is written over its own blocks and cut to its new size, never through a
-// link: a file linked in under its name keeps its bytes.
+// link: a file linked in under its name keeps its bytes. Flushed or not, alike.
 TEST_F(LocalFilesManagerTest, EncodedFilesSavedTogetherAreWrittenInPlaceNeverThroughALink) {
-    Write(At("long.state"), std::string(10000, 'x'));
-    Write(At("outside"), "outside");
-    fs::create_hard_link(At("outside"), At("hard.state"));
-    fs::create_symlink(At("outside"), At("soft.state"));
-    const ino_t inode = InodeOf(At("long.state"));
-    ASSERT_TRUE(
-        files_
-            .SaveEncodeFilesDurably(
-                {{At("long.state"), "short"}, {At("hard.state"), "h"}, {At("soft.state"), "s"}})
-            .Success());
-    EXPECT_EQ(Read(At("long.state")), "ENC:short");
-    EXPECT_EQ(InodeOf(At("long.state")), inode) << "the same file, not a new one";
-    EXPECT_EQ(Read(At("hard.state")), "ENC:h");
-    EXPECT_EQ(Read(At("soft.state")), "ENC:s");
-    EXPECT_FALSE(fs::is_symlink(At("soft.state")));
-    EXPECT_EQ(Read(At("outside")), "outside");
+    for (const bool durable : {true, false}) {
+        SCOPED_TRACE(durable ? "durable" : "not flushed");
+        for (const char* name : {"long.state", "outside", "hard.state", "soft.state"}) {
+            fs::remove(At(name));
+        }
+        Write(At("long.state"), std::string(10000, 'x'));
+        Write(At("outside"), "outside");
+        fs::create_hard_link(At("outside"), At("hard.state"));
+        fs::create_symlink(At("outside"), At("soft.state"));
+        const ino_t inode = InodeOf(At("long.state"));
+        const std::vector<IFilesManager::FileText> files = {
+            {At("long.state"), "short"}, {At("hard.state"), "h"}, {At("soft.state"), "s"}};
+        if (durable) {
+            ASSERT_TRUE(files_.SaveEncodeFilesDurably(files).Success());
+        } else {
+            ASSERT_TRUE(files_.SaveTextFilesInPlace(files, false).Success());
+        }
+        const std::string mark = durable ? "ENC:" : "";
+        EXPECT_EQ(Read(At("long.state")), mark + "short");
+        EXPECT_EQ(InodeOf(At("long.state")), inode) << "the same file, not a new one";
+        EXPECT_EQ(Read(At("hard.state")), mark + "h");
+        EXPECT_EQ(Read(At("soft.state")), mark + "s");
+        EXPECT_FALSE(fs::is_symlink(At("soft.state")));
+        EXPECT_EQ(Read(At("outside")), "outside");
+    }
+}
+
+// What the coder makes of texts and bytes, as the encoded saves and loads of files do.
+TEST_F(LocalFilesManagerTest, TextsEncodeAndBytesDecodeAsEncodedFilesDo) {
+    std::vector<std::string_view> texts;
+    std::vector<std::string> many;
+    for (int i = 0; i < 20; ++i) many.push_back("text " + std::to_string(i));
+    texts.assign(many.begin(), many.end());
+    AsyncResult<std::vector<std::string>> encoded = files_.EncodeTexts(texts);
+    ASSERT_TRUE(encoded.Success());
+    ASSERT_EQ(encoded.Result().size(), many.size());
+    for (std::size_t i = 0; i < many.size(); ++i) EXPECT_EQ(encoded.Result()[i], "ENC:" + many[i]);
+    Platform::LogCapture log;
+    texts[13] = "";
+    EXPECT_FALSE(files_.EncodeTexts(texts).Success());
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "[FakeCoder] empty"));
+
+    EXPECT_EQ(files_
+                  .DecodeBytes("\xef\xbb\xbf"
+                               "ENC:t\xff")
+                  .Result(),
+              "t\xef\xbf\xbd")
+        << "a byte-order mark dropped and bad UTF-8 repaired, as a load does";
+    EXPECT_EQ(files_.DecodeBytes("other").ErrorMessage(), "[FakeCoder] altered");
 }
 
 // A moved folder comes back after a power cut under its new name, without what was removed
@@ -322,6 +355,17 @@ TEST_F(LocalFilesManagerTest, WhatEachWriteLeavesAfterAPowerCut) {
              (void)f.SaveEncodeFilesDurably({{p, "new"}, {p + "2", "other"}});
          },
          "ENC:new"},
+        {"files saved in place, durably",
+         [](LocalFilesManager& f, const std::string& p) {
+             (void)f.SaveTextFilesInPlace({{p, "new"}, {p + "2", "other"}}, true);
+         },
+         "new"},
+        {"files saved in place over a file, not flushed",
+         [](LocalFilesManager& f, const std::string& p) {
+             (void)f.SaveTextFilesInPlace({{p, "old"}}, true);
+             (void)f.SaveTextFilesInPlace({{p, "new"}}, false);
+         },
+         ""},
         {"copy",
          [this](LocalFilesManager& f, const std::string& p) {
              Write(At("source"), "new");

@@ -1,6 +1,7 @@
 // A save killed before each of its changes to the disk, with and without a power cut that
-// drops what was not flushed, restarts into one whole save: the last one that completed, or
-// the one that was being written.
+// drops what was not flushed (files coming back empty, or with the bytes they last flushed),
+// restarts into one whole save: the last one that completed, or the one that was being
+// written.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -14,6 +15,7 @@ namespace SaveTests {
 namespace {
 
 namespace fs = std::filesystem;
+using Unflushed = TestSupport::CrashingDisk::Unflushed;
 
 class SaveCrashTest : public SaveTest {
 protected:
@@ -40,8 +42,8 @@ protected:
         return std::pair{static_cast<int>(static_cast<std::int64_t>(board->Coins)), energy->Energy};
     }
 
-    // Complete snapshots whose states come from two saves: one a restart would take were the
-    // newer ones lost.
+    // Complete snapshots whose states, as a restore reads them, come from two saves: one a
+    // restart would take were the newer ones lost.
     std::vector<std::string> MixedSnapshots() {
         LocalSnapshotStore store(files_, SaveDir().generic_string());
         std::vector<std::string> mixed;
@@ -49,11 +51,8 @@ protected:
             if (!store.IsCompleteSnapshot(id)) continue;
             BoardState board;
             EnergyState energy;
-            board.Deserialize(
-                files_->LoadEncodeFile(store.GetStatePathInSnapshot(id, board.SaveKey())).Result());
-            energy.Deserialize(
-                files_->LoadEncodeFile(store.GetStatePathInSnapshot(id, energy.SaveKey()))
-                    .Result());
+            board.Deserialize(store.LoadState(id, board.SaveKey()).Result());
+            energy.Deserialize(store.LoadState(id, energy.SaveKey()).Result());
             if (static_cast<std::int64_t>(board.Coins) != energy.Energy) mixed.push_back(id);
         }
         return mixed;
@@ -69,10 +68,11 @@ protected:
 
     // The save of value 4 over the three saves of the baseline, dying before its change
     // `dieAt` (none: it completes); gives the number of changes it asked for.
-    std::size_t CrashingSave(std::optional<std::size_t> dieAt, bool cutPower) {
+    std::size_t CrashingSave(std::optional<std::size_t> dieAt, bool cutPower,
+                             Unflushed unflushed = Unflushed::Empty) {
         fs::remove_all(SaveDir());
         fs::copy(baseline_.Path(), SaveDir(), fs::copy_options::recursive);
-        auto disk = std::make_shared<TestSupport::CrashingDisk>(dir_.Path());
+        auto disk = std::make_shared<TestSupport::CrashingDisk>(dir_.Path(), unflushed);
         std::shared_ptr<LocalFilesManager> files = FilesOn(disk);
         auto board = std::make_shared<BoardState>();
         auto energy = std::make_shared<EnergyState>();
@@ -106,29 +106,32 @@ protected:
 TEST_F(SaveCrashTest, DeathBeforeAnyChangeOfASaveRestartsIntoOneWholeSave) {
     const std::size_t changes = CrashingSave(std::nullopt, false);
     ASSERT_GE(changes, 15u) << "every file, flush, rename and removal of a save";
-    for (const bool cutPower : {false, true}) {
-        for (std::size_t dieAt = 0; dieAt <= changes; ++dieAt) {
-            SCOPED_TRACE((cutPower ? "power cut before change " : "kill before change ") +
-                         std::to_string(dieAt));
-            Platform::LogCapture log;
-            const bool completes = dieAt == changes;
-            CrashingSave(completes ? std::nullopt : std::optional(dieAt), cutPower);
-            EXPECT_EQ(MixedSnapshots(), std::vector<std::string>{});
-            std::optional<std::pair<int, int>> restored = Restored();
-            ASSERT_TRUE(restored) << "a start over the saves of the baseline";
-            EXPECT_EQ(restored->first, restored->second) << "states of two saves mixed";
-            if (completes) {
-                EXPECT_EQ(restored->second, 4) << "a completed save survives";
-            } else {
-                EXPECT_TRUE(restored->second == 3 || restored->second == 4) << restored->second;
+    for (const Unflushed unflushed : {Unflushed::Empty, Unflushed::OldBytes})
+        for (const bool cutPower : {false, true}) {
+            for (std::size_t dieAt = 0; dieAt <= changes; ++dieAt) {
+                SCOPED_TRACE(
+                    std::string(unflushed == Unflushed::Empty ? "emptied, " : "old bytes, ") +
+                    (cutPower ? "power cut before change " : "kill before change ") +
+                    std::to_string(dieAt));
+                Platform::LogCapture log;
+                const bool completes = dieAt == changes;
+                CrashingSave(completes ? std::nullopt : std::optional(dieAt), cutPower, unflushed);
+                EXPECT_EQ(MixedSnapshots(), std::vector<std::string>{});
+                std::optional<std::pair<int, int>> restored = Restored();
+                ASSERT_TRUE(restored) << "a start over the saves of the baseline";
+                EXPECT_EQ(restored->first, restored->second) << "states of two saves mixed";
+                if (completes) {
+                    EXPECT_EQ(restored->second, 4) << "a completed save survives";
+                } else {
+                    EXPECT_TRUE(restored->second == 3 || restored->second == 4) << restored->second;
+                }
+                // What the death left does not stand in the way of the next save.
+                auto disk = std::make_shared<TestSupport::CrashingDisk>(dir_.Path(), unflushed);
+                SaveValue(5, FilesOn(disk));
+                disk->CutPower();
+                EXPECT_EQ(Restored(), (std::pair{5, 5}));
             }
-            // What the death left does not stand in the way of the next save.
-            auto disk = std::make_shared<TestSupport::CrashingDisk>(dir_.Path());
-            SaveValue(5, FilesOn(disk));
-            disk->CutPower();
-            EXPECT_EQ(Restored(), (std::pair{5, 5}));
         }
-    }
 }
 
 TEST(CrashingDiskTest, APowerCutKeepsOnlyWhatWasFlushed) {
@@ -167,6 +170,27 @@ TEST(CrashingDiskTest, APowerCutKeepsOnlyWhatWasFlushed) {
     EXPECT_TRUE(fs::is_directory(dir.Path() / "b"));
     EXPECT_FALSE(fs::exists(dir.Path() / "c"));
     EXPECT_FALSE(fs::exists(dir.Path() / "b/gone"));
+}
+
+// The other outcome of an unflushed write: the file keeps what it last flushed.
+TEST(CrashingDiskTest, InTheOldBytesModelAnUnflushedFileKeepsItsFlushedBytes) {
+    TestSupport::TempDir dir;
+    const std::string root = dir.Path().generic_string();
+    auto read = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::ofstream(dir.Path() / "there") << "there";
+    TestSupport::CrashingDisk disk(dir.Path(), Unflushed::OldBytes);
+    ASSERT_TRUE(disk.OverwriteFiles({{root + "/there", "over"}}).Success());
+    ASSERT_TRUE(disk.Write(root + "/flushed", "one", true).Success());
+    ASSERT_TRUE(disk.Write(root + "/flushed", "two", false).Success());
+    ASSERT_TRUE(disk.Write(root + "/new", "new", false).Success());
+    ASSERT_TRUE(disk.SyncFolder(root).Success());
+    disk.CutPower();
+    EXPECT_EQ(read(dir.Path() / "there"), "there");
+    EXPECT_EQ(read(dir.Path() / "flushed"), "one");
+    EXPECT_EQ(read(dir.Path() / "new"), "") << "a new file has no older bytes";
 }
 
 }  // namespace

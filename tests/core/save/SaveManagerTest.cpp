@@ -83,6 +83,9 @@ TEST_F(SaveTest, AStateHoldingASecretIsWrittenForItsOwnerOnlyAndRestored) {
     EXPECT_EQ(fs::status(snapshot / "KeyState.state").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_FALSE(fs::exists(snapshot / "KeyState.state.tmp"));
+    const std::string journal = Read(snapshot / "journal");
+    EXPECT_NE(journal.find("BoardState.state"), std::string::npos);
+    EXPECT_EQ(journal.find("secret"), std::string::npos) << "never in a shared file";
 
     auto restored = std::make_shared<KeyState>();
     restored->Key.clear();

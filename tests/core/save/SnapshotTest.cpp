@@ -81,7 +81,7 @@ TEST_F(SnapshotTest, ASaveTakesOverTheOldestSnapshotsFolderWithOnlyTheFilesItWri
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"EnergyState.state", "SaveAdapterState.state",
-                                               "manifest"}));
+                                               "journal", "manifest"}));
     ASSERT_EQ(::stat((newest / "EnergyState.state").c_str(), &status), 0);
     EXPECT_EQ(status.st_ino, inode);
     EXPECT_NE(
@@ -165,9 +165,7 @@ TEST_F(SnapshotTest, ADamagedOrDanglingPointerFallsBackToTheNewestCompleteSnapsh
          101},
         {"damaged manifest", [this] { Write(SnapshotsDir() / CurrentId() / "manifest", "x"); },
          101},
-        {"listed file missing",
-         [this] { std::filesystem::remove(SnapshotsDir() / CurrentId() / "EnergyState.state"); },
-         101},
+        {"damaged journal", [this] { Write(SnapshotsDir() / CurrentId() / "journal", "x"); }, 101},
         {"pointer out of the folder", [this] { Write(SaveDir() / "current", "E../../elsewhere"); },
          102},
     };
@@ -217,6 +215,8 @@ TEST_F(SnapshotTest, ADamagedStateFileIsReportedAndTheOtherStatesAndSnapshotsSta
     EXPECT_EQ(SnapshotNames(), before);
 }
 
+// Without a journal (as the build before saved) a damaged state file spoils its snapshot;
+// with one, only a damaged journal or manifest does.
 TEST_F(SnapshotTest, OneDamagedFileInTheNewestSnapshotRestoresThePreviousSnapshotWhole) {
     struct Damage {
         const char* name;
@@ -227,14 +227,35 @@ TEST_F(SnapshotTest, OneDamagedFileInTheNewestSnapshotRestoresThePreviousSnapsho
         {"altered", [this](const std::filesystem::path& file) { Write(file, "X" + Read(file)); }},
         {"removed", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
     };
-    for (const char* file :
-         {"EnergyState.state", "BoardState.state", "SaveAdapterState.state", "manifest"}) {
+    struct Case {
+        const char* file;
+        bool withJournals;
+    };
+    const Case cases[] = {{"EnergyState.state", false},
+                          {"BoardState.state", false},
+                          {"SaveAdapterState.state", false},
+                          {"manifest", false},
+                          {"manifest", true},
+                          {"journal", true}};
+    for (const Case& c : cases) {
         for (const Damage& damage : damages) {
-            SCOPED_TRACE(std::string(file) + " " + damage.name);
+            // Without its journal a snapshot is read as the build before wrote it, from files
+            // that are whole here.
+            if (std::string_view(c.file) == "journal" &&
+                std::string_view(damage.name) == "removed") {
+                continue;
+            }
+            SCOPED_TRACE(std::string(c.file) + " " + damage.name +
+                         (c.withJournals ? "" : " without journals"));
             std::filesystem::remove_all(SaveDir());
             SaveBoth(3);
             const std::vector<std::string> saved = SnapshotNames();
-            damage.apply(SnapshotsDir() / saved.back() / file);
+            if (!c.withJournals) {
+                for (const std::string& id : saved) {
+                    std::filesystem::remove(SnapshotsDir() / id / "journal");
+                }
+            }
+            damage.apply(SnapshotsDir() / saved.back() / c.file);
             Platform::LogCapture log;
             auto energy = std::make_shared<EnergyState>();
             auto board = std::make_shared<BoardState>();
@@ -248,12 +269,89 @@ TEST_F(SnapshotTest, OneDamagedFileInTheNewestSnapshotRestoresThePreviousSnapsho
     }
 }
 
+// After a power cut a state file written over in place may hold an older save's bytes, which
+// decode: a journaled state is read from its entry whenever its file differs.
+TEST_F(SnapshotTest, AJournaledStateIsReadFromItsJournalWheneverItsFileDiffers) {
+    struct Damage {
+        const char* name;
+        std::function<void(const std::string& id, const std::string& file)> apply;
+    };
+    const Damage damages[] = {
+        {"older bytes",
+         [this](const std::string&, const std::string& file) {
+             const std::string older = SnapshotNames()[1];
+             Write(SnapshotsDir() / CurrentId() / file, Read(SnapshotsDir() / older / file));
+         }},
+        {"emptied", [this](const std::string& id,
+                           const std::string& file) { Write(SnapshotsDir() / id / file, ""); }},
+        {"removed",
+         [this](const std::string& id, const std::string& file) {
+             std::filesystem::remove(SnapshotsDir() / id / file);
+         }},
+    };
+    for (const char* key : {"EnergyState", "BoardState", "SaveAdapterState"}) {
+        for (const Damage& damage : damages) {
+            // Without a server time every save's adapter state has the same bytes.
+            if (std::string_view(key) == "SaveAdapterState" && &damage == &damages[0]) continue;
+            SCOPED_TRACE(std::string(key) + " " + damage.name);
+            std::filesystem::remove_all(SaveDir());
+            SaveBoth(3);
+            const std::string newest = CurrentId();
+            damage.apply(newest, std::string(key) + ".state");
+            Platform::LogCapture log;
+            auto energy = std::make_shared<EnergyState>();
+            auto board = std::make_shared<BoardState>();
+            SaveRun run = Start({energy, board});
+            ASSERT_TRUE(run.initResult.Success()) << run.initResult.ToString();
+            EXPECT_EQ(energy->Energy, 102);
+            EXPECT_EQ(static_cast<std::int64_t>(board->Coins), 102);
+            EXPECT_EQ(run.adapter->ActiveSnapshotId(), newest);
+            EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning,
+                                     "State " + std::string(key) + " of " + newest +
+                                         " is restored from the snapshot's journal"));
+        }
+    }
+    std::filesystem::remove_all(SaveDir());
+    SaveBoth(3);
+    Platform::LogCapture log;
+    EXPECT_EQ(RestoredEnergy(), 102);
+    EXPECT_FALSE(log.Contains(Platform::LogLevel::Warning, "journal")) << "whole files";
+}
+
+// A save folder of the build before: snapshots without journals restore from their files, and
+// the next save writes one.
+TEST_F(SnapshotTest, SnapshotsWithoutAJournalRestoreFromTheirFiles) {
+    SaveBoth(3);
+    for (const std::string& id : SnapshotNames()) {
+        std::filesystem::remove(SnapshotsDir() / id / "journal");
+    }
+    auto energy = std::make_shared<EnergyState>();
+    auto board = std::make_shared<BoardState>();
+    SaveRun run = Start({energy, board});
+    ASSERT_TRUE(run.initResult.Success()) << run.initResult.ToString();
+    EXPECT_EQ(energy->Energy, 102);
+    EXPECT_EQ(static_cast<std::int64_t>(board->Coins), 102);
+    energy->Energy = 7;
+    energy->SetChanged(true);
+    run.manager->Save();
+    ASSERT_TRUE(run.manager->LastSaveResult().Success());
+    EXPECT_TRUE(std::filesystem::exists(SnapshotsDir() / CurrentId() / "journal"));
+    EXPECT_EQ(RestoredEnergy(), 7);
+}
+
 TEST_F(SnapshotTest, WhenNoSnapshotCanBeReadTheStartFailsAndNothingIsWrittenOrRemoved) {
-    for (const char* file : {"SaveAdapterState.state", "EnergyState.state", "manifest"}) {
+    // The state files damaged in snapshots without journals, as the build before saved them.
+    for (const char* file :
+         {"SaveAdapterState.state", "EnergyState.state", "manifest", "journal"}) {
         SCOPED_TRACE(file);
         std::filesystem::remove_all(SaveDir());
         SaveBoth(3);
-        for (const std::string& id : SnapshotNames()) Write(SnapshotsDir() / id / file, "x");
+        for (const std::string& id : SnapshotNames()) {
+            if (std::string(file).ends_with(".state")) {
+                std::filesystem::remove(SnapshotsDir() / id / "journal");
+            }
+            Write(SnapshotsDir() / id / file, "x");
+        }
         Write(SnapshotsDir() / "snapshot_20200101_000000_0000" / "manifest", "x");
         const std::map<std::string, std::string> before = Tree();
         Platform::LogCapture log;
@@ -298,7 +396,7 @@ TEST_F(SnapshotTest, SnapshotsNewerThanTheRestoredOneStayUntilASaveHasWrittenANe
                   R"(","CreatedUtc":"","Files":["EnergyState.state","SaveAdapterState.state"]})");
         damaged.push_back(id);
     }
-    for (const std::string& id : damaged) Write(SnapshotsDir() / id / "EnergyState.state", "x");
+    for (const std::string& id : damaged) Write(SnapshotsDir() / id / "journal", "x");
     const std::vector<std::string> all = SnapshotNames();
     Platform::LogCapture log;
     auto energy = std::make_shared<EnergyState>();
