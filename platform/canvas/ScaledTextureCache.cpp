@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/async/ParallelFor.h"
@@ -47,7 +48,24 @@ void AxisTaps(float start, float length, int limit, int count, std::vector<Tap>&
     }
 }
 
-// The part of image within source resampled to out's size.
+// Four channels in one register; the compiler's vector types need no instruction set beyond
+// the baseline.
+using Float4 = float __attribute__((vector_size(16)));
+using Int4 = std::int32_t __attribute__((vector_size(16)));
+using Byte4 = std::uint8_t __attribute__((vector_size(4)));
+
+// Premultiplied, so transparent pixels bring no colour into the edges: r*a, g*a, b*a, a.
+Float4 Premultiplied(const std::uint8_t* pixel) {
+    Byte4 bytes;
+    std::memcpy(&bytes, pixel, sizeof bytes);
+    Float4 colour = __builtin_convertvector(__builtin_convertvector(bytes, Int4), Float4);
+    const float alpha = colour[3];
+    colour[3] = 1.0f;
+    return colour * alpha;
+}
+
+// The part of image within source resampled to out's size: each source row the output reads
+// is filtered along x once, however many output rows read it, and those rows along y.
 void ScaleImageInto(const Image& image, const RectF& source, Image& out) {
     const int width = out.Width();
     const int height = out.Height();
@@ -56,31 +74,66 @@ void ScaleImageInto(const Image& image, const RectF& source, Image& out) {
     std::vector<std::size_t> xFirst, yFirst;
     AxisTaps(source.x, source.width, image.Width(), width, xs, xFirst);
     AxisTaps(source.y, source.height, image.Height(), height, ys, yFirst);
-    const std::uint8_t* from = image.Pixels().data();
-    std::uint8_t* to = out.Pixels().data();
-    const int pitch = image.Pitch();
+    const auto [left, right] = std::minmax_element(
+        xs.begin(), xs.end(), [](const Tap& a, const Tap& b) { return a.index < b.index; });
+    const int firstColumn = left->index;
+    const std::size_t columns = static_cast<std::size_t>(right->index - firstColumn + 1);
+    // The rows one output row reads are a run that only moves down, so a ring as long as the
+    // longest run keeps each filtered row until no later output row reads it.
+    std::size_t ringRows = 1;
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            float r = 0, g = 0, b = 0, a = 0;
-            for (std::size_t ty = yFirst[y]; ty < yFirst[y + 1]; ++ty) {
-                const std::uint8_t* row = from + static_cast<std::size_t>(ys[ty].index) * pitch;
-                for (std::size_t tx = xFirst[x]; tx < xFirst[x + 1]; ++tx) {
-                    const std::uint8_t* pixel = row + static_cast<std::size_t>(xs[tx].index) * 4;
-                    // Premultiplied, so transparent pixels bring no colour into the edges.
-                    const float weight = xs[tx].weight * ys[ty].weight * pixel[3];
-                    r += pixel[0] * weight;
-                    g += pixel[1] * weight;
-                    b += pixel[2] * weight;
-                    a += weight;
-                }
+        int low = ys[yFirst[y]].index, high = low;
+        for (std::size_t ty = yFirst[y]; ty < yFirst[y + 1]; ++ty) {
+            low = std::min(low, ys[ty].index);
+            high = std::max(high, ys[ty].index);
+        }
+        ringRows = std::max(ringRows, static_cast<std::size_t>(high - low + 1));
+    }
+    const auto size = static_cast<std::size_t>(width);
+    std::vector<Float4> ring(ringRows * size);
+    std::vector<int> ringHolds(ringRows, -1);
+    std::vector<Float4> line(columns);
+    std::vector<Float4> sum(size);
+    const std::uint8_t* from = image.Pixels().data();
+    const int pitch = image.Pitch();
+    const auto filteredRow = [&](int index) -> const Float4* {
+        const std::size_t slot = static_cast<std::size_t>(index) % ringRows;
+        Float4* row = ring.data() + slot * size;
+        if (ringHolds[slot] == index) return row;
+        ringHolds[slot] = index;
+        const std::uint8_t* pixels = from + static_cast<std::size_t>(index) * pitch +
+                                     static_cast<std::size_t>(firstColumn) * 4;
+        for (std::size_t column = 0; column < columns; ++column) {
+            line[column] = Premultiplied(pixels + column * 4);
+        }
+        for (std::size_t x = 0; x < size; ++x) {
+            Float4 total{};
+            for (std::size_t tx = xFirst[x]; tx < xFirst[x + 1]; ++tx) {
+                total += line[static_cast<std::size_t>(xs[tx].index - firstColumn)] * xs[tx].weight;
             }
-            std::uint8_t* pixel = to + (static_cast<std::size_t>(y) * width + x) * 4;
-            if (a > 0.0f) {
-                pixel[0] = static_cast<std::uint8_t>(std::clamp(r / a + 0.5f, 0.0f, 255.0f));
-                pixel[1] = static_cast<std::uint8_t>(std::clamp(g / a + 0.5f, 0.0f, 255.0f));
-                pixel[2] = static_cast<std::uint8_t>(std::clamp(b / a + 0.5f, 0.0f, 255.0f));
-                pixel[3] = static_cast<std::uint8_t>(std::clamp(a + 0.5f, 0.0f, 255.0f));
-            }
+            row[x] = total;
+        }
+        return row;
+    };
+    std::uint8_t* to = out.Pixels().data();
+    for (int y = 0; y < height; ++y) {
+        std::fill(sum.begin(), sum.end(), Float4{});
+        for (std::size_t ty = yFirst[y]; ty < yFirst[y + 1]; ++ty) {
+            const Float4* row = filteredRow(ys[ty].index);
+            const float weight = ys[ty].weight;
+            for (std::size_t x = 0; x < size; ++x) sum[x] += row[x] * weight;
+        }
+        std::uint8_t* pixel = to + static_cast<std::size_t>(y) * size * 4;
+        for (std::size_t x = 0; x < size; ++x, pixel += 4) {
+            const float alpha = sum[x][3];
+            if (!(alpha > 0.0f)) continue;
+            Float4 channels = sum[x] / alpha + 0.5f;
+            channels[3] = alpha + 0.5f;
+            const Float4 low{}, high{255.0f, 255.0f, 255.0f, 255.0f};
+            channels = channels < low ? low : channels > high ? high : channels;
+            const Byte4 bytes =
+                __builtin_convertvector(__builtin_convertvector(channels, Int4), Byte4);
+            std::memcpy(pixel, &bytes, sizeof bytes);
         }
     }
 }
