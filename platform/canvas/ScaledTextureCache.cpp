@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -92,6 +94,9 @@ void ScaleImageInto(const Image& image, const RectF& source, Image& out) {
     const auto size = static_cast<std::size_t>(width);
     std::vector<Float4> ring(ringRows * size);
     std::vector<int> ringHolds(ringRows, -1);
+    // Whether the row is one colour across the columns read: a panel's middle and its straight
+    // edges, stretched, are rows of one colour each.
+    std::vector<char> ringPlain(ringRows);
     std::vector<Float4> line(columns);
     std::vector<Float4> sum(size);
     const std::uint8_t* from = image.Pixels().data();
@@ -103,6 +108,11 @@ void ScaleImageInto(const Image& image, const RectF& source, Image& out) {
         ringHolds[slot] = index;
         const std::uint8_t* pixels = from + static_cast<std::size_t>(index) * pitch +
                                      static_cast<std::size_t>(firstColumn) * 4;
+        bool plain = true;
+        for (std::size_t column = 1; column < columns && plain; ++column) {
+            plain = std::memcmp(pixels, pixels + column * 4, 4) == 0;
+        }
+        ringPlain[slot] = plain;
         for (std::size_t column = 0; column < columns; ++column) {
             line[column] = Premultiplied(pixels + column * 4);
         }
@@ -115,26 +125,34 @@ void ScaleImageInto(const Image& image, const RectF& source, Image& out) {
         }
         return row;
     };
+    const auto write = [](const Float4& total, std::uint8_t* pixel) {
+        const float alpha = total[3];
+        if (!(alpha > 0.0f)) return;
+        Float4 channels = total / alpha + 0.5f;
+        channels[3] = alpha + 0.5f;
+        const Float4 low{}, high{255.0f, 255.0f, 255.0f, 255.0f};
+        channels = channels < low ? low : channels > high ? high : channels;
+        const Byte4 bytes = __builtin_convertvector(__builtin_convertvector(channels, Int4), Byte4);
+        std::memcpy(pixel, &bytes, sizeof bytes);
+    };
     std::uint8_t* to = out.Pixels().data();
     for (int y = 0; y < height; ++y) {
-        std::fill(sum.begin(), sum.end(), Float4{});
+        std::uint8_t* pixel = to + static_cast<std::size_t>(y) * size * 4;
+        bool plain = true;
+        for (std::size_t ty = yFirst[y]; ty < yFirst[y + 1]; ++ty) {
+            filteredRow(ys[ty].index);
+            plain = plain && ringPlain[static_cast<std::size_t>(ys[ty].index) % ringRows];
+        }
+        // Rows of one colour make an output row of one colour: its first pixel, repeated.
+        const std::size_t count = plain ? 1 : size;
+        std::fill_n(sum.begin(), count, Float4{});
         for (std::size_t ty = yFirst[y]; ty < yFirst[y + 1]; ++ty) {
             const Float4* row = filteredRow(ys[ty].index);
             const float weight = ys[ty].weight;
-            for (std::size_t x = 0; x < size; ++x) sum[x] += row[x] * weight;
+            for (std::size_t x = 0; x < count; ++x) sum[x] += row[x] * weight;
         }
-        std::uint8_t* pixel = to + static_cast<std::size_t>(y) * size * 4;
-        for (std::size_t x = 0; x < size; ++x, pixel += 4) {
-            const float alpha = sum[x][3];
-            if (!(alpha > 0.0f)) continue;
-            Float4 channels = sum[x] / alpha + 0.5f;
-            channels[3] = alpha + 0.5f;
-            const Float4 low{}, high{255.0f, 255.0f, 255.0f, 255.0f};
-            channels = channels < low ? low : channels > high ? high : channels;
-            const Byte4 bytes =
-                __builtin_convertvector(__builtin_convertvector(channels, Int4), Byte4);
-            std::memcpy(pixel, &bytes, sizeof bytes);
-        }
+        for (std::size_t x = 0; x < count; ++x) write(sum[x], pixel + x * 4);
+        for (std::size_t x = 1; plain && x < size; ++x) std::memcpy(pixel + x * 4, pixel, 4);
     }
 }
 
@@ -181,21 +199,51 @@ TextureId ScaledTextureCache::Get(const std::shared_ptr<const Image>& image, con
             if (ticket != nullptr) ticket->entry_ = &found->second;
             return found->second.texture;
         }
-        store_->DestroyTexture(found->second.texture);
-        entries_.erase(found);
-        ++generation_;
+        Erase(found);
     }
-    if (madeThisFrame_ >= maxNewPerFrame_) return {};
-    ++madeThisFrame_;
+    if (!MayMake(key)) return {};
     const TextureId texture = store_->CreateTexture(Image(width, height));
     if (texture.IsValid()) {
-        Entry& entry = entries_.emplace(key, Entry{image, texture, frame_}).first->second;
-        nextSweep_ =
-            std::min(nextSweep_, frame_ + static_cast<std::uint64_t>(keepUnusedFrames_) + 1);
+        Entry& entry = Add(key, Entry{image, texture, frame_});
         if (ticket != nullptr) ticket->entry_ = &entry;
         pending_.push_back({key, image, source});
     }
     return texture;
+}
+
+ScaledTextureCache::Key ScaledTextureCache::PartOf(const Key& key) {
+    Key part = key;
+    part.width = part.height = 0;
+    return part;
+}
+
+bool ScaledTextureCache::MayMake(const Key& key) {
+    const auto part = parts_.find(PartOf(key));
+    if (part == parts_.end() || part->second.firstMade == frame_) return true;
+    if (!waitedLastFrame_.contains(key) || madeThisFrame_ >= maxNewPerFrame_) {
+        waiting_.insert(key);
+        return false;
+    }
+    ++madeThisFrame_;
+    return true;
+}
+
+ScaledTextureCache::Entry& ScaledTextureCache::Add(const Key& key, Entry entry) {
+    Entry& added = entries_.emplace(key, std::move(entry)).first->second;
+    Part& part = parts_[PartOf(key)];
+    if (part.copies++ == 0) part.firstMade = frame_;
+    nextSweep_ = std::min(nextSweep_, frame_ + static_cast<std::uint64_t>(keepUnusedFrames_) + 1);
+    return added;
+}
+
+ScaledTextureCache::Entries::iterator ScaledTextureCache::Erase(Entries::iterator entry) {
+    store_->DestroyTexture(entry->second.texture);
+    ++generation_;
+    // The part's oldest copy may be the one going: firstMade stays as early, which only makes
+    // its next new size wait.
+    const auto part = parts_.find(PartOf(entry->first));
+    if (part != parts_.end() && --part->second.copies == 0) parts_.erase(part);
+    return entries_.erase(entry);
 }
 
 void ScaledTextureCache::ScalePending() {
@@ -222,9 +270,7 @@ void ScaledTextureCache::ScalePending() {
             }
             if (!store_->UpdateTexture(found->second.texture, copies[i])) {
                 // Left blank it would draw nothing: made again when next asked for.
-                store_->DestroyTexture(found->second.texture);
-                entries_.erase(found);
-                ++generation_;
+                Erase(found);
             }
         }
     }
@@ -235,6 +281,8 @@ void ScaledTextureCache::EndFrame() {
     ScalePending();
     ++frame_;
     madeThisFrame_ = 0;
+    std::swap(waiting_, waitedLastFrame_);
+    waiting_.clear();
     // Asking every copy's picture whether it lives costs a miss a copy: the sweep runs when a
     // copy may have gone stale, and every few frames for the pictures gone (a copy of a gone
     // picture is never handed out, so letting it go a little later changes no frame).
@@ -244,9 +292,7 @@ void ScaledTextureCache::EndFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         const bool stale = frame_ - it->second.lastUsed > keep;
         if (stale || it->second.image.expired()) {
-            store_->DestroyTexture(it->second.texture);
-            it = entries_.erase(it);
-            ++generation_;
+            it = Erase(it);
         } else {
             nextSweep_ = std::min(nextSweep_, it->second.lastUsed + keep + 1);
             ++it;

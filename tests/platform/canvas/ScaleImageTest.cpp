@@ -74,16 +74,20 @@ Image ScaleTwoAxesAtOnce(const Image& image, const RectF& source, int width, int
     return out;
 }
 
-// Noise with runs of transparent and of opaque pixels, and soft edges between.
-Image Picture(int width, int height, unsigned seed) {
+// Noise with runs of transparent and of opaque pixels, and soft edges between; or, plain,
+// rows of one colour each (a panel's gradient), some transparent, but for a column at the
+// right edge.
+Image Picture(int width, int height, unsigned seed, bool plainRows) {
     std::mt19937 random(seed);
+    const auto byte = [&] { return static_cast<std::uint8_t>(random() & 0xFF); };
     Image image(width, height);
     for (int y = 0; y < height; ++y) {
+        const Color row{byte(), byte(), byte(), y % 3 == 0 ? std::uint8_t{0} : byte()};
         for (int x = 0; x < width; ++x) {
-            const auto byte = [&] { return static_cast<std::uint8_t>(random() & 0xFF); };
             const int band = (x / 3 + y / 5) % 4;
             const std::uint8_t alpha = band == 0 ? 0 : band == 1 ? 255 : byte();
-            image.SetPixel(x, y, Color{byte(), byte(), byte(), alpha});
+            const bool edge = x == width - 1 && y % 2 == 0;
+            image.SetPixel(x, y, plainRows && !edge ? row : Color{byte(), byte(), byte(), alpha});
         }
     }
     return image;
@@ -94,6 +98,7 @@ TEST(ScaleImageTest, MatchesFilteringBothAxesAtOnceWithinRounding) {
         int pictureWidth, pictureHeight;
         RectF source;
         int width, height;
+        bool plainRows = false;
     };
     const Case cases[] = {
         {64, 64, {0, 0, 64, 64}, 24, 24},               // down, a non-integer factor
@@ -107,10 +112,13 @@ TEST(ScaleImageTest, MatchesFilteringBothAxesAtOnceWithinRounding) {
         {50, 1, {0, 0, 50, 1}, 1, 1},                   // a row to one pixel
         {33, 47, {0, 0, 33, 47}, 1, 60},                // a single column
         {300, 200, {0, 0, 300, 200}, 7, 11},            // far down: long tap runs
+        {96, 96, {32, 32, 32, 32}, 426, 716, true},     // a panel's middle stretched
+        {96, 96, {60, 8, 36, 40}, 50, 23, true},        // rows plain but where the edge is read
+        {96, 96, {0, 0, 96, 96}, 31, 29, true},
     };
     unsigned seed = 1;
     for (const Case& c : cases) {
-        const Image picture = Picture(c.pictureWidth, c.pictureHeight, seed++);
+        const Image picture = Picture(c.pictureWidth, c.pictureHeight, seed++, c.plainRows);
         const Image scaled = ScaleImage(picture, c.source, c.width, c.height);
         const Image expected = ScaleTwoAxesAtOnce(picture, c.source, c.width, c.height);
         ASSERT_EQ(scaled.Width(), c.width);
