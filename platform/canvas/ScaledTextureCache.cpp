@@ -1,5 +1,7 @@
 #include "platform/canvas/ScaledTextureCache.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -50,20 +52,39 @@ void AxisTaps(float start, float length, int limit, int count, std::vector<Tap>&
     }
 }
 
-// Four channels in one register; the compiler's vector types need no instruction set beyond
-// the baseline.
+// Four channels in one register (SSE2, the baseline); __m128 itself carries attributes that
+// containers drop.
 using Float4 = float __attribute__((vector_size(16)));
-using Int4 = std::int32_t __attribute__((vector_size(16)));
-using Byte4 = std::uint8_t __attribute__((vector_size(4)));
 
 // Premultiplied, so transparent pixels bring no colour into the edges: r*a, g*a, b*a, a.
 Float4 Premultiplied(const std::uint8_t* pixel) {
-    Byte4 bytes;
+    std::int32_t bytes = 0;
     std::memcpy(&bytes, pixel, sizeof bytes);
-    Float4 colour = __builtin_convertvector(__builtin_convertvector(bytes, Int4), Float4);
-    const float alpha = colour[3];
-    colour[3] = 1.0f;
-    return colour * alpha;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i words = _mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero);
+    const Float4 colour = _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero));
+    const Float4 alpha = _mm_shuffle_ps(colour, colour, _MM_SHUFFLE(3, 3, 3, 3));
+    // r, g, b and 1, times alpha.
+    const Float4 one = _mm_set_ps(1.0f, 0.0f, 0.0f, 0.0f);
+    const Float4 colourMask = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+    return _mm_mul_ps(_mm_or_ps(_mm_and_ps(colour, colourMask), one), alpha);
+}
+
+// The filtered sum back to straight colour, rounded; a transparent sum leaves the pixel be.
+void Store(Float4 total, std::uint8_t* pixel) {
+    const float alpha = _mm_cvtss_f32(_mm_shuffle_ps(total, total, _MM_SHUFFLE(3, 3, 3, 3)));
+    if (!(alpha > 0.0f)) return;
+    const Float4 half = _mm_set1_ps(0.5f);
+    Float4 channels = _mm_add_ps(_mm_div_ps(total, _mm_set1_ps(alpha)), half);
+    // Alpha itself in the last lane.
+    const Float4 lastLane = _mm_castsi128_ps(_mm_set_epi32(-1, 0, 0, 0));
+    channels = _mm_or_ps(_mm_andnot_ps(lastLane, channels),
+                         _mm_and_ps(lastLane, _mm_add_ps(_mm_set1_ps(alpha), half)));
+    // Truncated, then saturated to 0..255 by the packs.
+    const __m128i whole = _mm_cvttps_epi32(_mm_max_ps(channels, _mm_setzero_ps()));
+    const __m128i words = _mm_packs_epi32(whole, whole);
+    const std::int32_t bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+    std::memcpy(pixel, &bytes, sizeof bytes);
 }
 
 // The part of image within source resampled to out's size: each source row the output reads
@@ -98,7 +119,6 @@ void ScaleImageInto(const Image& image, const RectF& source, Image& out) {
     // edges, stretched, are rows of one colour each.
     std::vector<char> ringPlain(ringRows);
     std::vector<Float4> line(columns);
-    std::vector<Float4> sum(size);
     const std::uint8_t* from = image.Pixels().data();
     const int pitch = image.Pitch();
     const auto filteredRow = [&](int index) -> const Float4* {
@@ -117,41 +137,46 @@ void ScaleImageInto(const Image& image, const RectF& source, Image& out) {
             line[column] = Premultiplied(pixels + column * 4);
         }
         for (std::size_t x = 0; x < size; ++x) {
-            Float4 total{};
+            Float4 total = _mm_setzero_ps();
             for (std::size_t tx = xFirst[x]; tx < xFirst[x + 1]; ++tx) {
-                total += line[static_cast<std::size_t>(xs[tx].index - firstColumn)] * xs[tx].weight;
+                const Float4 texel = line[static_cast<std::size_t>(xs[tx].index - firstColumn)];
+                total = _mm_add_ps(total, _mm_mul_ps(texel, _mm_set1_ps(xs[tx].weight)));
             }
             row[x] = total;
         }
         return row;
     };
-    const auto write = [](const Float4& total, std::uint8_t* pixel) {
-        const float alpha = total[3];
-        if (!(alpha > 0.0f)) return;
-        Float4 channels = total / alpha + 0.5f;
-        channels[3] = alpha + 0.5f;
-        const Float4 low{}, high{255.0f, 255.0f, 255.0f, 255.0f};
-        channels = channels < low ? low : channels > high ? high : channels;
-        const Byte4 bytes = __builtin_convertvector(__builtin_convertvector(channels, Int4), Byte4);
-        std::memcpy(pixel, &bytes, sizeof bytes);
-    };
+    // The rows an output row reads: distinct rows of one run sit in distinct slots of the ring.
+    std::vector<const Float4*> rows;
+    std::vector<Float4> weights;
     std::uint8_t* to = out.Pixels().data();
     for (int y = 0; y < height; ++y) {
         std::uint8_t* pixel = to + static_cast<std::size_t>(y) * size * 4;
+        rows.clear();
+        weights.clear();
         bool plain = true;
         for (std::size_t ty = yFirst[y]; ty < yFirst[y + 1]; ++ty) {
-            filteredRow(ys[ty].index);
+            rows.push_back(filteredRow(ys[ty].index));
+            weights.push_back(_mm_set1_ps(ys[ty].weight));
             plain = plain && ringPlain[static_cast<std::size_t>(ys[ty].index) % ringRows];
         }
         // Rows of one colour make an output row of one colour: its first pixel, repeated.
         const std::size_t count = plain ? 1 : size;
-        std::fill_n(sum.begin(), count, Float4{});
-        for (std::size_t ty = yFirst[y]; ty < yFirst[y + 1]; ++ty) {
-            const Float4* row = filteredRow(ys[ty].index);
-            const float weight = ys[ty].weight;
-            for (std::size_t x = 0; x < count; ++x) sum[x] += row[x] * weight;
+        if (rows.size() == 2) {
+            for (std::size_t x = 0; x < count; ++x) {
+                Store(_mm_add_ps(_mm_mul_ps(rows[0][x], weights[0]),
+                                 _mm_mul_ps(rows[1][x], weights[1])),
+                      pixel + x * 4);
+            }
+        } else {
+            for (std::size_t x = 0; x < count; ++x) {
+                Float4 total = _mm_setzero_ps();
+                for (std::size_t k = 0; k < rows.size(); ++k) {
+                    total = _mm_add_ps(total, _mm_mul_ps(rows[k][x], weights[k]));
+                }
+                Store(total, pixel + x * 4);
+            }
         }
-        for (std::size_t x = 0; x < count; ++x) write(sum[x], pixel + x * 4);
         for (std::size_t x = 1; plain && x < size; ++x) std::memcpy(pixel + x * 4, pixel, 4);
     }
 }
