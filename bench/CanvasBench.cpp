@@ -1,14 +1,18 @@
 // One headless frame of a busy canvas: 1,500 images (24-unit icons from a 64-pixel sprite, as
 // a board and its lists show them) and 80 labels, walked, drawn and replayed on the 540x960
 // software surface a --screenshot run uses. Goal: under 4 ms. The argument turns on the
-// pre-scaled copies that headless runs use (0: SDL scales every copy itself).
+// pre-scaled copies that headless runs use (0: SDL scales every copy itself). And the scaling
+// of such copies alone, over sizes a screen's first frame asks for.
 #include <benchmark/benchmark.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasImage.h"
 #include "platform/canvas/CanvasRenderer.h"
+#include "platform/canvas/ScaledTextureCache.h"
 #include "platform/canvas/TextLabel.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/RectTransform.h"
@@ -97,5 +101,39 @@ void BM_CanvasWalk(benchmark::State& state) {
     for (auto _ : state) canvas.Frame(false);
 }
 BENCHMARK(BM_CanvasWalk)->Unit(benchmark::kMillisecond);
+
+// A panel's nine patches stretched over a 426x716 box, icons shrunk from 128 and 64 pixels
+// and a bar grown from 32: the kinds of copies the main screen's first frame makes.
+void BM_ScaleCopies(benchmark::State& state) {
+    struct Copy {
+        int side;
+        RectF source;
+        int width, height;
+    };
+    const Copy copies[] = {{96, {0, 0, 32, 32}, 16, 16},     {96, {32, 0, 32, 32}, 394, 16},
+                           {96, {64, 0, 32, 32}, 16, 16},    {96, {0, 32, 32, 32}, 16, 684},
+                           {96, {32, 32, 32, 32}, 394, 684}, {96, {64, 32, 32, 32}, 16, 684},
+                           {96, {0, 64, 32, 32}, 16, 16},    {96, {32, 64, 32, 32}, 394, 16},
+                           {96, {64, 64, 32, 32}, 16, 16},   {128, {0, 0, 128, 128}, 70, 70},
+                           {128, {0, 0, 128, 128}, 44, 44},  {64, {0, 0, 64, 64}, 24, 24},
+                           {64, {0, 0, 64, 64}, 12, 12},     {32, {0, 0, 32, 8}, 300, 20}};
+    std::mt19937 random(7);
+    std::vector<Image> pictures;
+    std::int64_t pixels = 0;
+    for (const Copy& copy : copies) {
+        Image picture(copy.side, copy.side);
+        for (std::uint8_t& byte : picture.Pixels()) byte = static_cast<std::uint8_t>(random());
+        pictures.push_back(std::move(picture));
+        pixels += static_cast<std::int64_t>(copy.width) * copy.height;
+    }
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < std::size(copies); ++i) {
+            benchmark::DoNotOptimize(
+                ScaleImage(pictures[i], copies[i].source, copies[i].width, copies[i].height));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * pixels);
+}
+BENCHMARK(BM_ScaleCopies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include "platform/canvas/ScaledTextureCache.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/async/ParallelFor.h"
@@ -47,7 +52,43 @@ void AxisTaps(float start, float length, int limit, int count, std::vector<Tap>&
     }
 }
 
-// The part of image within source resampled to out's size.
+// Four channels in one register (SSE2, the baseline); __m128 itself carries attributes that
+// containers drop.
+using Float4 = float __attribute__((vector_size(16)));
+
+// Premultiplied, so transparent pixels bring no colour into the edges: r*a, g*a, b*a, a.
+Float4 Premultiplied(const std::uint8_t* pixel) {
+    std::int32_t bytes = 0;
+    std::memcpy(&bytes, pixel, sizeof bytes);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i words = _mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero);
+    const Float4 colour = _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero));
+    const Float4 alpha = _mm_shuffle_ps(colour, colour, _MM_SHUFFLE(3, 3, 3, 3));
+    // r, g, b and 1, times alpha.
+    const Float4 one = _mm_set_ps(1.0f, 0.0f, 0.0f, 0.0f);
+    const Float4 colourMask = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+    return _mm_mul_ps(_mm_or_ps(_mm_and_ps(colour, colourMask), one), alpha);
+}
+
+// The filtered sum back to straight colour, rounded; a transparent sum leaves the pixel be.
+void Store(Float4 total, std::uint8_t* pixel) {
+    const float alpha = _mm_cvtss_f32(_mm_shuffle_ps(total, total, _MM_SHUFFLE(3, 3, 3, 3)));
+    if (!(alpha > 0.0f)) return;
+    const Float4 half = _mm_set1_ps(0.5f);
+    Float4 channels = _mm_add_ps(_mm_div_ps(total, _mm_set1_ps(alpha)), half);
+    // Alpha itself in the last lane.
+    const Float4 lastLane = _mm_castsi128_ps(_mm_set_epi32(-1, 0, 0, 0));
+    channels = _mm_or_ps(_mm_andnot_ps(lastLane, channels),
+                         _mm_and_ps(lastLane, _mm_add_ps(_mm_set1_ps(alpha), half)));
+    // Truncated, then saturated to 0..255 by the packs.
+    const __m128i whole = _mm_cvttps_epi32(_mm_max_ps(channels, _mm_setzero_ps()));
+    const __m128i words = _mm_packs_epi32(whole, whole);
+    const std::int32_t bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+    std::memcpy(pixel, &bytes, sizeof bytes);
+}
+
+// The part of image within source resampled to out's size: each source row the output reads
+// is filtered along x once, however many output rows read it, and those rows along y.
 void ScaleImageInto(const Image& image, const RectF& source, Image& out) {
     const int width = out.Width();
     const int height = out.Height();
@@ -56,32 +97,87 @@ void ScaleImageInto(const Image& image, const RectF& source, Image& out) {
     std::vector<std::size_t> xFirst, yFirst;
     AxisTaps(source.x, source.width, image.Width(), width, xs, xFirst);
     AxisTaps(source.y, source.height, image.Height(), height, ys, yFirst);
-    const std::uint8_t* from = image.Pixels().data();
-    std::uint8_t* to = out.Pixels().data();
-    const int pitch = image.Pitch();
+    const auto [left, right] = std::minmax_element(
+        xs.begin(), xs.end(), [](const Tap& a, const Tap& b) { return a.index < b.index; });
+    const int firstColumn = left->index;
+    const std::size_t columns = static_cast<std::size_t>(right->index - firstColumn + 1);
+    // The rows one output row reads are a run that only moves down, so a ring as long as the
+    // longest run keeps each filtered row until no later output row reads it.
+    std::size_t ringRows = 1;
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            float r = 0, g = 0, b = 0, a = 0;
-            for (std::size_t ty = yFirst[y]; ty < yFirst[y + 1]; ++ty) {
-                const std::uint8_t* row = from + static_cast<std::size_t>(ys[ty].index) * pitch;
-                for (std::size_t tx = xFirst[x]; tx < xFirst[x + 1]; ++tx) {
-                    const std::uint8_t* pixel = row + static_cast<std::size_t>(xs[tx].index) * 4;
-                    // Premultiplied, so transparent pixels bring no colour into the edges.
-                    const float weight = xs[tx].weight * ys[ty].weight * pixel[3];
-                    r += pixel[0] * weight;
-                    g += pixel[1] * weight;
-                    b += pixel[2] * weight;
-                    a += weight;
-                }
+        int low = ys[yFirst[y]].index, high = low;
+        for (std::size_t ty = yFirst[y]; ty < yFirst[y + 1]; ++ty) {
+            low = std::min(low, ys[ty].index);
+            high = std::max(high, ys[ty].index);
+        }
+        ringRows = std::max(ringRows, static_cast<std::size_t>(high - low + 1));
+    }
+    const auto size = static_cast<std::size_t>(width);
+    std::vector<Float4> ring(ringRows * size);
+    std::vector<int> ringHolds(ringRows, -1);
+    // Whether the row is one colour across the columns read: a panel's middle and its straight
+    // edges, stretched, are rows of one colour each.
+    std::vector<char> ringPlain(ringRows);
+    std::vector<Float4> line(columns);
+    const std::uint8_t* from = image.Pixels().data();
+    const int pitch = image.Pitch();
+    const auto filteredRow = [&](int index) -> const Float4* {
+        const std::size_t slot = static_cast<std::size_t>(index) % ringRows;
+        Float4* row = ring.data() + slot * size;
+        if (ringHolds[slot] == index) return row;
+        ringHolds[slot] = index;
+        const std::uint8_t* pixels = from + static_cast<std::size_t>(index) * pitch +
+                                     static_cast<std::size_t>(firstColumn) * 4;
+        bool plain = true;
+        for (std::size_t column = 1; column < columns && plain; ++column) {
+            plain = std::memcmp(pixels, pixels + column * 4, 4) == 0;
+        }
+        ringPlain[slot] = plain;
+        for (std::size_t column = 0; column < columns; ++column) {
+            line[column] = Premultiplied(pixels + column * 4);
+        }
+        for (std::size_t x = 0; x < size; ++x) {
+            Float4 total = _mm_setzero_ps();
+            for (std::size_t tx = xFirst[x]; tx < xFirst[x + 1]; ++tx) {
+                const Float4 texel = line[static_cast<std::size_t>(xs[tx].index - firstColumn)];
+                total = _mm_add_ps(total, _mm_mul_ps(texel, _mm_set1_ps(xs[tx].weight)));
             }
-            std::uint8_t* pixel = to + (static_cast<std::size_t>(y) * width + x) * 4;
-            if (a > 0.0f) {
-                pixel[0] = static_cast<std::uint8_t>(std::clamp(r / a + 0.5f, 0.0f, 255.0f));
-                pixel[1] = static_cast<std::uint8_t>(std::clamp(g / a + 0.5f, 0.0f, 255.0f));
-                pixel[2] = static_cast<std::uint8_t>(std::clamp(b / a + 0.5f, 0.0f, 255.0f));
-                pixel[3] = static_cast<std::uint8_t>(std::clamp(a + 0.5f, 0.0f, 255.0f));
+            row[x] = total;
+        }
+        return row;
+    };
+    // The rows an output row reads: distinct rows of one run sit in distinct slots of the ring.
+    std::vector<const Float4*> rows;
+    std::vector<Float4> weights;
+    std::uint8_t* to = out.Pixels().data();
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* pixel = to + static_cast<std::size_t>(y) * size * 4;
+        rows.clear();
+        weights.clear();
+        bool plain = true;
+        for (std::size_t ty = yFirst[y]; ty < yFirst[y + 1]; ++ty) {
+            rows.push_back(filteredRow(ys[ty].index));
+            weights.push_back(_mm_set1_ps(ys[ty].weight));
+            plain = plain && ringPlain[static_cast<std::size_t>(ys[ty].index) % ringRows];
+        }
+        // Rows of one colour make an output row of one colour: its first pixel, repeated.
+        const std::size_t count = plain ? 1 : size;
+        if (rows.size() == 2) {
+            for (std::size_t x = 0; x < count; ++x) {
+                Store(_mm_add_ps(_mm_mul_ps(rows[0][x], weights[0]),
+                                 _mm_mul_ps(rows[1][x], weights[1])),
+                      pixel + x * 4);
+            }
+        } else {
+            for (std::size_t x = 0; x < count; ++x) {
+                Float4 total = _mm_setzero_ps();
+                for (std::size_t k = 0; k < rows.size(); ++k) {
+                    total = _mm_add_ps(total, _mm_mul_ps(rows[k][x], weights[k]));
+                }
+                Store(total, pixel + x * 4);
             }
         }
+        for (std::size_t x = 1; plain && x < size; ++x) std::memcpy(pixel + x * 4, pixel, 4);
     }
 }
 
@@ -128,21 +224,51 @@ TextureId ScaledTextureCache::Get(const std::shared_ptr<const Image>& image, con
             if (ticket != nullptr) ticket->entry_ = &found->second;
             return found->second.texture;
         }
-        store_->DestroyTexture(found->second.texture);
-        entries_.erase(found);
-        ++generation_;
+        Erase(found);
     }
-    if (madeThisFrame_ >= maxNewPerFrame_) return {};
-    ++madeThisFrame_;
+    if (!MayMake(key)) return {};
     const TextureId texture = store_->CreateTexture(Image(width, height));
     if (texture.IsValid()) {
-        Entry& entry = entries_.emplace(key, Entry{image, texture, frame_}).first->second;
-        nextSweep_ =
-            std::min(nextSweep_, frame_ + static_cast<std::uint64_t>(keepUnusedFrames_) + 1);
+        Entry& entry = Add(key, Entry{image, texture, frame_});
         if (ticket != nullptr) ticket->entry_ = &entry;
         pending_.push_back({key, image, source});
     }
     return texture;
+}
+
+ScaledTextureCache::Key ScaledTextureCache::PartOf(const Key& key) {
+    Key part = key;
+    part.width = part.height = 0;
+    return part;
+}
+
+bool ScaledTextureCache::MayMake(const Key& key) {
+    const auto part = parts_.find(PartOf(key));
+    if (part == parts_.end() || part->second.firstMade == frame_) return true;
+    if (!waitedLastFrame_.contains(key) || madeThisFrame_ >= maxNewPerFrame_) {
+        waiting_.insert(key);
+        return false;
+    }
+    ++madeThisFrame_;
+    return true;
+}
+
+ScaledTextureCache::Entry& ScaledTextureCache::Add(const Key& key, Entry entry) {
+    Entry& added = entries_.emplace(key, std::move(entry)).first->second;
+    Part& part = parts_[PartOf(key)];
+    if (part.copies++ == 0) part.firstMade = frame_;
+    nextSweep_ = std::min(nextSweep_, frame_ + static_cast<std::uint64_t>(keepUnusedFrames_) + 1);
+    return added;
+}
+
+ScaledTextureCache::Entries::iterator ScaledTextureCache::Erase(Entries::iterator entry) {
+    store_->DestroyTexture(entry->second.texture);
+    ++generation_;
+    // The part's oldest copy may be the one going: firstMade stays as early, which only makes
+    // its next new size wait.
+    const auto part = parts_.find(PartOf(entry->first));
+    if (part != parts_.end() && --part->second.copies == 0) parts_.erase(part);
+    return entries_.erase(entry);
 }
 
 void ScaledTextureCache::ScalePending() {
@@ -169,9 +295,7 @@ void ScaledTextureCache::ScalePending() {
             }
             if (!store_->UpdateTexture(found->second.texture, copies[i])) {
                 // Left blank it would draw nothing: made again when next asked for.
-                store_->DestroyTexture(found->second.texture);
-                entries_.erase(found);
-                ++generation_;
+                Erase(found);
             }
         }
     }
@@ -182,6 +306,8 @@ void ScaledTextureCache::EndFrame() {
     ScalePending();
     ++frame_;
     madeThisFrame_ = 0;
+    std::swap(waiting_, waitedLastFrame_);
+    waiting_.clear();
     // Asking every copy's picture whether it lives costs a miss a copy: the sweep runs when a
     // copy may have gone stale, and every few frames for the pictures gone (a copy of a gone
     // picture is never handed out, so letting it go a little later changes no frame).
@@ -191,9 +317,7 @@ void ScaledTextureCache::EndFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         const bool stale = frame_ - it->second.lastUsed > keep;
         if (stale || it->second.image.expired()) {
-            store_->DestroyTexture(it->second.texture);
-            it = entries_.erase(it);
-            ++generation_;
+            it = Erase(it);
         } else {
             nextSweep_ = std::min(nextSweep_, it->second.lastUsed + keep + 1);
             ++it;

@@ -3,15 +3,19 @@
 // quad drawn at another size than its source is copied pixel for pixel. SDL's software
 // renderer (headless runs and screenshots) blends scaled copies several times slower than
 // unscaled ones; GPU renderers gain nothing, so the canvas renderer uses this only when told.
-// Copies are filtered (bilinear up, area-averaged down, on premultiplied colour), made at most
-// a few per frame so that animated sizes do not rescale every frame, and let go when their
-// picture is gone or they were not drawn for a while. A frame's new copies are handed out
-// blank and all scaled side by side on the workers when the frame ends, before it is drawn.
+// Copies are filtered (bilinear up, area-averaged down, on premultiplied colour) and let go
+// when their picture is gone or they were not drawn for a while. A part of a picture first
+// drawn this frame has its copies made at once, so a screen's first frame is drawn from copies;
+// a part drawn before at another size gets a new copy only once that size held from the last
+// frame, a few a frame, so that a bar filling or a size tween is not rescaled every frame.
+// A frame's new copies are handed out blank and all scaled side by side on the workers when the
+// frame ends, before it is drawn.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/render/Geometry.h"
@@ -40,9 +44,9 @@ public:
     ScaledTextureCache(const ScaledTextureCache&) = delete;
     ScaledTextureCache& operator=(const ScaledTextureCache&) = delete;
 
-    // Invalid when no copy is made this frame (over the frame's budget, too big, or the store
-    // refused); the caller then draws the original scaled. A new copy's pixels are there once
-    // the frame ends.
+    // Invalid when no copy is made this frame (a new size not held yet, over the frame's
+    // budget, too big, or the store refused); the caller then draws the original scaled. A new
+    // copy's pixels are there once the frame ends.
     TextureId Get(const std::shared_ptr<const Image>& image, const RectF& source, int width,
                   int height, Ticket* ticket = nullptr);
     // Scales the frame's new copies into their textures, then lets go of stale ones.
@@ -62,6 +66,12 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& key) const;
     };
+    // The copies of one part of a picture, at whatever sizes.
+    struct Part {
+        int copies = 0;
+        // When the oldest of them was made, or an earlier frame.
+        std::uint64_t firstMade = 0;
+    };
     struct Entry {
         std::weak_ptr<const Image> image;
         TextureId texture;
@@ -72,6 +82,12 @@ private:
         std::shared_ptr<const Image> image;
         RectF source;
     };
+    using Entries = std::unordered_map<Key, Entry, KeyHash>;
+    static Key PartOf(const Key& key);
+    // Whether a copy for key may be made this frame.
+    bool MayMake(const Key& key);
+    Entry& Add(const Key& key, Entry entry);
+    Entries::iterator Erase(Entries::iterator entry);
     void ScalePending();
 
     ITextureStore* store_;
@@ -82,7 +98,11 @@ private:
     std::uint64_t generation_ = 0;
     // The first frame the sweep over the copies has anything to find.
     std::uint64_t nextSweep_ = 0;
-    std::unordered_map<Key, Entry, KeyHash> entries_;
+    Entries entries_;
+    // By their part: the key with no size.
+    std::unordered_map<Key, Part, KeyHash> parts_;
+    // Sizes asked for and not made, this frame and the last.
+    std::unordered_set<Key, KeyHash> waiting_, waitedLastFrame_;
     std::vector<Pending> pending_;
 };
 

@@ -69,18 +69,21 @@ TEST_F(PrescaleTest, ScaledImagesAreDrawnFromExactSizeCopiesMadeOnce) {
     EXPECT_EQ(Renderer().ScaledTextureCount(), 0u);
 }
 
+// Counts the textures made.
+struct CountingStore final : ITextureStore {
+    TextureId CreateTexture(const Image& /*image*/) override { return TextureId{++made}; }
+    TextureId CreateRenderTexture(int /*width*/, int /*height*/) override { return {}; }
+    bool UpdateTexture(TextureId /*texture*/, const Image& /*image*/) override { return true; }
+    void DestroyTexture(TextureId /*texture*/) override {}
+    std::optional<TextureSize> SizeOf(TextureId /*texture*/) const override { return {}; }
+    std::size_t TextureCount() const override { return 0; }
+    std::uint32_t made = 0;
+};
+
 // Copies not drawn for the cache's number of frames go on the frame they turn stale, however
 // the sweeps fall; drawn ones stay.
 TEST(ScaledTextureCacheTest, LetsGoOfACopyTheFrameItTurnsStale) {
-    struct Store final : ITextureStore {
-        TextureId CreateTexture(const Image& /*image*/) override { return TextureId{++made}; }
-        TextureId CreateRenderTexture(int /*width*/, int /*height*/) override { return {}; }
-        bool UpdateTexture(TextureId /*texture*/, const Image& /*image*/) override { return true; }
-        void DestroyTexture(TextureId /*texture*/) override {}
-        std::optional<TextureSize> SizeOf(TextureId /*texture*/) const override { return {}; }
-        std::size_t TextureCount() const override { return 0; }
-        std::uint32_t made = 0;
-    } store;
+    CountingStore store;
     ScaledTextureCache cache(store, 3);
     auto picture = std::make_shared<const Image>(8, 8);
     const RectF whole{0, 0, 8, 8};
@@ -97,6 +100,44 @@ TEST(ScaledTextureCacheTest, LetsGoOfACopyTheFrameItTurnsStale) {
     cache.EndFrame();
     EXPECT_EQ(cache.Size(), 1U) << "the 2x2 copy, not drawn for four frames, is let go";
     EXPECT_EQ(store.made, 3U);
+}
+
+// A bar filling: its width changes every frame, and only the width it settles at is copied.
+TEST(ScaledTextureCacheTest, MakesANewSizeOfAPartDrawnBeforeOnceTheSizeHoldsForAFrame) {
+    CountingStore store;
+    ScaledTextureCache cache(store);
+    auto bar = std::make_shared<const Image>(16, 8);
+    const RectF whole{0, 0, 16, 8};
+    const int widths[] = {10, 12, 14, 16, 16, 16, 20, 16};
+    const bool copied[] = {true, false, false, false, true, true, false, true};
+    for (std::size_t frame = 0; frame < std::size(widths); ++frame) {
+        EXPECT_EQ(cache.Get(bar, whole, widths[frame], 4).IsValid(), copied[frame])
+            << "frame " << frame << " at " << widths[frame];
+        cache.EndFrame();
+    }
+    EXPECT_EQ(store.made, 2u) << "the first width and the one it held at";
+}
+
+// A screen's first frame: every part new to it is copied at every size it is drawn at, however
+// many; new sizes of parts drawn before are made a few a frame.
+TEST(ScaledTextureCacheTest, CopiesPartsNewToAFrameBeyondTheBudget) {
+    CountingStore store;
+    ScaledTextureCache cache(store, 120, 2);
+    auto sheet = std::make_shared<const Image>(40, 8);
+    const auto part = [](int i) { return RectF{8.0f * static_cast<float>(i), 0, 8, 8}; };
+    const auto frame = [&](int size) {
+        int copies = 0;
+        for (int i = 0; i < 5; ++i) copies += cache.Get(sheet, part(i), size, size).IsValid();
+        if (size == 4) copies += cache.Get(sheet, part(0), 6, 6).IsValid();
+        cache.EndFrame();
+        return copies;
+    };
+    EXPECT_EQ(frame(4), 6) << "five parts, one at two sizes";
+    EXPECT_EQ(frame(3), 0) << "a new size not held yet";
+    EXPECT_EQ(frame(3), 2) << "held: as many as the budget";
+    EXPECT_EQ(frame(3), 4) << "two more, and the two made before";
+    EXPECT_EQ(frame(3), 5);
+    EXPECT_EQ(store.made, 11u);
 }
 
 TEST_F(PrescaleTest, AFramesNewCopiesAllHaveTheirPixelsWhenItIsDrawn) {
