@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <functional>
 #include <set>
 #include <sstream>
 
@@ -13,7 +12,7 @@
 #include "game/data/rewards/ItemReward.h"
 #include "game/data/rewards/RandomReward.h"
 #include "platform/json/JsonError.h"
-#include "platform/json/JsonText.h"
+#include "platform/json/JsonStrings.h"
 
 namespace Tarnwell {
 
@@ -41,30 +40,20 @@ std::vector<std::string> PrefabArtWarmUp::SpritesNamedBy(
         if (!in) continue;
         std::ostringstream text;
         text << in.rdbuf();
-        Platform::JsonValue document;
+        const auto name = [&](std::string_view value) {
+            const Platform::AssetEntry* named = catalogue.Find(value);
+            if (named == nullptr) return;
+            if (named->Type == "Sprite") {
+                if (seen.insert(named->Address).second) sprites.push_back(named->Address);
+            } else if (named->Type == "Prefab" || named->Type == "Skeleton") {
+                pending.push_back(named->Address);
+            }
+        };
         try {
-            document = Platform::JsonText::Parse(text.str());
+            Platform::VisitJsonStrings(text.str(), name);
         } catch (const Platform::JsonError&) {
             continue;  // the template's own load reports it
         }
-        std::function<void(const Platform::JsonValue&)> visit =
-            [&](const Platform::JsonValue& value) {
-                if (value.is_string()) {
-                    const Platform::AssetEntry* named =
-                        catalogue.Find(value.get_ref<const std::string&>());
-                    if (named == nullptr) return;
-                    if (named->Type == "Sprite") {
-                        if (seen.insert(named->Address).second) sprites.push_back(named->Address);
-                    } else if (named->Type == "Prefab" || named->Type == "Skeleton") {
-                        pending.push_back(named->Address);
-                    }
-                    return;
-                }
-                if (value.is_structured()) {
-                    for (const Platform::JsonValue& child : value) visit(child);
-                }
-            };
-        visit(document);
     }
     return sprites;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/json/Json.h"
+#include "platform/json/JsonStrings.h"
 
 using namespace Platform;
 
@@ -88,6 +89,63 @@ TEST(Json, DamagedTextsAreTakenOrRefusedAsTheLibraryDoes) {
         if (ours) {
             EXPECT_EQ(*ours, *library) << text;
         }
+    }
+}
+
+// The strings a walk over Parse's document meets, or nothing when Parse refuses the text.
+std::optional<std::vector<std::string>> DocumentStrings(const std::string& text) {
+    std::optional<JsonValue> document;
+    try {
+        document = Json::Parse(text);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+    std::vector<std::string> strings;
+    std::vector<const JsonValue*> pending{&*document};
+    while (!pending.empty()) {
+        const JsonValue* value = pending.back();
+        pending.pop_back();
+        if (value->is_string()) strings.push_back(value->get<std::string>());
+        if (!value->is_structured()) continue;
+        std::vector<const JsonValue*> children;
+        for (const JsonValue& child : *value) children.push_back(&child);
+        pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
+    return strings;
+}
+
+// Without building a document, the strings come in the document's order (a repeated name's
+// later value in its first place), and a text is refused where Parse refuses it, nothing met.
+TEST(Json, VisitJsonStringsMeetsTheDocumentsStringsOrRefusesWithParse) {
+    const std::size_t limit = JsonText::MaxDepth;
+    std::vector<std::string> texts = {
+        R"({"b": "one", "a": ["x", {"k": "y"}, 3, null], "b": {"c": ["two", "three"]}})",
+        R"([[], [{}], {"k": ["1", {"k": "2"}], "k": "3"}, "\u00e9\"", -0.0, 1e300])",
+        R"("text")",
+        "7",
+        "\xEF\xBB\xBF{\"a\": \"marked\"}",
+        R"(["big", 18446744073709551616])",
+        std::string(limit, '[') + "\"deepest\"" + std::string(limit, ']'),
+        std::string(limit + 1, '[') + std::string(limit + 1, ']'),
+        "{\"a\": [\"s\", ",
+        "",
+    };
+    const std::string valid = R"({"a": ["s", "t\"u"], "b": {"c": "v"}})";
+    for (std::size_t at = 0; at < valid.size(); ++at) {
+        texts.push_back(valid.substr(0, at) + valid.substr(at + 1));
+        texts.push_back(valid.substr(0, at) + '"' + valid.substr(at));
+    }
+    for (const std::string& text : texts) {
+        std::vector<std::string> met;
+        bool refused = false;
+        try {
+            VisitJsonStrings(text, [&](std::string_view value) { met.emplace_back(value); });
+        } catch (const JsonError&) {
+            refused = true;
+        }
+        const std::optional<std::vector<std::string>> expected = DocumentStrings(text);
+        ASSERT_EQ(refused, !expected.has_value()) << text;
+        EXPECT_EQ(met, expected.value_or(std::vector<std::string>{})) << text;
     }
 }
 
