@@ -172,8 +172,9 @@ bool LocalSnapshotStore::TakeOver(const std::string& oldId, const std::string& n
     const std::string dir = GetSnapshotDir(oldId);
     std::set<std::string> kept(fileNames.begin(), fileNames.end());
     kept.insert(JournalFileName);
-    // The manifest goes with the rest, before the rename makes the removals durable: the
-    // folder never shows a manifest under its new name until the commit writes one.
+    // The manifest goes with the rest, before the rename. Until the journal's write flushes
+    // the folder's names a power cut may bring it back under the new name, where it names the
+    // old id: a folder whose manifest does not name it is never complete.
     for (const std::string& path :
          filesManager_->GetFiles(dir, "*", SearchOption::TopDirectoryOnly)) {
         if (kept.contains(FileName(path))) continue;
@@ -183,7 +184,8 @@ bool LocalSnapshotStore::TakeOver(const std::string& oldId, const std::string& n
             return false;
         }
     }
-    Result moved = filesManager_->MoveDirectory(dir, GetSnapshotDir(newId));
+    // The folder's own names are flushed with the journal, before the commit.
+    Result moved = filesManager_->MoveDirectory(dir, GetSnapshotDir(newId), false);
     if (!moved.Success()) Platform::Log::Error(Tag + moved.ErrorMessage());
     return moved.Success();
 }
