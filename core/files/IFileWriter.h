@@ -33,23 +33,13 @@ public:
     // An existing file may be written over in place and cut to size, where Write truncates it
     // first: the same bytes either way, and torn alike until flushed.
     virtual Result WriteFiles(const std::vector<FileBytes>& files) {
-        Result first;
-        for (const FileBytes& file : files) {
-            Result written = Write(file.path, file.bytes, true);
-            if (!written.Success() && first.Success()) first = written;
-        }
-        return first;
+        return WriteEach(files, true);
     }
     // Writes each file over its own blocks in place and cuts it to size, as WriteFiles does,
     // but neither flushed nor its write-back started; tries every file and gives the first
     // failure.
     virtual Result OverwriteFiles(const std::vector<FileBytes>& files) {
-        Result first;
-        for (const FileBytes& file : files) {
-            Result written = Write(file.path, file.bytes, false);
-            if (!written.Success() && first.Success()) first = written;
-        }
-        return first;
+        return WriteEach(files, false);
     }
     // Flushes the names in a folder.
     virtual Result SyncFolder(const std::string& path) = 0;
@@ -59,6 +49,17 @@ public:
     virtual Result CreateFolder(const std::string& path) = 0;
     // Removes a file, a link or an empty folder; a missing one is a success.
     virtual Result Remove(const std::string& path) = 0;
+
+protected:
+    // Write of every file; the first failure.
+    Result WriteEach(const std::vector<FileBytes>& files, bool durable) {
+        Result first;
+        for (const FileBytes& file : files) {
+            Result written = Write(file.path, file.bytes, durable);
+            if (!written.Success() && first.Success()) first = written;
+        }
+        return first;
+    }
 };
 
 }  // namespace ZazeZode::Core

@@ -107,10 +107,12 @@ public:
     virtual bool ExistsDirectory(const std::string& path) const = 0;
     // The folder and everything in it; a missing folder is a success.
     [[nodiscard]] virtual Result<> DeleteDirectory(const std::string& path) = 0;
-    // Renames the folder in one step where nothing has the new name; the rename and what was
-    // removed from the folder before are durable once this returns.
+    // Renames the folder in one step where nothing has the new name; the rename is durable once
+    // this returns, and with `namesInside` what was removed from the folder before too
+    // (otherwise that is durable once the folder's names are flushed, by a durable write into it).
     [[nodiscard]] virtual Result<> MoveDirectory(const std::string& sourcePath,
-                                                 const std::string& destinationPath) = 0;
+                                                 const std::string& destinationPath,
+                                                 bool namesInside) = 0;
 
     virtual std::string GetDataPath(std::string_view name) const = 0;
     virtual std::string GetCachePath(std::string_view name) const = 0;

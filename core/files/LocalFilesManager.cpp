@@ -522,7 +522,8 @@ LocalFilesManager::Result<> LocalFilesManager::DeleteDirectory(const std::string
 }
 
 LocalFilesManager::Result<> LocalFilesManager::MoveDirectory(const std::string& sourcePath,
-                                                             const std::string& destinationPath) {
+                                                             const std::string& destinationPath,
+                                                             bool namesInside) {
     std::error_code error;
     if (!fs::is_directory(fs::symlink_status(sourcePath, error))) {
         return IOFailure("Cannot move the folder", sourcePath,
@@ -537,8 +538,10 @@ LocalFilesManager::Result<> LocalFilesManager::MoveDirectory(const std::string& 
     if (!renamed.Success()) return renamed;
     // The folder's own names first: it must not come back after a power cut with what was
     // removed from it.
-    Result<> flushed = writer_->SyncFolder(destinationPath);
-    if (!flushed.Success()) return flushed;
+    if (namesInside) {
+        Result<> flushed = writer_->SyncFolder(destinationPath);
+        if (!flushed.Success()) return flushed;
+    }
     return SyncFoldersOf({sourcePath, destinationPath});
 }
 

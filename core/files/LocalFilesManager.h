@@ -69,8 +69,8 @@ public:
     Result<> CreateDirectory(const std::string& path) override;
     bool ExistsDirectory(const std::string& path) const override;
     Result<> DeleteDirectory(const std::string& path) override;
-    Result<> MoveDirectory(const std::string& sourcePath,
-                           const std::string& destinationPath) override;
+    Result<> MoveDirectory(const std::string& sourcePath, const std::string& destinationPath,
+                           bool namesInside) override;
 
     std::string GetDataPath(std::string_view name) const override;
     std::string GetCachePath(std::string_view name) const override;

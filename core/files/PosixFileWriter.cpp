@@ -153,7 +153,10 @@ Result PosixFileWriter::WriteFiles(const std::vector<FileBytes>& files) {
     std::vector<int> open(files.size(), -1);
     for (std::size_t i = 0; i < files.size(); ++i) {
         results[i] = OverwriteOpen(files[i].path, files[i].bytes, open[i]);
-        if (open[i] >= 0) ::sync_file_range(open[i], 0, 0, SYNC_FILE_RANGE_WRITE);
+        // A file alone has nothing to be written together with: its flush starts it.
+        if (open[i] >= 0 && files.size() > 1) {
+            ::sync_file_range(open[i], 0, 0, SYNC_FILE_RANGE_WRITE);
+        }
     }
     Platform::ParallelFor(files.size(), [&](std::size_t i) {
         if (open[i] < 0) return;

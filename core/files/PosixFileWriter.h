@@ -7,8 +7,8 @@ namespace ZazeZode::Core {
 // The disk through the POSIX calls, with fsync for durability. SyncFiles flushes the files
 // side by side on the current main loop's worker pool, where the file system can commit them
 // together; without a loop on this thread one after another. WriteFiles writes every file and
-// starts its write-back, then flushes each through the descriptor it wrote with, its data and
-// the size it needs (fdatasync): one open per file, one pass of the journal. It writes an
+// starts its write-back (of several), then flushes each through the descriptor it wrote with, its
+// data and the size it needs (fdatasync): one open per file, one pass of the journal. It writes an
 // existing file over its own blocks, so a snapshot folder made from an old one costs no block
 // freed or allocated again.
 class PosixFileWriter final : public IFileWriter {

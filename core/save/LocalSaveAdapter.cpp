@@ -111,6 +111,7 @@ Platform::Task<SaveTexts> LocalSaveAdapter::LoadAsync(
     }
     std::vector<Common::Utils::AsyncResult<std::string>> texts =
         co_await Platform::WhenAll(std::move(loads));
+    snapshotStore_->ForgetJournal();
     SaveTexts result;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (texts[i].Success()) {

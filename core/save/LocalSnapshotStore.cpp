@@ -169,11 +169,13 @@ std::optional<std::string> LocalSnapshotStore::OutgoingId(
 bool LocalSnapshotStore::TakeOver(const std::string& oldId, const std::string& newId,
                                   const std::vector<std::string>& fileNames) {
     verdicts_.erase(oldId);
+    ForgetJournal();
     const std::string dir = GetSnapshotDir(oldId);
     std::set<std::string> kept(fileNames.begin(), fileNames.end());
     kept.insert(JournalFileName);
-    // The manifest goes with the rest, before the rename makes the removals durable: the
-    // folder never shows a manifest under its new name until the commit writes one.
+    // The manifest goes with the rest, before the rename. Until the journal's write flushes
+    // the folder's names a power cut may bring it back under the new name, where it names the
+    // old id: a folder whose manifest does not name it is never complete.
     for (const std::string& path :
          filesManager_->GetFiles(dir, "*", SearchOption::TopDirectoryOnly)) {
         if (kept.contains(FileName(path))) continue;
@@ -183,13 +185,15 @@ bool LocalSnapshotStore::TakeOver(const std::string& oldId, const std::string& n
             return false;
         }
     }
-    Result moved = filesManager_->MoveDirectory(dir, GetSnapshotDir(newId));
+    // The folder's own names are flushed with the journal, before the commit.
+    Result moved = filesManager_->MoveDirectory(dir, GetSnapshotDir(newId), false);
     if (!moved.Success()) Platform::Log::Error(Tag + moved.ErrorMessage());
     return moved.Success();
 }
 
 LocalSnapshotStore::Result LocalSnapshotStore::WriteStates(const std::string& snapshotId,
                                                            const std::vector<StateText>& states) {
+    ForgetJournal();
     std::vector<std::string_view> texts;
     texts.reserve(states.size());
     for (const StateText& state : states) texts.push_back(state.text);
@@ -272,6 +276,7 @@ std::optional<std::string> LocalSnapshotStore::Verify(const std::string& snapsho
 
 std::shared_ptr<const SnapshotJournal> LocalSnapshotStore::ReadJournal(
     const std::string& snapshotId, std::string& problem) const {
+    if (journalRead_.second && journalRead_.first == snapshotId) return journalRead_.second;
     const std::string path = GetJournalPath(snapshotId);
     if (!filesManager_->ExistsFile(path)) return nullptr;
     Common::Utils::AsyncResult<IFilesManager::Bytes> bytes = filesManager_->LoadByteFile(path);
@@ -283,7 +288,8 @@ std::shared_ptr<const SnapshotJournal> LocalSnapshotStore::ReadJournal(
     std::optional<SnapshotJournal> journal =
         SnapshotJournal::Read(std::string(read.begin(), read.end()), snapshotId, problem);
     if (!journal) return nullptr;
-    return std::make_shared<const SnapshotJournal>(std::move(*journal));
+    journalRead_ = {snapshotId, std::make_shared<const SnapshotJournal>(std::move(*journal))};
+    return journalRead_.second;
 }
 
 Common::Utils::AsyncResult<std::string> LocalSnapshotStore::LoadState(const std::string& snapshotId,
@@ -421,6 +427,7 @@ void LocalSnapshotStore::CleanupSnapshots(int retain, const std::optional<std::s
         Result removed = filesManager_->DeleteDirectory(GetSnapshotDir(id));
         if (!removed.Success()) Platform::Log::Error(Tag + removed.ErrorMessage());
         verdicts_.erase(id);
+        if (journalRead_.first == id) ForgetJournal();
     }
 }
 

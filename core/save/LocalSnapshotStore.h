@@ -90,9 +90,11 @@ public:
     std::vector<std::string> ListSnapshotIds() const;
 
     // The snapshot's journal; null without one, and null with the reason in `problem` when
-    // it cannot be read or is not whole.
+    // it cannot be read or is not whole. The last one read is kept until ForgetJournal, so
+    // that the checks and the reads of a restore read it once.
     std::shared_ptr<const SnapshotJournal> ReadJournal(const std::string& snapshotId,
                                                        std::string& problem) const;
+    void ForgetJournal() { journalRead_ = {}; }
     // A state's text in a snapshot as a restore reads it (see above).
     Common::Utils::AsyncResult<std::string> LoadState(const std::string& snapshotId,
                                                       std::string_view key) const;
@@ -144,6 +146,7 @@ private:
     std::vector<std::string> requiredKeys_;
     // Verdicts by id: none for a complete snapshot, else the problem.
     mutable std::map<std::string, std::optional<std::string>> verdicts_;
+    mutable std::pair<std::string, std::shared_ptr<const SnapshotJournal>> journalRead_;
 };
 
 }  // namespace ZazeZode::Core

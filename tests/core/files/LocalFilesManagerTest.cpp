@@ -299,18 +299,24 @@ TEST_F(LocalFilesManagerTest, AMovedFolderIsDurableWithoutWhatWasRemovedFromIt) 
     auto disk = std::make_shared<TestSupport::CrashingDisk>(dir_.Path());
     LocalFilesManager files(coder_, LocalFilesSettings::FromDataDir(dir_.Path() / "data"), disk);
     for (const char* onto : {"file", "empty", "a"}) {
-        EXPECT_FALSE(files.MoveDirectory(At("a"), At(onto)).Success()) << onto;
+        EXPECT_FALSE(files.MoveDirectory(At("a"), At(onto), true).Success()) << onto;
     }
     for (const char* from : {"file", "missing"}) {
-        EXPECT_FALSE(files.MoveDirectory(At(from), At("b")).Success()) << from;
+        EXPECT_FALSE(files.MoveDirectory(At(from), At("b"), true).Success()) << from;
     }
     EXPECT_EQ(Names(At("a")), (std::vector<std::string>{"gone", "kept"}));
     ASSERT_TRUE(files.DeleteFile(At("a/gone")).Success());
-    ASSERT_TRUE(files.MoveDirectory(At("a"), At("b")).Success());
+    ASSERT_TRUE(files.MoveDirectory(At("a"), At("b"), true).Success());
     disk->CutPower();
     EXPECT_FALSE(fs::exists(At("a")));
     EXPECT_EQ(Names(At("b")), std::vector<std::string>{"kept"});
     EXPECT_EQ(Read(At("b/kept")), "k");
+    // Without its names inside, only the rename is durable.
+    ASSERT_TRUE(files.DeleteFile(At("b/kept")).Success());
+    ASSERT_TRUE(files.MoveDirectory(At("b"), At("c"), false).Success());
+    disk->CutPower();
+    EXPECT_FALSE(fs::exists(At("b")));
+    EXPECT_EQ(Names(At("c")), std::vector<std::string>{"kept"});
 }
 
 TEST_F(LocalFilesManagerTest, SecureSaveReplacesTheFileAndLeavesNoTemporary) {

@@ -17,6 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 using Unflushed = TestSupport::CrashingDisk::Unflushed;
 
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 class SaveCrashTest : public SaveTest {
 protected:
     // Coins and energy both `value` in every state file of the save.
@@ -103,19 +108,37 @@ protected:
     TestSupport::TempDir baseline_;
 };
 
+// Over snapshots of this build and over the build before's, which have no journals.
 TEST_F(SaveCrashTest, DeathBeforeAnyChangeOfASaveRestartsIntoOneWholeSave) {
-    const std::size_t changes = CrashingSave(std::nullopt, false);
-    ASSERT_GE(changes, 15u) << "every file, flush, rename and removal of a save";
-    for (const Unflushed unflushed : {Unflushed::Empty, Unflushed::OldBytes})
+    const struct {
+        const char* name;
+        Unflushed unflushed;
+        bool journals;
+    } models[] = {
+        {"emptied", Unflushed::Empty, true},
+        {"old bytes", Unflushed::OldBytes, true},
+        {"emptied, no journals before", Unflushed::Empty, false},
+        {"old bytes, no journals before", Unflushed::OldBytes, false},
+    };
+    for (const auto& model : models) {
+        if (!model.journals) {
+            for (const auto& entry : fs::recursive_directory_iterator(baseline_.Path())) {
+                if (entry.path().filename() == LocalSnapshotStore::JournalFileName) {
+                    fs::remove(entry.path());
+                }
+            }
+        }
+        const std::size_t changes = CrashingSave(std::nullopt, false, model.unflushed);
+        ASSERT_GE(changes, 15u) << "every file, flush, rename and removal of a save";
         for (const bool cutPower : {false, true}) {
             for (std::size_t dieAt = 0; dieAt <= changes; ++dieAt) {
-                SCOPED_TRACE(
-                    std::string(unflushed == Unflushed::Empty ? "emptied, " : "old bytes, ") +
-                    (cutPower ? "power cut before change " : "kill before change ") +
-                    std::to_string(dieAt));
+                SCOPED_TRACE(std::string(model.name) +
+                             (cutPower ? ", power cut before change " : ", kill before change ") +
+                             std::to_string(dieAt));
                 Platform::LogCapture log;
                 const bool completes = dieAt == changes;
-                CrashingSave(completes ? std::nullopt : std::optional(dieAt), cutPower, unflushed);
+                CrashingSave(completes ? std::nullopt : std::optional(dieAt), cutPower,
+                             model.unflushed);
                 EXPECT_EQ(MixedSnapshots(), std::vector<std::string>{});
                 std::optional<std::pair<int, int>> restored = Restored();
                 ASSERT_TRUE(restored) << "a start over the saves of the baseline";
@@ -126,21 +149,19 @@ TEST_F(SaveCrashTest, DeathBeforeAnyChangeOfASaveRestartsIntoOneWholeSave) {
                     EXPECT_TRUE(restored->second == 3 || restored->second == 4) << restored->second;
                 }
                 // What the death left does not stand in the way of the next save.
-                auto disk = std::make_shared<TestSupport::CrashingDisk>(dir_.Path(), unflushed);
+                auto disk =
+                    std::make_shared<TestSupport::CrashingDisk>(dir_.Path(), model.unflushed);
                 SaveValue(5, FilesOn(disk));
                 disk->CutPower();
                 EXPECT_EQ(Restored(), (std::pair{5, 5}));
             }
         }
+    }
 }
 
 TEST(CrashingDiskTest, APowerCutKeepsOnlyWhatWasFlushed) {
     TestSupport::TempDir dir;
     const std::string root = dir.Path().generic_string();
-    auto read = [](const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
     std::ofstream(dir.Path() / "old") << "old";
     TestSupport::CrashingDisk disk(dir.Path());
     ASSERT_TRUE(disk.CreateFolder(root + "/a").Success());
@@ -163,9 +184,9 @@ TEST(CrashingDiskTest, APowerCutKeepsOnlyWhatWasFlushed) {
     EXPECT_FALSE(disk.Remove(root + "/a/flushed").Success());
     EXPECT_TRUE(fs::exists(dir.Path() / "a/flushed")) << "a dead disk changes nothing";
     disk.CutPower();
-    EXPECT_EQ(read(dir.Path() / "a/flushed"), "kept");
-    EXPECT_EQ(read(dir.Path() / "a/unflushed"), "") << "named but never flushed";
-    EXPECT_EQ(read(dir.Path() / "old"), "old") << "a rename in a folder not flushed after";
+    EXPECT_EQ(ReadFile(dir.Path() / "a/flushed"), "kept");
+    EXPECT_EQ(ReadFile(dir.Path() / "a/unflushed"), "") << "named but never flushed";
+    EXPECT_EQ(ReadFile(dir.Path() / "old"), "old") << "a rename in a folder not flushed after";
     EXPECT_FALSE(fs::exists(dir.Path() / "old.tmp"));
     EXPECT_TRUE(fs::is_directory(dir.Path() / "b"));
     EXPECT_FALSE(fs::exists(dir.Path() / "c"));
@@ -176,10 +197,6 @@ TEST(CrashingDiskTest, APowerCutKeepsOnlyWhatWasFlushed) {
 TEST(CrashingDiskTest, InTheOldBytesModelAnUnflushedFileKeepsItsFlushedBytes) {
     TestSupport::TempDir dir;
     const std::string root = dir.Path().generic_string();
-    auto read = [](const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
     std::ofstream(dir.Path() / "there") << "there";
     TestSupport::CrashingDisk disk(dir.Path(), Unflushed::OldBytes);
     ASSERT_TRUE(disk.OverwriteFiles({{root + "/there", "over"}}).Success());
@@ -188,9 +205,9 @@ TEST(CrashingDiskTest, InTheOldBytesModelAnUnflushedFileKeepsItsFlushedBytes) {
     ASSERT_TRUE(disk.Write(root + "/new", "new", false).Success());
     ASSERT_TRUE(disk.SyncFolder(root).Success());
     disk.CutPower();
-    EXPECT_EQ(read(dir.Path() / "there"), "there");
-    EXPECT_EQ(read(dir.Path() / "flushed"), "one");
-    EXPECT_EQ(read(dir.Path() / "new"), "") << "a new file has no older bytes";
+    EXPECT_EQ(ReadFile(dir.Path() / "there"), "there");
+    EXPECT_EQ(ReadFile(dir.Path() / "flushed"), "one");
+    EXPECT_EQ(ReadFile(dir.Path() / "new"), "") << "a new file has no older bytes";
 }
 
 }  // namespace

@@ -46,6 +46,14 @@ protected:
         EXPECT_FALSE(run.manager->IsFirstLaunch());
         return energy->Energy;
     }
+    // The energy and coins a start over both states restores.
+    std::pair<int, std::int64_t> RestoredBoth(SaveRun& run) {
+        auto energy = std::make_shared<EnergyState>();
+        auto board = std::make_shared<BoardState>();
+        run = Start({energy, board});
+        EXPECT_TRUE(run.initResult.Success()) << run.initResult.ToString();
+        return {energy->Energy, static_cast<std::int64_t>(board->Coins)};
+    }
     std::unique_ptr<LocalSnapshotStore> Store() {
         return std::make_unique<LocalSnapshotStore>(files_, SaveDir().generic_string(),
                                                     [this] { return now_; });
@@ -299,12 +307,8 @@ TEST_F(SnapshotTest, AJournaledStateIsReadFromItsJournalWheneverItsFileDiffers) 
             const std::string newest = CurrentId();
             damage.apply(newest, std::string(key) + ".state");
             Platform::LogCapture log;
-            auto energy = std::make_shared<EnergyState>();
-            auto board = std::make_shared<BoardState>();
-            SaveRun run = Start({energy, board});
-            ASSERT_TRUE(run.initResult.Success()) << run.initResult.ToString();
-            EXPECT_EQ(energy->Energy, 102);
-            EXPECT_EQ(static_cast<std::int64_t>(board->Coins), 102);
+            SaveRun run;
+            EXPECT_EQ(RestoredBoth(run), (std::pair<int, std::int64_t>{102, 102}));
             EXPECT_EQ(run.adapter->ActiveSnapshotId(), newest);
             EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning,
                                      "State " + std::string(key) + " of " + newest +
@@ -325,18 +329,11 @@ TEST_F(SnapshotTest, SnapshotsWithoutAJournalRestoreFromTheirFiles) {
     for (const std::string& id : SnapshotNames()) {
         std::filesystem::remove(SnapshotsDir() / id / "journal");
     }
-    auto energy = std::make_shared<EnergyState>();
-    auto board = std::make_shared<BoardState>();
-    SaveRun run = Start({energy, board});
-    ASSERT_TRUE(run.initResult.Success()) << run.initResult.ToString();
-    EXPECT_EQ(energy->Energy, 102);
-    EXPECT_EQ(static_cast<std::int64_t>(board->Coins), 102);
-    energy->Energy = 7;
-    energy->SetChanged(true);
-    run.manager->Save();
-    ASSERT_TRUE(run.manager->LastSaveResult().Success());
+    SaveRun run;
+    EXPECT_EQ(RestoredBoth(run), (std::pair<int, std::int64_t>{102, 102}));
+    SaveTimes(1);
     EXPECT_TRUE(std::filesystem::exists(SnapshotsDir() / CurrentId() / "journal"));
-    EXPECT_EQ(RestoredEnergy(), 7);
+    EXPECT_EQ(RestoredEnergy(), 100);
 }
 
 TEST_F(SnapshotTest, WhenNoSnapshotCanBeReadTheStartFailsAndNothingIsWrittenOrRemoved) {
