@@ -2,7 +2,7 @@
 // a board and its lists show them) and 80 labels, walked, drawn and replayed on the 540x960
 // software surface a --screenshot run uses. Goal: under 4 ms. The argument turns on the
 // pre-scaled copies that headless runs use (0: SDL scales every copy itself). And the scaling
-// of such copies alone, over sizes a screen's first frame asks for.
+// of such copies alone, over sizes a screen's first frame asks for. And a loader's bar filling.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -135,5 +135,40 @@ void BM_ScaleCopies(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * pixels);
 }
 BENCHMARK(BM_ScaleCopies)->Unit(benchmark::kMicrosecond);
+
+// A frame of a bar filling: a 128x32 rounded fill one pixel wider each frame, up to 372x20 as
+// on the 540x960 surface, the rest of the frame as it was. The argument 0: SDL scales the fill
+// (no copy at a size not held); 1: the cache makes a copy at every new width.
+void BM_GrowingBar(benchmark::State& state) {
+    std::string error;
+    SdlRenderBackend backend(SoftwareSurface::Create(540, 960, error));
+    ScaledTextureCache cache(backend, 120, 32, state.range(0) != 0 ? 16384 : 0);
+    const ArtDescriptor art = ArtDescriptor::Parse(R"({"size": [128, 32], "layers": [
+        {"shape": "roundedRect", "radius": 14, "fill": {"gradient": "linear", "angle": 90,
+         "stops": [[0, "#D9731C"], [1, "#F6B24A"]]}}]})");
+    const auto bar = std::make_shared<const Image>(art.Render());
+    const TextureId original = backend.CreateTextureSharing(bar);
+    const RectF whole{0, 0, 128, 32};
+    const Color white{255, 255, 255, 255};
+    DrawList list;
+    int width = 8;
+    for (auto _ : state) {
+        width = width >= 372 ? 8 : width + 1;
+        const RectF dest{84, 300, static_cast<float>(width), 20};
+        list.Reset();
+        list.AddClear(Color{0x20, 0x30, 0x40, 255});
+        const TextureId copy = cache.Get(bar, whole, width, 20);
+        if (copy.IsValid()) {
+            list.AddQuad(copy, dest, RectF{}, white);
+        } else {
+            list.AddQuad(original, dest, whole, white);
+        }
+        cache.EndFrame();
+        backend.BeginFrame();
+        backend.Submit(list);
+        backend.Present();
+    }
+}
+BENCHMARK(BM_GrowingBar)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -198,8 +198,11 @@ std::size_t ScaledTextureCache::KeyHash::operator()(const Key& key) const {
 }
 
 ScaledTextureCache::ScaledTextureCache(ITextureStore& store, int keepUnusedFrames,
-                                       int maxNewPerFrame)
-    : store_(&store), keepUnusedFrames_(keepUnusedFrames), maxNewPerFrame_(maxNewPerFrame) {}
+                                       int maxNewPerFrame, int remakeMaxPixels)
+    : store_(&store),
+      keepUnusedFrames_(keepUnusedFrames),
+      maxNewPerFrame_(maxNewPerFrame),
+      remakeMaxPixels_(remakeMaxPixels) {}
 
 ScaledTextureCache::~ScaledTextureCache() {
     for (auto& [key, entry] : entries_) store_->DestroyTexture(entry.texture);
@@ -226,10 +229,12 @@ TextureId ScaledTextureCache::Get(const std::shared_ptr<const Image>& image, con
         }
         Erase(found);
     }
-    if (!MayMake(key)) return {};
-    const TextureId texture = store_->CreateTexture(Image(width, height));
+    bool remade = false;
+    if (!MayMake(key, remade)) return {};
+    const TextureId texture = store_->ReserveTexture(width, height);
     if (texture.IsValid()) {
-        Entry& entry = Add(key, Entry{image, texture, frame_});
+        Entry& entry = Add(key, Entry{image, texture, frame_, remade});
+        if (remade) remakes_.push_back(key);
         if (ticket != nullptr) ticket->entry_ = &entry;
         pending_.push_back({key, image, source});
     }
@@ -242,10 +247,11 @@ ScaledTextureCache::Key ScaledTextureCache::PartOf(const Key& key) {
     return part;
 }
 
-bool ScaledTextureCache::MayMake(const Key& key) {
+bool ScaledTextureCache::MayMake(const Key& key, bool& remade) {
     const auto part = parts_.find(PartOf(key));
     if (part == parts_.end() || part->second.firstMade == frame_) return true;
-    if (!waitedLastFrame_.contains(key) || madeThisFrame_ >= maxNewPerFrame_) {
+    remade = static_cast<std::int64_t>(key.width) * key.height <= remakeMaxPixels_;
+    if ((!remade && !waitedLastFrame_.contains(key)) || madeThisFrame_ >= maxNewPerFrame_) {
         waiting_.insert(key);
         return false;
     }
@@ -275,15 +281,16 @@ void ScaledTextureCache::ScalePending() {
     // A few at a time, their pixels allocated here: copies waiting for their upload, or left
     // in the workers' heaps, would raise the peak.
     constexpr std::size_t kBatch = 8;
-    std::vector<Image> copies;
+    std::vector<std::shared_ptr<Image>> copies;
     for (std::size_t first = 0; first < pending_.size(); first += kBatch) {
         const std::size_t count = std::min(kBatch, pending_.size() - first);
         copies.clear();
         for (std::size_t i = 0; i < count; ++i) {
-            copies.emplace_back(pending_[first + i].key.width, pending_[first + i].key.height);
+            copies.push_back(std::make_shared<Image>(pending_[first + i].key.width,
+                                                     pending_[first + i].key.height));
         }
         ParallelFor(count, [this, &copies, first](std::size_t i) {
-            ScaleImageInto(*pending_[first + i].image, pending_[first + i].source, copies[i]);
+            ScaleImageInto(*pending_[first + i].image, pending_[first + i].source, *copies[i]);
         });
         for (std::size_t i = 0; i < count; ++i) {
             const Pending& copy = pending_[first + i];
@@ -293,7 +300,7 @@ void ScaledTextureCache::ScalePending() {
                 copy.image.owner_before(found->second.image)) {
                 continue;
             }
-            if (!store_->UpdateTexture(found->second.texture, copies[i])) {
+            if (!store_->UpdateTextureTaking(found->second.texture, std::move(copies[i]))) {
                 // Left blank it would draw nothing: made again when next asked for.
                 Erase(found);
             }
@@ -302,8 +309,19 @@ void ScaledTextureCache::ScalePending() {
     pending_.clear();
 }
 
+void ScaledTextureCache::LetGoOfUndrawnRemakes() {
+    std::erase_if(remakes_, [this](const Key& key) {
+        const auto found = entries_.find(key);
+        if (found == entries_.end() || !found->second.remade) return true;
+        if (found->second.lastUsed == frame_) return false;
+        Erase(found);
+        return true;
+    });
+}
+
 void ScaledTextureCache::EndFrame() {
     ScalePending();
+    LetGoOfUndrawnRemakes();
     ++frame_;
     madeThisFrame_ = 0;
     std::swap(waiting_, waitedLastFrame_);

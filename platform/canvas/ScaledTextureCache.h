@@ -7,7 +7,9 @@
 // when their picture is gone or they were not drawn for a while. A part of a picture first
 // drawn this frame has its copies made at once, so a screen's first frame is drawn from copies;
 // a part drawn before at another size gets a new copy only once that size held from the last
-// frame, a few a frame, so that a bar filling or a size tween is not rescaled every frame.
+// frame, a few a frame, so that a large size tween is not rescaled every frame. A small copy
+// (a bar filling) is cheaper made again than scaled by SDL: it is made at once, and let go the
+// first frame it is not drawn, so that a part growing every frame keeps one copy.
 // A frame's new copies are handed out blank and all scaled side by side on the workers when the
 // frame ends, before it is drawn.
 
@@ -38,8 +40,9 @@ public:
         Entry* entry_ = nullptr;
     };
 
+    // Copies of at most remakeMaxPixels pixels are made at any new size at once.
     explicit ScaledTextureCache(ITextureStore& store, int keepUnusedFrames = 120,
-                                int maxNewPerFrame = 32);
+                                int maxNewPerFrame = 32, int remakeMaxPixels = 16384);
     ~ScaledTextureCache();
     ScaledTextureCache(const ScaledTextureCache&) = delete;
     ScaledTextureCache& operator=(const ScaledTextureCache&) = delete;
@@ -76,6 +79,8 @@ private:
         std::weak_ptr<const Image> image;
         TextureId texture;
         std::uint64_t lastUsed;
+        // Made at a size not held, without waiting: let go once a frame does not draw it.
+        bool remade = false;
     };
     struct Pending {
         Key key;
@@ -84,15 +89,18 @@ private:
     };
     using Entries = std::unordered_map<Key, Entry, KeyHash>;
     static Key PartOf(const Key& key);
-    // Whether a copy for key may be made this frame.
-    bool MayMake(const Key& key);
+    // Whether a copy for key may be made this frame; remade tells whether without waiting for
+    // a size drawn before to hold.
+    bool MayMake(const Key& key, bool& remade);
     Entry& Add(const Key& key, Entry entry);
     Entries::iterator Erase(Entries::iterator entry);
     void ScalePending();
+    void LetGoOfUndrawnRemakes();
 
     ITextureStore* store_;
     int keepUnusedFrames_;
     int maxNewPerFrame_;
+    std::int64_t remakeMaxPixels_;
     int madeThisFrame_ = 0;
     std::uint64_t frame_ = 0;
     std::uint64_t generation_ = 0;
@@ -104,6 +112,8 @@ private:
     // Sizes asked for and not made, this frame and the last.
     std::unordered_set<Key, KeyHash> waiting_, waitedLastFrame_;
     std::vector<Pending> pending_;
+    // The copies made without waiting that are still kept.
+    std::vector<Key> remakes_;
 };
 
 }  // namespace Platform

@@ -30,6 +30,17 @@ public:
     virtual TextureId CreateRenderTexture(int width, int height) = 0;
     // Replaces the pixels of a texture of the same size; false otherwise.
     virtual bool UpdateTexture(TextureId texture, const Image& image) = 0;
+    // A texture whose pixels come with its first update, transparent until then: a store
+    // that draws on the CPU then makes no blank pixels to copy over. Invalid when the size is
+    // not positive.
+    virtual TextureId ReserveTexture(int width, int height) {
+        return width > 0 && height > 0 ? CreateTexture(Image(width, height)) : TextureId{};
+    }
+    // UpdateTexture with an image that is never changed afterwards: a store that draws on the
+    // CPU keeps it as the texture's pixels instead of copying them.
+    virtual bool UpdateTextureTaking(TextureId texture, std::shared_ptr<const Image> image) {
+        return image && UpdateTexture(texture, *image);
+    }
     // Unknown or already destroyed ids are ignored.
     virtual void DestroyTexture(TextureId texture) = 0;
     virtual std::optional<TextureSize> SizeOf(TextureId texture) const = 0;

@@ -827,11 +827,36 @@ TextureId SdlRenderBackend::CreateTextureSharing(std::shared_ptr<const Image> im
     TextureEntry entry;
     entry.width = image->Width();
     entry.height = image->Height();
+    Share(entry, std::move(image));
+    textures_.emplace(id.value, std::move(entry));
+    return id;
+}
+
+void SdlRenderBackend::Share(TextureEntry& entry, std::shared_ptr<const Image> image) {
+    if (entry.texture != nullptr) {
+        SDL_DestroyTexture(entry.texture);
+        if (entry.sharesImage) --sdlCopies_;
+        entry.texture = nullptr;
+    }
+    entry.tinted.clear();
+    entry.lastTint.reset();
+    entry.owned.reset();
     entry.opaque = IsOpaque(*image);
     entry.pixels = reinterpret_cast<const std::uint32_t*>(image->Pixels().data());
     entry.shown = ShownTexels(entry.pixels, entry.width, entry.height);
     entry.sharesImage = true;
     entry.image = std::move(image);
+}
+
+TextureId SdlRenderBackend::ReserveTexture(int width, int height) {
+    if (target_->Surface() == nullptr) return IRenderBackend::ReserveTexture(width, height);
+    if (width <= 0 || height <= 0) return {};
+    // A shared image that is gone already: drawn, it draws nothing.
+    const TextureId id{nextTexture_++};
+    TextureEntry entry;
+    entry.width = width;
+    entry.height = height;
+    entry.sharesImage = true;
     textures_.emplace(id.value, std::move(entry));
     return id;
 }
@@ -855,14 +880,20 @@ TextureId SdlRenderBackend::CreateRenderTexture(int width, int height) {
     return Add(texture, width, height, true);
 }
 
-bool SdlRenderBackend::UpdateTexture(TextureId texture, const Image& image) {
+SdlRenderBackend::TextureEntry* SdlRenderBackend::Updatable(TextureId texture, const Image& image) {
     if (damage_) damage_->TextureChanged(texture.value);
     const auto found = textures_.find(texture.value);
     if (found == textures_.end() || found->second.isTarget ||
         found->second.width != image.Width() || found->second.height != image.Height()) {
-        return false;
+        return nullptr;
     }
-    TextureEntry& entry = found->second;
+    return &found->second;
+}
+
+bool SdlRenderBackend::UpdateTexture(TextureId texture, const Image& image) {
+    TextureEntry* found = Updatable(texture, image);
+    if (found == nullptr) return false;
+    TextureEntry& entry = *found;
     if (entry.sharesImage) {
         // New pixels are the texture's own from now on.
         SDL_Texture* texture =
@@ -876,8 +907,19 @@ bool SdlRenderBackend::UpdateTexture(TextureId texture, const Image& image) {
         entry.texture = texture;
         entry.sharesImage = false;
         entry.image.reset();
+        entry.owned.reset();
     }
     return Upload(entry, image);
+}
+
+bool SdlRenderBackend::UpdateTextureTaking(TextureId texture, std::shared_ptr<const Image> image) {
+    if (!image) return false;
+    if (target_->Surface() == nullptr) return UpdateTexture(texture, *image);
+    TextureEntry* entry = Updatable(texture, *image);
+    if (entry == nullptr) return false;
+    Share(*entry, image);
+    entry->owned = std::move(image);
+    return true;
 }
 
 void SdlRenderBackend::DestroyTexture(TextureId texture) {

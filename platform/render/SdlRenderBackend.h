@@ -50,6 +50,9 @@ public:
     TextureId CreateTextureSharing(std::shared_ptr<const Image> image) override;
     TextureId CreateRenderTexture(int width, int height) override;
     bool UpdateTexture(TextureId texture, const Image& image) override;
+    // On a surface, no pixels until the update, which keeps the image it is given.
+    TextureId ReserveTexture(int width, int height) override;
+    bool UpdateTextureTaking(TextureId texture, std::shared_ptr<const Image> image) override;
     void DestroyTexture(TextureId texture) override;
     std::optional<TextureSize> SizeOf(TextureId texture) const override;
     std::size_t TextureCount() const override { return textures_.size(); }
@@ -77,6 +80,8 @@ private:
         const std::uint32_t* pixels = nullptr;
         bool sharesImage = false;
         std::weak_ptr<const Image> image;
+        // The shared image when the texture owns it (taken by an update); else null.
+        std::shared_ptr<const Image> owned;
         // Per row of pixels, the columns outside which nothing shows.
         std::vector<TexelSpan> shown;
         // The pixels tinted by the colour that meshes drew them with in two frames running,
@@ -97,6 +102,10 @@ private:
     // Writes the image into the texture; on a surface, finds its pixels for drawing them
     // ourselves, and which of them show.
     bool Upload(TextureEntry& entry, const Image& image);
+    // Makes the entry read the image's pixels: SDL's texture, if any, goes.
+    void Share(TextureEntry& entry, std::shared_ptr<const Image> image);
+    // The texture's entry when the image may replace its pixels; null otherwise.
+    TextureEntry* Updatable(TextureId texture, const Image& image);
     // The pixels to read, with what keeps them for the caller; null when the shared image is
     // gone (its texture is about to be destroyed).
     static const std::uint32_t* HeldPixels(const TextureEntry& entry,

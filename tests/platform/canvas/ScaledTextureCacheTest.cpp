@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 #include "platform/canvas/CanvasImage.h"
 #include "platform/canvas/ScaledTextureCache.h"
@@ -105,7 +106,7 @@ TEST(ScaledTextureCacheTest, LetsGoOfACopyTheFrameItTurnsStale) {
 // A bar filling: its width changes every frame, and only the width it settles at is copied.
 TEST(ScaledTextureCacheTest, MakesANewSizeOfAPartDrawnBeforeOnceTheSizeHoldsForAFrame) {
     CountingStore store;
-    ScaledTextureCache cache(store);
+    ScaledTextureCache cache(store, 120, 32, 0);
     auto bar = std::make_shared<const Image>(16, 8);
     const RectF whole{0, 0, 16, 8};
     const int widths[] = {10, 12, 14, 16, 16, 16, 20, 16};
@@ -118,11 +119,44 @@ TEST(ScaledTextureCacheTest, MakesANewSizeOfAPartDrawnBeforeOnceTheSizeHoldsForA
     EXPECT_EQ(store.made, 2u) << "the first width and the one it held at";
 }
 
+// A small bar filling is copied at every width, as SDL would scale it slower, and lets go of
+// such copies the first frame that does not draw them (its first copy stays as any other); one
+// over the size still waits for its width to hold.
+TEST(ScaledTextureCacheTest, RemakesASmallPartAtEachNewSizeAndKeepsOnlyTheDrawnRemakes) {
+    CountingStore store;
+    ScaledTextureCache cache(store, 120, 32, 12 * 4);
+    auto bar = std::make_shared<const Image>(16, 8);
+    const RectF whole{0, 0, 16, 8};
+    struct Frame {
+        std::vector<int> widths;
+        std::vector<bool> copied;
+        std::size_t kept;
+    };
+    const Frame frames[] = {
+        {{10}, {true}, 1},
+        {{11}, {true}, 2},
+        {{12, 4}, {true, true}, 3},  // the same part at two sizes in one frame keeps both
+        {{12, 4}, {true, true}, 3},
+        {{13}, {false}, 1},  // over the size: waits, and the undrawn remakes go
+        {{13}, {true}, 2},
+    };
+    for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+        for (std::size_t i = 0; i < frames[frame].widths.size(); ++i) {
+            EXPECT_EQ(cache.Get(bar, whole, frames[frame].widths[i], 4).IsValid(),
+                      frames[frame].copied[i])
+                << "frame " << frame << " at " << frames[frame].widths[i];
+        }
+        cache.EndFrame();
+        EXPECT_EQ(cache.Size(), frames[frame].kept) << "frame " << frame;
+    }
+    EXPECT_EQ(store.made, 5u);
+}
+
 // A screen's first frame: every part new to it is copied at every size it is drawn at, however
 // many; new sizes of parts drawn before are made a few a frame.
 TEST(ScaledTextureCacheTest, CopiesPartsNewToAFrameBeyondTheBudget) {
     CountingStore store;
-    ScaledTextureCache cache(store, 120, 2);
+    ScaledTextureCache cache(store, 120, 2, 0);
     auto sheet = std::make_shared<const Image>(40, 8);
     const auto part = [](int i) { return RectF{8.0f * static_cast<float>(i), 0, 8, 8}; };
     const auto frame = [&](int size) {

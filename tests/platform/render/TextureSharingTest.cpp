@@ -142,5 +142,36 @@ TEST(TextureSharingTest, ATextureWhoseImageIsGoneDrawsNothingAndAnUpdateOwnsItsP
     EXPECT_EQ(backend->TextureCount(), count - 2);
 }
 
+TEST(TextureSharingTest, AReservedTextureDrawsNothingUntilAnUpdateHandsItItsImage) {
+    std::unique_ptr<SdlRenderBackend> backend = MakeBackend();
+    std::unique_ptr<SdlRenderBackend> blank = MakeBackend();
+    std::unique_ptr<SdlRenderBackend> copied = MakeBackend();
+    ASSERT_TRUE(backend && blank && copied);
+    const Image nothing = DrawEveryWay(*blank, TextureId{9999});
+    const Image expected = DrawEveryWay(*copied, copied->CreateTexture(*Picture(5)));
+
+    const TextureId texture = backend->ReserveTexture(12, 10);
+    ASSERT_TRUE(texture.IsValid());
+    EXPECT_FALSE(backend->ReserveTexture(0, 10).IsValid());
+    EXPECT_EQ(DrawEveryWay(*backend, texture).Pixels(), nothing.Pixels());
+    // Another size, no image, or a render texture: refused, the texture as it was.
+    EXPECT_FALSE(backend->UpdateTextureTaking(texture, std::make_shared<const Image>(11, 10)));
+    EXPECT_FALSE(backend->UpdateTextureTaking(texture, nullptr));
+    EXPECT_FALSE(backend->UpdateTextureTaking(backend->CreateRenderTexture(12, 10), Picture(5)));
+    EXPECT_EQ(DrawEveryWay(*backend, texture).Pixels(), nothing.Pixels());
+
+    // The texture keeps the image it is handed, whoever else lets go of it; drawn by SDL
+    // first, its copy follows a second update.
+    ASSERT_TRUE(backend->UpdateTextureTaking(texture, Picture(90)));
+    EXPECT_EQ(DrawEveryWay(*backend, texture).Pixels(),
+              DrawEveryWay(*copied, copied->CreateTexture(*Picture(90))).Pixels());
+    ASSERT_TRUE(backend->UpdateTextureTaking(texture, Picture(5)));
+    EXPECT_EQ(DrawEveryWay(*backend, texture).Pixels(), expected.Pixels());
+    const std::size_t count = backend->TextureCount();
+    backend->DestroyTexture(texture);
+    EXPECT_EQ(backend->TextureCount(), count - 1);
+    EXPECT_EQ(backend->SdlCopyCount(), 0u);
+}
+
 }  // namespace
 }  // namespace Platform
