@@ -23,12 +23,6 @@ void TextLabel::Inject(IObjectResolver& resolver) {
     }
 }
 
-std::string TextLabel::Source() const {
-    // Plain text has no tags to carry bold, and its own text must not be read as tags.
-    if (bold_ && richText_) return "<b>" + text_ + "</b>";
-    return text_;
-}
-
 TextLayoutSettings TextLabel::Settings(int fontSize, float boxWidth, float boxHeight) const {
     TextLayoutSettings settings;
     settings.fontSize = fontSize;
@@ -36,6 +30,7 @@ TextLayoutSettings TextLabel::Settings(int fontSize, float boxWidth, float boxHe
     // Opaque runs: alpha is applied when drawing, so a fade does not rasterise again.
     settings.color = ColorF(color.r, color.g, color.b, 1.0f).ToColor();
     settings.richText = richText_;
+    settings.bold = bold_;
     settings.wrap = wrap_;
     settings.boxWidth = boxWidth;
     settings.boxHeight = boxHeight;
@@ -48,7 +43,7 @@ TextLayoutSettings TextLabel::Settings(int fontSize, float boxWidth, float boxHe
 Vector2 TextLabel::PreferredSize() const {
     if (!fonts_) return {};
     const TextSize size =
-        TextLayouter(*fonts_).PreferredSize(Source(), Settings(std::max(1, fontSize_), 0, 0));
+        TextLayouter(*fonts_).PreferredSize(text_, Settings(std::max(1, fontSize_), 0, 0));
     return {size.width, size.height};
 }
 
@@ -69,7 +64,7 @@ void TextLabel::Draw(GraphicDrawContext& context) {
                   vertical_, wrap_, richText_, lineSpacing_, DrawnColor().ToColor()};
     key.color.a = 255;
     if (!layoutKey_ || !(*layoutKey_ == key) || layoutText_ != text_) {
-        layout_ = context.Layouter().Layout(Source(), Settings(pixelSize, boxWidth, boxHeight));
+        layout_ = context.Layouter().Layout(text_, Settings(pixelSize, boxWidth, boxHeight));
         layoutKey_ = key;
         layoutText_ = text_;
     }

@@ -56,7 +56,6 @@ public:
 
 private:
     TextLayoutSettings Settings(int fontSize, float boxWidth, float boxHeight) const;
-    std::string Source() const;
 
     std::string text_;
     int fontSize_ = 24;

@@ -33,12 +33,6 @@ void WorldText::VisitFields(FieldVisitor& fields) {
     fields("sortingLayer", sortingLayer_)("sortingOrder", sortingOrder_);
 }
 
-std::string WorldText::Source() const {
-    // Plain text has no tags to carry bold, and its own text must not be read as tags.
-    if (bold_ && richText_) return "<b>" + text_ + "</b>";
-    return text_;
-}
-
 void WorldText::DrawWorld(GraphicDrawContext& context) {
     if (text_.empty()) return;
     const Matrix2D& toPixels = context.ToPixels();
@@ -57,11 +51,12 @@ void WorldText::DrawWorld(GraphicDrawContext& context) {
         settings.fontSize = pixelSize;
         settings.color = opaque;
         settings.richText = richText_;
+        settings.bold = bold_;
         settings.wrap = wrapPixels > 0.0f;
         settings.boxWidth = wrapPixels;
         settings.horizontal = horizontal_;
         settings.lineSpacing = lineSpacing_;
-        layout_ = context.Layouter().Layout(Source(), settings);
+        layout_ = context.Layouter().Layout(text_, settings);
         layoutKey_ = key;
         layoutText_ = text_;
     }

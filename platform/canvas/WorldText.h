@@ -55,8 +55,6 @@ public:
     const TextLayout& LastLayout() const { return layout_; }
 
 private:
-    std::string Source() const;
-
     std::string text_;
     float fontSize_ = 0.5f;
     ColorF color_ = ColorF::White();

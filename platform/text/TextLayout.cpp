@@ -80,9 +80,12 @@ TextLayout TextLayouter::Layout(std::string_view text, const TextLayoutSettings&
     const auto fontOf = [&](bool isBold) { return isBold && bold ? bold : regular; };
     layout.lineHeight = static_cast<float>(regular->LineSkip()) * settings.lineSpacing;
 
-    const std::vector<TextSpan> spans =
+    std::vector<TextSpan> spans =
         settings.richText ? ParseRichText(text)
                           : std::vector<TextSpan>{TextSpan{std::string(text), {}, false, false}};
+    if (settings.bold) {
+        for (TextSpan& span : spans) span.bold = true;
+    }
     const std::vector<Piece> pieces = SplitPieces(spans);
     const bool wraps = settings.wrap && settings.boxWidth > 0.0f;
     const float limit = settings.boxWidth;

@@ -38,6 +38,7 @@ struct TextLayoutSettings {
     int fontSize = 24;
     Color color{255, 255, 255, 255};
     bool richText = true;
+    bool bold = false;  // the whole text; rich text's tags can only add to it
     bool wrap = true;
     // The label's box; a width of 0 or less never wraps, a height of 0 or less aligns to the
     // text's own height.

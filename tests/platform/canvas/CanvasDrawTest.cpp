@@ -248,6 +248,14 @@ TEST_F(CanvasDrawTest, ALabelShowsEachChangeAsANewLabelWouldDrawIt) {
         Destroy(freshNode);
         keptNode.SetActive(true);
     }
+
+    // Plain text asked to be bold is drawn bold as well: it has no tags to carry it.
+    kept.SetBold(true);
+    const Image rich = DrawFrame();
+    kept.SetRichText(false);
+    EXPECT_TRUE(DrawFrame().Pixels() == rich.Pixels()) << "plain text drawn bold";
+    kept.SetBold(false);
+    EXPECT_FALSE(DrawFrame().Pixels() == rich.Pixels()) << "and regular once asked";
 }
 
 // World placements are kept from frame to frame: every move above a graphic, however far up

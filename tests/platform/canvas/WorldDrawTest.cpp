@@ -162,7 +162,11 @@ TEST_F(WorldDrawTest, AWorldTextStandsAtItsNodeInItsSizeColourAndAlignment) {
     text.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
     const Image regular = DrawFrame();
     text.SetBold(true);
-    EXPECT_FALSE(DrawFrame().Pixels() == regular.Pixels()) << "drawn bold";
+    const Image bold = DrawFrame();
+    EXPECT_FALSE(bold.Pixels() == regular.Pixels()) << "drawn bold";
+    text.SetRichText(false);
+    EXPECT_TRUE(DrawFrame().Pixels() == bold.Pixels()) << "plain text drawn bold too";
+    text.SetRichText(true);
     text.SetBold(false);
     EXPECT_TRUE(DrawFrame().Pixels() == regular.Pixels()) << "drawn regular again";
 

@@ -104,6 +104,16 @@ TEST_F(TextLayoutTest, PreferredSizeIsTheUnwrappedText) {
     // Bold text is wider than regular text of the same size.
     EXPECT_GT(layouter_.PreferredSize("<b>Bunker</b>", settings).width,
               layouter_.PreferredSize("Bunker", settings).width);
+    // A label asked to be bold is bold as plain text too, its tags still read as text.
+    TextLayoutSettings bold = settings;
+    bold.bold = true;
+    EXPECT_FLOAT_EQ(layouter_.PreferredSize("Bunker", bold).width,
+                    layouter_.PreferredSize("<b>Bunker</b>", settings).width);
+    bold.richText = false;
+    EXPECT_FLOAT_EQ(layouter_.PreferredSize("Bunker", bold).width,
+                    layouter_.PreferredSize("<b>Bunker</b>", settings).width);
+    EXPECT_GT(layouter_.PreferredSize("<b>Bunker</b>", bold).width,
+              layouter_.PreferredSize("Bunker", bold).width);
 }
 
 // A file that is missing, empty or not a font: reported once, naming it, and no text.
