@@ -14,6 +14,7 @@
 #include "game/battle/screens/AdventureChestInfoScreen.h"
 #include "game/battle/screens/AdventureLevelsController.h"
 #include "game/battle/screens/AdventuresScreen.h"
+#include "game/battle/screens/ChestChancesInfoScreen.h"
 #include "game/battle/screens/CurrentLevelStateController.h"
 #include "game/battle/screens/equipments/EquipmentsScreen.h"
 #include "game/battle/views/BattleScreen.h"
@@ -73,6 +74,17 @@ void SetLanguage(HeadlessGame& game, const std::string& code) {
     game.Frames(2);
 }
 
+// The screen shown now as "<name>_en" and "<name>_ru", its texts fitting in both; back in
+// English. What the screen filled in as it opened keeps the language it had then.
+void ShootBoth(HeadlessGame& game, const std::string& name, std::size_t minColours = 400) {
+    for (const char* language : {"en", "ru"}) {
+        SetLanguage(game, language);
+        game.Shot(name + "_" + language, minColours);
+        game.ExpectShownTextsFit(name + "_" + language);
+    }
+    SetLanguage(game, "en");
+}
+
 TEST(AdventureRunTest, TheAdventureIsFoughtFromTheMainScreenAndTheWonLevelIsSaved) {
     Platform::LogCapture log;
     TestSupport::TempDir data;
@@ -96,6 +108,7 @@ TEST(AdventureRunTest, TheAdventureIsFoughtFromTheMainScreenAndTheWonLevelIsSave
         game.Tap(NodeOf(*game.Current<EquipmentsScreen>(), "Bottom/Battle"));
         ASSERT_TRUE(game.StepUntil([&] { return game.Current<ChooseBattleScreen>() != nullptr; }));
         game.Frames(10);
+        ShootBoth(game, "choose_battle", 150);
         game.Tap(NodeOf(*game.Current<ChooseBattleScreen>(), "Adventure"));
 
         // The adventures screen at level 1: the first item is current and enlarged, the rest
@@ -126,17 +139,33 @@ TEST(AdventureRunTest, TheAdventureIsFoughtFromTheMainScreenAndTheWonLevelIsSave
         game.ExpectShownTextsFit("adventures_ru");
         SetLanguage(game, "en");
 
-        // The free chest explained: its rows by rarity and the level's energies; closed fast.
-        game.Tap(NodeOf(*adventures, "Chests/Free/Info"));
-        ASSERT_TRUE(
-            game.StepUntil([&] { return game.Current<AdventureChestInfoScreen>() != nullptr; }));
-        AdventureChestInfoScreen* info = game.Current<AdventureChestInfoScreen>();
-        EXPECT_EQ(info->chestBattleRewardItem->RarityRows().size(), 4U);
-        EXPECT_EQ(info->chestBattleRewardItem->EnergyRewards().size(), 1U);
-        game.Shot("adventure_chest_info_en", 100);
-        game.ExpectShownTextsFit("adventure_chest_info_en");
-        game.Tap(NodeOf(*info, "Shade"));
-        ASSERT_TRUE(game.StepUntil([&] { return game.Current<AdventuresScreen>() != nullptr; }));
+        // The free chest explained, opened in each language (its rows are filled as it opens):
+        // its rows by rarity and the level's energies, and a rarity's items from its row's
+        // button; closed fast.
+        for (const std::string language : {"en", "ru"}) {
+            SetLanguage(game, language);
+            game.Tap(NodeOf(*adventures, "Chests/Free/Info"));
+            ASSERT_TRUE(game.StepUntil(
+                [&] { return game.Current<AdventureChestInfoScreen>() != nullptr; }));
+            AdventureChestInfoScreen* info = game.Current<AdventureChestInfoScreen>();
+            EXPECT_EQ(info->chestBattleRewardItem->RarityRows().size(), 4U);
+            EXPECT_EQ(info->chestBattleRewardItem->EnergyRewards().size(), 1U);
+            game.Shot("adventure_chest_info_" + language, 100);
+            game.ExpectShownTextsFit("adventure_chest_info_" + language);
+            game.Tap(*info->chestBattleRewardItem->RarityRows()[1]->GetNode().Find("Info"));
+            ASSERT_TRUE(
+                game.StepUntil([&] { return game.Current<ChestChancesInfoScreen>() != nullptr; }));
+            game.Frames(20);
+            game.Shot("chest_chances_info_" + language, 100);
+            game.ExpectShownTextsFit("chest_chances_info_" + language);
+            game.Tap(NodeOf(*game.Current<ChestChancesInfoScreen>(), "Shade"));
+            ASSERT_TRUE(game.StepUntil(
+                [&] { return game.Current<AdventureChestInfoScreen>() != nullptr; }));
+            game.Tap(NodeOf(*info, "Shade"));
+            ASSERT_TRUE(
+                game.StepUntil([&] { return game.Current<AdventuresScreen>() != nullptr; }));
+        }
+        SetLanguage(game, "en");
 
         // The battle, at double speed after one press of the toggle.
         game.Tap(NodeOf(*adventures, "Battle"));
@@ -165,7 +194,7 @@ TEST(AdventureRunTest, TheAdventureIsFoughtFromTheMainScreenAndTheWonLevelIsSave
         ASSERT_TRUE(
             game.StepUntil([&] { return game.Current<ChestForBattleScreen>() != nullptr; }));
         ChestForBattleScreen* chests = game.Current<ChestForBattleScreen>();
-        game.Shot("chest_for_battle_en", 100);
+        ShootBoth(game, "chest_for_battle", 100);
         EXPECT_EQ(chests->freeChestItem->RarityRows().size(), 4U);
         chests->takeFreeChestButton->SimulateClick();
         chests->takeFreeChestButton->SimulateClick();
@@ -182,8 +211,7 @@ TEST(AdventureRunTest, TheAdventureIsFoughtFromTheMainScreenAndTheWonLevelIsSave
         EXPECT_TRUE(end->winContainer->ActiveSelf());
         EXPECT_FALSE(end->loseContainer->ActiveSelf());
         game.Frames(10);
-        game.Shot("end_battle_en", 100);
-        game.ExpectShownTextsFit("end_battle_en");
+        ShootBoth(game, "end_battle", 100);
         EXPECT_EQ(game.Resolve<BattleState>()->Level(), 0) << "booked only when the screen is left";
 
         // Leaving books the win and goes back to the game scene.

@@ -249,6 +249,7 @@ TEST_F(BoardScreensTest, TheStationsPagesAndTheBuyAlertDraw) {
         game_.Frames(30);
         ExpectNoBoxBehindPrices(game_.Shot(std::string("stations_") + language),
                                 game_.Current<StationsScreen>()->GetNode());
+        HeadlessGame::ExpectTextsFit(game_.Current<StationsScreen>()->GetNode(), "stations");
         auto tabs =
             game_.Current<StationsScreen>()->GetNode().GetComponentsInChildren<PageButton>();
         ASSERT_EQ(tabs.size(), 3u);
@@ -256,9 +257,8 @@ TEST_F(BoardScreensTest, TheStationsPagesAndTheBuyAlertDraw) {
             tabs[page]->Button()->SimulateClick();
             game_.Frames(30);
             EXPECT_TRUE(tabs[page]->IsActive());
-            EXPECT_EQ(OverflowingLabels(game_.Current<StationsScreen>()->GetNode()),
-                      std::vector<std::string>{})
-                << "page " << page;
+            HeadlessGame::ExpectTextsFit(game_.Current<StationsScreen>()->GetNode(),
+                                         "page " + std::to_string(page));
             ExpectNoBoxBehindPrices(
                 game_.Shot(std::string(page == 1 ? "storages_" : "upgrades_") + language),
                 game_.Current<StationsScreen>()->GetNode());

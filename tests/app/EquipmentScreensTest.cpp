@@ -147,6 +147,25 @@ TEST(EquipmentScreensTest, TheMainScreenLeadsToEveryEquipmentScreenInBothLanguag
     game.Frames(5);
     WalkTheScreens(game, "ru");
     EXPECT_EQ(LabelText(*game.Current<EquipmentsScreen>(), "Top/Title"), "Снаряжение");
+
+    // Started, the airdrop's upgrade offers its skip and its advert. Opened in each language:
+    // its rows are filled as it opens.
+    for (const std::string language : {"ru", "en"}) {
+        localization->SetLanguage(language);
+        game.Frames(5);
+        game.Tap(Find(*game.Current<EquipmentsScreen>(), "Bottom/Upgrade"));
+        ASSERT_TRUE(game.StepUntil([&] { return game.Current<SummonUpgradeScreen>() != nullptr; }));
+        game.Frames(20);
+        SummonUpgradeScreen& upgrade = *game.Current<SummonUpgradeScreen>();
+        Platform::Node& active = Find(upgrade, "Panel/Active");
+        if (language == "ru") game.Tap(Find(upgrade, "Panel/Inactive/Start"));
+        ASSERT_TRUE(game.StepUntil([&] { return active.ActiveInHierarchy(); }));
+        game.Frames(20);
+        game.Shot("summon_upgrade_active_" + language);
+        game.ExpectShownTextsFit("summon_upgrade_active_" + language);
+        game.Tap(Find(upgrade, "Panel/Close"));
+        ASSERT_TRUE(game.StepUntil([&] { return game.Current<EquipmentsScreen>() != nullptr; }));
+    }
     for (const Platform::LogLine& line : log.Lines()) {
         // The screens and what they draw log nothing on the way.
         for (const char* writer :

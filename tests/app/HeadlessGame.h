@@ -156,8 +156,9 @@ public:
     // boxes and clear of the sides of the pictures they stand on; reward amounts stand clear of
     // their icons.
     static void ExpectTextsFit(const Platform::Node& root, const std::string& what) {
-        for (const auto& misfit : {CutLabels(root), LoneNumberLabels(root), OverflowingLabels(root),
-                                   CrampedLabels(root), CoveredRewardIcons(root)}) {
+        for (const auto& misfit :
+             {CutLabels(root), LoneNumberLabels(root), OverflowingLabels(root), CrampedLabels(root),
+              CoveredRewardIcons(root), WideLabels(root)}) {
             EXPECT_EQ(misfit, std::vector<std::string>{}) << what;
         }
     }

@@ -4,7 +4,8 @@
 // over "ть"); a wrapped label whose lines stand taller than its box runs into what lies
 // above and below it; a one-line label over a picture of its parent (a badge, a button, a
 // panel) that runs its text to that picture's sides seems to touch its edges; a wrapped label that
-// leaves a number alone on a line ("ур." over "1") parts it from the word it counts.
+// leaves a number alone on a line ("ур." over "1") parts it from the word it counts; a label
+// that does not wrap and is wider than its box runs over what stands beside it.
 
 #include <algorithm>
 #include <cmath>
@@ -113,6 +114,25 @@ inline std::vector<std::string> CrampedLabels(const Platform::Node& root) {
         }
     }
     return cramped;
+}
+
+// The shown one-line labels that do not wrap whose text is wider than their box, with their
+// text: it runs out over whatever lies beside the box.
+inline std::vector<std::string> WideLabels(const Platform::Node& root) {
+    std::vector<std::string> wide;
+    for (Platform::TextLabel* label : root.GetComponentsInChildren<Platform::TextLabel>()) {
+        const Platform::RectTransform* rect = label->GetNode().GetRectTransform();
+        const Platform::TextLayout& layout = label->LastLayout();
+        if (!label->GetNode().ActiveInHierarchy() || label->Wrap() || rect == nullptr ||
+            layout.lines.size() != 1 || label->FontSize() <= 0 || rect->GetRect().width <= 0) {
+            continue;
+        }
+        const float pixels = static_cast<float>(layout.fontSize) / label->FontSize();
+        if (layout.width > rect->GetRect().width * pixels + 1.0f) {
+            wide.push_back(TestSupport::PathOf(label->GetNode()) + ": \"" + label->Text() + "\"");
+        }
+    }
+    return wide;
 }
 
 }  // namespace Bunker

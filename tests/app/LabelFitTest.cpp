@@ -1,6 +1,7 @@
 // Texts fit their labels in both languages: no word is cut between characters, no number is
-// left alone on a line, no wrapped text stands taller than its box and no text runs to the
-// sides of its badge or button. The screens shown also find every term they ask for.
+// left alone on a line, no wrapped text stands taller than its box, no text runs to the sides
+// of its badge or button and no one-line text is wider than its box. The screens shown also
+// find every term they ask for.
 
 // main() is the test runner's.
 #define SDL_MAIN_HANDLED
@@ -59,6 +60,10 @@ TEST(LabelFitTest, NoShownLabelCutsAWordOverflowsOrLacksATermInEitherLanguage) {
         ASSERT_NE(main, nullptr);
         EXPECT_EQ(LoneNumberLabels(main->GetNode()), std::vector<std::string>{})
             << "main screen in " << language;
+        EXPECT_EQ(CrampedLabels(main->GetNode()), std::vector<std::string>{})
+            << "main screen in " << language;
+        EXPECT_EQ(WideLabels(main->GetNode()), std::vector<std::string>{})
+            << "main screen in " << language;
         for (const auto& screen : shown) {
             Platform::Forget(screens->ShowScreen(screen.key, true));
             UI::BaseScreen* current = nullptr;
@@ -75,11 +80,24 @@ TEST(LabelFitTest, NoShownLabelCutsAWordOverflowsOrLacksATermInEitherLanguage) {
                 << screen.name << " in " << language;
             EXPECT_EQ(CrampedLabels(current->GetNode()), std::vector<std::string>{})
                 << screen.name << " in " << language;
+            EXPECT_EQ(WideLabels(current->GetNode()), std::vector<std::string>{})
+                << screen.name << " in " << language;
             Platform::Forget(screens->CloseScreen(screen.key, true));
             ASSERT_TRUE(game.StepUntil([&] { return !screens->IsProcessing(); }));
             game.Frames(3);
         }
     }
+    // A text grown past its box is told, though nothing is drawn behind it.
+    auto* main = game.Current<UI::BaseScreen>();
+    ASSERT_NE(main, nullptr);
+    Platform::Node* level = main->GetNode().Find("Info/Container/BunkerProgress/Level/Text");
+    ASSERT_NE(level, nullptr);
+    auto* label = level->GetComponent<Platform::TextLabel>();
+    label->SetText("Уровень 1000000");
+    game.Frames(2);
+    EXPECT_EQ(WideLabels(main->GetNode()),
+              std::vector<std::string>{TestSupport::PathOf(*level) + ": \"Уровень 1000000\""});
+
     std::vector<std::string> untranslated;
     for (const Platform::LogLine& line : log.Lines()) {
         if (line.text.find("Missing translation") != std::string::npos) {

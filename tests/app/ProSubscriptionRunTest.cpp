@@ -192,6 +192,7 @@ TEST_F(ProSubscriptionRunTest, InRussianTheCardTheRewardsAndTheInformationAlertS
         << info->description.Get()->Text();
     EXPECT_FALSE(info->restorePurchasesButton.Get()->GetNode().ActiveSelf());
     game_.Shot("purchase-info-ru", 150);
+    game_.ExpectShownTextsFit("purchase-info-ru");
     info->backgroundCloseButton.Get()->SimulateClick();
     ASSERT_TRUE(game_.StepUntil([&] { return !info->IsShowed(); }));
 
@@ -222,6 +223,7 @@ TEST_F(ProSubscriptionRunTest, TheInformationAlertInEnglish) {
     EXPECT_EQ(info->title.Get()->Text(), "ADDITIONAL INFORMATION");
     EXPECT_EQ(info->termsButtonText.Get()->Text(), "TERMS OF USE");
     game_.Shot("purchase-info-en", 150);
+    game_.ExpectShownTextsFit("purchase-info-en");
 
     // A failed restore of purchases tells its code and message.
     info->ShowErrorNotification(ZazeZode::Common::Utils::AsyncResult<>(-1, "no store"));

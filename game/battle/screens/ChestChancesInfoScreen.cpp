@@ -98,6 +98,12 @@ Platform::Task<> ChestChancesInfoScreen::CreateItems() {
     co_await all;
 }
 
+// The pooled items go with the screen's nodes: given back afterwards they would be gone.
+void ChestChancesInfoScreen::OnDestroy() {
+    itemsPool_.reset();
+    BaseScreenOf::OnDestroy();
+}
+
 void ChestChancesInfoScreen::Close() {
     Platform::Forget(CloseCurrentScreen(true));
 }

@@ -30,6 +30,7 @@ public:
     void Inject(Platform::IObjectResolver& resolver) override;
     void OnAfterInstantiate(std::shared_ptr<const ZazeZode::UI::ScreenElement> element) override;
     Platform::Task<> Show(bool fast) override;
+    void OnDestroy() override;
     Platform::Task<> CreateItems();
     void Close();
 
