@@ -115,7 +115,10 @@ std::optional<std::vector<PixelBox>> FrameDamage::Next(const DrawList& list,
             Take(command, list, k++);
         }
     }
-    if (k != last_.size()) compared_ = false;
+    // What the last list drew past this one's end is drawn again.
+    if (compared_) {
+        for (std::size_t j = k; j < last_.size(); ++j) changes_.push_back(covers_[j]);
+    }
     last_.resize(k);
     covers_.resize(k);
     exact_.resize(k);
@@ -183,11 +186,8 @@ void FrameDamage::Unask(std::size_t k) {
 
 void FrameDamage::Take(const DrawCommand& command, const DrawList& list, std::size_t k) {
     if (k >= last_.size()) {
-        compared_ = false;
-        last_.emplace_back();
-        covers_.emplace_back();
-        exact_.push_back(0);
-        Unask(k);
+        Append(command, list);
+        return;
     }
     if (const auto* quad = std::get_if<QuadCommand>(&command)) {
         TakeQuad(*quad, k);
@@ -207,6 +207,15 @@ void FrameDamage::Take(const DrawCommand& command, const DrawList& list, std::si
             compared_ = clip->rect == std::get<PushClipCommand>(then).rect;
         }
     }
+    FollowClip(command);
+    // Still compared, it is the last list's command.
+    if (compared_) return;
+    last_[k] = command;
+    covers_[k] = Cover(command, vertices_, Clip());
+    Unask(k);
+}
+
+void FrameDamage::FollowClip(const DrawCommand& command) {
     if (const auto* clip = std::get_if<PushClipCommand>(&command)) {
         const PixelBox rect =
             Around(clip->rect.x, clip->rect.y, clip->rect.Right(), clip->rect.Bottom());
@@ -214,11 +223,33 @@ void FrameDamage::Take(const DrawCommand& command, const DrawList& list, std::si
     } else if (std::holds_alternative<PopClipCommand>(command)) {
         if (!clips_.empty()) clips_.pop_back();
     }
-    // Still compared, it is the last list's command.
-    if (compared_) return;
-    last_[k] = command;
-    covers_[k] = Cover(command, vertices_, Clip());
+}
+
+void FrameDamage::Append(const DrawCommand& command, const DrawList& list) {
+    const std::size_t k = last_.size();
+    if (const auto* mesh = std::get_if<MeshCommand>(&command)) {
+        last_.emplace_back(Keep(*mesh, list));
+        covers_.push_back(Cover(last_[k], nextVertices_, Clip()));
+    } else {
+        last_.push_back(command);
+        FollowClip(command);
+        covers_.push_back(Cover(command, vertices_, Clip()));
+    }
+    exact_.push_back(-1);
     Unask(k);
+    // Drawn over what the last frame left there, as the clips before it stood then too.
+    if (compared_) changes_.push_back(covers_[k]);
+}
+
+MeshCommand FrameDamage::Keep(const MeshCommand& mesh, const DrawList& list) {
+    MeshCommand kept = mesh;
+    kept.firstVertex = static_cast<std::uint32_t>(nextVertices_.size());
+    kept.firstIndex = static_cast<std::uint32_t>(nextIndices_.size());
+    const auto vertices = list.Vertices().begin() + mesh.firstVertex;
+    const auto indices = list.Indices().begin() + mesh.firstIndex;
+    nextVertices_.insert(nextVertices_.end(), vertices, vertices + mesh.vertexCount);
+    nextIndices_.insert(nextIndices_.end(), indices, indices + mesh.indexCount);
+    return kept;
 }
 
 void FrameDamage::TakeQuad(const QuadCommand& quad, std::size_t k) {
@@ -238,13 +269,7 @@ void FrameDamage::TakeQuad(const QuadCommand& quad, std::size_t k) {
 }
 
 void FrameDamage::TakeMesh(const MeshCommand& mesh, const DrawList& list, std::size_t k) {
-    MeshCommand kept = mesh;
-    kept.firstVertex = static_cast<std::uint32_t>(nextVertices_.size());
-    kept.firstIndex = static_cast<std::uint32_t>(nextIndices_.size());
-    const auto vertices = list.Vertices().begin() + mesh.firstVertex;
-    const auto indices = list.Indices().begin() + mesh.firstIndex;
-    nextVertices_.insert(nextVertices_.end(), vertices, vertices + mesh.vertexCount);
-    nextIndices_.insert(nextIndices_.end(), indices, indices + mesh.indexCount);
+    const MeshCommand kept = Keep(mesh, list);
     const auto* then = std::get_if<MeshCommand>(&last_[k]);
     if (then == nullptr) compared_ = false;
     bool unmoved = false;
@@ -315,14 +340,16 @@ PixelBox FrameDamage::Cover(const DrawCommand& command, const std::vector<Vertex
 
 // Where a mesh drawn again differs from its last drawing, in its clip: nothing when it is the
 // same; where its changed triangles were and are when it keeps its texture and triangles;
-// else all of it, then and now.
+// else all of it now, and all of it then put in the changes.
 PixelBox FrameDamage::MeshChange(const MeshCommand& now, const DrawList& list,
                                  const MeshCommand& then, const PixelBox& clip, bool& unmoved) {
     unmoved = false;
     const std::vector<Vertex>& vertices = list.Vertices();
     const std::vector<std::uint32_t>& indices = list.Indices();
+    // Apart, where it was and where it is are two boxes.
     const auto whole = [&] {
-        return Cover(then, vertices_, clip).Union(Cover(now, vertices, clip));
+        changes_.push_back(Cover(then, vertices_, clip));
+        return Cover(now, vertices, clip);
     };
     if (Changed(now.texture) || now.texture != then.texture ||
         now.vertexCount != then.vertexCount || now.indexCount != then.indexCount ||

@@ -31,6 +31,8 @@ public:
 
     // The boxes to draw the list into, apart from each other: none when it is the last frame
     // again, nothing when the whole frame has to be drawn. The list becomes the last frame.
+    // Commands are compared with the last list's at the same place: one more or fewer at the
+    // end is drawn again where it covers; one of another kind elsewhere, the whole frame.
     // The frame's drawing before `firstShown` (an opaque quad over the whole frame, outside
     // any clip) cannot be seen: it is left out of the comparison. clipExact is asked once for
     // a command that stays the same over textures that stay the same.
@@ -43,9 +45,16 @@ private:
     void Take(const DrawCommand& command, const DrawList& list, std::size_t k);
     void TakeQuad(const QuadCommand& quad, std::size_t k);
     void TakeMesh(const MeshCommand& mesh, const DrawList& list, std::size_t k);
+    // A command past the last list's end: all it covers changed.
+    void Append(const DrawCommand& command, const DrawList& list);
+    // The mesh with its data copied into the next pools.
+    MeshCommand Keep(const MeshCommand& mesh, const DrawList& list);
+    // Opens or closes the clip a clip command opens or closes.
+    void FollowClip(const DrawCommand& command);
     // The k-th command is to be asked whether a clip leaves it exact.
     void Unask(std::size_t k);
-    // unmoved: whether each vertex stands where it stood.
+    // unmoved: whether each vertex stands where it stood. Where it stood before, when that is
+    // another box, goes into changes_.
     PixelBox MeshChange(const MeshCommand& now, const DrawList& list, const MeshCommand& then,
                         const PixelBox& clip, bool& unmoved);
     // False when growing reaches no end short of the whole frame.

@@ -82,16 +82,27 @@ BUNKER_WIDE void BlendRowWide(const std::uint32_t* source, std::uint32_t* dest, 
     _mm256_maskstore_epi32(to, lanes, Blend8(s, d));
 }
 
+// Eight texels by plain loads: the processor's gather waits far longer for its lanes, and
+// the blend's tests wait on them.
+BUNKER_WIDE __m256i Gather8(const int* base, const int* at) {
+    __m128i lo = _mm_cvtsi32_si128(base[at[0]]);
+    __m128i hi = _mm_cvtsi32_si128(base[at[4]]);
+    lo = _mm_insert_epi32(lo, base[at[1]], 1);
+    hi = _mm_insert_epi32(hi, base[at[5]], 1);
+    lo = _mm_insert_epi32(lo, base[at[2]], 2);
+    hi = _mm_insert_epi32(hi, base[at[6]], 2);
+    lo = _mm_insert_epi32(lo, base[at[3]], 3);
+    hi = _mm_insert_epi32(hi, base[at[7]], 3);
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+}
+
 // The texels gathered straight into the registers: no copy of the row is written and read
 // back.
 BUNKER_WIDE void BlendGatheredWide(const std::uint32_t* texels, const int* columns,
                                    std::uint32_t* dest, int count) {
     const auto* base = reinterpret_cast<const int*>(texels);
     int i = 0;
-    for (; i + 8 <= count; i += 8) {
-        const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns + i));
-        BlendStep(_mm256_i32gather_epi32(base, at, 4), dest + i);
-    }
+    for (; i + 8 <= count; i += 8) BlendStep(Gather8(base, columns + i), dest + i);
     if (i == count) return;
     const __m256i lanes = TailLanes(count - i);
     const __m256i at = _mm256_maskload_epi32(columns + i, lanes);

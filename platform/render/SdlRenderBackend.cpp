@@ -255,7 +255,11 @@ std::optional<std::size_t> SdlRenderBackend::FindCover(const DrawList& list) {
             if (!clipRects_.empty()) clipRects_.pop_back();
         } else if (const auto* quad = std::get_if<QuadCommand>(&command)) {
             if (quad->color.a != 255) continue;
-            if (clipRects_.empty() && CoversFrame(*quad)) cover = i;
+            // Most quads start inside the frame: no need to ask.
+            if (clipRects_.empty() && quad->dest.x <= 0.0f && quad->dest.y <= 0.0f &&
+                CoversFrame(*quad)) {
+                cover = i;
+            }
             candidates_.push_back(Occluder{
                 i, clipRects_.empty() ? SDL_Rect{0, 0, Width(), Height()} : clipRects_.back()});
         }
@@ -582,6 +586,20 @@ void SdlRenderBackend::DrawMesh(const DrawList& list, const MeshCommand& mesh) {
             Log::Error(kTag + "A mesh names a vertex it does not have; skipped");
             return;
         }
+    }
+    // Drawn again in part, most meshes lie apart from the part: nothing to look up for them.
+    if (repaint_ && mesh.vertexCount > 0 && BlendsIntoSurface()) {
+        float left = vertices[0].x;
+        float top = vertices[0].y;
+        float right = left;
+        float bottom = top;
+        for (std::uint32_t i = 1; i < mesh.vertexCount; ++i) {
+            left = std::min(left, vertices[i].x);
+            right = std::max(right, vertices[i].x);
+            top = std::min(top, vertices[i].y);
+            bottom = std::max(bottom, vertices[i].y);
+        }
+        if (Apart(RectF{left, top, right - left, bottom - top}, SurfaceBounds())) return;
     }
     TextureEntry* entry = nullptr;
     if (mesh.texture.IsValid()) {

@@ -142,11 +142,47 @@ TEST(FrameDamage, FindsWhatChangedAndGrowsOverCutDrawing) {
          },
          [](FrameDamage& damage) { damage.TextureChanged(1); },
          std::vector<PixelBox>{{8, 8, 32, 32}}},
-        {"another command",
+        {"one more command at the end: where it covers",
          background,
          [&](DrawList& list) {
              background(list);
              list.AddRect(RectF{1, 1, 1, 1}, kWhite);
+         },
+         {},
+         std::vector<PixelBox>{{0, 0, 4, 4}}},
+        {"a mesh of another texture put in before the last: where each was and is",
+         [&](DrawList& list) {
+             background(list);
+             list.AddMesh(Triangle(150, 150));
+         },
+         [&](DrawList& list) {
+             background(list);
+             Mesh other = Triangle(10, 10);
+             other.texture = TextureId{2};
+             list.AddMesh(other);
+             list.AddMesh(Triangle(150, 150));
+         },
+         {},
+         std::vector<PixelBox>{{148, 148, 162, 162}, {8, 8, 22, 22}}},
+        {"one more at the end in a clip: inside the clip",
+         background,
+         [&](DrawList& list) {
+             background(list);
+             list.PushClipRect(RectF{20, 20, 10, 10});
+             list.AddRect(RectF{0, 0, 100, 100}, kWhite);
+             list.PopClip();
+         },
+         {},
+         std::vector<PixelBox>{{18, 18, 32, 32}}},
+        {"a command of another kind where one was",
+         [&](DrawList& list) {
+             background(list);
+             list.AddMesh(Triangle(150, 150));
+         },
+         [&](DrawList& list) {
+             background(list);
+             list.AddRect(RectF{1, 1, 1, 1}, kWhite);
+             list.AddMesh(Triangle(150, 150));
          },
          {},
          std::nullopt},
@@ -164,14 +200,14 @@ TEST(FrameDamage, FindsWhatChangedAndGrowsOverCutDrawing) {
          },
          {},
          std::vector<PixelBox>{{8, 8, 32, 32}}},
-        {"a command gone",
+        {"a command gone from the end: where it was",
          [&](DrawList& list) {
              background(list);
              list.AddRect(RectF{1, 1, 1, 1}, kWhite);
          },
          background,
          {},
-         std::nullopt},
+         std::vector<PixelBox>{{0, 0, 4, 4}}},
         {"two quads drawn the other way round: where both are",
          [&](DrawList& list) {
              background(list);
@@ -402,6 +438,22 @@ protected:
         // Moves into the scaled copy and through it.
         list.AddQuad(textures.sprite, RectF{float(frame * 5), 40, 12, 12}, RectF{}, kWhite);
         list.AddQuad(textures.target, RectF{8, 70, 16, 16}, RectF{}, kWhite);
+        // Now and then one more at the end, or one fewer: a tinted copy in a clip, a mesh
+        // after it or in its place.
+        if (frame % 4 == 1) {
+            list.PushClipRect(RectF{40, 0, 16, 30});
+            list.AddQuad(textures.sprite, RectF{44, 10, 12, 12}, RectF{}, Color{90, 200, 255, 160});
+            list.PopClip();
+        }
+        if (frame % 3 == 1) {
+            Mesh glow;
+            glow.texture = textures.sprite;
+            glow.vertices = {{50, 20, 0, 0, kWhite},
+                             {70, 24, 1, 0, kWhite},
+                             {52, 44, 0, 1, Color{255, 255, 255, 100}}};
+            glow.indices = {0, 1, 2};
+            list.AddMesh(glow);
+        }
         return list;
     }
 
