@@ -8,16 +8,14 @@
 
 #include "tools/devserver/GameServerService.h"
 #include "tools/devserver/KaldoService.h"
+#include "tools/devserver/KeepAliveServer.h"
 #include "tools/devserver/PromotionService.h"
 #include "tools/devserver/SaveService.h"
 #include "tools/devserver/TimeService.h"
 
 namespace DevServer {
 
-DevServer::DevServer() : server_(std::make_unique<httplib::Server>()) {
-    // One request per connection: an idle kept-alive connection would hold up the stop.
-    server_->set_keep_alive_max_count(1);
-}
+DevServer::DevServer() : server_(std::make_unique<KeepAliveServer>()) {}
 
 DevServer::~DevServer() = default;
 
@@ -64,7 +62,7 @@ void DevServer::Serve() {
 }
 
 void DevServer::Stop() {
-    server_->stop();
+    server_->StopServing();
 }
 
 }  // namespace DevServer

@@ -3,16 +3,21 @@
 // game calls, each under its own path. Loopback only, no TLS: it is for development runs and
 // tests on one machine, never for a network.
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 
 #include "tools/devserver/DevServerOptions.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace DevServer {
+
+class KeepAliveServer;
+
+// A connection carries requests one after another: it waits this long for the next one (a
+// stop ends the wait at once), and closes after this many.
+inline constexpr std::chrono::milliseconds ConnectionIdleTimeout{2000};
+inline constexpr std::size_t ConnectionMaxRequests = 100;
 
 class DevServer {
 public:
@@ -31,7 +36,7 @@ public:
     void Stop();
 
 private:
-    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<KeepAliveServer> server_;
 };
 
 }  // namespace DevServer

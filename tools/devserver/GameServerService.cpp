@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -25,9 +26,22 @@ struct Players {
     std::random_device seed;
     std::mt19937_64 random{seed()};
 
-    nlohmann::json Load() const {
-        nlohmann::json players = ReadJsonFile(path).value_or(nlohmann::json::object());
-        return players.is_object() ? players : nlohmann::json::object();
+    // The table as last stored, read from the file by the first request: parsing the whole
+    // file again for every request took longer with every player.
+    std::optional<nlohmann::json> stored;
+
+    const nlohmann::json& Load() {
+        if (!stored) {
+            nlohmann::json players = ReadJsonFile(path).value_or(nlohmann::json::object());
+            stored = players.is_object() ? std::move(players) : nlohmann::json::object();
+        }
+        return *stored;
+    }
+    // Kept only once the file holds it, so that a failed write leaves the table as it was.
+    bool Store(nlohmann::json all) {
+        if (!WriteJsonFile(path, all)) return false;
+        stored = std::move(all);
+        return true;
     }
     std::string Hex(int digits) {
         static constexpr char Digits[] = "0123456789abcdef";
@@ -108,7 +122,7 @@ void GameServerService::Register(httplib::Server& server) const {
         } while (all.contains(id));
         const std::string privateKey = players->Hex(32);
         all[id] = {{"privk", privateKey}, {"time", clock()}, {"time_update", clock()}};
-        if (!WriteJsonFile(players->path, all)) {
+        if (!players->Store(std::move(all))) {
             Reply(reply, 500, "player/create", 5, "cannot store the player");
             return;
         }
@@ -157,7 +171,7 @@ void GameServerService::Register(httplib::Server& server) const {
         record["crystals"] = *crystals;
         if (!data.empty()) record["data"] = data;
         record["time_update"] = clock();
-        if (!WriteJsonFile(players->path, all)) {
+        if (!players->Store(std::move(all))) {
             Reply(reply, 500, "player/update", 5, "cannot store the player");
             return;
         }
@@ -167,7 +181,7 @@ void GameServerService::Register(httplib::Server& server) const {
     server.Post(api + "getByIds", [players, clock = clock_](const httplib::Request& request,
                                                             httplib::Response& reply) {
         std::lock_guard<std::mutex> lock(players->mutex);
-        const nlohmann::json all = players->Load();
+        const nlohmann::json& all = players->Load();
         nlohmann::json found = nlohmann::json::array();
         for (int index = 0;; ++index) {
             const std::string id = Field(request, "player_ids[" + std::to_string(index) + "]");
