@@ -253,7 +253,8 @@ TEST_F(LocalFilesManagerTest, EncodedFilesSavedTogetherAreWrittenInPlaceNeverThr
         if (durable) {
             ASSERT_TRUE(files_.SaveEncodeFilesDurably(files).Success());
         } else {
-            ASSERT_TRUE(files_.SaveTextFilesInPlace(files, false).Success());
+            ASSERT_TRUE(
+                files_.SaveTextFilesInPlace(files, IFilesManager::Flushed::Nothing).Success());
         }
         const std::string mark = durable ? "ENC:" : "";
         EXPECT_EQ(Read(At("long.state")), mark + "short");
@@ -363,15 +364,35 @@ TEST_F(LocalFilesManagerTest, WhatEachWriteLeavesAfterAPowerCut) {
          "ENC:new"},
         {"files saved in place, durably",
          [](LocalFilesManager& f, const std::string& p) {
-             (void)f.SaveTextFilesInPlace({{p, "new"}, {p + "2", "other"}}, true);
+             (void)f.SaveTextFilesInPlace({{p, "new"}, {p + "2", "other"}},
+                                          IFilesManager::Flushed::BytesAndNames);
          },
          "new"},
         {"files saved in place over a file, not flushed",
          [](LocalFilesManager& f, const std::string& p) {
-             (void)f.SaveTextFilesInPlace({{p, "old"}}, true);
-             (void)f.SaveTextFilesInPlace({{p, "new"}}, false);
+             (void)f.SaveTextFilesInPlace({{p, "old"}}, IFilesManager::Flushed::BytesAndNames);
+             (void)f.SaveTextFilesInPlace({{p, "new"}}, IFilesManager::Flushed::Nothing);
          },
          ""},
+        {"a new file saved in place, its bytes flushed",
+         [](LocalFilesManager& f, const std::string& p) {
+             (void)f.SaveTextFilesInPlace({{p, "new"}}, IFilesManager::Flushed::Bytes);
+         },
+         nullptr},
+        {"files saved in place over a file, their bytes flushed",
+         [](LocalFilesManager& f, const std::string& p) {
+             (void)f.SaveTextFilesInPlace({{p, "old"}}, IFilesManager::Flushed::BytesAndNames);
+             (void)f.SaveTextFilesInPlace({{p, "new"}}, IFilesManager::Flushed::Bytes);
+         },
+         "new"},
+        {"a file renamed in place of another",
+         [](LocalFilesManager& f, const std::string& p) {
+             (void)f.SaveTextFilesInPlace({{p, "old"}}, IFilesManager::Flushed::BytesAndNames);
+             (void)f.SaveTextFile(p + ".other", "new");
+             (void)f.FlushFiles({p + ".other"});
+             (void)f.RenameFile(p + ".other", p);
+         },
+         "old"},
         {"copy",
          [this](LocalFilesManager& f, const std::string& p) {
              Write(At("source"), "new");
