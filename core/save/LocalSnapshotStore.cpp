@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
-#include <filesystem>
 #include <set>
 #include <utility>
 
@@ -25,8 +24,9 @@ constexpr std::int64_t IdStepTicks = 1000;
 // "snapshot_" + "yyyyMMdd_HHmmss_ffff"
 constexpr std::size_t IdLength = 9 + 20;
 
+// Of the paths the files service lists, whose separators are all "/".
 std::string FileName(const std::string& path) {
-    return std::filesystem::path(path).filename().string();
+    return path.substr(path.rfind('/') + 1);
 }
 
 std::string IdOfTicks(std::int64_t ticks) {

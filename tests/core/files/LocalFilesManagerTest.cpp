@@ -329,6 +329,12 @@ TEST_F(LocalFilesManagerTest, SecureSaveReplacesTheFileAndLeavesNoTemporary) {
     ASSERT_TRUE(files_.SecureSaveTextFile(At("s.state"), "newer").Success());
     EXPECT_EQ(Read(At("s.state")), "newer");
     EXPECT_EQ(Names(dir_.Path()), (std::vector<std::string>{"data", "s.state"}));
+    // Nor is one linked in its place written through.
+    Write(At("outside"), "outside");
+    fs::create_symlink(At("outside"), At("s.state.tmp"));
+    ASSERT_TRUE(files_.SecureSaveTextFile(At("s.state"), "newest").Success());
+    EXPECT_EQ(Read(At("s.state")), "newest");
+    EXPECT_EQ(Read(At("outside")), "outside");
 }
 
 TEST_F(LocalFilesManagerTest, WhatEachWriteLeavesAfterAPowerCut) {
