@@ -27,6 +27,8 @@ public:
     using Bytes = std::vector<std::uint8_t>;
     template <class T = void>
     using Result = Common::Utils::AsyncResult<T>;
+    // Of a secure save's temporary file, beside its target.
+    static constexpr const char* TempSuffix = ".tmp";
 
     virtual const std::string& DataPath() const = 0;
     virtual const std::string& CachePath() const = 0;
@@ -39,7 +41,8 @@ public:
     // is not durable until FlushFiles.
     [[nodiscard]] virtual Result<> SaveTextFile(const std::string& path, std::string_view text) = 0;
     // Writes path + ".tmp" in full, flushed to the disk, then puts it in place of the file in
-    // one step: the old file stays whole whatever fails.
+    // one step: the old file stays whole whatever fails. A ".tmp" file already there is
+    // written over in place (a link there is replaced, never written through).
     [[nodiscard]] virtual Result<> SecureSaveTextFile(const std::string& path,
                                                       std::string_view text) = 0;
 
@@ -73,12 +76,18 @@ public:
         const std::vector<std::string_view>& texts) const = 0;
     // The text LoadEncodeFile gives for a file of these bytes.
     virtual Result<std::string> DecodeBytes(std::string_view bytes) const = 0;
+    // What a write in place has flushed when it returns.
+    enum class Flushed {
+        Nothing,
+        // Each file's bytes: durable under a name its folder has flushed before.
+        Bytes,
+        // Each file's bytes and its name, as after FlushFiles.
+        BytesAndNames,
+    };
     // Writes each text as is over the file's own blocks, cut to size (never through a link in
-    // its place). durable: each file's bytes and its name are flushed when this returns, as
-    // after FlushFiles; otherwise nothing is flushed. Tries every file and gives the first
-    // failure.
+    // its place), flushed as asked. Tries every file and gives the first failure.
     [[nodiscard]] virtual Result<> SaveTextFilesInPlace(const std::vector<FileText>& files,
-                                                        bool durable) = 0;
+                                                        Flushed flushed) = 0;
 
     // Deleting a file that does not exist succeeds.
     [[nodiscard]] virtual Result<> DeleteFile(const std::string& path) = 0;
@@ -87,6 +96,10 @@ public:
     // destination), durable once this returns. On failure both stay as they were.
     [[nodiscard]] virtual Result<> ReplaceFile(const std::string& sourcePath,
                                                const std::string& destinationPath) = 0;
+    // The same, durable only once the destination's folder flushes its names (by a durable
+    // write into it).
+    [[nodiscard]] virtual Result<> RenameFile(const std::string& sourcePath,
+                                              const std::string& destinationPath) = 0;
     // An existing destination is replaced only when overwrite is true; otherwise it fails.
     [[nodiscard]] virtual Result<> CopyFile(const std::string& sourcePath,
                                             const std::string& destinationPath, bool overwrite) = 0;

@@ -193,10 +193,11 @@ LocalFilesManager::Result<> LocalFilesManager::SecureSaveTextFile(const std::str
 LocalFilesManager::Result<> LocalFilesManager::SecureSave(const std::string& path,
                                                           std::string_view text, bool ownerOnly) {
     const std::string temp = path + TempSuffix;
-    // A leftover from an interrupted save (or a link put in its place) is not written into.
-    (void)writer_->Remove(temp);
+    Result<> written;
     if (ownerOnly) {
-        // Made private before any byte is in it; the writer then keeps the mode.
+        // A leftover from an interrupted save (or a link put in its place) is not written
+        // into: the file is made private before any byte is in it, and the writer keeps the mode.
+        (void)writer_->Remove(temp);
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
             return Result<>::Failure(
@@ -204,8 +205,11 @@ LocalFilesManager::Result<> LocalFilesManager::SecureSave(const std::string& pat
                 "[LocalFilesManager] Cannot create " + temp + ": " + std::strerror(errno));
         }
         ::close(fd);
+        written = writer_->Write(temp, text, true);
+    } else {
+        // Over a leftover's own blocks: a file made anew costs the disk more than the flush.
+        written = writer_->WriteFiles({{temp, text}});
     }
-    Result<> written = writer_->Write(temp, text, true);
     if (!written.Success()) {
         (void)writer_->Remove(temp);
         return written;
@@ -265,18 +269,16 @@ LocalFilesManager::Result<std::string> LocalFilesManager::DecodeBytes(
 }
 
 LocalFilesManager::Result<> LocalFilesManager::SaveTextFilesInPlace(
-    const std::vector<FileText>& files, bool durable) {
+    const std::vector<FileText>& files, Flushed flushed) {
     std::vector<IFileWriter::FileBytes> bytes;
-    std::vector<std::string> paths;
     bytes.reserve(files.size());
-    paths.reserve(files.size());
-    for (const FileText& file : files) {
-        bytes.push_back({file.path, file.text});
-        paths.push_back(file.path);
-    }
-    if (!durable) return writer_->OverwriteFiles(bytes);
+    for (const FileText& file : files) bytes.push_back({file.path, file.text});
+    if (flushed == Flushed::Nothing) return writer_->OverwriteFiles(bytes);
     Result<> written = writer_->WriteFiles(bytes);
-    if (!written.Success()) return written;
+    if (!written.Success() || flushed == Flushed::Bytes) return written;
+    std::vector<std::string> paths;
+    paths.reserve(files.size());
+    for (const FileText& file : files) paths.push_back(file.path);
     return SyncFoldersOf(paths);
 }
 
@@ -292,7 +294,7 @@ LocalFilesManager::Result<> LocalFilesManager::SaveEncodeFilesDurably(
     for (std::size_t i = 0; i < files.size(); ++i) {
         written.push_back({files[i].path, encoded.Result()[i]});
     }
-    return SaveTextFilesInPlace(written, true);
+    return SaveTextFilesInPlace(written, Flushed::BytesAndNames);
 }
 
 LocalFilesManager::Result<std::string> LocalFilesManager::LoadEncodeFile(
@@ -362,6 +364,12 @@ LocalFilesManager::Result<> LocalFilesManager::ReplaceFile(const std::string& so
     if (!copied.Success()) return copied;
     (void)writer_->Remove(sourcePath);
     return {};
+}
+
+LocalFilesManager::Result<> LocalFilesManager::RenameFile(const std::string& sourcePath,
+                                                          const std::string& destinationPath) {
+    if (!ExistsFile(sourcePath)) return Missing(sourcePath);
+    return writer_->Rename(sourcePath, destinationPath);
 }
 
 LocalFilesManager::Result<> LocalFilesManager::CopyFile(const std::string& sourcePath,

@@ -14,8 +14,6 @@ namespace ZazeZode::Core {
 // worker pool may run its reads while the main thread writes other files.
 class LocalFilesManager : public IFilesManager {
 public:
-    static constexpr const char* TempSuffix = ".tmp";
-
     // writer: every change to the disk goes through it; the POSIX one unless a test stands in
     // a failing disk.
     LocalFilesManager(std::shared_ptr<const ICoder> coder, LocalFilesSettings settings,
@@ -49,12 +47,13 @@ public:
         const std::vector<std::string_view>& texts) const override;
     Result<std::string> DecodeBytes(std::string_view bytes) const override;
     [[nodiscard]] Result<> SaveTextFilesInPlace(const std::vector<FileText>& files,
-                                                bool durable) override;
+                                                Flushed flushed) override;
 
     Result<> DeleteFile(const std::string& path) override;
     bool ExistsFile(const std::string& path) const override;
     Result<> ReplaceFile(const std::string& sourcePath,
                          const std::string& destinationPath) override;
+    Result<> RenameFile(const std::string& sourcePath, const std::string& destinationPath) override;
     Result<> CopyFile(const std::string& sourcePath, const std::string& destinationPath,
                       bool overwrite) override;
     Result<> MoveFile(const std::string& sourcePath, const std::string& destinationPath,

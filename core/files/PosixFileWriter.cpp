@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/files/FileErrorCodes.h"
@@ -64,11 +66,51 @@ Result WriteOpen(const std::string& path, std::string_view bytes, int& fd) {
     return written;
 }
 
+// The folder of files written one after another, opened once at its second file: each file
+// from there on is opened by its name in it, without walking its whole path again.
+class Folder {
+public:
+    Folder() = default;
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    ~Folder() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    // The descriptor to open the file's name at, and the name; the current folder and the whole
+    // path where the folder cannot be opened (the file's own open then tells why).
+    std::pair<int, const char*> At(const std::string& path) {
+        const std::size_t slash = path.rfind('/');
+        if (slash == std::string::npos || slash == 0 || slash + 1 == path.size()) {
+            return {AT_FDCWD, path.c_str()};
+        }
+        const std::string_view folder(path.data(), slash);
+        if (folder != path_) {
+            if (fd_ >= 0) ::close(fd_);
+            fd_ = -1;
+            opened_ = false;
+            path_ = folder;
+            return {AT_FDCWD, path.c_str()};
+        }
+        if (!opened_) {
+            opened_ = true;
+            fd_ = ::open(path_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        }
+        if (fd_ < 0) return {AT_FDCWD, path.c_str()};
+        return {fd_, path.c_str() + slash + 1};
+    }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    bool opened_ = false;
+};
+
 // A plain file of one name, opened for writing over its own blocks, and its size; a link or
 // a second name of another file in its place is removed first and a new file made, so the
 // bytes never reach another file.
-int OpenOwnFile(const std::string& path, off_t& size) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+int OpenOwnFile(const std::string& path, off_t& size, Folder& folder) {
+    const auto [at, name] = folder.At(path);
+    const int fd = ::openat(at, name, O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 && errno != ELOOP) return -1;
     if (fd >= 0) {
         struct stat status {};
@@ -83,15 +125,15 @@ int OpenOwnFile(const std::string& path, off_t& size) {
         ::close(fd);
     }
     size = 0;
-    if (::unlink(path.c_str()) != 0) return -1;
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (::unlinkat(at, name, 0) != 0) return -1;
+    return ::openat(at, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
 // As WriteOpen, but an existing file is written over in place and cut to the new size: its
 // blocks are neither freed nor allocated again, which is most of what flushing it costs.
-Result OverwriteOpen(const std::string& path, std::string_view bytes, int& fd) {
+Result OverwriteOpen(const std::string& path, std::string_view bytes, int& fd, Folder& folder) {
     off_t size = 0;
-    fd = OpenOwnFile(path, size);
+    fd = OpenOwnFile(path, size, folder);
     if (fd < 0) return Failure("Cannot create", path, errno);
     Result written = WriteAll(fd, path, bytes);
     if (written.Success() && size > static_cast<off_t>(bytes.size()) &&
@@ -109,6 +151,13 @@ Result CloseWritten(int fd, const std::string& path) {
     // Some file systems report a failed write only here.
     if (::close(fd) != 0) return Failure("Cannot close", path, errno);
     return {};
+}
+
+Result OverwriteClosed(const std::string& path, std::string_view bytes, Folder& folder) {
+    int fd = -1;
+    Result written = OverwriteOpen(path, bytes, fd, folder);
+    if (!written.Success()) return written;
+    return CloseWritten(fd, path);
 }
 
 Result FirstFailure(std::vector<Result>& results) {
@@ -133,10 +182,8 @@ Result PosixFileWriter::Write(const std::string& path, std::string_view bytes, b
 }
 
 Result PosixFileWriter::Overwrite(const std::string& path, std::string_view bytes) {
-    int fd = -1;
-    Result written = OverwriteOpen(path, bytes, fd);
-    if (!written.Success()) return written;
-    return CloseWritten(fd, path);
+    Folder folder;
+    return OverwriteClosed(path, bytes, folder);
 }
 
 Result PosixFileWriter::SyncFiles(const std::vector<std::string>& paths) {
@@ -151,8 +198,9 @@ Result PosixFileWriter::WriteFiles(const std::vector<FileBytes>& files) {
     // commits them together instead of once per file.
     std::vector<Result> results(files.size());
     std::vector<int> open(files.size(), -1);
+    Folder folder;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        results[i] = OverwriteOpen(files[i].path, files[i].bytes, open[i]);
+        results[i] = OverwriteOpen(files[i].path, files[i].bytes, open[i], folder);
         // A file alone has nothing to be written together with: its flush starts it.
         if (open[i] >= 0 && files.size() > 1) {
             ::sync_file_range(open[i], 0, 0, SYNC_FILE_RANGE_WRITE);
@@ -171,8 +219,9 @@ Result PosixFileWriter::WriteFiles(const std::vector<FileBytes>& files) {
 
 Result PosixFileWriter::OverwriteFiles(const std::vector<FileBytes>& files) {
     Result first;
+    Folder folder;
     for (const FileBytes& file : files) {
-        Result written = Overwrite(file.path, file.bytes);
+        Result written = OverwriteClosed(file.path, file.bytes, folder);
         if (!written.Success() && first.Success()) first = written;
     }
     return first;

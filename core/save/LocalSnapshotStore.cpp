@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
-#include <filesystem>
 #include <set>
 #include <utility>
 
@@ -25,8 +24,9 @@ constexpr std::int64_t IdStepTicks = 1000;
 // "snapshot_" + "yyyyMMdd_HHmmss_ffff"
 constexpr std::size_t IdLength = 9 + 20;
 
+// Of the paths the files service lists, whose separators are all "/".
 std::string FileName(const std::string& path) {
-    return std::filesystem::path(path).filename().string();
+    return path.substr(path.rfind('/') + 1);
 }
 
 std::string IdOfTicks(std::int64_t ticks) {
@@ -170,25 +170,46 @@ bool LocalSnapshotStore::TakeOver(const std::string& oldId, const std::string& n
                                   const std::vector<std::string>& fileNames) {
     verdicts_.erase(oldId);
     ForgetJournal();
+    namedJournal_.clear();
     const std::string dir = GetSnapshotDir(oldId);
     std::set<std::string> kept(fileNames.begin(), fileNames.end());
     kept.insert(JournalFileName);
-    // The manifest goes with the rest, before the rename. Until the journal's write flushes
-    // the folder's names a power cut may bring it back under the new name, where it names the
-    // old id: a folder whose manifest does not name it is never complete.
+    kept.insert(ManifestFileName);
+    bool manifest = false;
+    bool journal = false;
     for (const std::string& path :
          filesManager_->GetFiles(dir, "*", SearchOption::TopDirectoryOnly)) {
-        if (kept.contains(FileName(path))) continue;
+        const std::string name = FileName(path);
+        manifest = manifest || name == ManifestFileName;
+        journal = journal || name == JournalFileName;
+        if (kept.contains(name)) continue;
         Result removed = filesManager_->DeleteFile(path);
         if (!removed.Success()) {
             Platform::Log::Error(Tag + removed.ErrorMessage());
             return false;
         }
     }
-    // The folder's own names are flushed with the journal, before the commit.
+    // The old manifest becomes the new one's temporary file, written over in place by the
+    // commit: no file is made nor freed. Until the commit flushes the folder's names a power
+    // cut may bring it back as the manifest, naming the old id under the new one: a folder
+    // whose manifest does not name it is never complete.
+    const std::string manifestPath = dir + "/" + ManifestFileName;
+    if (manifest) {
+        Result renamed =
+            filesManager_->RenameFile(manifestPath, manifestPath + IFilesManager::TempSuffix);
+        if (!renamed.Success()) {
+            Platform::Log::Error(Tag + renamed.ErrorMessage());
+            return false;
+        }
+    }
     Result moved = filesManager_->MoveDirectory(dir, GetSnapshotDir(newId), false);
-    if (!moved.Success()) Platform::Log::Error(Tag + moved.ErrorMessage());
-    return moved.Success();
+    if (!moved.Success()) {
+        Platform::Log::Error(Tag + moved.ErrorMessage());
+        return false;
+    }
+    // A committed snapshot's commit flushed its folder's names, its journal's among them.
+    if (manifest && journal) namedJournal_ = newId;
+    return true;
 }
 
 LocalSnapshotStore::Result LocalSnapshotStore::WriteStates(const std::string& snapshotId,
@@ -210,7 +231,7 @@ LocalSnapshotStore::Result LocalSnapshotStore::WriteStates(const std::string& sn
     }
     // As the same writes without any flush cost: the journal stands for the files until the
     // system writes them back.
-    Result written = filesManager_->SaveTextFilesInPlace(files, false);
+    Result written = filesManager_->SaveTextFilesInPlace(files, IFilesManager::Flushed::Nothing);
     if (!written.Success()) return written;
     std::vector<SnapshotJournal::Entry> entries;
     entries.reserve(states.size());
@@ -218,7 +239,13 @@ LocalSnapshotStore::Result LocalSnapshotStore::WriteStates(const std::string& sn
         entries.push_back({names[i], encoded.Result()[i]});
     }
     const std::string journal = SnapshotJournal::Write(snapshotId, entries);
-    return filesManager_->SaveTextFilesInPlace({{GetJournalPath(snapshotId), journal}}, true);
+    // A journal new to the folder is named durably before any manifest can be: a manifest
+    // without its journal would send a restore to the state files, which may hold older saves.
+    // One the folder held when it was committed already is, and the commit flushes the rest.
+    return filesManager_->SaveTextFilesInPlace({{GetJournalPath(snapshotId), journal}},
+                                               namedJournal_ == snapshotId
+                                                   ? IFilesManager::Flushed::Bytes
+                                                   : IFilesManager::Flushed::BytesAndNames);
 }
 
 LocalSnapshotStore::Result LocalSnapshotStore::Commit(const std::string& snapshotId) {
@@ -477,7 +504,8 @@ LocalSnapshotStore::Result LocalSnapshotStore::CopyFromCurrent(const std::string
                                                            SearchOption::TopDirectoryOnly)) {
         const std::string copy = GetSnapshotDir(newId) + "/" + FileName(path);
         const std::optional<std::string_view> entry = EntryOf(journal.get(), FileName(path));
-        Result copied = entry ? filesManager_->SaveTextFilesInPlace({{copy, *entry}}, true)
+        Result copied = entry ? filesManager_->SaveTextFilesInPlace(
+                                    {{copy, *entry}}, IFilesManager::Flushed::BytesAndNames)
                               : filesManager_->CopyFile(path, copy, true);
         if (!copied.Success()) return copied;
     }

@@ -56,15 +56,17 @@ public:
     Common::Utils::AsyncResult<std::string> BeginSnapshot();
     // As BeginSnapshot, but the folder is the oldest snapshot that CleanupSnapshots(retain)
     // would remove once the new one is committed, renamed and emptied of all but the files
-    // named, which the save then writes over in place; never the snapshot "current" names,
-    // the newest complete one, nor any at or after `keepFrom`. Removing the old files and
-    // making new ones is most of what a durable save costs the disk.
+    // named, which the save then writes over in place, and its journal; its manifest becomes
+    // the commit's temporary file. Never the snapshot "current" names, the newest complete
+    // one, nor any at or after `keepFrom`. Removing the old files and making new ones is most
+    // of what a durable save costs the disk.
     Common::Utils::AsyncResult<std::string> BeginSnapshot(
         int retain, const std::vector<std::string>& fileNames,
         const std::optional<std::string>& keepFrom = std::nullopt);
     // Encodes the states and writes their files into the snapshot without a flush, then their
-    // bytes into its journal, flushed with the folder's names: once this returns the snapshot
-    // may be committed. Private states (secrets) are not for this shared file.
+    // bytes into its journal, flushed (with its name, where the folder has not flushed it
+    // before): once this returns the snapshot may be committed, whose manifest flushes the
+    // folder's other names. Private states (secrets) are not for this shared file.
     Result WriteStates(const std::string& snapshotId, const std::vector<StateText>& states);
     // Writes the manifest, then points "current" at the snapshot; both replace atomically and
     // durably. The snapshot's states must be durable before (WriteStates).
@@ -147,6 +149,8 @@ private:
     // Verdicts by id: none for a complete snapshot, else the problem.
     mutable std::map<std::string, std::optional<std::string>> verdicts_;
     mutable std::pair<std::string, std::shared_ptr<const SnapshotJournal>> journalRead_;
+    // The snapshot taken over with a journal whose name its folder has flushed.
+    std::string namedJournal_;
 };
 
 }  // namespace ZazeZode::Core

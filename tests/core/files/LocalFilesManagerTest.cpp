@@ -253,7 +253,8 @@ TEST_F(LocalFilesManagerTest, EncodedFilesSavedTogetherAreWrittenInPlaceNeverThr
         if (durable) {
             ASSERT_TRUE(files_.SaveEncodeFilesDurably(files).Success());
         } else {
-            ASSERT_TRUE(files_.SaveTextFilesInPlace(files, false).Success());
+            ASSERT_TRUE(
+                files_.SaveTextFilesInPlace(files, IFilesManager::Flushed::Nothing).Success());
         }
         const std::string mark = durable ? "ENC:" : "";
         EXPECT_EQ(Read(At("long.state")), mark + "short");
@@ -328,6 +329,12 @@ TEST_F(LocalFilesManagerTest, SecureSaveReplacesTheFileAndLeavesNoTemporary) {
     ASSERT_TRUE(files_.SecureSaveTextFile(At("s.state"), "newer").Success());
     EXPECT_EQ(Read(At("s.state")), "newer");
     EXPECT_EQ(Names(dir_.Path()), (std::vector<std::string>{"data", "s.state"}));
+    // Nor is one linked in its place written through.
+    Write(At("outside"), "outside");
+    fs::create_symlink(At("outside"), At("s.state.tmp"));
+    ASSERT_TRUE(files_.SecureSaveTextFile(At("s.state"), "newest").Success());
+    EXPECT_EQ(Read(At("s.state")), "newest");
+    EXPECT_EQ(Read(At("outside")), "outside");
 }
 
 TEST_F(LocalFilesManagerTest, WhatEachWriteLeavesAfterAPowerCut) {
@@ -363,15 +370,35 @@ TEST_F(LocalFilesManagerTest, WhatEachWriteLeavesAfterAPowerCut) {
          "ENC:new"},
         {"files saved in place, durably",
          [](LocalFilesManager& f, const std::string& p) {
-             (void)f.SaveTextFilesInPlace({{p, "new"}, {p + "2", "other"}}, true);
+             (void)f.SaveTextFilesInPlace({{p, "new"}, {p + "2", "other"}},
+                                          IFilesManager::Flushed::BytesAndNames);
          },
          "new"},
         {"files saved in place over a file, not flushed",
          [](LocalFilesManager& f, const std::string& p) {
-             (void)f.SaveTextFilesInPlace({{p, "old"}}, true);
-             (void)f.SaveTextFilesInPlace({{p, "new"}}, false);
+             (void)f.SaveTextFilesInPlace({{p, "old"}}, IFilesManager::Flushed::BytesAndNames);
+             (void)f.SaveTextFilesInPlace({{p, "new"}}, IFilesManager::Flushed::Nothing);
          },
          ""},
+        {"a new file saved in place, its bytes flushed",
+         [](LocalFilesManager& f, const std::string& p) {
+             (void)f.SaveTextFilesInPlace({{p, "new"}}, IFilesManager::Flushed::Bytes);
+         },
+         nullptr},
+        {"files saved in place over a file, their bytes flushed",
+         [](LocalFilesManager& f, const std::string& p) {
+             (void)f.SaveTextFilesInPlace({{p, "old"}}, IFilesManager::Flushed::BytesAndNames);
+             (void)f.SaveTextFilesInPlace({{p, "new"}}, IFilesManager::Flushed::Bytes);
+         },
+         "new"},
+        {"a file renamed in place of another",
+         [](LocalFilesManager& f, const std::string& p) {
+             (void)f.SaveTextFilesInPlace({{p, "old"}}, IFilesManager::Flushed::BytesAndNames);
+             (void)f.SaveTextFile(p + ".other", "new");
+             (void)f.FlushFiles({p + ".other"});
+             (void)f.RenameFile(p + ".other", p);
+         },
+         "old"},
         {"copy",
          [this](LocalFilesManager& f, const std::string& p) {
              Write(At("source"), "new");

@@ -4,6 +4,7 @@
 // written.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 
 #include "core/save/LocalSnapshotStore.h"
@@ -47,8 +48,9 @@ protected:
         return std::pair{static_cast<int>(static_cast<std::int64_t>(board->Coins)), energy->Energy};
     }
 
-    // Complete snapshots whose states, as a restore reads them, come from two saves: one a
-    // restart would take were the newer ones lost.
+    // Complete snapshots whose states, as a restore reads them, are not all those of the save
+    // that made them (the baseline's, else the crashing save's): one a restart would take were
+    // the newer ones lost.
     std::vector<std::string> MixedSnapshots() {
         LocalSnapshotStore store(files_, SaveDir().generic_string());
         std::vector<std::string> mixed;
@@ -58,7 +60,11 @@ protected:
             EnergyState energy;
             board.Deserialize(store.LoadState(id, board.SaveKey()).Result());
             energy.Deserialize(store.LoadState(id, energy.SaveKey()).Result());
-            if (static_cast<std::int64_t>(board.Coins) != energy.Energy) mixed.push_back(id);
+            const auto baseline = baselineValues_.find(id);
+            const int saved = baseline == baselineValues_.end() ? 4 : baseline->second;
+            if (static_cast<std::int64_t>(board.Coins) != saved || energy.Energy != saved) {
+                mixed.push_back(id);
+            }
         }
         return mixed;
     }
@@ -100,12 +106,17 @@ protected:
     }
 
     void SetUp() override {
-        for (int value = 1; value <= 3; ++value) SaveValue(value, files_);
+        for (int value = 1; value <= 3; ++value) {
+            SaveValue(value, files_);
+            baselineValues_[*LocalSnapshotStore(files_, SaveDir().generic_string())
+                                 .ReadCurrentId()] = value;
+        }
         fs::copy(SaveDir(), baseline_.Path(),
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
 
     TestSupport::TempDir baseline_;
+    std::map<std::string, int> baselineValues_;
 };
 
 // Over snapshots of this build and over the build before's, which have no journals.
@@ -129,7 +140,7 @@ TEST_F(SaveCrashTest, DeathBeforeAnyChangeOfASaveRestartsIntoOneWholeSave) {
             }
         }
         const std::size_t changes = CrashingSave(std::nullopt, false, model.unflushed);
-        ASSERT_GE(changes, 15u) << "every file, flush, rename and removal of a save";
+        ASSERT_GE(changes, 13u) << "every file, flush, rename and removal of a save";
         for (const bool cutPower : {false, true}) {
             for (std::size_t dieAt = 0; dieAt <= changes; ++dieAt) {
                 SCOPED_TRACE(std::string(model.name) +
