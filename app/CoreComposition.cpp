@@ -91,13 +91,14 @@ std::shared_ptr<Modules::Localization::LocalizationModuleConfig> Localization(
 std::shared_ptr<UI::AudioModuleConfig> Audio(const CompositionSettings& settings,
                                              const SceneRuntime* scenes) {
     auto config = std::make_shared<UI::AudioModuleConfig>();
-    Platform::AssetCatalogue catalogue;
     if (scenes != nullptr && scenes->assets) {
-        catalogue = scenes->assets->Catalogue();
+        config->Clips =
+            std::make_shared<Platform::AudioClipLibrary>(scenes->assets->SharedCatalogue());
     } else {
+        Platform::AssetCatalogue catalogue;
         catalogue.AddFromContent(settings.contentDir);
+        config->Clips = std::make_shared<Platform::AudioClipLibrary>(std::move(catalogue));
     }
-    config->Clips = std::make_shared<Platform::AudioClipLibrary>(std::move(catalogue));
     return config;
 }
 

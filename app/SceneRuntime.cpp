@@ -35,19 +35,22 @@ constexpr const char* kBuildScenes[] = {"prefabs/scenes/Start", "prefabs/scenes/
                                         "prefabs/scenes/Battle"};
 
 // A scene whose prefab is missing stays in the list without one, so the indices hold and a
-// load of it fails with a log line.
+// load of it fails with a log line. A prefab is read at its scene's first load: the battle's
+// is not needed to start, and the game's is read while the start waits for its art.
 void AddBuildScenes(Platform::SceneManager& scenes, const Platform::AssetCatalogue& catalogue,
-                    const Platform::ComponentRegistry& registry) {
+                    std::shared_ptr<const Platform::ComponentRegistry> registry) {
     for (const char* address : kBuildScenes) {
-        const std::string name = std::filesystem::path(address).filename().string();
-        std::shared_ptr<Platform::Prefab> prefab;
+        Platform::SceneDefinition scene{std::filesystem::path(address).filename().string(), {}, {}};
         if (const Platform::AssetEntry* entry = catalogue.FindByAddress(address)) {
-            prefab = Platform::Prefab::LoadFile(entry->Path, registry);
+            scene.read = [path = entry->Path,
+                          registry]() -> std::shared_ptr<const Platform::Prefab> {
+                return Platform::Prefab::LoadFile(path, *registry);
+            };
         } else {
             Platform::Log::Error(Platform::LogTag("SceneRuntime") + "No scene " + address +
                                  " in the content");
         }
-        scenes.AddBuildScene({name, std::move(prefab)});
+        scenes.AddBuildScene(std::move(scene));
     }
 }
 
@@ -138,7 +141,7 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
     std::shared_ptr<Platform::Node> framework = Platform::Node::Create("[Framework]");
     framework->MoveToScene(runtime.scenes->PersistentScene());
     runtime.frameworkRoot = framework.get();
-    AddBuildScenes(*runtime.scenes, runtime.assets->Catalogue(), *runtime.registry);
+    AddBuildScenes(*runtime.scenes, runtime.assets->Catalogue(), runtime.registry);
     // The program starts in the first scene, as a phone's would.
     runtime.scenes->LoadScene(0);
 

@@ -50,6 +50,19 @@ Platform::Task<> AppController::PreInit() {
     }
 }
 
+void AppController::StartNamingTemplateSprites() {
+    const std::shared_ptr<Platform::Container>& container = Container();
+    std::shared_ptr<Platform::AssetManager> assets =
+        container ? container->ResolveOptional<Platform::AssetManager>() : nullptr;
+    if (!assets || !container->ResolveOptional<Platform::ArtPaintingPool>()) return;
+    // Reading templates holds little; what they name is painted only once the board is set up.
+    templateSprites_.emplace(Platform::RunOnThreadPool([catalogue = assets->SharedCatalogue()] {
+        PrefabArtWarmUp::NamedSprites named;
+        PrefabArtWarmUp::AddSpritesNamedBy(*catalogue, WarmedTemplates(), named);
+        return named;
+    }));
+}
+
 void AppController::StartArtWarmUp() {
     const std::shared_ptr<Platform::Container>& container = Container();
     std::shared_ptr<Platform::AssetManager> assets =
@@ -57,7 +70,8 @@ void AppController::StartArtWarmUp() {
     painting_ =
         container && assets ? container->ResolveOptional<Platform::ArtPaintingPool>() : nullptr;
     if (painting_) {
-        std::vector<std::string> named = WarmedTemplates();
+        if (!templateSprites_) StartNamingTemplateSprites();
+        std::vector<std::string> named;
         auto slots = container->ResolveOptional<Game::Board::ISlotsManager>();
         auto items = container->ResolveOptional<Game::Board::IItemStorageService>();
         if (slots && items) {
@@ -99,29 +113,45 @@ void AppController::StartArtWarmUp() {
             named.push_back(row->Asset.Key());
         }
         warmUp_ = std::make_shared<ArtWarmUp>();
-        Platform::Forget(WarmUpArt(warmUp_, std::move(assets), painting_, std::move(named)));
+        TemplateSprites templates = std::move(*templateSprites_);
+        templateSprites_.reset();
+        Platform::Forget(WarmUpArt(warmUp_, std::move(assets), painting_,
+                                   container->ResolveOptional<Platform::SceneManager>(),
+                                   std::move(templates), std::move(named)));
     }
 }
 
 Platform::Task<> AppController::WarmUpArt(std::shared_ptr<ArtWarmUp> warmUp,
                                           std::shared_ptr<Platform::AssetManager> assets,
                                           std::shared_ptr<Platform::ArtPaintingPool> painting,
+                                          std::weak_ptr<Platform::SceneManager> scenes,
+                                          TemplateSprites templates,
                                           std::vector<std::string> named) {
     struct Issued {
         ArtWarmUp& state;
         ~Issued() { state.issued = true; }
     } issued{*warmUp};
-    // The templates are read on a worker, from a copy of the catalogue.
-    auto read = [catalogue = assets->Catalogue(), named = std::move(named)] {
-        return PrefabArtWarmUp::SpritesNamedBy(catalogue, named);
+    PrefabArtWarmUp::NamedSprites fromTemplates = co_await std::move(templates);
+    // The board's templates are read on a worker too, from the catalogue the manager shares.
+    auto read = [catalogue = assets->SharedCatalogue(), named = std::move(named),
+                 sprites = std::move(fromTemplates)]() mutable {
+        PrefabArtWarmUp::AddSpritesNamedBy(*catalogue, named, sprites);
+        return std::move(sprites.sprites);
     };
     Platform::Task<std::vector<std::string>> reading = Platform::RunOnThreadPool(std::move(read));
     const std::vector<std::string> sprites = co_await std::move(reading);
     warmUp->sprites.Start(*assets, *painting, sprites);
+    // This thread would only wait for the painting: it reads the main screen's template now,
+    // and the game scene's.
+    warmUp->sprites.ReadAhead(*assets, {MainScreenTemplate});
+    if (std::shared_ptr<Platform::SceneManager> game = scenes.lock()) {
+        game->PrepareBuildScene(GameSceneBuildIndex);
+    }
 }
 
 Platform::Task<> AppController::Init() {
     loadingStep_.SetValue(LoadingStep::CoreManagers);
+    if (screenSystem_) StartNamingTemplateSprites();
     Platform::Task<> framework = ZazeZode::Views::App::AppController::Init();
     co_await framework;
     loadingStep_.SetValue(LoadingStep::CoreControllers);

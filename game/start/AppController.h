@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@
 #include "game/start/LoadingStep.h"
 #include "game/start/PrefabArtWarmUp.h"
 #include "platform/reactive/ReactiveProperty.h"
+
+namespace Platform {
+class SceneManager;
+}
 
 namespace Tarnwell {
 
@@ -38,6 +43,8 @@ public:
     // items the board starts with, the field's template, the bunker's skeleton, the energies'
     // icons and the pictures of the quests the main screen lists.
     static const std::vector<std::string>& WarmedTemplates();
+    // The main screen's template, read while the workers paint rather than when it is shown.
+    static constexpr const char* MainScreenTemplate = "prefabs/screens/MainScreen";
 
 private:
     // Shared with the warm-up under way, which may outlive the controller at a quit.
@@ -45,15 +52,22 @@ private:
         PrefabArtWarmUp sprites;
         bool issued = false;
     };
+    using TemplateSprites = Platform::Task<PrefabArtWarmUp::NamedSprites>;
+    // The sprites the warmed templates name, read on a worker while the managers start.
+    void StartNamingTemplateSprites();
     void StartArtWarmUp();
+    // The scenes are held weakly: a warm-up left waiting at a quit must not keep them alive
+    // past the teardown.
     static Platform::Task<> WarmUpArt(std::shared_ptr<ArtWarmUp> warmUp,
                                       std::shared_ptr<Platform::AssetManager> assets,
                                       std::shared_ptr<Platform::ArtPaintingPool> painting,
-                                      std::vector<std::string> named);
+                                      std::weak_ptr<Platform::SceneManager> scenes,
+                                      TemplateSprites templates, std::vector<std::string> named);
 
     Platform::ReactiveProperty<LoadingStep> loadingStep_{LoadingStep::None};
     std::shared_ptr<Platform::ArtPaintingPool> painting_;
     std::shared_ptr<ArtWarmUp> warmUp_;
+    std::optional<TemplateSprites> templateSprites_;
 };
 
 }  // namespace Tarnwell

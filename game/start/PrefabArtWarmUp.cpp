@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "game/data/battle/units/ViewComponent.h"
 #include "game/data/merge/components/DescriptionComponent.h"
@@ -16,10 +15,34 @@
 
 namespace Tarnwell {
 
+namespace {
+
+// The file's bytes, read at its size; empty when it does not read.
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size <= 0) return {};
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), size)) return {};
+    return text;
+}
+
+}  // namespace
+
 std::vector<std::string> PrefabArtWarmUp::SpritesNamedBy(
     const Platform::AssetCatalogue& catalogue, const std::vector<std::string>& templates) {
-    std::vector<std::string> sprites;
-    std::set<std::string> seen;
+    NamedSprites named;
+    AddSpritesNamedBy(catalogue, templates, named);
+    return std::move(named.sprites);
+}
+
+void PrefabArtWarmUp::AddSpritesNamedBy(const Platform::AssetCatalogue& catalogue,
+                                        const std::vector<std::string>& templates,
+                                        NamedSprites& named) {
+    std::vector<std::string>& sprites = named.sprites;
+    std::set<std::string>& seen = named.seen;
+    std::set<std::string>& read = named.read;
     std::vector<std::string> pending;
     for (const std::string& address : templates) {
         const Platform::AssetEntry* entry = catalogue.Find(address);
@@ -30,16 +53,13 @@ std::vector<std::string> PrefabArtWarmUp::SpritesNamedBy(
         }
     }
     std::reverse(pending.begin(), pending.end());
-    std::set<std::string> read;
     while (!pending.empty()) {
         const std::string address = std::move(pending.back());
         pending.pop_back();
         const Platform::AssetEntry* entry = catalogue.Find(address);
         if (entry == nullptr || !read.insert(entry->Address).second) continue;
-        std::ifstream in(entry->Path, std::ios::binary);
-        if (!in) continue;
-        std::ostringstream text;
-        text << in.rdbuf();
+        const std::string text = ReadText(entry->Path);
+        if (text.empty()) continue;
         const auto name = [&](std::string_view value) {
             const Platform::AssetEntry* named = catalogue.Find(value);
             if (named == nullptr) return;
@@ -50,12 +70,11 @@ std::vector<std::string> PrefabArtWarmUp::SpritesNamedBy(
             }
         };
         try {
-            Platform::VisitJsonStrings(text.str(), name);
+            Platform::VisitJsonStrings(text, name);
         } catch (const Platform::JsonError&) {
             continue;  // the template's own load reports it
         }
     }
-    return sprites;
 }
 
 std::vector<std::string> PrefabArtWarmUp::BoardArt(const Game::Board::ISlotsManager& slots,
@@ -153,9 +172,20 @@ void PrefabArtWarmUp::Start(Platform::AssetManager& assets, Platform::ArtPaintin
     pool.SetEnabled(wasEnabled);
 }
 
+void PrefabArtWarmUp::ReadAhead(Platform::AssetManager& assets,
+                                const std::vector<std::string>& templates) {
+    for (const std::string& address : templates) {
+        if (assets.CanLoad<Platform::Prefab>(address)) {
+            templates_.push_back(assets.LoadAsync<Platform::Prefab>(address));
+        }
+    }
+}
+
 void PrefabArtWarmUp::Release() {
     for (Platform::AssetHandle<Platform::Sprite>& handle : handles_) handle.Release();
     handles_.clear();
+    for (Platform::AssetHandle<Platform::Prefab>& handle : templates_) handle.Release();
+    templates_.clear();
 }
 
 }  // namespace Tarnwell

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "game/data/progression/ProgressionConfig.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/engine/prefab/Prefab.h"
 #include "platform/render/ArtPaintingPool.h"
 #include "platform/render/Sprite.h"
 
@@ -28,6 +30,16 @@ public:
     // file that does not read names none.
     static std::vector<std::string> SpritesNamedBy(const Platform::AssetCatalogue& catalogue,
                                                    const std::vector<std::string>& templates);
+
+    // The same walk in parts: what a part names is added to what the earlier parts named,
+    // and a template read in an earlier part is not read again.
+    struct NamedSprites {
+        std::vector<std::string> sprites;
+        std::set<std::string> seen;
+        std::set<std::string> read;
+    };
+    static void AddSpritesNamedBy(const Platform::AssetCatalogue& catalogue,
+                                  const std::vector<std::string>& templates, NamedSprites& named);
 
     // The art of the items standing on the board's field as start-up leaves it (a new game's
     // or the saved one): each item's picture and its view's and object's templates, by load
@@ -52,12 +64,16 @@ public:
     // Starts the loads of these sprites with the pool on, then turns it off again.
     void Start(Platform::AssetManager& assets, Platform::ArtPaintingPool& pool,
                const std::vector<std::string>& sprites);
+    // Loads the templates at these addresses now and holds them, those a load would refuse
+    // passed over, so that their first instances find them read.
+    void ReadAhead(Platform::AssetManager& assets, const std::vector<std::string>& templates);
     // Lets the loads go; what an instance holds stays loaded.
     void Release();
     std::size_t Count() const { return handles_.size(); }
 
 private:
     std::vector<Platform::AssetHandle<Platform::Sprite>> handles_;
+    std::vector<Platform::AssetHandle<Platform::Prefab>> templates_;
 };
 
 }  // namespace Tarnwell

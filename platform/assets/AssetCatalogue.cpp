@@ -1,9 +1,14 @@
 #include "platform/assets/AssetCatalogue.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "platform/json/JsonError.h"
 #include "platform/json/JsonText.h"
@@ -120,29 +125,66 @@ bool InPathOrder(const ListedFile& a, const ListedFile& b) {
                                         [&](char x, char y) { return rank(x) < rank(y); });
 }
 
+// Every regular file below the root, as a recursive listing finds them: links to files count,
+// links to folders are not followed, hidden folders are walked and hidden files left out.
+// Read straight from the folders' records, each path made once: the start lists the whole
+// content. Stops at the first folder that does not list.
+std::error_code ListContent(const std::string& root, std::vector<ListedFile>& catalogues,
+                            std::vector<ListedFile>& files) {
+    const std::string base = root.empty() || root.ends_with('/') ? root : root + "/";
+    std::vector<std::string> folders{""};  // below the root, each empty or ending in '/'
+    while (!folders.empty()) {
+        const std::string folder = std::move(folders.back());
+        folders.pop_back();
+        const std::string at = folder.empty() ? root : base + folder;
+        DIR* dir = ::opendir(at.c_str());
+        if (dir == nullptr) return {errno, std::system_category()};
+        std::error_code error;
+        while (true) {
+            errno = 0;
+            const dirent* entry = ::readdir(dir);
+            if (entry == nullptr) {
+                if (errno != 0) error = {errno, std::system_category()};
+                break;
+            }
+            const std::string_view name = entry->d_name;
+            if (name == "." || name == "..") continue;
+            std::string relative = folder + std::string(name);
+            bool isFolder = entry->d_type == DT_DIR;
+            bool isFile = entry->d_type == DT_REG;
+            if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+                const std::string path = base + relative;
+                struct stat status {};
+                if (entry->d_type == DT_UNKNOWN && ::lstat(path.c_str(), &status) == 0 &&
+                    S_ISDIR(status.st_mode)) {
+                    isFolder = true;
+                } else if (::stat(path.c_str(), &status) == 0) {
+                    isFile = S_ISREG(status.st_mode);
+                }
+            }
+            if (isFolder) {
+                folders.push_back(std::move(relative) + '/');
+                continue;
+            }
+            if (!isFile || name.front() == '.') continue;
+            std::filesystem::path path(base + relative);
+            (name == "catalogue.json" ? catalogues : files)
+                .push_back(ListedFile{std::move(relative), std::move(path)});
+        }
+        ::closedir(dir);
+        if (error) return error;
+    }
+    return {};
+}
+
 }  // namespace
 
 int AssetCatalogue::AddFromContent(const std::filesystem::path& contentRoot) {
     std::vector<ListedFile> catalogues;
     std::vector<ListedFile> files;
-    const std::size_t rootLength = contentRoot.native().size();
-    std::error_code error;
-    for (std::filesystem::recursive_directory_iterator it(contentRoot, error), end;
-         !error && it != end; it.increment(error)) {
-        if (!it->is_regular_file()) continue;
-        const std::string& native = it->path().native();
-        const std::size_t name = native.rfind('/') + 1;
-        if (native[name] == '.') continue;
-        std::size_t from = std::min(rootLength, native.size());
-        if (from < native.size() && native[from] == '/') ++from;
-        ListedFile listed{native.substr(from), it->path()};
-        if (native.compare(name, std::string::npos, "catalogue.json") == 0) {
-            catalogues.push_back(std::move(listed));
-        } else {
-            files.push_back(std::move(listed));
-        }
+    if (const std::error_code error = ListContent(contentRoot.native(), catalogues, files)) {
+        Log::Error(kTag + "Cannot list " + contentRoot.string() + ": " + error.message());
     }
-    if (error) Log::Error(kTag + "Cannot list " + contentRoot.string() + ": " + error.message());
     std::sort(catalogues.begin(), catalogues.end(), InPathOrder);
     std::sort(files.begin(), files.end(), InPathOrder);
 

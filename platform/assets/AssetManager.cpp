@@ -78,7 +78,11 @@ Task<void> AssetManager::RunLoad(std::weak_ptr<Store> store,
 }
 
 AssetManager::AssetManager(AssetCatalogue catalogue)
-    : catalogue_(std::move(catalogue)), store_(std::make_shared<Store>()) {}
+    : AssetManager(std::make_shared<const AssetCatalogue>(std::move(catalogue))) {}
+
+AssetManager::AssetManager(std::shared_ptr<const AssetCatalogue> catalogue)
+    : catalogue_(catalogue ? std::move(catalogue) : std::make_shared<const AssetCatalogue>()),
+      store_(std::make_shared<Store>()) {}
 
 AssetManager::~AssetManager() {
     // Instances go first, newest first, while their loads are still held.
@@ -89,19 +93,25 @@ AssetManager::~AssetManager() {
     }
 }
 
+bool AssetManager::Accepts(const ErasedLoader& loader, const AssetEntry& entry) {
+    const std::vector<std::string>& names = loader.typeNames;
+    return entry.Type.empty() || std::find(names.begin(), names.end(), entry.Type) != names.end();
+}
+
+bool AssetManager::Loadable(std::string_view key, std::type_index type) const {
+    const AssetEntry* entry = catalogue_->Find(key);
+    const auto loader = loaders_.find(type);
+    return entry != nullptr && loader != loaders_.end() && Accepts(loader->second, *entry);
+}
+
 std::shared_ptr<Internal::AssetClaim> AssetManager::Claim(std::string_view key,
                                                           std::type_index type) {
     auto claim = std::make_shared<Internal::AssetClaim>();
     claim->owner = store_;
-    const AssetEntry* entry = catalogue_.Find(key);
+    const AssetEntry* entry = catalogue_->Find(key);
     const auto loader = loaders_.find(type);
     const std::string address = entry ? entry->Address : std::string(key);
-    const auto accepts = [&] {
-        const std::vector<std::string>& names = loader->second.typeNames;
-        return entry->Type.empty() ||
-               std::find(names.begin(), names.end(), entry->Type) != names.end();
-    };
-    if (entry == nullptr || loader == loaders_.end() || !accepts()) {
+    if (entry == nullptr || loader == loaders_.end() || !Accepts(loader->second, *entry)) {
         // A failed slot of its own: nothing is cached for it.
         claim->slot = std::make_shared<Internal::AssetSlot>(address, type);
         claim->slot->refCount = 1;
@@ -149,7 +159,7 @@ std::size_t AssetManager::CachedLoadCount() const {
 
 int AssetManager::ClaimCount(std::string_view key) const {
     int count = 0;
-    const AssetEntry* entry = catalogue_.Find(key);
+    const AssetEntry* entry = catalogue_->Find(key);
     if (entry == nullptr) return 0;
     for (const auto& [type, loader] : loaders_) {
         if (std::shared_ptr<Internal::AssetSlot> slot = store_->Find({entry->Address, type})) {

@@ -34,11 +34,15 @@ public:
     using Loader = std::function<Task<std::shared_ptr<T>>(AssetEntry entry)>;
 
     explicit AssetManager(AssetCatalogue catalogue);
+    // The catalogue never changes once given, so others may share it rather than copy it.
+    explicit AssetManager(std::shared_ptr<const AssetCatalogue> catalogue);
     ~AssetManager();
     AssetManager(const AssetManager&) = delete;
     AssetManager& operator=(const AssetManager&) = delete;
 
-    const AssetCatalogue& Catalogue() const { return catalogue_; }
+    const AssetCatalogue& Catalogue() const { return *catalogue_; }
+    // For readers off the main thread, and for owners that outlive the manager.
+    const std::shared_ptr<const AssetCatalogue>& SharedCatalogue() const { return catalogue_; }
 
     // typeNames are the catalogue types this loader reads ("Sprite"); entries of another
     // type are refused when loaded as T, entries without a type are accepted. A loader
@@ -61,6 +65,13 @@ public:
     template <class T>
     AssetHandle<T> LoadAsync(const AssetReference& reference) {
         return LoadAsync<T>(std::string_view(reference.Key()));
+    }
+
+    // Whether the key names an asset that a loader for T reads, so that a load of it would
+    // not fail before it starts.
+    template <class T>
+    bool CanLoad(std::string_view key) const {
+        return Loadable(key, std::type_index(typeid(T)));
     }
 
     // Calls create with the loaded asset; destroy runs at ReleaseInstance. Null when the
@@ -112,8 +123,10 @@ private:
                               std::function<Task<std::shared_ptr<void>>(AssetEntry)> load,
                               AssetEntry entry);
     std::shared_ptr<Internal::AssetClaim> Claim(std::string_view key, std::type_index type);
+    bool Loadable(std::string_view key, std::type_index type) const;
+    static bool Accepts(const ErasedLoader& loader, const AssetEntry& entry);
 
-    AssetCatalogue catalogue_;
+    std::shared_ptr<const AssetCatalogue> catalogue_;
     std::unordered_map<std::type_index, ErasedLoader> loaders_;
     std::shared_ptr<Store> store_;
     std::vector<TrackedInstance> instances_;

@@ -24,7 +24,11 @@ void ReportFailure(const std::string& key, const std::exception& failure) {
 }  // namespace
 
 AudioClipLibrary::AudioClipLibrary(AssetCatalogue catalogue)
-    : catalogue_(std::move(catalogue)), state_(std::make_shared<Pending>()) {}
+    : AudioClipLibrary(std::make_shared<const AssetCatalogue>(std::move(catalogue))) {}
+
+AudioClipLibrary::AudioClipLibrary(std::shared_ptr<const AssetCatalogue> catalogue)
+    : catalogue_(catalogue ? std::move(catalogue) : std::make_shared<const AssetCatalogue>()),
+      state_(std::make_shared<Pending>()) {}
 
 std::shared_ptr<AudioClip> AudioClipLibrary::Load(const AssetEntry& entry) {
     std::ifstream file(entry.Path, std::ios::binary);
@@ -59,7 +63,7 @@ std::shared_ptr<AudioClip> AudioClipLibrary::GetClip(std::string_view key) {
     auto cached = state_->clips.find(text);
     if (cached != state_->clips.end()) return cached->second;
     std::shared_ptr<AudioClip> clip;
-    const AssetEntry* entry = catalogue_.Find(key);
+    const AssetEntry* entry = catalogue_->Find(key);
     if (entry == nullptr) {
         Log::Error(LogTag("AudioClipLibrary") + "No clip " + text + " in the catalogue");
     } else {
@@ -77,7 +81,7 @@ Task<std::shared_ptr<AudioClip>> AudioClipLibrary::LoadClip(std::string key) {
     if (auto cached = state_->clips.find(key); cached != state_->clips.end()) {
         co_return cached->second;
     }
-    const AssetEntry* entry = key.empty() ? nullptr : catalogue_.Find(key);
+    const AssetEntry* entry = key.empty() ? nullptr : catalogue_->Find(key);
     // Without workers, or with nothing to decode, the answer is GetClip's at once.
     if (entry == nullptr || MainLoop::TryCurrent() == nullptr) co_return GetClip(key);
     std::shared_ptr<Pending> state = state_;

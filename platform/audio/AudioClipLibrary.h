@@ -19,11 +19,13 @@ namespace Platform {
 class AudioClipLibrary final : public IAudioClipProvider {
 public:
     explicit AudioClipLibrary(AssetCatalogue catalogue);
+    // A catalogue shared with the asset manager, which never changes it.
+    explicit AudioClipLibrary(std::shared_ptr<const AssetCatalogue> catalogue);
 
     std::shared_ptr<AudioClip> GetClip(std::string_view key) override;
     // Ends on the main thread with the clip GetClip gives for the key (the same object).
     Task<std::shared_ptr<AudioClip>> LoadClip(std::string key) override;
-    const AssetCatalogue& Catalogue() const { return catalogue_; }
+    const AssetCatalogue& Catalogue() const { return *catalogue_; }
 
     // Reads and decodes one catalogue row; throws std::runtime_error on failure.
     static std::shared_ptr<AudioClip> Load(const AssetEntry& entry);
@@ -42,7 +44,7 @@ private:
                                            std::shared_ptr<AudioClip> clip);
     static Task<> DecodeOnWorker(std::shared_ptr<Pending> state, std::string key, AssetEntry entry);
 
-    AssetCatalogue catalogue_;
+    std::shared_ptr<const AssetCatalogue> catalogue_;
     std::shared_ptr<Pending> state_;
 };
 

@@ -64,6 +64,15 @@ void SceneManager::AddBuildScene(SceneDefinition definition) {
     buildScenes_.push_back(std::move(definition));
 }
 
+void SceneManager::PrepareBuildScene(int buildIndex) {
+    if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= buildScenes_.size()) return;
+    SceneDefinition& definition = buildScenes_[static_cast<std::size_t>(buildIndex)];
+    if (definition.prefab || !definition.read) return;
+    std::function<std::shared_ptr<const Prefab>()> read = std::move(definition.read);
+    definition.read = nullptr;
+    definition.prefab = read();
+}
+
 void SceneManager::SetRootResolver(std::shared_ptr<IObjectResolver> resolver) {
     rootResolver_ = std::move(resolver);
 }
@@ -82,6 +91,7 @@ Scene& SceneManager::CreateScene(std::string name) {
 }
 
 Scene* SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    PrepareBuildScene(buildIndex);
     if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= buildScenes_.size() ||
         !buildScenes_[static_cast<std::size_t>(buildIndex)].prefab) {
         Log::Error(tag + "Scene with build index " + std::to_string(buildIndex) +

@@ -39,6 +39,9 @@ enum class LoadSceneMode { Single, Additive };
 struct SceneDefinition {
     std::string name;
     std::shared_ptr<const Prefab> prefab;
+    // Without a prefab: reads it at the scene's first load (or PrepareBuildScene), once; null
+    // leaves the scene without one.
+    std::function<std::shared_ptr<const Prefab>()> read;
 };
 
 class SceneManager {
@@ -54,6 +57,8 @@ public:
     // The build list: a scene's build index is its position here.
     void AddBuildScene(SceneDefinition definition);
     std::size_t BuildSceneCount() const { return buildScenes_.size(); }
+    // Reads the prefab of a build scene given by its reader now rather than at its load.
+    void PrepareBuildScene(int buildIndex);
 
     // The parent of every scene scope from now on; none makes scenes uninjected.
     void SetRootResolver(std::shared_ptr<IObjectResolver> resolver);

@@ -190,6 +190,17 @@ TEST_F(AppControllerTest, TheArtOfTheFirstScreensIsPaintedAheadBehindTheLoader) 
     auto painting = std::make_shared<Platform::ArtPaintingPool>();
     Platform::RegisterSpriteLoader(*assets, std::make_shared<Platform::ArtFonts>(), nullptr,
                                    painting);
+    // The main screen's template, read while the workers paint (a stand-in: the screens are
+    // doubles here).
+    int templateLoads = 0;
+    std::shared_ptr<Platform::Prefab> mainTemplate =
+        Platform::Prefab::FromNode(*Platform::Node::Create("Main"), "Main");
+    assets->RegisterLoader<Platform::Prefab>(
+        {"Prefab"},
+        [&](Platform::AssetEntry entry) -> Platform::Task<std::shared_ptr<Platform::Prefab>> {
+            if (entry.Address == AppController::MainScreenTemplate) ++templateLoads;
+            co_return mainTemplate;
+        });
     auto services = std::make_shared<ZazeZode::Core::BehaviourInjectAdapter>();
     services->AddBehaviour(assets);
     services->AddBehaviour(painting);
@@ -199,6 +210,7 @@ TEST_F(AppControllerTest, TheArtOfTheFirstScreensIsPaintedAheadBehindTheLoader) 
     ASSERT_FALSE(named.empty());
     bool paintedWhenBuilt = false;
     bool paintingInPlace = false;
+    bool templateHeldWhenBuilt = false;
     Platform::Disposable steps = controller_->CurrentLoadingStep().Subscribe([&](LoadingStep step) {
         if (step != LoadingStep::GameControllers) return;
         paintedWhenBuilt = painting->Idle();
@@ -206,6 +218,7 @@ TEST_F(AppControllerTest, TheArtOfTheFirstScreensIsPaintedAheadBehindTheLoader) 
         for (const std::string& sprite : named) {
             paintedWhenBuilt = paintedWhenBuilt && assets->ClaimCount(sprite) > 0;
         }
+        templateHeldWhenBuilt = assets->ClaimCount(AppController::MainScreenTemplate) > 0;
     });
     AddBuildScenes(2);
     controller_->Start(application_);
@@ -215,6 +228,9 @@ TEST_F(AppControllerTest, TheArtOfTheFirstScreensIsPaintedAheadBehindTheLoader) 
     EXPECT_TRUE(paintingInPlace);
     // Once the main screen stands the warm-up lets its loads go.
     for (const std::string& sprite : named) EXPECT_EQ(assets->ClaimCount(sprite), 0) << sprite;
+    EXPECT_TRUE(templateHeldWhenBuilt);
+    EXPECT_EQ(templateLoads, 1);
+    EXPECT_EQ(assets->ClaimCount(AppController::MainScreenTemplate), 0);
     EXPECT_EQ(journal_->back(), "FirstFrame");
 }
 

@@ -60,7 +60,16 @@ TEST(PrefabArtWarmUp, NamesTheSpritesOfATemplateAndOfTheTemplatesItNames) {
     // A skeleton names the sprites of its parts, named itself or by a template.
     EXPECT_EQ(PrefabArtWarmUp::SpritesNamedBy(catalogue, {"skeletons/creature"}),
               (std::vector<std::string>{"art/d", "art/a"}));
+    // Walked in parts, a later part adds only what the earlier ones did not name, and a
+    // template read already is not read again (here: it would now name art/d).
+    PrefabArtWarmUp::NamedSprites parts;
+    PrefabArtWarmUp::AddSpritesNamedBy(catalogue, {"outer"}, parts);
     Write(dir.Path() / "inner.json", R"({"creature": "skeletons/creature"})");
+    PrefabArtWarmUp::AddSpritesNamedBy(catalogue, {"art/b", "inner", "art/c"}, parts);
+    EXPECT_EQ(parts.sprites, (std::vector<std::string>{"art/a", "art/b", "art/c"}));
+    PrefabArtWarmUp::NamedSprites again;
+    PrefabArtWarmUp::AddSpritesNamedBy(catalogue, {"inner"}, again);
+    EXPECT_EQ(again.sprites, (std::vector<std::string>{"art/d", "art/a"}));
     EXPECT_EQ(PrefabArtWarmUp::SpritesNamedBy(catalogue, {"art/c", "inner"}),
               (std::vector<std::string>{"art/c", "art/d", "art/a"}));
 }

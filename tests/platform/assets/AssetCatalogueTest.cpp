@@ -66,6 +66,36 @@ TEST(AssetCatalogue, FilesAreTakenInPathOrderFolderByFolder) {
     EXPECT_EQ(catalogue.FindByAddress("art/c")->Path, content.Path() / "art/c.json");
 }
 
+// As a recursive listing walks: a link to a file is a file, a link to a folder is not followed,
+// a hidden folder is walked; a root that does not list is reported.
+TEST(AssetCatalogue, LinksToFilesCountLinksToFoldersAreNotFollowed) {
+    TestSupport::TempDir content;
+    TestSupport::TempDir elsewhere;
+    Write(elsewhere.Path() / "far" / "x.json", "{}");
+    Write(content.Path() / "art" / "a.json", "{}");
+    Write(content.Path() / ".cache" / "c.json", "{}");
+    std::filesystem::create_symlink(content.Path() / "art" / "a.json",
+                                    content.Path() / "art" / "b.json");
+    std::filesystem::create_directory_symlink(elsewhere.Path() / "far", content.Path() / "far");
+    std::filesystem::create_symlink(content.Path() / "art" / "gone.json",
+                                    content.Path() / "art" / "broken.json");
+    Platform::LogCapture capture;
+    Platform::AssetCatalogue catalogue;
+    EXPECT_EQ(catalogue.AddFromContent(content.Path()), 3);
+    EXPECT_NE(catalogue.FindByAddress("art/b"), nullptr);
+    EXPECT_NE(catalogue.FindByAddress(".cache/c"), nullptr);
+    EXPECT_EQ(catalogue.FindByAddress("far/x"), nullptr);
+    EXPECT_EQ(catalogue.FindByAddress("art/broken"), nullptr);
+    EXPECT_TRUE(capture.Texts(Platform::LogLevel::Error).empty());
+
+    Platform::AssetCatalogue none;
+    EXPECT_EQ(none.AddFromContent(content.Path() / "missing"), 0);
+    EXPECT_TRUE(
+        capture.Contains(Platform::LogLevel::Error, "[AssetCatalogue] Cannot list " +
+                                                        (content.Path() / "missing").string() +
+                                                        ": No such file or directory"));
+}
+
 TEST(AssetCatalogue, ARowTakingATakenAddressIsRefusedAndThePathStaysWithTheFirst) {
     TestSupport::TempDir content;
     Write(content.Path() / "art" / "catalogue.json",

@@ -133,6 +133,13 @@ TEST_F(AssetManagerTest, BadKeysAndTypesFailAtOnceWithoutLoading) {
         const char* error;
     };
     struct Other {};
+    // What fails at once is what CanLoad refuses beforehand, and nothing else.
+    EXPECT_TRUE(manager_.CanLoad<Picture>("icons/star"));
+    EXPECT_TRUE(manager_.CanLoad<Picture>("guid-star"));
+    for (const char* key : {"nope", "", "screens/main"}) {
+        EXPECT_FALSE(manager_.CanLoad<Picture>(key)) << key;
+    }
+    EXPECT_FALSE(manager_.CanLoad<Other>("icons/star"));
     Case cases[] = {
         {"unknown key", manager_.LoadAsync<Picture>("nope"), "No asset with the key 'nope'"},
         {"empty key", manager_.LoadAsync<Picture>(""), "No asset"},

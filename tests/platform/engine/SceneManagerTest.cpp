@@ -106,6 +106,38 @@ TEST_F(SceneManagerTest, UnknownBuildIndexIsReported) {
         capture.Contains("[SceneManager] Scene with build index 7 is not in the build list"));
 }
 
+// A scene given by its reader is read once, when prepared or at its first load; one whose
+// reader gives nothing stays in the list and fails its loads like a missing one.
+TEST_F(SceneManagerTest, AReadSceneIsReadOnceWhenPreparedOrFirstLoaded) {
+    int reads = 0;
+    std::shared_ptr<Prefab> shop = MakeScene("Shop", {"Counter"});
+    scenes_.AddBuildScene({"Shop", nullptr, [&]() -> std::shared_ptr<const Prefab> {
+                               ++reads;
+                               return shop;
+                           }});
+    scenes_.AddBuildScene({"Broken", nullptr, [&]() -> std::shared_ptr<const Prefab> {
+                               ++reads;
+                               return nullptr;
+                           }});
+    EXPECT_EQ(reads, 0);
+    scenes_.PrepareBuildScene(3);
+    EXPECT_EQ(reads, 1);
+    for (int load = 0; load < 2; ++load) {
+        Scene* loaded = scenes_.LoadScene(3);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(Names(*loaded), (std::vector<std::string>{"Counter"}));
+    }
+    EXPECT_EQ(reads, 1);
+
+    Platform::LogCapture capture;
+    EXPECT_EQ(scenes_.LoadScene(4), nullptr);
+    EXPECT_EQ(scenes_.LoadScene(4), nullptr);
+    EXPECT_EQ(reads, 2);
+    EXPECT_TRUE(
+        capture.Contains("[SceneManager] Scene with build index 4 is not in the build list"));
+    scenes_.PrepareBuildScene(9);  // out of the list: nothing happens
+}
+
 TEST_F(SceneManagerTest, InstancesWithoutParentGoToTheActiveScene) {
     Scene* game = scenes_.LoadScene(1);
     std::shared_ptr<Node> original = Node::Create("Effect");
