@@ -199,3 +199,22 @@ TEST_F(JsonTextWriterTest, UnregisteredClassIsReportedAndWrittenUntagged) {
 }
 
 }  // namespace
+
+// Texts are checked and copied a word at a time with the last word overlapping: a byte that
+// needs an escape or a repair is found at every place of every short length.
+TEST_F(JsonTextWriterTest, EscapesAreFoundAtEveryPlaceOfShortTexts) {
+    const std::string specials[] = {"\"", "\\", "\x1f", "\x7f", "\xFF", "\xC3\xA9"};
+    for (std::size_t size = 0; size <= 18; ++size) {
+        for (std::size_t at = 0; at <= size; ++at) {
+            for (const std::string& special : specials) {
+                std::string text(size, 'q');
+                if (at < size) text.replace(at, 1, special);
+                std::string written;
+                JsonTextWriter(written).String(text);
+                EXPECT_EQ(written, JsonText::Dump(JsonValue(text), -1))
+                    << "length " << size << ", at " << at;
+                if (at == size) break;
+            }
+        }
+    }
+}
