@@ -64,7 +64,7 @@ JsonTextWriter::Library& JsonTextWriter::Fallback() {
     return *library_;
 }
 
-void JsonTextWriter::BeforeValue() {
+[[gnu::always_inline]] inline void JsonTextWriter::BeforeValue() {
     if (afterName_) {
         afterName_ = false;
         return;
@@ -118,7 +118,7 @@ std::uint32_t Load4(const char* at) {
 
 // The bytes of a text of eight bytes or fewer in one word, read without a byte loop; a
 // different text of the same length gives a different word.
-std::uint64_t ShortWord(const char* at, std::size_t size) {
+[[gnu::always_inline]] inline std::uint64_t ShortWord(const char* at, std::size_t size) {
     if (size >= 4) {
         return Load4(at) | (std::uint64_t{Load4(at + size - 4)} << 32);
     }
