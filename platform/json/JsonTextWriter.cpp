@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -40,6 +39,44 @@ namespace {
     text.resize(std::max({needed, text.size() * 2, std::size_t{256}}));
 }
 
+std::uint64_t Load8(const char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+std::uint32_t Load4(const char* at) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Short texts by two overlapping moves of fixed size instead of a library call.
+[[gnu::always_inline]] inline void Copy(char* to, const char* from, std::size_t size) {
+    if (size > 32) {
+        std::memcpy(to, from, size);
+    } else if (size > 16) {
+        char head[16];
+        char tail[16];
+        std::memcpy(head, from, 16);
+        std::memcpy(tail, from + size - 16, 16);
+        std::memcpy(to, head, 16);
+        std::memcpy(to + size - 16, tail, 16);
+    } else if (size >= 8) {
+        const std::uint64_t head = Load8(from);
+        const std::uint64_t tail = Load8(from + size - 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + size - 8, &tail, 8);
+    } else if (size >= 4) {
+        const std::uint32_t head = Load4(from);
+        const std::uint32_t tail = Load4(from + size - 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + size - 4, &tail, 4);
+    } else {
+        for (std::size_t i = 0; i < size; ++i) to[i] = from[i];
+    }
+}
+
 }  // namespace
 
 inline char* JsonTextWriter::Room(std::size_t count) {
@@ -53,7 +90,7 @@ inline void JsonTextWriter::Put(char c) {
 }
 
 inline void JsonTextWriter::Put(std::string_view text) {
-    std::memcpy(Room(text.size()), text.data(), text.size());
+    Copy(Room(text.size()), text.data(), text.size());
     end_ += text.size();
 }
 
@@ -103,18 +140,6 @@ void JsonTextWriter::EndArray() {
 }
 
 namespace {
-
-std::uint64_t Load8(const char* at) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-std::uint32_t Load4(const char* at) {
-    std::uint32_t word = 0;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
 
 // The bytes of a text of eight bytes or fewer in one word, read without a byte loop; a
 // different text of the same length gives a different word.
@@ -178,20 +203,6 @@ void JsonTextWriter::Bool(bool value) {
     Put(value ? "true" : "false");
 }
 
-void JsonTextWriter::Integer(std::int64_t value) {
-    BeforeValue();
-    constexpr std::size_t Longest = 20;
-    char* at = Room(Longest);
-    end_ += static_cast<std::size_t>(std::to_chars(at, at + Longest, value).ptr - at);
-}
-
-void JsonTextWriter::Unsigned(std::uint64_t value) {
-    BeforeValue();
-    constexpr std::size_t Longest = 20;
-    char* at = Room(Longest);
-    end_ += static_cast<std::size_t>(std::to_chars(at, at + Longest, value).ptr - at);
-}
-
 void JsonTextWriter::Double(double value) {
     BeforeValue();
     // As the document prints a number that is not finite.
@@ -238,26 +249,53 @@ bool IsPlainAscii(std::string_view text) {
     return !HasSpecial(Load8(at + size - 8));
 }
 
-// Short texts by two overlapping moves of fixed size instead of a library call.
-void Copy(char* to, const char* from, std::size_t size) {
-    if (size > 16) {
-        std::memcpy(to, from, size);
-    } else if (size >= 8) {
-        const std::uint64_t head = Load8(from);
-        const std::uint64_t tail = Load8(from + size - 8);
-        std::memcpy(to, &head, 8);
-        std::memcpy(to + size - 8, &tail, 8);
-    } else if (size >= 4) {
-        const std::uint32_t head = Load4(from);
-        const std::uint32_t tail = Load4(from + size - 4);
-        std::memcpy(to, &head, 4);
-        std::memcpy(to + size - 4, &tail, 4);
-    } else {
-        for (std::size_t i = 0; i < size; ++i) to[i] = from[i];
+constexpr std::array<char, 200> DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
     }
+    return pairs;
+}();
+
+// The number's text, written to end back from its last digit, two digits a step, with no
+// pass to count them first.
+[[gnu::always_inline]] inline std::string_view Digits(std::uint64_t value, bool negative,
+                                                      char* end) {
+    char* first = end;
+    while (value >= 100) {
+        first -= 2;
+        std::memcpy(first, &DigitPairs[2 * (value % 100)], 2);
+        value /= 100;
+    }
+    if (value >= 10) {
+        first -= 2;
+        std::memcpy(first, &DigitPairs[2 * value], 2);
+    } else {
+        *--first = static_cast<char>('0' + value);
+    }
+    if (negative) *--first = '-';
+    return {first, static_cast<std::size_t>(end - first)};
 }
 
 }  // namespace
+
+void JsonTextWriter::Integer(std::int64_t value) {
+    BeforeValue();
+    constexpr std::size_t Longest = 20;
+    char digits[Longest];
+    // The magnitude as unsigned, so that the least number has one too.
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    Put(Digits(magnitude, value < 0, digits + Longest));
+}
+
+void JsonTextWriter::Unsigned(std::uint64_t value) {
+    BeforeValue();
+    constexpr std::size_t Longest = 20;
+    char digits[Longest];
+    Put(Digits(value, false, digits + Longest));
+}
 
 void JsonTextWriter::Quoted(std::string_view text) {
     if (IsPlainAscii(text)) {

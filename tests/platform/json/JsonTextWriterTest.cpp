@@ -218,3 +218,20 @@ TEST_F(JsonTextWriterTest, EscapesAreFoundAtEveryPlaceOfShortTexts) {
         }
     }
 }
+
+// Numbers are written two digits a step from the last: every count of digits, both signs and
+// both ends of the range.
+TEST_F(JsonTextWriterTest, NumbersOfEveryLengthAreTheDocumentsText) {
+    std::vector<std::int64_t> integers{std::numeric_limits<std::int64_t>::min(),
+                                       std::numeric_limits<std::int64_t>::max()};
+    std::vector<std::uint64_t> large{std::numeric_limits<std::uint64_t>::max()};
+    for (std::uint64_t power = 1; power <= 1'000'000'000'000'000'000ull; power *= 10) {
+        for (const std::uint64_t near : {power - 1, power, power + 1}) {
+            integers.push_back(static_cast<std::int64_t>(near));
+            integers.push_back(-static_cast<std::int64_t>(near));
+            large.push_back(near * 10 + 9);
+        }
+    }
+    ExpectSameText(integers, "integers");
+    ExpectSameText(large, "unsigned");
+}
