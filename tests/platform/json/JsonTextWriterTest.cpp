@@ -199,3 +199,39 @@ TEST_F(JsonTextWriterTest, UnregisteredClassIsReportedAndWrittenUntagged) {
 }
 
 }  // namespace
+
+// Texts are checked and copied a word at a time with the last word overlapping: a byte that
+// needs an escape or a repair is found at every place of every short length.
+TEST_F(JsonTextWriterTest, EscapesAreFoundAtEveryPlaceOfShortTexts) {
+    const std::string specials[] = {"\"", "\\", "\x1f", "\x7f", "\xFF", "\xC3\xA9"};
+    for (std::size_t size = 0; size <= 18; ++size) {
+        for (std::size_t at = 0; at <= size; ++at) {
+            for (const std::string& special : specials) {
+                std::string text(size, 'q');
+                if (at < size) text.replace(at, 1, special);
+                std::string written;
+                JsonTextWriter(written).String(text);
+                EXPECT_EQ(written, JsonText::Dump(JsonValue(text), -1))
+                    << "length " << size << ", at " << at;
+                if (at == size) break;
+            }
+        }
+    }
+}
+
+// Numbers are written two digits a step from the last: every count of digits, both signs and
+// both ends of the range.
+TEST_F(JsonTextWriterTest, NumbersOfEveryLengthAreTheDocumentsText) {
+    std::vector<std::int64_t> integers{std::numeric_limits<std::int64_t>::min(),
+                                       std::numeric_limits<std::int64_t>::max()};
+    std::vector<std::uint64_t> large{std::numeric_limits<std::uint64_t>::max()};
+    for (std::uint64_t power = 1; power <= 1'000'000'000'000'000'000ull; power *= 10) {
+        for (const std::uint64_t near : {power - 1, power, power + 1}) {
+            integers.push_back(static_cast<std::int64_t>(near));
+            integers.push_back(-static_cast<std::int64_t>(near));
+            large.push_back(near * 10 + 9);
+        }
+    }
+    ExpectSameText(integers, "integers");
+    ExpectSameText(large, "unsigned");
+}
