@@ -2,24 +2,21 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
+
+#include "platform/types/FileText.h"
 
 namespace ZazeZode::Core {
 
 namespace {
 
-// Read at the file's size: a stream's doubling left texts a third larger than their bytes.
 std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) throw std::runtime_error("Cannot read " + path.string());
-    const std::streamoff size = file.tellg();
-    if (size < 0) throw std::runtime_error("Cannot read " + path.string());
-    std::string text(static_cast<std::size_t>(size), '\0');
-    file.seekg(0);
-    if (!file.read(text.data(), size)) throw std::runtime_error("Cannot read " + path.string());
-    return text;
+    std::optional<std::string> text = Platform::ReadFileText(path);
+    if (!text) throw std::runtime_error("Cannot read " + path.string());
+    return std::move(*text);
 }
 
 }  // namespace

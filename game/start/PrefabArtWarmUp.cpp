@@ -1,7 +1,7 @@
 #include "game/start/PrefabArtWarmUp.h"
 
 #include <algorithm>
-#include <fstream>
+#include <optional>
 #include <set>
 
 #include "game/data/battle/units/ViewComponent.h"
@@ -12,23 +12,9 @@
 #include "game/data/rewards/RandomReward.h"
 #include "platform/json/JsonError.h"
 #include "platform/json/JsonStrings.h"
+#include "platform/types/FileText.h"
 
 namespace Tarnwell {
-
-namespace {
-
-// The file's bytes, read at its size; empty when it does not read.
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    if (size <= 0) return {};
-    std::string text(static_cast<std::size_t>(size), '\0');
-    in.seekg(0);
-    if (!in.read(text.data(), size)) return {};
-    return text;
-}
-
-}  // namespace
 
 std::vector<std::string> PrefabArtWarmUp::SpritesNamedBy(
     const Platform::AssetCatalogue& catalogue, const std::vector<std::string>& templates) {
@@ -58,8 +44,8 @@ void PrefabArtWarmUp::AddSpritesNamedBy(const Platform::AssetCatalogue& catalogu
         pending.pop_back();
         const Platform::AssetEntry* entry = catalogue.Find(address);
         if (entry == nullptr || !read.insert(entry->Address).second) continue;
-        const std::string text = ReadText(entry->Path);
-        if (text.empty()) continue;
+        const std::optional<std::string> text = Platform::ReadFileText(entry->Path);
+        if (!text || text->empty()) continue;
         const auto name = [&](std::string_view value) {
             const Platform::AssetEntry* named = catalogue.Find(value);
             if (named == nullptr) return;
@@ -70,7 +56,7 @@ void PrefabArtWarmUp::AddSpritesNamedBy(const Platform::AssetCatalogue& catalogu
             }
         };
         try {
-            Platform::VisitJsonStrings(text, name);
+            Platform::VisitJsonStrings(*text, name);
         } catch (const Platform::JsonError&) {
             continue;  // the template's own load reports it
         }
