@@ -5,6 +5,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "platform/render/VertexExtent.h"
+
 namespace Platform {
 
 namespace {
@@ -320,18 +322,9 @@ PixelBox FrameDamage::Cover(const DrawCommand& command, const std::vector<Vertex
     }
     if (const auto* mesh = std::get_if<MeshCommand>(&command)) {
         if (mesh->vertexCount == 0) return {};
-        float left = vertices[mesh->firstVertex].x;
-        float top = vertices[mesh->firstVertex].y;
-        float right = left;
-        float bottom = top;
-        for (std::uint32_t i = 1; i < mesh->vertexCount; ++i) {
-            const Vertex& vertex = vertices[mesh->firstVertex + i];
-            left = std::min(left, vertex.x);
-            right = std::max(right, vertex.x);
-            top = std::min(top, vertex.y);
-            bottom = std::max(bottom, vertex.y);
-        }
-        return Around(left, top, right, bottom).Intersect(clip);
+        const VertexExtent extent =
+            ExtentOf(vertices.data() + mesh->firstVertex, mesh->vertexCount);
+        return Around(extent.left, extent.top, extent.right, extent.bottom).Intersect(clip);
     }
     // A clear takes the whole target, whatever the clip.
     if (std::holds_alternative<ClearCommand>(command)) return frame_;

@@ -7,6 +7,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/render/PixelRows.h"
+#include "platform/render/VertexExtent.h"
 
 namespace Platform {
 
@@ -588,18 +589,9 @@ void SdlRenderBackend::DrawMesh(const DrawList& list, const MeshCommand& mesh) {
         }
     }
     // Drawn again in part, most meshes lie apart from the part: nothing to look up for them.
-    if (repaint_ && mesh.vertexCount > 0 && BlendsIntoSurface()) {
-        float left = vertices[0].x;
-        float top = vertices[0].y;
-        float right = left;
-        float bottom = top;
-        for (std::uint32_t i = 1; i < mesh.vertexCount; ++i) {
-            left = std::min(left, vertices[i].x);
-            right = std::max(right, vertices[i].x);
-            top = std::min(top, vertices[i].y);
-            bottom = std::max(bottom, vertices[i].y);
-        }
-        if (Apart(RectF{left, top, right - left, bottom - top}, SurfaceBounds())) return;
+    if (repaint_ && mesh.vertexCount > 0 && BlendsIntoSurface() &&
+        Apart(ExtentOf(vertices, mesh.vertexCount).Rect(), SurfaceBounds())) {
+        return;
     }
     TextureEntry* entry = nullptr;
     if (mesh.texture.IsValid()) {
