@@ -2,10 +2,11 @@
 // Whether the shown labels under a node fit them, as their last layout drew them: a label
 // laid out on more lines than its text has words cut a word between characters ("Забра"
 // over "ть"); a wrapped label whose lines stand taller than its box runs into what lies
-// above and below it; a one-line label over a picture of its parent (a badge, a button, a
-// panel) that runs its text to that picture's sides seems to touch its edges; a wrapped label that
-// leaves a number alone on a line ("ур." over "1") parts it from the word it counts; a label
-// that does not wrap and is wider than its box runs over what stands beside it.
+// above and below it; a one-line label over a picture of its parent or of a sibling it
+// overlaps (a badge, a button, a panel) that runs its text to that picture's sides seems to
+// touch its edges; a wrapped label that leaves a number alone on a line ("ур." over "1") parts
+// it from the word it counts; a label that does not wrap and is wider than its box runs over
+// what stands beside it.
 
 #include <algorithm>
 #include <cmath>
@@ -86,31 +87,55 @@ inline std::vector<std::string> OverflowingLabels(const Platform::Node& root) {
     return over;
 }
 
-// The shown one-line labels laid within the sides of their parent's picture whose text stands
-// nearer to those sides than a quarter of its height in letters, with their text.
+// The pictures a label stands on: its parent's, and those of its shown siblings whose boxes
+// overlap its own (a panel laid beside the label rather than under it).
+inline std::vector<const Platform::Node*> PicturesUnder(const Platform::Node& node) {
+    std::vector<const Platform::Node*> pictures;
+    const Platform::Node* parent = node.Parent();
+    if (parent == nullptr) return pictures;
+    auto shown = [](const Platform::Node& owner) {
+        const auto* picture = owner.GetComponent<Platform::CanvasImage>();
+        return picture != nullptr && picture->Enabled() && owner.GetRectTransform() != nullptr;
+    };
+    if (shown(*parent)) pictures.push_back(parent);
+    const auto box = node.GetRectTransform()->GetWorldCorners();
+    for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+        const Platform::Node& sibling = parent->Child(i);
+        if (&sibling == &node || !sibling.ActiveInHierarchy() || !shown(sibling)) continue;
+        const auto back = sibling.GetRectTransform()->GetWorldCorners();
+        const bool overlaps = box[0].x < back[2].x && back[0].x < box[2].x &&
+                              box[0].y < back[2].y && back[0].y < box[2].y;
+        if (overlaps) pictures.push_back(&sibling);
+    }
+    return pictures;
+}
+
+// The shown one-line labels laid within the sides of a picture they stand on (their parent's
+// or an overlapping sibling's) whose text stands nearer to those sides than a quarter of its
+// height in letters, with their text.
 inline std::vector<std::string> CrampedLabels(const Platform::Node& root) {
     std::vector<std::string> cramped;
     for (Platform::TextLabel* label : root.GetComponentsInChildren<Platform::TextLabel>()) {
         const Platform::Node& node = label->GetNode();
-        const Platform::Node* parent = node.Parent();
         const Platform::TextLayout& layout = label->LastLayout();
-        if (!node.ActiveInHierarchy() || parent == nullptr || layout.lines.size() != 1 ||
-            node.GetRectTransform() == nullptr || parent->GetRectTransform() == nullptr) {
+        if (!node.ActiveInHierarchy() || layout.lines.size() != 1 ||
+            node.GetRectTransform() == nullptr) {
             continue;
         }
-        const auto* picture = parent->GetComponent<Platform::CanvasImage>();
-        if (picture == nullptr || !picture->Enabled()) continue;
         const auto box = node.GetRectTransform()->GetWorldCorners();
-        const auto back = parent->GetRectTransform()->GetWorldCorners();
-        const bool within = box[0].x > back[0].x - 1.0f && box[2].x < back[2].x + 1.0f;
-        if (!within) continue;
         // The layout is in pixels from the box's left, as the corners are.
         const Platform::TextLine& line = layout.lines.front();
         const float start = box[0].x + (line.runs.empty() ? 0.0f : line.runs.front().x);
-        const float left = start - back[0].x;
-        const float right = back[2].x - (start + line.width);
-        if (std::min(left, right) < 0.25f * static_cast<float>(layout.fontSize)) {
-            cramped.push_back(TestSupport::PathOf(node) + ": \"" + label->Text() + "\"");
+        for (const Platform::Node* picture : PicturesUnder(node)) {
+            const auto back = picture->GetRectTransform()->GetWorldCorners();
+            const bool within = box[0].x > back[0].x - 1.0f && box[2].x < back[2].x + 1.0f;
+            if (!within) continue;
+            const float left = start - back[0].x;
+            const float right = back[2].x - (start + line.width);
+            if (std::min(left, right) < 0.25f * static_cast<float>(layout.fontSize)) {
+                cramped.push_back(TestSupport::PathOf(node) + ": \"" + label->Text() + "\"");
+                break;
+            }
         }
     }
     return cramped;

@@ -17,8 +17,10 @@
 #include "game/data/keys/ScreenKeys.h"
 #include "game/economy/feats/FeatsMilestoneManager.h"
 #include "platform/async/Forget.h"
+#include "platform/canvas/CanvasImage.h"
 #include "platform/canvas/TextLabel.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/log/LogCapture.h"
 #include "tests/app/HeadlessGame.h"
 #include "tests/app/LabelFit.h"
@@ -97,6 +99,26 @@ TEST(LabelFitTest, NoShownLabelCutsAWordOverflowsOrLacksATermInEitherLanguage) {
     game.Frames(2);
     EXPECT_EQ(WideLabels(main->GetNode()),
               std::vector<std::string>{TestSupport::PathOf(*level) + ": \"Уровень 1000000\""});
+    // A title moved onto the panel beside it, whose side its text then starts at, is told:
+    // the panel is its sibling, not a picture on its parent.
+    const Core::ScreenKey& production = Game::ScreenKeys::AlertOrder::EnergyProduction;
+    Platform::Forget(screens->ShowScreen(production, true));
+    UI::BaseScreen* energies = nullptr;
+    ASSERT_TRUE(game.StepUntil([&] {
+        energies = game.Current<UI::BaseScreen>();
+        return energies != nullptr && energies->ScreenKey() == production;
+    }));
+    game.Frames(20);
+    Platform::Node* title = energies->GetNode().Find("Panel/List/EnergyOne/ProducersTitle");
+    ASSERT_NE(title, nullptr);
+    ASSERT_EQ(title->Parent()->GetComponent<Platform::CanvasImage>(), nullptr);
+    EXPECT_EQ(CrampedLabels(*title->Parent()), std::vector<std::string>{});
+    Platform::RectTransform* box = title->GetRectTransform();
+    box->SetAnchoredPosition({box->AnchoredPosition().x, box->AnchoredPosition().y - 40});
+    game.Frames(2);
+    EXPECT_EQ(CrampedLabels(*title->Parent()),
+              std::vector<std::string>{TestSupport::PathOf(*title) + ": \"" +
+                                       title->GetComponent<Platform::TextLabel>()->Text() + "\""});
 
     std::vector<std::string> untranslated;
     for (const Platform::LogLine& line : log.Lines()) {
