@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +76,11 @@ public:
     // encodes; an encoding failure is logged and returned.
     virtual Result<std::vector<std::string>> EncodeTexts(
         const std::vector<std::string_view>& texts) const = 0;
+    // The length of a text's coded form, where the coder tells it from the text's length.
+    virtual std::optional<std::size_t> EncodedLength(std::size_t size) const = 0;
+    // As EncodeTexts, each form written at outs[i], EncodedLength(texts[i].size()) bytes.
+    virtual Result<> EncodeTextsInto(const std::vector<std::string_view>& texts,
+                                     std::span<char* const> outs) const = 0;
     // The text LoadEncodeFile gives for a file of these bytes.
     virtual Result<std::string> DecodeBytes(std::string_view bytes) const = 0;
     // What a write in place has flushed when it returns.

@@ -236,30 +236,64 @@ LocalFilesManager::Result<> LocalFilesManager::SyncFoldersOf(
     return {};
 }
 
-LocalFilesManager::Result<std::vector<std::string>> LocalFilesManager::EncodeTexts(
-    const std::vector<std::string_view>& texts) const {
-    std::vector<std::optional<Result<std::string>>> encoded(texts.size());
-    // Eight texts a task: handing a task to a worker costs about what encoding a state does,
-    // and the coder digests eight texts for about the price of one.
+namespace {
+
+// Eight texts a task: handing a task to a worker costs about what encoding a state does, and
+// the coder digests eight texts for about the price of one. Each task's results at their
+// texts' places.
+template <class Outcome, class Encode>
+std::vector<Outcome> InTasksOfEight(std::size_t count, Encode encode) {
+    std::vector<Outcome> outcomes(count);
     constexpr std::size_t TextsPerTask = 8;
-    const std::size_t tasks = (texts.size() + TextsPerTask - 1) / TextsPerTask;
+    const std::size_t tasks = (count + TextsPerTask - 1) / TextsPerTask;
     Platform::ParallelFor(tasks, [&](std::size_t task) {
         const std::size_t first = task * TextsPerTask;
-        const std::size_t end = std::min(texts.size(), first + TextsPerTask);
-        std::vector<Result<std::string>> done =
-            coder_->EncodeMany(std::span(texts).subspan(first, end - first));
-        for (std::size_t i = first; i < end; ++i) encoded[i] = std::move(done[i - first]);
+        const std::size_t end = std::min(count, first + TextsPerTask);
+        std::vector<Outcome> done = encode(first, end - first);
+        for (std::size_t i = first; i < end; ++i) outcomes[i] = std::move(done[i - first]);
     });
+    return outcomes;
+}
+
+}  // namespace
+
+LocalFilesManager::Result<std::vector<std::string>> LocalFilesManager::EncodeTexts(
+    const std::vector<std::string_view>& texts) const {
+    std::vector<Result<std::string>> encoded =
+        InTasksOfEight<Result<std::string>>(texts.size(), [&](std::size_t first, std::size_t n) {
+            return coder_->EncodeMany(std::span(texts).subspan(first, n));
+        });
     std::vector<std::string> result;
     result.reserve(texts.size());
-    for (std::optional<Result<std::string>>& text : encoded) {
-        if (!text->Success()) {
-            Platform::Log::Error(text->ToString());
-            return Result<>(*text);
+    for (Result<std::string>& text : encoded) {
+        if (!text.Success()) {
+            Platform::Log::Error(text.ToString());
+            return Result<>(text);
         }
-        result.push_back(std::move(*text).Result());
+        result.push_back(std::move(text).Result());
     }
     return result;
+}
+
+std::optional<std::size_t> LocalFilesManager::EncodedLength(std::size_t size) const {
+    return coder_->EncodedLength(size);
+}
+
+LocalFilesManager::Result<> LocalFilesManager::EncodeTextsInto(
+    const std::vector<std::string_view>& texts, std::span<char* const> outs) const {
+    const std::vector<Result<>> written =
+        InTasksOfEight<Result<>>(texts.size(), [&](std::size_t first, std::size_t n) {
+            return coder_->EncodeManyInto(std::span(texts).subspan(first, n),
+                                          outs.subspan(first, n));
+        });
+    for (const Result<>& text : written) {
+        if (!text.Success()) {
+            // Logged as a failed encoding always is.
+            Platform::Log::Error(Result<std::string>(text).ToString());
+            return text;
+        }
+    }
+    return {};
 }
 
 LocalFilesManager::Result<std::string> LocalFilesManager::DecodeBytes(

@@ -216,33 +216,59 @@ LocalSnapshotStore::Result LocalSnapshotStore::WriteStates(const std::string& sn
                                                            const std::vector<StateText>& states) {
     ForgetJournal();
     std::vector<std::string_view> texts;
-    texts.reserve(states.size());
-    for (const StateText& state : states) texts.push_back(state.text);
-    Common::Utils::AsyncResult<std::vector<std::string>> encoded =
-        filesManager_->EncodeTexts(texts);
-    if (!encoded.Success()) return encoded;
     std::vector<std::string> names;
-    std::vector<IFilesManager::FileText> files;
+    std::vector<SnapshotJournal::Slot> slots;
+    texts.reserve(states.size());
     names.reserve(states.size());
+    slots.reserve(states.size());
+    for (const StateText& state : states) {
+        texts.push_back(state.text);
+        names.push_back(state.key + StateExtension);
+    }
+    // Each state encoded straight into its place in the journal where the coder tells its
+    // length ahead, else encoded first and copied there.
+    std::vector<std::string> encoded;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const std::optional<std::size_t> length = filesManager_->EncodedLength(texts[i].size());
+        if (!length) break;
+        slots.push_back({names[i], *length});
+    }
+    if (slots.size() < states.size()) {
+        Common::Utils::AsyncResult<std::vector<std::string>> done =
+            filesManager_->EncodeTexts(texts);
+        if (!done.Success()) return done;
+        encoded = std::move(done).Result();
+        slots.clear();
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            slots.push_back({names[i], encoded[i].size()});
+        }
+    }
+    const std::vector<std::size_t> offsets = SnapshotJournal::Lay(snapshotId, slots, journal_);
+    if (encoded.empty()) {
+        std::vector<char*> outs;
+        outs.reserve(states.size());
+        for (std::size_t offset : offsets) outs.push_back(journal_.data() + offset);
+        Result done = filesManager_->EncodeTextsInto(texts, outs);
+        if (!done.Success()) return done;
+    } else {
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            encoded[i].copy(journal_.data() + offsets[i], encoded[i].size());
+        }
+    }
+    std::vector<IFilesManager::FileText> files;
     files.reserve(states.size());
     for (std::size_t i = 0; i < states.size(); ++i) {
-        names.push_back(states[i].key + StateExtension);
-        files.push_back({GetStatePathInSnapshot(snapshotId, states[i].key), encoded.Result()[i]});
+        files.push_back({GetStatePathInSnapshot(snapshotId, states[i].key),
+                         std::string_view(journal_).substr(offsets[i], slots[i].length)});
     }
     // As the same writes without any flush cost: the journal stands for the files until the
     // system writes them back.
     Result written = filesManager_->SaveTextFilesInPlace(files, IFilesManager::Flushed::Nothing);
     if (!written.Success()) return written;
-    std::vector<SnapshotJournal::Entry> entries;
-    entries.reserve(states.size());
-    for (std::size_t i = 0; i < states.size(); ++i) {
-        entries.push_back({names[i], encoded.Result()[i]});
-    }
-    const std::string journal = SnapshotJournal::Write(snapshotId, entries);
     // A journal new to the folder is named durably before any manifest can be: a manifest
     // without its journal would send a restore to the state files, which may hold older saves.
     // One the folder held when it was committed already is, and the commit flushes the rest.
-    return filesManager_->SaveTextFilesInPlace({{GetJournalPath(snapshotId), journal}},
+    return filesManager_->SaveTextFilesInPlace({{GetJournalPath(snapshotId), journal_}},
                                                namedJournal_ == snapshotId
                                                    ? IFilesManager::Flushed::Bytes
                                                    : IFilesManager::Flushed::BytesAndNames);

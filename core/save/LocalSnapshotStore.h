@@ -151,6 +151,9 @@ private:
     mutable std::pair<std::string, std::shared_ptr<const SnapshotJournal>> journalRead_;
     // The snapshot taken over with a journal whose name its folder has flushed.
     std::string namedJournal_;
+    // The last journal written, its room kept for the next one: the state files are written
+    // from their entries in it.
+    std::string journal_;
 };
 
 }  // namespace ZazeZode::Core

@@ -276,9 +276,24 @@ TEST_F(LocalFilesManagerTest, TextsEncodeAndBytesDecodeAsEncodedFilesDo) {
     ASSERT_TRUE(encoded.Success());
     ASSERT_EQ(encoded.Result().size(), many.size());
     for (std::size_t i = 0; i < many.size(); ++i) EXPECT_EQ(encoded.Result()[i], "ENC:" + many[i]);
+    // Into rooms of their lengths, side by side in one buffer.
+    std::string room;
+    for (const std::string& text : many) room += "-" + std::string(4 + text.size(), '?');
+    std::vector<char*> outs;
+    for (std::size_t i = 0, at = 1; i < many.size(); at += 5 + many[i++].size()) {
+        outs.push_back(room.data() + at);
+    }
+    ASSERT_TRUE(files_.EncodeTextsInto(texts, outs).Success());
+    std::string expected;
+    for (const std::string& text : many) expected += "-ENC:" + text;
+    EXPECT_EQ(room, expected);
+
     Platform::LogCapture log;
     texts[13] = "";
     EXPECT_FALSE(files_.EncodeTexts(texts).Success());
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "[FakeCoder] empty"));
+    log.Clear();
+    EXPECT_FALSE(files_.EncodeTextsInto(texts, outs).Success());
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "[FakeCoder] empty"));
 
     EXPECT_EQ(files_
