@@ -121,6 +121,13 @@ public:
     virtual std::vector<std::string> GetDirectories(const std::string& directoryPath,
                                                     const std::string& searchPattern,
                                                     SearchOption searchOption) const = 0;
+    // The files and the folders directly in a folder, each sorted, as GetFiles and
+    // GetDirectories give them with the pattern "*", from one reading of the folder.
+    struct FolderEntries {
+        std::vector<std::string> files;
+        std::vector<std::string> directories;
+    };
+    virtual FolderEntries ListFolder(const std::string& directoryPath) const = 0;
     // Creates missing parents too, each durable once this returns; an existing folder is a
     // success.
     [[nodiscard]] virtual Result<> CreateDirectory(const std::string& path) = 0;

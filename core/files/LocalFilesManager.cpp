@@ -99,10 +99,10 @@ AsyncResult<std::string> ReadDecoded(const ICoder& coder, const std::string& pat
     return coder.Decode(text.Result());
 }
 
-// The entries of one folder whose kind is wanted (links followed) and whose name matches,
-// straight from the folder's records: a save lists its folders several times.
-std::error_code ListTop(const std::string& folder, const std::string& pattern, bool directories,
-                        std::vector<std::string>& paths) {
+// The files and the folders (links followed) directly in a folder whose names match, straight
+// from the folder's records; either kind not wanted when its list is null.
+std::error_code ListTop(const std::string& folder, const std::string& pattern,
+                        std::vector<std::string>* files, std::vector<std::string>* directories) {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return LastError();
     const std::string prefix = folder.ends_with('/') ? folder : folder + "/";
@@ -126,7 +126,8 @@ std::error_code ListTop(const std::string& folder, const std::string& pattern, b
             isDirectory = S_ISDIR(status.st_mode);
             isFile = S_ISREG(status.st_mode);
         }
-        if (directories ? isDirectory : isFile) paths.push_back(std::move(path));
+        if (isDirectory && directories != nullptr) directories->push_back(std::move(path));
+        if (isFile && files != nullptr) files->push_back(std::move(path));
     }
     ::closedir(dir);
     return error;
@@ -487,7 +488,8 @@ std::vector<std::string> LocalFilesManager::List(const std::string& directoryPat
             take(*it);
         }
     } else {
-        error = ListTop(directoryPath, searchPattern, directories, paths);
+        error = ListTop(directoryPath, searchPattern, directories ? nullptr : &paths,
+                        directories ? &paths : nullptr);
     }
     if (error) {
         Platform::Log::Error(Tag + "Cannot list " + directoryPath + ": " + error.message());
@@ -507,6 +509,20 @@ std::vector<std::string> LocalFilesManager::GetDirectories(const std::string& di
                                                            const std::string& searchPattern,
                                                            SearchOption searchOption) const {
     return List(directoryPath, searchPattern, searchOption, true);
+}
+
+IFilesManager::FolderEntries LocalFilesManager::ListFolder(const std::string& directoryPath) const {
+    FolderEntries entries;
+    std::error_code error;
+    if (!fs::is_directory(directoryPath, error)) return entries;
+    error = ListTop(directoryPath, "*", &entries.files, &entries.directories);
+    if (error) {
+        Platform::Log::Error(Tag + "Cannot list " + directoryPath + ": " + error.message());
+        return {};
+    }
+    std::sort(entries.files.begin(), entries.files.end());
+    std::sort(entries.directories.begin(), entries.directories.end());
+    return entries;
 }
 
 LocalFilesManager::Result<> LocalFilesManager::CreateDirectory(const std::string& path) {

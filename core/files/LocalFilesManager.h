@@ -68,6 +68,7 @@ public:
     std::vector<std::string> GetDirectories(const std::string& directoryPath,
                                             const std::string& searchPattern,
                                             SearchOption searchOption) const override;
+    FolderEntries ListFolder(const std::string& directoryPath) const override;
     Result<> CreateDirectory(const std::string& path) override;
     bool ExistsDirectory(const std::string& path) const override;
     Result<> DeleteDirectory(const std::string& path) override;

@@ -574,6 +574,17 @@ TEST_F(LocalFilesManagerTest, ListsMatchTheirPatternInTopOrAllFolders) {
               (std::vector<std::string>{root + "/sub/deep"}));
     EXPECT_TRUE(files_.GetFiles(At("nowhere"), "*", SearchOption::AllDirectories).empty());
     EXPECT_TRUE(files_.GetDirectories(At("nowhere"), "*", SearchOption::AllDirectories).empty());
+
+    // Both kinds from one reading, as the two lists give them; links followed.
+    std::filesystem::create_symlink(At("root/sub"), At("root/linked"));
+    std::filesystem::create_symlink(At("root/manifest"), At("root/alias"));
+    const IFilesManager::FolderEntries entries = files_.ListFolder(root);
+    EXPECT_EQ(entries.files, files_.GetFiles(root, "*", SearchOption::TopDirectoryOnly));
+    EXPECT_EQ(entries.directories,
+              files_.GetDirectories(root, "*", SearchOption::TopDirectoryOnly));
+    EXPECT_EQ(entries.files.size(), 4u);
+    EXPECT_EQ(entries.directories, (std::vector<std::string>{root + "/linked", root + "/sub"}));
+    EXPECT_TRUE(files_.ListFolder(At("nowhere")).files.empty());
 }
 
 TEST(LocalFilesManagerPattern, WildcardsMatchWholeNames) {
