@@ -239,13 +239,13 @@ LocalFilesManager::Result<> LocalFilesManager::SyncFoldersOf(
 
 namespace {
 
-// Eight texts a task: handing a task to a worker costs about what encoding a state does, and
-// the coder digests eight texts for about the price of one. Each task's results at their
-// texts' places.
+// Sixteen texts a task: handing a task to a worker costs about what encoding a state does,
+// and the coder digests sixteen texts side by side for little more than one. Each task's
+// results at their texts' places.
 template <class Outcome, class Encode>
-std::vector<Outcome> InTasksOfEight(std::size_t count, Encode encode) {
+std::vector<Outcome> InTasks(std::size_t count, Encode encode) {
     std::vector<Outcome> outcomes(count);
-    constexpr std::size_t TextsPerTask = 8;
+    constexpr std::size_t TextsPerTask = 16;
     const std::size_t tasks = (count + TextsPerTask - 1) / TextsPerTask;
     Platform::ParallelFor(tasks, [&](std::size_t task) {
         const std::size_t first = task * TextsPerTask;
@@ -261,7 +261,7 @@ std::vector<Outcome> InTasksOfEight(std::size_t count, Encode encode) {
 LocalFilesManager::Result<std::vector<std::string>> LocalFilesManager::EncodeTexts(
     const std::vector<std::string_view>& texts) const {
     std::vector<Result<std::string>> encoded =
-        InTasksOfEight<Result<std::string>>(texts.size(), [&](std::size_t first, std::size_t n) {
+        InTasks<Result<std::string>>(texts.size(), [&](std::size_t first, std::size_t n) {
             return coder_->EncodeMany(std::span(texts).subspan(first, n));
         });
     std::vector<std::string> result;
@@ -282,11 +282,10 @@ std::optional<std::size_t> LocalFilesManager::EncodedLength(std::size_t size) co
 
 LocalFilesManager::Result<> LocalFilesManager::EncodeTextsInto(
     const std::vector<std::string_view>& texts, std::span<char* const> outs) const {
-    const std::vector<Result<>> written =
-        InTasksOfEight<Result<>>(texts.size(), [&](std::size_t first, std::size_t n) {
-            return coder_->EncodeManyInto(std::span(texts).subspan(first, n),
-                                          outs.subspan(first, n));
-        });
+    const std::vector<Result<>> written = InTasks<Result<>>(texts.size(), [&](std::size_t first,
+                                                                              std::size_t n) {
+        return coder_->EncodeManyInto(std::span(texts).subspan(first, n), outs.subspan(first, n));
+    });
     for (const Result<>& text : written) {
         if (!text.Success()) {
             // Logged as a failed encoding always is.
