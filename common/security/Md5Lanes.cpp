@@ -233,55 +233,98 @@ BUNKER_WIDE inline void WideSteps(__m256i v[4], const __m256i m[16], const std::
     (WideStep<I>(v, m, k), ...);
 }
 
+// Each step waits on the one before it; a second set's step, taken in turn, fills that wait.
+template <std::size_t... I>
+BUNKER_WIDE inline void WideStepsOfTwo(__m256i v[2][4], const __m256i m[2][16],
+                                       const std::uint32_t* k, std::index_sequence<I...>) {
+    ((WideStep<I>(v[0], m[0], k), WideStep<I>(v[1], m[1], k)), ...);
+}
+
+BUNKER_WIDE void LoadLanes(const LaneState state, __m256i v[4]) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        v[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(state[i]));
+    }
+}
+
+BUNKER_WIDE void AddToLanes(LaneState state, const __m256i v[4]) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        __m256i* word = reinterpret_cast<__m256i*>(state[i]);
+        _mm256_storeu_si256(word, _mm256_add_epi32(_mm256_loadu_si256(word), v[i]));
+    }
+}
+
 BUNKER_WIDE void CompressLanes(LaneState state, const std::uint8_t* const blocks[Lanes]) {
     __m256i m[16];
     Transpose(blocks, 0, m);
     Transpose(blocks, 1, m + 8);
-    __m256i v[4], start[4];
-    for (std::size_t i = 0; i < 4; ++i) {
-        start[i] = v[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(state[i]));
-    }
+    __m256i v[4];
+    LoadLanes(state, v);
     WideSteps(v, m, Constants().data(), std::make_index_sequence<64>());
-    for (std::size_t i = 0; i < 4; ++i) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(state[i]), _mm256_add_epi32(start[i], v[i]));
-    }
+    AddToLanes(state, v);
 }
 
-// Up to eight messages through the lanes while two or more have blocks left; the last one
-// alone finishes on its own, as a lane costs what a whole register does.
+// Two sets of eight lanes, each as CompressLanes.
+BUNKER_WIDE void CompressTwoSets(LaneState states[2], const std::uint8_t* const blocks[2][Lanes]) {
+    __m256i m[2][16];
+    __m256i v[2][4];
+    for (std::size_t set = 0; set < 2; ++set) {
+        Transpose(blocks[set], 0, m[set]);
+        Transpose(blocks[set], 1, m[set] + 8);
+        LoadLanes(states[set], v[set]);
+    }
+    WideStepsOfTwo(v, m, Constants().data(), std::make_index_sequence<64>());
+    for (std::size_t set = 0; set < 2; ++set) AddToLanes(states[set], v[set]);
+}
+
+constexpr std::size_t Sets = 2;
+constexpr std::size_t GroupSize = Sets * Lanes;
+
+// Up to sixteen messages through two sets of lanes while two or more have blocks left; the
+// last one alone finishes on its own, as a lane costs what a whole register does.
 void DigestGroup(std::span<const Md5Message> messages, std::span<Md5Digest> digests) {
     const std::size_t count = messages.size();
-    std::array<PaddedBlocks, Lanes> blocks;
-    alignas(32) LaneState state;
-    for (std::size_t lane = 0; lane < Lanes; ++lane) {
-        if (lane < count) blocks[lane] = PaddedBlocks(messages[lane]);
-        for (std::size_t w = 0; w < 4; ++w) state[w][lane] = Start[w];
+    std::array<PaddedBlocks, GroupSize> blocks;
+    alignas(32) LaneState states[Sets];
+    for (std::size_t at = 0; at < GroupSize; ++at) {
+        if (at < count) blocks[at] = PaddedBlocks(messages[at]);
+        for (std::size_t w = 0; w < 4; ++w) states[at / Lanes][w][at % Lanes] = Start[w];
     }
-    alignas(32) std::uint8_t scratch[Lanes][BlockSize];
+    alignas(32) std::uint8_t scratch[GroupSize][BlockSize];
     static constexpr std::uint8_t Idle[BlockSize] = {};
-    std::array<bool, Lanes> done{};
+    std::array<bool, GroupSize> done{};
     while (true) {
-        std::size_t active = 0;
-        for (std::size_t lane = 0; lane < count; ++lane) active += blocks[lane].Left() > 0 ? 1 : 0;
-        if (active < 2) break;
-        const std::uint8_t* next[Lanes];
-        for (std::size_t lane = 0; lane < Lanes; ++lane) {
-            next[lane] =
-                lane < count && blocks[lane].Left() > 0 ? blocks[lane].Next(scratch[lane]) : Idle;
+        std::size_t active[Sets] = {};
+        for (std::size_t at = 0; at < count; ++at) {
+            active[at / Lanes] += blocks[at].Left() > 0 ? 1 : 0;
         }
-        CompressLanes(state, next);
-        for (std::size_t lane = 0; lane < count; ++lane) {
-            if (done[lane] || blocks[lane].Left() > 0) continue;
+        if (active[0] + active[1] < 2) break;
+        const std::uint8_t* next[Sets][Lanes];
+        for (std::size_t at = 0; at < GroupSize; ++at) {
+            next[at / Lanes][at % Lanes] =
+                at < count && blocks[at].Left() > 0 ? blocks[at].Next(scratch[at]) : Idle;
+        }
+        if (active[0] > 0 && active[1] > 0) {
+            CompressTwoSets(states, next);
+        } else {
+            const std::size_t set = active[0] > 0 ? 0 : 1;
+            CompressLanes(states[set], next[set]);
+        }
+        for (std::size_t at = 0; at < count; ++at) {
+            if (done[at] || blocks[at].Left() > 0) continue;
+            const LaneState& state = states[at / Lanes];
+            const std::size_t lane = at % Lanes;
             const std::uint32_t words[4] = {state[0][lane], state[1][lane], state[2][lane],
                                             state[3][lane]};
-            digests[lane] = DigestOf(words);
-            done[lane] = true;
+            digests[at] = DigestOf(words);
+            done[at] = true;
         }
     }
-    for (std::size_t lane = 0; lane < count; ++lane) {
-        if (done[lane]) continue;
+    for (std::size_t at = 0; at < count; ++at) {
+        if (done[at]) continue;
+        const LaneState& state = states[at / Lanes];
+        const std::size_t lane = at % Lanes;
         std::uint32_t words[4] = {state[0][lane], state[1][lane], state[2][lane], state[3][lane]};
-        DigestRest(blocks[lane], words, digests[lane]);
+        DigestRest(blocks[at], words, digests[at]);
     }
 }
 
@@ -290,8 +333,8 @@ void DigestGroup(std::span<const Md5Message> messages, std::span<Md5Digest> dige
 void Md5Many(std::span<const Md5Message> messages, std::span<Md5Digest> digests) {
     assert(messages.size() == digests.size());
     if (Wide() && messages.size() > 1) {
-        for (std::size_t first = 0; first < messages.size(); first += Lanes) {
-            const std::size_t count = std::min(Lanes, messages.size() - first);
+        for (std::size_t first = 0; first < messages.size(); first += GroupSize) {
+            const std::size_t count = std::min(GroupSize, messages.size() - first);
             DigestGroup(messages.subspan(first, count), digests.subspan(first, count));
         }
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // MD5 of several messages at once. A save digests every state it writes, each on its own
 // and each no faster than the crypto library's one-message code; where the processor has
-// AVX2, eight messages go through the rounds side by side in one set of registers.
+// AVX2, eight messages go through the rounds side by side in one set of registers, and
+// sixteen in two sets taken in turn.
 
 #include <array>
 #include <cstdint>

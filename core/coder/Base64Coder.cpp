@@ -6,6 +6,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -50,21 +51,27 @@ Result EmptyState() {
     return Result::Failure(Base64Coder::ErrorCode, "[Base64Coder] Encode empty state exceptions!");
 }
 
-// One buffer: the Base64 form written after room for the prefix, which its digest fills.
-std::string Base64AfterPrefix(std::string_view state) {
-    std::string encoded(Base64Coder::PrefixLength + Common::Base64::EncodedLength(state.size()),
-                        '\0');
+// The Base64 form written after room for the prefix, which its digest fills.
+void Base64AfterPrefix(std::string_view state, char* out) {
     Common::Base64::EncodeInto(
         std::span(reinterpret_cast<const std::uint8_t*>(state.data()), state.size()),
-        encoded.data() + Base64Coder::PrefixLength);
-    return encoded;
+        out + Base64Coder::PrefixLength);
+}
+
+std::size_t LengthOf(std::string_view state) {
+    return Base64Coder::PrefixLength + Common::Base64::EncodedLength(state.size());
 }
 
 }  // namespace
 
+std::optional<std::size_t> Base64Coder::EncodedLength(std::size_t size) const {
+    return PrefixLength + Common::Base64::EncodedLength(size);
+}
+
 Result Base64Coder::Encode(std::string_view state) const {
     if (state.empty()) return EmptyState();
-    std::string encoded = Base64AfterPrefix(state);
+    std::string encoded(LengthOf(state), '\0');
+    Base64AfterPrefix(state, encoded.data());
     const std::string prefix = Hash(std::string_view(encoded).substr(PrefixLength));
     encoded.replace(0, PrefixLength, prefix);
     return encoded;
@@ -72,32 +79,53 @@ Result Base64Coder::Encode(std::string_view state) const {
 
 std::vector<Result> Base64Coder::EncodeMany(std::span<const std::string_view> states) const {
     std::vector<std::string> texts;
-    std::vector<Common::Md5Message> messages;
+    std::vector<char*> outs;
     texts.reserve(states.size());
+    outs.reserve(states.size());
+    for (std::string_view state : states) {
+        texts.emplace_back(state.empty() ? 0 : LengthOf(state), '\0');
+        outs.push_back(texts.back().data());
+    }
+    const std::vector<Common::Utils::AsyncResult<>> written = EncodeManyInto(states, outs);
+    std::vector<Result> encoded;
+    encoded.reserve(states.size());
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        if (written[i].Success()) {
+            encoded.push_back(std::move(texts[i]));
+        } else {
+            encoded.push_back(written[i]);
+        }
+    }
+    return encoded;
+}
+
+std::vector<Common::Utils::AsyncResult<>> Base64Coder::EncodeManyInto(
+    std::span<const std::string_view> states, std::span<char* const> outs) const {
+    std::vector<Common::Md5Message> messages;
     messages.reserve(states.size());
     const std::string& salt = config_->Salt();
-    for (std::string_view state : states) {
-        if (state.empty()) continue;
-        texts.push_back(Base64AfterPrefix(state));
-        messages.push_back(
-            {{std::string_view(texts.back()).substr(PrefixLength), builtInSalt_, salt}});
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        if (states[i].empty()) continue;
+        Base64AfterPrefix(states[i], outs[i]);
+        messages.push_back({{std::string_view(outs[i] + PrefixLength,
+                                              Common::Base64::EncodedLength(states[i].size())),
+                             builtInSalt_, salt}});
     }
     std::vector<Common::Md5Digest> digests(messages.size());
     Common::Md5Many(messages, digests);
-    std::vector<Result> encoded;
-    encoded.reserve(states.size());
+    std::vector<Common::Utils::AsyncResult<>> written;
+    written.reserve(states.size());
     std::size_t next = 0;
-    for (std::string_view state : states) {
-        if (state.empty()) {
-            encoded.push_back(EmptyState());
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        if (states[i].empty()) {
+            written.push_back(EmptyState());
             continue;
         }
-        std::string& text = texts[next];
-        text.replace(0, PrefixLength, Common::Security::ToReadable(digests[next]));
-        ++next;
-        encoded.push_back(std::move(text));
+        const std::string prefix = Common::Security::ToReadable(digests[next++]);
+        std::memcpy(outs[i], prefix.data(), PrefixLength);
+        written.emplace_back();
     }
-    return encoded;
+    return written;
 }
 
 Result Base64Coder::Decode(std::string_view stateEncoded) const {

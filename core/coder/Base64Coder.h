@@ -26,6 +26,9 @@ public:
     // The states' digests taken side by side (Md5Many), each text as Encode makes it.
     std::vector<Common::Utils::AsyncResult<std::string>> EncodeMany(
         std::span<const std::string_view> states) const override;
+    std::optional<std::size_t> EncodedLength(std::size_t size) const override;
+    std::vector<Common::Utils::AsyncResult<>> EncodeManyInto(
+        std::span<const std::string_view> states, std::span<char* const> outs) const override;
 
     // Whether the integrity hash of input is exactly inMd5.
     bool ValidateHash(std::string_view input, std::string_view inMd5) const;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +76,11 @@ public:
     // encodes; an encoding failure is logged and returned.
     virtual Result<std::vector<std::string>> EncodeTexts(
         const std::vector<std::string_view>& texts) const = 0;
+    // The length of a text's coded form, where the coder tells it from the text's length.
+    virtual std::optional<std::size_t> EncodedLength(std::size_t size) const = 0;
+    // As EncodeTexts, each form written at outs[i], EncodedLength(texts[i].size()) bytes.
+    virtual Result<> EncodeTextsInto(const std::vector<std::string_view>& texts,
+                                     std::span<char* const> outs) const = 0;
     // The text LoadEncodeFile gives for a file of these bytes.
     virtual Result<std::string> DecodeBytes(std::string_view bytes) const = 0;
     // What a write in place has flushed when it returns.
@@ -114,6 +121,13 @@ public:
     virtual std::vector<std::string> GetDirectories(const std::string& directoryPath,
                                                     const std::string& searchPattern,
                                                     SearchOption searchOption) const = 0;
+    // The files and the folders directly in a folder, each sorted, as GetFiles and
+    // GetDirectories give them with the pattern "*", from one reading of the folder.
+    struct FolderEntries {
+        std::vector<std::string> files;
+        std::vector<std::string> directories;
+    };
+    virtual FolderEntries ListFolder(const std::string& directoryPath) const = 0;
     // Creates missing parents too, each durable once this returns; an existing folder is a
     // success.
     [[nodiscard]] virtual Result<> CreateDirectory(const std::string& path) = 0;

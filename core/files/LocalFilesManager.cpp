@@ -99,10 +99,10 @@ AsyncResult<std::string> ReadDecoded(const ICoder& coder, const std::string& pat
     return coder.Decode(text.Result());
 }
 
-// The entries of one folder whose kind is wanted (links followed) and whose name matches,
-// straight from the folder's records: a save lists its folders several times.
-std::error_code ListTop(const std::string& folder, const std::string& pattern, bool directories,
-                        std::vector<std::string>& paths) {
+// The files and the folders (links followed) directly in a folder whose names match, straight
+// from the folder's records; either kind not wanted when its list is null.
+std::error_code ListTop(const std::string& folder, const std::string& pattern,
+                        std::vector<std::string>* files, std::vector<std::string>* directories) {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return LastError();
     const std::string prefix = folder.ends_with('/') ? folder : folder + "/";
@@ -126,7 +126,8 @@ std::error_code ListTop(const std::string& folder, const std::string& pattern, b
             isDirectory = S_ISDIR(status.st_mode);
             isFile = S_ISREG(status.st_mode);
         }
-        if (directories ? isDirectory : isFile) paths.push_back(std::move(path));
+        if (isDirectory && directories != nullptr) directories->push_back(std::move(path));
+        if (isFile && files != nullptr) files->push_back(std::move(path));
     }
     ::closedir(dir);
     return error;
@@ -236,30 +237,63 @@ LocalFilesManager::Result<> LocalFilesManager::SyncFoldersOf(
     return {};
 }
 
-LocalFilesManager::Result<std::vector<std::string>> LocalFilesManager::EncodeTexts(
-    const std::vector<std::string_view>& texts) const {
-    std::vector<std::optional<Result<std::string>>> encoded(texts.size());
-    // Eight texts a task: handing a task to a worker costs about what encoding a state does,
-    // and the coder digests eight texts for about the price of one.
-    constexpr std::size_t TextsPerTask = 8;
-    const std::size_t tasks = (texts.size() + TextsPerTask - 1) / TextsPerTask;
+namespace {
+
+// Sixteen texts a task: handing a task to a worker costs about what encoding a state does,
+// and the coder digests sixteen texts side by side for little more than one. Each task's
+// results at their texts' places.
+template <class Outcome, class Encode>
+std::vector<Outcome> InTasks(std::size_t count, Encode encode) {
+    std::vector<Outcome> outcomes(count);
+    constexpr std::size_t TextsPerTask = 16;
+    const std::size_t tasks = (count + TextsPerTask - 1) / TextsPerTask;
     Platform::ParallelFor(tasks, [&](std::size_t task) {
         const std::size_t first = task * TextsPerTask;
-        const std::size_t end = std::min(texts.size(), first + TextsPerTask);
-        std::vector<Result<std::string>> done =
-            coder_->EncodeMany(std::span(texts).subspan(first, end - first));
-        for (std::size_t i = first; i < end; ++i) encoded[i] = std::move(done[i - first]);
+        const std::size_t end = std::min(count, first + TextsPerTask);
+        std::vector<Outcome> done = encode(first, end - first);
+        for (std::size_t i = first; i < end; ++i) outcomes[i] = std::move(done[i - first]);
     });
+    return outcomes;
+}
+
+}  // namespace
+
+LocalFilesManager::Result<std::vector<std::string>> LocalFilesManager::EncodeTexts(
+    const std::vector<std::string_view>& texts) const {
+    std::vector<Result<std::string>> encoded =
+        InTasks<Result<std::string>>(texts.size(), [&](std::size_t first, std::size_t n) {
+            return coder_->EncodeMany(std::span(texts).subspan(first, n));
+        });
     std::vector<std::string> result;
     result.reserve(texts.size());
-    for (std::optional<Result<std::string>>& text : encoded) {
-        if (!text->Success()) {
-            Platform::Log::Error(text->ToString());
-            return Result<>(*text);
+    for (Result<std::string>& text : encoded) {
+        if (!text.Success()) {
+            Platform::Log::Error(text.ToString());
+            return Result<>(text);
         }
-        result.push_back(std::move(*text).Result());
+        result.push_back(std::move(text).Result());
     }
     return result;
+}
+
+std::optional<std::size_t> LocalFilesManager::EncodedLength(std::size_t size) const {
+    return coder_->EncodedLength(size);
+}
+
+LocalFilesManager::Result<> LocalFilesManager::EncodeTextsInto(
+    const std::vector<std::string_view>& texts, std::span<char* const> outs) const {
+    const std::vector<Result<>> written = InTasks<Result<>>(texts.size(), [&](std::size_t first,
+                                                                              std::size_t n) {
+        return coder_->EncodeManyInto(std::span(texts).subspan(first, n), outs.subspan(first, n));
+    });
+    for (const Result<>& text : written) {
+        if (!text.Success()) {
+            // Logged as a failed encoding always is.
+            Platform::Log::Error(Result<std::string>(text).ToString());
+            return text;
+        }
+    }
+    return {};
 }
 
 LocalFilesManager::Result<std::string> LocalFilesManager::DecodeBytes(
@@ -453,7 +487,8 @@ std::vector<std::string> LocalFilesManager::List(const std::string& directoryPat
             take(*it);
         }
     } else {
-        error = ListTop(directoryPath, searchPattern, directories, paths);
+        error = ListTop(directoryPath, searchPattern, directories ? nullptr : &paths,
+                        directories ? &paths : nullptr);
     }
     if (error) {
         Platform::Log::Error(Tag + "Cannot list " + directoryPath + ": " + error.message());
@@ -473,6 +508,20 @@ std::vector<std::string> LocalFilesManager::GetDirectories(const std::string& di
                                                            const std::string& searchPattern,
                                                            SearchOption searchOption) const {
     return List(directoryPath, searchPattern, searchOption, true);
+}
+
+IFilesManager::FolderEntries LocalFilesManager::ListFolder(const std::string& directoryPath) const {
+    FolderEntries entries;
+    std::error_code error;
+    if (!fs::is_directory(directoryPath, error)) return entries;
+    error = ListTop(directoryPath, "*", &entries.files, &entries.directories);
+    if (error) {
+        Platform::Log::Error(Tag + "Cannot list " + directoryPath + ": " + error.message());
+        return {};
+    }
+    std::sort(entries.files.begin(), entries.files.end());
+    std::sort(entries.directories.begin(), entries.directories.end());
+    return entries;
 }
 
 LocalFilesManager::Result<> LocalFilesManager::CreateDirectory(const std::string& path) {

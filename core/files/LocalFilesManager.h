@@ -45,6 +45,9 @@ public:
     [[nodiscard]] Result<> SaveEncodeFilesDurably(const std::vector<FileText>& files) override;
     Result<std::vector<std::string>> EncodeTexts(
         const std::vector<std::string_view>& texts) const override;
+    std::optional<std::size_t> EncodedLength(std::size_t size) const override;
+    Result<> EncodeTextsInto(const std::vector<std::string_view>& texts,
+                             std::span<char* const> outs) const override;
     Result<std::string> DecodeBytes(std::string_view bytes) const override;
     [[nodiscard]] Result<> SaveTextFilesInPlace(const std::vector<FileText>& files,
                                                 Flushed flushed) override;
@@ -65,6 +68,7 @@ public:
     std::vector<std::string> GetDirectories(const std::string& directoryPath,
                                             const std::string& searchPattern,
                                             SearchOption searchOption) const override;
+    FolderEntries ListFolder(const std::string& directoryPath) const override;
     Result<> CreateDirectory(const std::string& path) override;
     bool ExistsDirectory(const std::string& path) const override;
     Result<> DeleteDirectory(const std::string& path) override;

@@ -91,10 +91,14 @@ bool LocalSnapshotStore::IsSnapshotId(std::string_view text) {
 }
 
 std::string LocalSnapshotStore::CreateSnapshotId() const {
+    return CreateSnapshotId(ListSnapshotIds());
+}
+
+std::string LocalSnapshotStore::CreateSnapshotId(const std::vector<std::string>& ids) const {
     std::int64_t ticks = Common::DateTime::FromSystemTime(Now()).Ticks();
     ticks -= ticks % IdStepTicks;
     std::optional<std::int64_t> newest;
-    for (const std::string& id : ListSnapshotIds()) {
+    for (const std::string& id : ids) {
         if (std::optional<std::int64_t> existing = ParseSnapshotTicks(id)) {
             newest = newest ? std::max(*newest, *existing) : *existing;
         }
@@ -117,7 +121,10 @@ std::vector<std::string> LocalSnapshotStore::ListSnapshotIds() const {
 }
 
 Common::Utils::AsyncResult<std::string> LocalSnapshotStore::BeginSnapshot() {
-    const std::string id = CreateSnapshotId();
+    return NewSnapshot(CreateSnapshotId());
+}
+
+Common::Utils::AsyncResult<std::string> LocalSnapshotStore::NewSnapshot(const std::string& id) {
     Result created = filesManager_->CreateDirectory(GetSnapshotDir(id));
     if (!created.Success()) return Common::Utils::AsyncResult<std::string>(created);
     return id;
@@ -126,48 +133,50 @@ Common::Utils::AsyncResult<std::string> LocalSnapshotStore::BeginSnapshot() {
 Common::Utils::AsyncResult<std::string> LocalSnapshotStore::BeginSnapshot(
     int retain, const std::vector<std::string>& fileNames,
     const std::optional<std::string>& keepFrom) {
-    if (std::optional<std::string> outgoing = OutgoingId(retain, keepFrom)) {
-        const std::string id = CreateSnapshotId();
-        if (TakeOver(*outgoing, id, fileNames)) return id;
+    // The snapshots folder listed once for the whole choice, each candidate once.
+    const std::vector<std::string> ids = ListSnapshotIds();
+    const std::string id = CreateSnapshotId(ids);
+    for (const std::string& outgoing : OutgoingIds(retain, keepFrom, ids)) {
+        const IFilesManager::FolderEntries entries =
+            filesManager_->ListFolder(GetSnapshotDir(outgoing));
+        if (!entries.directories.empty()) continue;
+        // Nothing was moved when the take-over fails, so the id is still later than all.
+        if (TakeOver(outgoing, id, fileNames, entries.files)) return id;
+        break;
     }
-    return BeginSnapshot();
+    return NewSnapshot(id);
 }
 
-std::optional<std::string> LocalSnapshotStore::OutgoingId(
-    int retain, const std::optional<std::string>& keepFrom) const {
-    if (retain < 1 || !filesManager_->ExistsDirectory(GetSnapshotsPath())) return std::nullopt;
+std::vector<std::string> LocalSnapshotStore::OutgoingIds(
+    int retain, const std::optional<std::string>& keepFrom,
+    const std::vector<std::string>& ids) const {
+    if (retain < 1 || ids.empty()) return {};
     // After the commit the cleanup removes the folders without a manifest, then keeps the new
     // snapshot (then current and the newest complete one) and the newest retain - 1 others.
     std::vector<std::string> committed;
     std::vector<std::string> outgoing;
-    for (const std::string& id : ListSnapshotIds()) {
+    for (const std::string& id : ids) {
         (filesManager_->ExistsFile(GetManifestPath(id)) ? committed : outgoing).push_back(id);
     }
     const std::size_t kept = static_cast<std::size_t>(retain - 1);
     if (committed.size() > kept) {
         outgoing.insert(outgoing.end(), committed.begin(), committed.end() - kept);
     }
-    if (outgoing.empty()) return std::nullopt;
+    if (outgoing.empty()) return {};
     std::sort(outgoing.begin(), outgoing.end());
     // Until the commit the snapshot read at a restart is one of those.
     std::string ignored;
     const std::optional<std::string> current = PointedId(ignored);
-    const std::optional<std::string> newest = NewestCompleteId();
-    for (const std::string& id : outgoing) {
-        if (id == current || id == newest || (keepFrom && id >= *keepFrom) || !IsSnapshotId(id)) {
-            continue;
-        }
-        if (!filesManager_->GetDirectories(GetSnapshotDir(id), "*", SearchOption::TopDirectoryOnly)
-                 .empty()) {
-            continue;
-        }
-        return id;
-    }
-    return std::nullopt;
+    const std::optional<std::string> newest = NewestCompleteId(ids);
+    std::erase_if(outgoing, [&](const std::string& id) {
+        return id == current || id == newest || (keepFrom && id >= *keepFrom) || !IsSnapshotId(id);
+    });
+    return outgoing;
 }
 
 bool LocalSnapshotStore::TakeOver(const std::string& oldId, const std::string& newId,
-                                  const std::vector<std::string>& fileNames) {
+                                  const std::vector<std::string>& fileNames,
+                                  const std::vector<std::string>& files) {
     verdicts_.erase(oldId);
     ForgetJournal();
     namedJournal_.clear();
@@ -177,8 +186,7 @@ bool LocalSnapshotStore::TakeOver(const std::string& oldId, const std::string& n
     kept.insert(ManifestFileName);
     bool manifest = false;
     bool journal = false;
-    for (const std::string& path :
-         filesManager_->GetFiles(dir, "*", SearchOption::TopDirectoryOnly)) {
+    for (const std::string& path : files) {
         const std::string name = FileName(path);
         manifest = manifest || name == ManifestFileName;
         journal = journal || name == JournalFileName;
@@ -216,33 +224,59 @@ LocalSnapshotStore::Result LocalSnapshotStore::WriteStates(const std::string& sn
                                                            const std::vector<StateText>& states) {
     ForgetJournal();
     std::vector<std::string_view> texts;
-    texts.reserve(states.size());
-    for (const StateText& state : states) texts.push_back(state.text);
-    Common::Utils::AsyncResult<std::vector<std::string>> encoded =
-        filesManager_->EncodeTexts(texts);
-    if (!encoded.Success()) return encoded;
     std::vector<std::string> names;
-    std::vector<IFilesManager::FileText> files;
+    std::vector<SnapshotJournal::Slot> slots;
+    texts.reserve(states.size());
     names.reserve(states.size());
+    slots.reserve(states.size());
+    for (const StateText& state : states) {
+        texts.push_back(state.text);
+        names.push_back(state.key + StateExtension);
+    }
+    // Each state encoded straight into its place in the journal where the coder tells its
+    // length ahead, else encoded first and copied there.
+    std::vector<std::string> encoded;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const std::optional<std::size_t> length = filesManager_->EncodedLength(texts[i].size());
+        if (!length) break;
+        slots.push_back({names[i], *length});
+    }
+    if (slots.size() < states.size()) {
+        Common::Utils::AsyncResult<std::vector<std::string>> done =
+            filesManager_->EncodeTexts(texts);
+        if (!done.Success()) return done;
+        encoded = std::move(done).Result();
+        slots.clear();
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            slots.push_back({names[i], encoded[i].size()});
+        }
+    }
+    const std::vector<std::size_t> offsets = SnapshotJournal::Lay(snapshotId, slots, journal_);
+    if (encoded.empty()) {
+        std::vector<char*> outs;
+        outs.reserve(states.size());
+        for (std::size_t offset : offsets) outs.push_back(journal_.data() + offset);
+        Result done = filesManager_->EncodeTextsInto(texts, outs);
+        if (!done.Success()) return done;
+    } else {
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            encoded[i].copy(journal_.data() + offsets[i], encoded[i].size());
+        }
+    }
+    std::vector<IFilesManager::FileText> files;
     files.reserve(states.size());
     for (std::size_t i = 0; i < states.size(); ++i) {
-        names.push_back(states[i].key + StateExtension);
-        files.push_back({GetStatePathInSnapshot(snapshotId, states[i].key), encoded.Result()[i]});
+        files.push_back({GetStatePathInSnapshot(snapshotId, states[i].key),
+                         std::string_view(journal_).substr(offsets[i], slots[i].length)});
     }
     // As the same writes without any flush cost: the journal stands for the files until the
     // system writes them back.
     Result written = filesManager_->SaveTextFilesInPlace(files, IFilesManager::Flushed::Nothing);
     if (!written.Success()) return written;
-    std::vector<SnapshotJournal::Entry> entries;
-    entries.reserve(states.size());
-    for (std::size_t i = 0; i < states.size(); ++i) {
-        entries.push_back({names[i], encoded.Result()[i]});
-    }
-    const std::string journal = SnapshotJournal::Write(snapshotId, entries);
     // A journal new to the folder is named durably before any manifest can be: a manifest
     // without its journal would send a restore to the state files, which may hold older saves.
     // One the folder held when it was committed already is, and the commit flushes the rest.
-    return filesManager_->SaveTextFilesInPlace({{GetJournalPath(snapshotId), journal}},
+    return filesManager_->SaveTextFilesInPlace({{GetJournalPath(snapshotId), journal_}},
                                                namedJournal_ == snapshotId
                                                    ? IFilesManager::Flushed::Bytes
                                                    : IFilesManager::Flushed::BytesAndNames);
@@ -412,7 +446,11 @@ std::optional<std::string> LocalSnapshotStore::ReadCurrentId() const {
 }
 
 std::optional<std::string> LocalSnapshotStore::NewestCompleteId() const {
-    std::vector<std::string> ids = ListSnapshotIds();
+    return NewestCompleteId(ListSnapshotIds());
+}
+
+std::optional<std::string> LocalSnapshotStore::NewestCompleteId(
+    const std::vector<std::string>& ids) const {
     for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
         if (IsCompleteSnapshot(*it)) return *it;
     }
@@ -433,19 +471,21 @@ std::optional<std::string> LocalSnapshotStore::FindActiveId() const {
 }
 
 void LocalSnapshotStore::CleanupSnapshots(int retain, const std::optional<std::string>& keepFrom) {
-    if (!filesManager_->ExistsDirectory(GetSnapshotsPath())) return;
-    for (const std::string& id : ListSnapshotIds()) {
+    std::vector<std::string> ids = ListSnapshotIds();
+    bool unfinished = false;
+    for (const std::string& id : ids) {
         if (!filesManager_->ExistsFile(GetManifestPath(id))) {
+            unfinished = true;
             Result removed = filesManager_->DeleteDirectory(GetSnapshotDir(id));
             if (!removed.Success()) Platform::Log::Error(Tag + removed.ErrorMessage());
         }
     }
-    std::vector<std::string> ids = ListSnapshotIds();
+    if (unfinished) ids = ListSnapshotIds();
     if (static_cast<int>(ids.size()) <= retain) return;
     std::set<std::string> kept;
     std::string ignored;
     if (std::optional<std::string> current = PointedId(ignored)) kept.insert(*current);
-    if (std::optional<std::string> newest = NewestCompleteId()) kept.insert(*newest);
+    if (std::optional<std::string> newest = NewestCompleteId(ids)) kept.insert(*newest);
     for (auto it = ids.rbegin(); it != ids.rend() && static_cast<int>(kept.size()) < retain; ++it) {
         kept.insert(*it);
     }

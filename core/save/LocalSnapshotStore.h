@@ -136,11 +136,17 @@ private:
     // The complete snapshot "current" names; else none, with the reason in `problem`.
     std::optional<std::string> PointedId(std::string& problem) const;
     std::optional<std::string> NewestCompleteId() const;
-    // The oldest snapshot the cleanup after a commit would remove and a save may take over.
-    std::optional<std::string> OutgoingId(int retain,
-                                          const std::optional<std::string>& keepFrom) const;
+    // Of the ids listed (ListSnapshotIds).
+    std::optional<std::string> NewestCompleteId(const std::vector<std::string>& ids) const;
+    std::string CreateSnapshotId(const std::vector<std::string>& ids) const;
+    Common::Utils::AsyncResult<std::string> NewSnapshot(const std::string& id);
+    // The snapshots of those listed that the cleanup after a commit would remove, oldest
+    // first: a save may take over one holding no folder.
+    std::vector<std::string> OutgoingIds(int retain, const std::optional<std::string>& keepFrom,
+                                         const std::vector<std::string>& ids) const;
+    // files: the folder's files, as ListFolder gives them.
     bool TakeOver(const std::string& oldId, const std::string& newId,
-                  const std::vector<std::string>& fileNames);
+                  const std::vector<std::string>& fileNames, const std::vector<std::string>& files);
 
     std::shared_ptr<IFilesManager> filesManager_;
     std::string dataPath_;
@@ -151,6 +157,9 @@ private:
     mutable std::pair<std::string, std::shared_ptr<const SnapshotJournal>> journalRead_;
     // The snapshot taken over with a journal whose name its folder has flushed.
     std::string namedJournal_;
+    // The last journal written, its room kept for the next one: the state files are written
+    // from their entries in it.
+    std::string journal_;
 };
 
 }  // namespace ZazeZode::Core

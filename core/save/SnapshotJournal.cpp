@@ -29,22 +29,40 @@ std::optional<std::string_view> Line(std::string_view bytes, std::size_t& at) {
 }  // namespace
 
 std::string SnapshotJournal::Write(std::string_view snapshotId, const std::vector<Entry>& entries) {
-    std::string header = std::string(Format) + " " + std::string(Version) + " " +
-                         std::string(snapshotId) + " " + std::to_string(entries.size()) + "\n";
-    std::size_t size = header.size();
-    for (const Entry& entry : entries) size += entry.name.size() + entry.bytes.size() + 24;
+    std::vector<Slot> slots;
+    slots.reserve(entries.size());
+    for (const Entry& entry : entries) slots.push_back({entry.name, entry.bytes.size()});
     std::string bytes;
-    bytes.reserve(size);
-    bytes += header;
-    for (const Entry& entry : entries) {
-        bytes.append(entry.name);
-        bytes += ' ';
-        bytes += std::to_string(entry.bytes.size());
-        bytes += '\n';
-        bytes.append(entry.bytes);
-        bytes += '\n';
+    const std::vector<std::size_t> offsets = Lay(snapshotId, slots, bytes);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        entries[i].bytes.copy(bytes.data() + offsets[i], entries[i].bytes.size());
     }
     return bytes;
+}
+
+std::vector<std::size_t> SnapshotJournal::Lay(std::string_view snapshotId,
+                                              const std::vector<Slot>& slots, std::string& bytes) {
+    const std::string header = std::string(Format) + " " + std::string(Version) + " " +
+                               std::string(snapshotId) + " " + std::to_string(slots.size()) + "\n";
+    std::vector<std::string> lines;
+    lines.reserve(slots.size());
+    std::size_t size = header.size();
+    for (const Slot& slot : slots) {
+        lines.push_back(std::string(slot.name) + " " + std::to_string(slot.length) + "\n");
+        size += lines.back().size() + slot.length + 1;
+    }
+    // Written over what the room held, without clearing it first.
+    bytes.resize(size);
+    std::vector<std::size_t> offsets;
+    offsets.reserve(slots.size());
+    std::size_t at = header.copy(bytes.data(), header.size());
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        at += lines[i].copy(bytes.data() + at, lines[i].size());
+        offsets.push_back(at);
+        at += slots[i].length;
+        bytes[at++] = '\n';
+    }
+    return offsets;
 }
 
 std::optional<SnapshotJournal> SnapshotJournal::Read(std::string bytes, std::string_view snapshotId,

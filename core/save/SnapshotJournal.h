@@ -30,8 +30,17 @@ public:
         std::string_view bytes;
     };
 
+    struct Slot {
+        std::string_view name;
+        std::size_t length = 0;
+    };
+
     // The journal's bytes. A name must not hold a line break.
     static std::string Write(std::string_view snapshotId, const std::vector<Entry>& entries);
+    // The journal laid out in `bytes`, whose room is reused, but for each entry's bytes, which
+    // are left for the caller to fill at the offsets given.
+    static std::vector<std::size_t> Lay(std::string_view snapshotId, const std::vector<Slot>& slots,
+                                        std::string& bytes);
     // The journal of that snapshot; none, with the reason in `problem`, for anything else.
     static std::optional<SnapshotJournal> Read(std::string bytes, std::string_view snapshotId,
                                                std::string& problem);

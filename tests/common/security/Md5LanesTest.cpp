@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,13 @@ TEST_P(Md5LanesTest, LanesFinishingAtDifferentTimesKeepTheirOwnDigests) {
     ExpectLibraryDigests({15000, 15040, 14990, 20000, 3, 15001, 15100, 14000});
     ExpectLibraryDigests({4096, 4096});
     ExpectLibraryDigests({100000, 10, 10, 10, 10, 10, 10, 10, 10, 64, 7000});
+    // Two sets of lanes, either one running out first, and a third group after them.
+    std::vector<std::size_t> sets(8, 300);
+    sets.insert(sets.end(), 8, 5000);
+    sets.push_back(1000);
+    ExpectLibraryDigests(sets);
+    std::reverse(sets.begin(), sets.end());
+    ExpectLibraryDigests(sets);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, Md5LanesTest, ::testing::Values(true, false),

@@ -67,6 +67,7 @@ TEST_F(Base64CoderTest, EncodingSeveralAtOnceGivesWhatEachAloneGives) {
         ASSERT_EQ(encoded[i].Success(), alone.Success()) << i;
         if (alone.Success()) {
             EXPECT_EQ(encoded[i].Result(), alone.Result()) << i;
+            EXPECT_EQ(coder_->EncodedLength(texts[i].size()), alone.Result().size()) << i;
         } else {
             EXPECT_EQ(encoded[i].ToString(), alone.ToString());
         }

@@ -276,9 +276,24 @@ TEST_F(LocalFilesManagerTest, TextsEncodeAndBytesDecodeAsEncodedFilesDo) {
     ASSERT_TRUE(encoded.Success());
     ASSERT_EQ(encoded.Result().size(), many.size());
     for (std::size_t i = 0; i < many.size(); ++i) EXPECT_EQ(encoded.Result()[i], "ENC:" + many[i]);
+    // Into rooms of their lengths, side by side in one buffer.
+    std::string room;
+    for (const std::string& text : many) room += "-" + std::string(4 + text.size(), '?');
+    std::vector<char*> outs;
+    for (std::size_t i = 0, at = 1; i < many.size(); at += 5 + many[i++].size()) {
+        outs.push_back(room.data() + at);
+    }
+    ASSERT_TRUE(files_.EncodeTextsInto(texts, outs).Success());
+    std::string expected;
+    for (const std::string& text : many) expected += "-ENC:" + text;
+    EXPECT_EQ(room, expected);
+
     Platform::LogCapture log;
     texts[13] = "";
     EXPECT_FALSE(files_.EncodeTexts(texts).Success());
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "[FakeCoder] empty"));
+    log.Clear();
+    EXPECT_FALSE(files_.EncodeTextsInto(texts, outs).Success());
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "[FakeCoder] empty"));
 
     EXPECT_EQ(files_
@@ -559,6 +574,17 @@ TEST_F(LocalFilesManagerTest, ListsMatchTheirPatternInTopOrAllFolders) {
               (std::vector<std::string>{root + "/sub/deep"}));
     EXPECT_TRUE(files_.GetFiles(At("nowhere"), "*", SearchOption::AllDirectories).empty());
     EXPECT_TRUE(files_.GetDirectories(At("nowhere"), "*", SearchOption::AllDirectories).empty());
+
+    // Both kinds from one reading, as the two lists give them; links followed.
+    std::filesystem::create_symlink(At("root/sub"), At("root/linked"));
+    std::filesystem::create_symlink(At("root/manifest"), At("root/alias"));
+    const IFilesManager::FolderEntries entries = files_.ListFolder(root);
+    EXPECT_EQ(entries.files, files_.GetFiles(root, "*", SearchOption::TopDirectoryOnly));
+    EXPECT_EQ(entries.directories,
+              files_.GetDirectories(root, "*", SearchOption::TopDirectoryOnly));
+    EXPECT_EQ(entries.files.size(), 4u);
+    EXPECT_EQ(entries.directories, (std::vector<std::string>{root + "/linked", root + "/sub"}));
+    EXPECT_TRUE(files_.ListFolder(At("nowhere")).files.empty());
 }
 
 TEST(LocalFilesManagerPattern, WildcardsMatchWholeNames) {

@@ -34,8 +34,13 @@ using namespace ZazeZode;
 using namespace ZazeZode::Core;
 
 // Encoded text is "E" + text; anything else fails to decode, as an altered file would.
+// sized: the coder tells its forms' lengths ahead, so a save encodes straight into its journal.
 class MarkCoder final : public ICoder {
 public:
+    explicit MarkCoder(bool sized = true) : sized_(sized) {}
+    std::optional<std::size_t> EncodedLength(std::size_t size) const override {
+        return sized_ ? std::optional(size + 1) : std::nullopt;
+    }
     bool IsEncoded(std::string_view state) const override { return state.starts_with("E"); }
     Common::Utils::AsyncResult<std::string> Encode(std::string_view state) const override {
         if (state.empty()) return Common::Utils::AsyncResult<std::string>::Failure(1, "empty");
@@ -47,6 +52,9 @@ public:
         }
         return std::string(encoded.substr(1));
     }
+
+private:
+    bool sized_;
 };
 
 // The disk, failing every write to a path that contains `failOn`. It never flushes: what a

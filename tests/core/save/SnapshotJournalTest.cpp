@@ -33,6 +33,18 @@ TEST(SnapshotJournalTest, EveryEntryReadsBackAsWritten) {
     EXPECT_FALSE(journal->Find("A.state 6"));
 }
 
+// Laid out in the room of a longer journal, a journal holds its own bytes and nothing after.
+TEST(SnapshotJournalTest, AJournalLaidOutOverALongerOneHoldsOnlyItsOwnBytes) {
+    const std::vector<SnapshotJournal::Entry> entries = {{"A.state", "Eaa"}, {"B.state", "Eb"}};
+    std::string room = SnapshotJournal::Write(Id, {{"Long.state", std::string(500, 'x')}});
+    const std::vector<std::size_t> offsets =
+        SnapshotJournal::Lay(Id, {{"A.state", 3}, {"B.state", 2}}, room);
+    ASSERT_EQ(offsets.size(), 2u);
+    room.replace(offsets[0], 3, "Eaa");
+    room.replace(offsets[1], 2, "Eb");
+    EXPECT_EQ(room, SnapshotJournal::Write(Id, entries));
+}
+
 // A journal cut short anywhere, or damaged in its structure, is refused with a reason: never
 // read past its end, never trusted for a length it does not hold.
 TEST(SnapshotJournalTest, ACutOrDamagedJournalIsRefused) {

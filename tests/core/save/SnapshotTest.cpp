@@ -107,6 +107,35 @@ TEST_F(SnapshotTest, TheManifestListsTheSnapshotsStateFiles) {
                             R"("Files":["EnergyState.state","SaveAdapterState.state"]})");
 }
 
+// Encoded straight into the journal, whose room the next save reuses, or encoded first and
+// copied there: the same bytes in every file, a longer save before a shorter one included.
+TEST_F(SnapshotTest, SavesWriteTheSameBytesWhetherOrNotTheCoderTellsItsLengthsAhead) {
+    const auto saveFour = [this] {
+        for (const int value : {1000000000, 3, 40, 2}) {
+            auto energy = std::make_shared<EnergyState>();
+            SaveRun run = Start({energy});
+            energy->Energy = value;
+            energy->SetChanged(true);
+            run.manager->Save();
+            ASSERT_TRUE(run.manager->LastSaveResult().Success());
+            Tick();
+        }
+    };
+    const auto start = now_;
+    saveFour();
+    const std::map<std::string, std::string> sized = Tree();
+    EXPECT_EQ(sized.size(), 17u) << "the pointer, and three snapshots of four files";
+
+    std::filesystem::remove_all(SaveDir());
+    now_ = start;
+    files_ = std::make_shared<LocalFilesManager>(
+        std::make_shared<MarkCoder>(false), LocalFilesSettings::FromDataDir(dir_.Path()), writer_);
+    Await(files_->Init());
+    saveFour();
+    EXPECT_EQ(Tree(), sized);
+    EXPECT_EQ(RestoredEnergy(), 2);
+}
+
 TEST_F(SnapshotTest, ASnapshotWithoutManifestIsRemovedAtTheNextStartEvenTheNewest) {
     SaveTimes(1);
     Write(SnapshotsDir() / "snapshot_20300101_000000_0000" / "EnergyState.state", "E{}");
