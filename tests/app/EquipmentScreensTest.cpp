@@ -50,6 +50,11 @@ std::string LabelText(UI::BaseScreen& screen, const std::string& path) {
     return label != nullptr ? label->Text() : std::string();
 }
 
+float MiddleX(const Platform::Node& node) {
+    const auto corners = node.GetRectTransform()->GetWorldCorners();
+    return (corners[0].x + corners[2].x) / 2;
+}
+
 // The screens once through, in one language, with shots named after it.
 void WalkTheScreens(HeadlessGame& game, const std::string& language) {
     const auto equipments = game.Resolve<Tarnwell::Game::Managers::Battle::EquipmentsManager>();
@@ -75,8 +80,13 @@ void WalkTheScreens(HeadlessGame& game, const std::string& language) {
     game.Shot("new_equipment_" + language);
     game.ExpectShownTextsFit("new_equipment_" + language);
     NewEquipmentScreen& choice = *game.Current<NewEquipmentScreen>();
+    // Nothing worn yet: the lone card and its button stand in the middle, not where the
+    // hidden worn card's neighbours would be.
+    for (const char* path : {"Cards/New", "Buttons/Confirm"}) {
+        EXPECT_NEAR(MiddleX(Find(choice, path)), MiddleX(choice.GetNode()), 1.0F) << path;
+    }
     const auto pending = equipments->GeneratedEquipment();
-    game.Tap(Find(choice, "Confirm"));
+    game.Tap(Find(choice, "Buttons/Confirm"));
     ASSERT_TRUE(game.StepUntil([&] { return game.Current<EquipmentsScreen>() != nullptr; }));
     auto* summon = Find(screen, "Bottom").GetComponent<GenerateEquipmentController>();
     ASSERT_NE(summon, nullptr);

@@ -13,6 +13,7 @@
 #include "game/battle/screens/equipments/NewEquipmentScreenParams.h"
 #include "game/data/battle/stats/CritStatInfo.h"
 #include "game/data/battle/stats/DamageStatInfo.h"
+#include "platform/engine/RectTransform.h"
 #include "tests/game/battle/screens/ScreensFixture.h"
 
 namespace Tarnwell::Game::UI::Equipments::Tests {
@@ -43,6 +44,10 @@ protected:
         return screen;
     }
     static int Rows(EquipmentInfoItem& card) { return static_cast<int>(card.Rows().Rows().size()); }
+    static float MiddleX(ZazeZode::UI::BaseScreen& screen, const std::string& path) {
+        const auto corners = Find(screen, path).GetRectTransform()->GetWorldCorners();
+        return (corners[0].x + corners[2].x) / 2;
+    }
 };
 
 TEST_F(ItemScreensTest, TheInfoScreenShowsTheItemsCardNamesScoreAndEveryStat) {
@@ -72,19 +77,19 @@ TEST_F(ItemScreensTest, TheInfoScreenShowsTheItemsCardNamesScoreAndEveryStat) {
 TEST_F(ItemScreensTest, TheFirstItemOfASlotCanOnlyBePutOnAndIsPutOnOnce) {
     auto hood = Summon(EquipmentsType::Head, EquipmentsRarityType::Common);
     NewEquipmentScreen& screen = OpenNew(hood, EquipmentsType::Head);
-    EXPECT_FALSE(Shown(screen, "Current"));
-    EXPECT_FALSE(Shown(screen, "Discard"));
-    EXPECT_FALSE(Shown(screen, "New/Score")) << "nothing to compare with";
+    EXPECT_FALSE(Shown(screen, "Cards/Current"));
+    EXPECT_FALSE(Shown(screen, "Buttons/Discard"));
+    EXPECT_FALSE(Shown(screen, "Cards/New/Score")) << "nothing to compare with";
     ASSERT_EQ(Rows(*screen.newItem), 2);
     const auto& rows = screen.newItem->Rows().Rows();
     EXPECT_FALSE(rows[0]->biggerIcon->ActiveSelf() || rows[0]->lowerIcon->ActiveSelf())
         << "the arrows as the template has them";
 
-    Press(screen, "Confirm");
+    Press(screen, "Buttons/Confirm");
     EXPECT_EQ(equipments->GetEquipment(EquipmentsType::Head), hood);
     EXPECT_EQ(equipments->GeneratedEquipment(), nullptr);
     journal.clear();
-    Press(screen, "Confirm");
+    Press(screen, "Buttons/Confirm");
     EXPECT_TRUE(journal.empty()) << "a second press puts on nothing";
 }
 
@@ -97,9 +102,15 @@ TEST_F(ItemScreensTest, ANewItemIsComparedWithTheWornOneStatByStatAndByScore) {
         StatInfoList{std::make_shared<Managers::Battle::CritStatInfo>(0.0f, 2.0f)};
     NewEquipmentScreen& screen = OpenNew(next, EquipmentsType::Head);
 
-    EXPECT_TRUE(Shown(screen, "Current"));
-    EXPECT_TRUE(Shown(screen, "Discard"));
-    EXPECT_FALSE(Shown(screen, "Current/Score")) << "the worn card compares with nothing";
+    EXPECT_TRUE(Shown(screen, "Cards/Current"));
+    EXPECT_TRUE(Shown(screen, "Buttons/Discard"));
+    // Side by side about the middle, each button under its card.
+    const float middle = (MiddleX(screen, "Cards/Current") + MiddleX(screen, "Cards/New")) / 2;
+    EXPECT_LT(MiddleX(screen, "Cards/Current"), MiddleX(screen, "Cards/New") - 400.0f);
+    EXPECT_NEAR(middle, MiddleX(screen, "Cards"), 1.0f);
+    EXPECT_NEAR(MiddleX(screen, "Buttons/Discard"), MiddleX(screen, "Cards/Current"), 1.0f);
+    EXPECT_NEAR(MiddleX(screen, "Buttons/Confirm"), MiddleX(screen, "Cards/New"), 1.0f);
+    EXPECT_FALSE(Shown(screen, "Cards/Current/Score")) << "the worn card compares with nothing";
     EXPECT_EQ(Rows(*screen.currentItem), 1);
     ASSERT_EQ(Rows(*screen.newItem), 2);
     const auto& rows = screen.newItem->Rows().Rows();
@@ -107,14 +118,14 @@ TEST_F(ItemScreensTest, ANewItemIsComparedWithTheWornOneStatByStatAndByScore) {
     EXPECT_FALSE(rows[0]->biggerIcon->ActiveSelf());
     EXPECT_FALSE(rows[1]->lowerIcon->ActiveSelf() || rows[1]->biggerIcon->ActiveSelf())
         << "a crit of 0 against none: equal";
-    EXPECT_TRUE(Shown(screen, "New/Score"));
-    EXPECT_EQ(Text(screen, "New/Score/Delta"), "-50");
+    EXPECT_TRUE(Shown(screen, "Cards/New/Score"));
+    EXPECT_EQ(Text(screen, "Cards/New/Score/Delta"), "-50");
     EXPECT_EQ(screen.newItem->scoreController->bg->GetColor(),
               screen.newItem->scoreController->lowerColor);
 
     next->Stats = StatInfoList{std::make_shared<Managers::Battle::DamageStatInfo>(300.0f)};
     Reshow(screen, std::make_shared<NewEquipmentScreenParams>(next, EquipmentsType::Head));
-    EXPECT_EQ(Text(screen, "New/Score/Delta"), "0");
+    EXPECT_EQ(Text(screen, "Cards/New/Score/Delta"), "0");
     EXPECT_EQ(screen.newItem->scoreController->bg->GetColor(),
               screen.newItem->scoreController->biggerColor);
     EXPECT_EQ(Rows(*screen.newItem), 2) << "the rows are made anew";
@@ -125,11 +136,11 @@ TEST_F(ItemScreensTest, DiscardingGivesTheNewItemsExperienceAndLeavesTheSlot) {
     heroState->SetProgress(0.0f);
     auto next = Summon(EquipmentsType::Body, EquipmentsRarityType::Rare);
     NewEquipmentScreen& screen = OpenNew(next, EquipmentsType::Body);
-    Press(screen, "Discard");
+    Press(screen, "Buttons/Discard");
     EXPECT_EQ(equipments->GetEquipment(EquipmentsType::Body), worn);
     EXPECT_EQ(equipments->GeneratedEquipment(), nullptr);
     EXPECT_FLOAT_EQ(hero->Progress(), 40.0f) << "a Rare piece's experience";
-    Press(screen, "Discard");
+    Press(screen, "Buttons/Discard");
     EXPECT_FLOAT_EQ(hero->Progress(), 40.0f) << "given up once";
 }
 
