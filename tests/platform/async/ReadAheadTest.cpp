@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 #include <stdexcept>
 #include <string>
@@ -57,6 +58,21 @@ TEST(ReadAhead, AFaultComesOutOfTakeAfterTheLinesBeforeIt) {
         },
         std::runtime_error);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "[Ahead] cannot read"));
+}
+
+// Taken at once the work is often not begun yet and Take does it itself: either way it runs
+// exactly once.
+TEST(ReadAhead, TheWorkRunsOnceWhoeverDoesIt) {
+    for (int i = 0; i < 200; ++i) {
+        std::atomic<int> runs{0};
+        ReadAhead<int> ahead([&runs, i] {
+            ++runs;
+            return i;
+        });
+        ASSERT_EQ(ahead.Take(), i);
+        ahead = ReadAhead<int>([] { return 0; });  // joins the first one's thread
+        ASSERT_EQ(runs.load(), 1) << "read-ahead " << i;
+    }
 }
 
 // Let go untaken, as when the program exits before it needs the result: the work is waited
