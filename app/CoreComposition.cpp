@@ -292,7 +292,9 @@ Program ComposeProgram(const CompositionSettings& settings,
     // One slot per module, in the framework's module order; a module that is not built yet
     // leaves its slot empty.
     auto modules = std::make_shared<Core::ZazeZodeConfig>();
-    modules->Set(Localization(settings));
+    std::shared_ptr<Modules::Localization::LocalizationModuleConfig> localization =
+        Localization(settings);
+    modules->Set(localization);
     modules->Set(std::make_shared<Modules::Device::DeviceModuleConfig>(
         Modules::Device::DesktopDeviceSettings{settings.dataDir, settings.openingUrl}));
     modules->Set(std::make_shared<Core::LocalFilesModuleConfig>(
@@ -324,6 +326,9 @@ Program ComposeProgram(const CompositionSettings& settings,
     modules->Set(audio);
     modules->Set(std::make_shared<Modules::Tutorial::TutorialModuleConfig>(settings.screensParent));
     modules->LoadModuleSettings(settings.contentDir / "configs");
+    // The texts the first manager starts with, read while the container is built and the
+    // loader shown.
+    localization->ReadSourcesAhead();
     ChooseAudioOutput(*audio, settings);
 
     Program program;

@@ -106,19 +106,40 @@ void RegisterProgramComponents(const ZazeZode::Core::Registry& program,
     program.RegisterComponents(registry);
 }
 
-SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
-                              Platform::IRenderBackend& backend, bool headless,
-                              const ZazeZode::Core::Registry& program,
+// Every file of the content folder by its path, typed by its area's catalogue, in path order
+// so duplicate reports stay stable.
+SceneContent::SceneContent(const std::filesystem::path& contentDir) : folder_(contentDir) {}
+
+SceneContent SceneContent::ReadAhead(const std::filesystem::path& contentDir) {
+    SceneContent content;
+    content.ahead_.emplace([contentDir] { return SceneContent(contentDir).Take(); });
+    return content;
+}
+
+Platform::AssetCatalogue SceneContent::Take() {
+    if (ahead_) return ahead_->Take();
+    Platform::AssetCatalogue catalogue;
+    catalogue.AddFromContent(folder_);
+    return catalogue;
+}
+
+SceneRuntime MakeSceneRuntime(SceneContent content, Platform::IRenderBackend& backend,
+                              bool headless, const ZazeZode::Core::Registry& program,
                               std::shared_ptr<Platform::Input> input,
                               std::optional<Platform::InputScript> script,
                               const std::filesystem::path& artCache, Platform::Rect safeArea) {
-    // Every file of the content folder by its path, typed by its area's catalogue, in path
-    // order so duplicate reports stay stable.
-    Platform::AssetCatalogue catalogue;
-    catalogue.AddFromContent(contentDir);
-
     SceneRuntime runtime;
-    runtime.assets = std::make_shared<Platform::AssetManager>(std::move(catalogue));
+    runtime.fonts = std::make_shared<Platform::FontLibrary>();
+    runtime.registry = std::make_shared<Platform::ComponentRegistry>();
+    RegisterProgramComponents(program, *runtime.registry);
+    runtime.scenes = std::make_shared<Platform::SceneManager>();
+    runtime.tweens = std::make_shared<Platform::TweenManager>();
+    runtime.physics = std::make_shared<Platform::PhysicsWorld2D>(*runtime.scenes);
+    std::shared_ptr<Platform::Node> framework = Platform::Node::Create("[Framework]");
+    framework->MoveToScene(runtime.scenes->PersistentScene());
+    runtime.frameworkRoot = framework.get();
+
+    runtime.assets = std::make_shared<Platform::AssetManager>(content.Take());
     Platform::RegisterFileAssetLoaders(*runtime.assets);
     runtime.artPainting = std::make_shared<Platform::ArtPaintingPool>();
     Platform::RegisterSpriteLoader(
@@ -128,19 +149,10 @@ SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
     // Skeleton data by address (item and asset pictures that are skeletal); its regions load
     // through the sprite loader above.
     Platform::RegisterSkeletonLoader(*runtime.assets);
-    runtime.fonts = std::make_shared<Platform::FontLibrary>();
-    runtime.registry = std::make_shared<Platform::ComponentRegistry>();
-    RegisterProgramComponents(program, *runtime.registry);
     runtime.assets->RegisterLoader<Platform::Prefab>(
         {"Prefab"},
         [registry = std::shared_ptr<const Platform::ComponentRegistry>(runtime.registry)](
             Platform::AssetEntry entry) { return LoadPrefab(registry, std::move(entry)); });
-    runtime.scenes = std::make_shared<Platform::SceneManager>();
-    runtime.tweens = std::make_shared<Platform::TweenManager>();
-    runtime.physics = std::make_shared<Platform::PhysicsWorld2D>(*runtime.scenes);
-    std::shared_ptr<Platform::Node> framework = Platform::Node::Create("[Framework]");
-    framework->MoveToScene(runtime.scenes->PersistentScene());
-    runtime.frameworkRoot = framework.get();
     AddBuildScenes(*runtime.scenes, runtime.assets->Catalogue(), runtime.registry);
     // The program starts in the first scene, as a phone's would.
     runtime.scenes->LoadScene(0);

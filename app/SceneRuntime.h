@@ -14,7 +14,9 @@
 
 #include "core/composition/Registry.h"
 #include "core/modules/SceneInjectAdapter.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/async/ReadAhead.h"
 #include "platform/canvas/DebugOverlay.h"
 #include "platform/canvas/DeviceScreen.h"
 #include "platform/canvas/ScenePresenter.h"
@@ -72,15 +74,32 @@ struct SceneRuntime {
 void RegisterProgramComponents(const ZazeZode::Core::Registry& program,
                                Platform::ComponentRegistry& registry);
 
-// Every file of the content folder is an asset by its path (catalogue.json files add types,
-// aliases and GUIDs). Headless runs pre-scale images, which the
+// The content folder whose every file is an asset by its path (catalogue.json files add types,
+// aliases and GUIDs): its folder, read where the runtime needs its catalogue, or that catalogue
+// read ahead (ReadAhead), taken once the rest of the tree that does not need it is built.
+class SceneContent {
+public:
+    // Implicit: where a folder is given, its content is meant.
+    SceneContent(const std::filesystem::path& contentDir);
+    // Read on a thread of its own from this call: a start begins with it, so that the content
+    // is listed while the surface opens and the program registers.
+    static SceneContent ReadAhead(const std::filesystem::path& contentDir);
+
+    Platform::AssetCatalogue Take();
+
+private:
+    SceneContent() = default;
+    std::filesystem::path folder_;
+    std::optional<Platform::ReadAhead<Platform::AssetCatalogue>> ahead_;
+};
+
+// The object tree over the content. Headless runs pre-scale images, which the
 // software renderer draws several times faster. input is the one the window's event source
 // fills (a new one when empty); a script is played into it from the first frame. Generated art
 // drawn in full is kept in artCache, when given, and read back at later starts. The screen is
 // the back end's, safe where safeArea says (in pixels, y up; empty: all of it).
-SceneRuntime MakeSceneRuntime(const std::filesystem::path& contentDir,
-                              Platform::IRenderBackend& backend, bool headless,
-                              const ZazeZode::Core::Registry& program,
+SceneRuntime MakeSceneRuntime(SceneContent content, Platform::IRenderBackend& backend,
+                              bool headless, const ZazeZode::Core::Registry& program,
                               std::shared_ptr<Platform::Input> input = nullptr,
                               std::optional<Platform::InputScript> script = std::nullopt,
                               const std::filesystem::path& artCache = {},

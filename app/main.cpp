@@ -82,6 +82,8 @@ int main(int argc, char** argv) {
     }
     Platform::Log::Info(kTag + "Data folder: " + options.dataDir.string());
     Platform::Log::Info(kTag + "Content folder: " + options.contentDir.string());
+    // Listed while the rest of the set-up runs; an exit before the scenes drops it unread.
+    Bunker::SceneContent content = Bunker::SceneContent::ReadAhead(options.contentDir);
     if (options.seed) {
         Platform::Log::Info(kTag + "Seed: " + std::to_string(*options.seed));
         ZazeZode::Common::RandomUtils::Seed(*options.seed);
@@ -181,7 +183,7 @@ int main(int argc, char** argv) {
         // host lets go before its back end) keeps them.
         {
             const Bunker::SceneRuntime scenes = Bunker::MakeSceneRuntime(
-                options.contentDir, *backend, options.headless, *registry, input, std::move(script),
+                std::move(content), *backend, options.headless, *registry, input, std::move(script),
                 options.dataDir / "cache" / "art", safeArea);
             composition.screensParent = scenes.frameworkRoot;
             // A script's quit step ends the run as a player's quit would, states saved.

@@ -68,13 +68,14 @@ enum class Tutorial { Fresh, Completed };
 struct StartedProgram {
     StartedProgram(const Backend& backend, const fs::path& data,
                    Tutorial tutorial = Tutorial::Fresh) {
+        Bunker::SceneContent content = Bunker::SceneContent::ReadAhead(kContent);
         std::string failure;
         auto surface = Platform::SoftwareSurface::Create(540, 960, failure);
         auto render = std::make_unique<Platform::SdlRenderBackend>(std::move(surface));
         const std::shared_ptr<const ZazeZode::Core::Registry> registry =
             Bunker::MakeProgramRegistry();
         std::optional<Bunker::SceneRuntime> runtime =
-            Bunker::MakeSceneRuntime(kContent, *render, true, *registry);
+            Bunker::MakeSceneRuntime(std::move(content), *render, true, *registry);
         Bunker::CompositionSettings settings;
         settings.contentDir = kContent;
         settings.dataDir = data;

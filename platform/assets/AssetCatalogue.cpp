@@ -108,7 +108,8 @@ int AssetCatalogue::AddFromFile(const std::filesystem::path& file,
 
 namespace {
 
-// A listed file by its path below the content root, with '/' between folders.
+// A listed file by its path below the content root, with '\0' between folders while the
+// files are sorted and '/' after.
 struct ListedFile {
     std::string relative;
     std::filesystem::path path;
@@ -116,13 +117,14 @@ struct ListedFile {
 
 // Path order, folder by folder: a separator sorts before every other character, so "a/x"
 // comes before "a-b" as it does between path objects, without splitting either into parts.
-bool InPathOrder(const ListedFile& a, const ListedFile& b) {
-    const auto rank = [](char c) {
-        return c == '/' ? 0 : static_cast<int>(static_cast<unsigned char>(c)) + 1;
-    };
-    return std::lexicographical_compare(a.relative.begin(), a.relative.end(), b.relative.begin(),
-                                        b.relative.end(),
-                                        [&](char x, char y) { return rank(x) < rank(y); });
+// No name holds '\0', which compares below every other byte.
+void SortInPathOrder(std::vector<ListedFile>& files) {
+    for (ListedFile& file : files)
+        std::replace(file.relative.begin(), file.relative.end(), '/', '\0');
+    std::sort(files.begin(), files.end(),
+              [](const ListedFile& a, const ListedFile& b) { return a.relative < b.relative; });
+    for (ListedFile& file : files)
+        std::replace(file.relative.begin(), file.relative.end(), '\0', '/');
 }
 
 // Every regular file below the root, as a recursive listing finds them: links to files count,
@@ -185,8 +187,10 @@ int AssetCatalogue::AddFromContent(const std::filesystem::path& contentRoot) {
     if (const std::error_code error = ListContent(contentRoot.native(), catalogues, files)) {
         Log::Error(kTag + "Cannot list " + contentRoot.string() + ": " + error.message());
     }
-    std::sort(catalogues.begin(), catalogues.end(), InPathOrder);
-    std::sort(files.begin(), files.end(), InPathOrder);
+    SortInPathOrder(catalogues);
+    SortInPathOrder(files);
+    entries_.reserve(entries_.size() + files.size());
+    byAddress_.reserve(byAddress_.size() + files.size());
 
     // The type each catalogued folder gives its files ("" for the root, else ending in '/'),
     // deepest folder first.

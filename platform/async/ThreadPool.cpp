@@ -2,10 +2,18 @@
 
 namespace Platform {
 
+// The first thread starts the others before it takes jobs: the caller, often the main thread
+// in the middle of a start, makes one thread instead of all. The list has its size from the
+// start; only the first thread fills it, and the pool's end reads it after joining that one.
 ThreadPool::ThreadPool(unsigned threads) {
     if (threads == 0) threads = 1;
-    threads_.reserve(threads);
-    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Run(); });
+    threads_.resize(threads);
+    threads_.front() = std::thread([this] {
+        for (std::size_t i = 1; i < threads_.size(); ++i) {
+            threads_[i] = std::thread([this] { Run(); });
+        }
+        Run();
+    });
 }
 
 ThreadPool::~ThreadPool() {
@@ -14,7 +22,8 @@ ThreadPool::~ThreadPool() {
         stopping_ = true;
     }
     signal_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
+    threads_.front().join();
+    for (std::size_t i = 1; i < threads_.size(); ++i) threads_[i].join();
 }
 
 void ThreadPool::Submit(std::function<void()> job) {

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <exception>
 
+#include "platform/localization/LanguageSourcesAhead.h"
 #include "platform/log/Log.h"
 
 namespace Platform::Localization {
@@ -52,8 +53,11 @@ LocalizationTables::LocalizationTables(LocalizationTablesSettings settings)
 void LocalizationTables::SetSources(const std::vector<std::string>& names) {
     sources_.clear();
     for (const std::string& name : names) {
+        const std::filesystem::path file = settings_.Folder / (name + ".json");
         try {
-            sources_.push_back(LanguageSource::Load(settings_.Folder / (name + ".json"), name));
+            std::shared_ptr<LanguageSource> source =
+                settings_.ReadAhead ? settings_.ReadAhead->Take(file, name) : nullptr;
+            sources_.push_back(source ? std::move(source) : LanguageSource::Load(file, name));
         } catch (const std::exception& failure) {
             Log::Error(kTag + "Source " + name + " left out: " + failure.what());
         }

@@ -23,6 +23,8 @@
 
 namespace Platform::Localization {
 
+class LanguageSourcesAhead;
+
 struct LocalizationTablesSettings {
     std::filesystem::path Folder;
     // Null: the language and refresh dates are not remembered between runs.
@@ -32,6 +34,9 @@ struct LocalizationTablesSettings {
     std::string ProductName = "Bunker";
     // The device's language code ("ru", "en-GB"), tried on a run without a stored choice.
     std::string SystemLanguageCode;
+    // Sources read ahead, which SetSources takes instead of reading those files again; null:
+    // it reads them all.
+    std::shared_ptr<LanguageSourcesAhead> ReadAhead;
 };
 
 class LocalizationTables {

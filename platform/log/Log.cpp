@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/log/HeldLogLines.h"
+
 namespace Platform {
 namespace {
 
@@ -25,6 +27,8 @@ LogRouter& Router() {
     return router;
 }
 
+thread_local HeldLogLines* heldLines = nullptr;
+
 }  // namespace
 
 std::string_view ToString(LogLevel level) {
@@ -42,6 +46,10 @@ std::string_view ToString(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view line) {
+    if (heldLines != nullptr) {
+        heldLines->lines_.emplace_back(level, std::string(line));
+        return;
+    }
     LogRouter& router = Router();
     std::lock_guard lock(router.mutex);
     if (level < router.minimum) return;
@@ -77,6 +85,20 @@ void Log::RemoveSink(int id) {
 void Log::SetStderrEnabled(bool enabled) {
     std::lock_guard lock(Router().mutex);
     Router().stderrEnabled = enabled;
+}
+
+HeldLogLines::Scope::Scope(HeldLogLines& holder) : previous_(heldLines) {
+    heldLines = &holder;
+}
+
+HeldLogLines::Scope::~Scope() {
+    heldLines = previous_;
+}
+
+void HeldLogLines::Release() {
+    std::vector<std::pair<LogLevel, std::string>> lines = std::move(lines_);
+    lines_.clear();
+    for (const auto& [level, line] : lines) Log::Write(level, line);
 }
 
 }  // namespace Platform

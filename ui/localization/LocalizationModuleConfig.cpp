@@ -1,6 +1,7 @@
 #include "ui/localization/LocalizationModuleConfig.h"
 
 #include "core/modules/ConfigRegistration.h"
+#include "platform/localization/LanguageSourcesAhead.h"
 #include "ui/localization/LocalizationData.h"
 #include "ui/localization/LocalizationManager.h"
 
@@ -12,7 +13,13 @@ Platform::Localization::LocalizationTablesSettings LocalizationModuleConfig::Tab
     settings.Folder = tablesFolder_;
     settings.SystemLanguageCode = systemLanguageCode;
     settings.ProductName = productName;
+    settings.ReadAhead = readAhead_;
     return settings;
+}
+
+void LocalizationModuleConfig::ReadSourcesAhead() {
+    readAhead_ =
+        std::make_shared<Platform::Localization::LanguageSourcesAhead>(tablesFolder_, sources_);
 }
 
 void LocalizationModuleConfig::Register(Platform::ContainerBuilder& builder,

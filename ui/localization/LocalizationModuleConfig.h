@@ -35,6 +35,9 @@ public:
 
     // The tables' settings without preferences; the manager adds them.
     Platform::Localization::LocalizationTablesSettings TablesSettings() const;
+    // Starts reading the sources named now on a thread of their own, for the tables to take
+    // when the manager starts them.
+    void ReadSourcesAhead();
 
     void VisitFields(Platform::JsonFields& fields) override {
         fields("sources", sources_);
@@ -50,6 +53,7 @@ private:
     std::filesystem::path tablesFolder_;
     std::vector<std::string> sources_;
     std::vector<std::string> activeLanguages_;
+    std::shared_ptr<Platform::Localization::LanguageSourcesAhead> readAhead_;
 };
 
 }  // namespace ZazeZode::Modules::Localization

@@ -52,11 +52,14 @@ protected:
         std::ofstream(dir_.Path() / (name + ".json")) << text;
     }
 
+    // readAhead: the config reads the sources ahead, as the program's composition has it.
     std::shared_ptr<LocalizationManager> MakeManager(std::vector<std::string> sources = {"Core",
-                                                                                         "Game"}) {
+                                                                                         "Game"},
+                                                     bool readAhead = false) {
         config_ = std::make_shared<LocalizationModuleConfig>(dir_.Path());
         config_->SetSourceNames(std::move(sources));
         config_->SetActiveLanguages({"en", "ru"});
+        if (readAhead) config_->ReadSourcesAhead();
         Platform::Localization::LocalizationTablesSettings settings = config_->TablesSettings();
         settings.Preferences = prefs_;
         settings.Clock = [this] { return now_; };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/di/Container.h"
+#include "platform/localization/LanguageSourcesAhead.h"
 #include "platform/log/LogCapture.h"
 #include "tests/ui/localization/LocalizationFixture.h"
 #include "ui/localization/LocalizationUtils.h"
@@ -154,6 +155,28 @@ TEST_F(LocalizationTest, AnUnreadableSourceIsLoggedAndLeftOut) {
     auto manager = Started({"Bad", "Core"});
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "[Localization] Source Bad left out"));
     EXPECT_EQ(LocalizationUtils::Localize("X", std::int64_t{1}), "Level 1");
+}
+
+// The sources read ahead are the ones the tables start with, and a source's fault is logged
+// where the tables start, as when they read it then.
+TEST_F(LocalizationTest, TheTablesStartWithTheSourcesReadAhead) {
+    WriteSource("Bad", R"({"languages": [{"name": "English", "code": 1}]})");
+    Platform::LogCapture log;
+    auto manager = MakeManager({"Bad", "Core", "Game"}, true);
+    // Taking one that was not read ahead waits for the reading.
+    EXPECT_EQ(config_->TablesSettings().ReadAhead->Take(dir_.Path() / "None.json", "None"),
+              nullptr);
+    WriteSource("Game", R"({"languages": [{"name": "Russian", "code": "ru"}], "terms": {}})");
+    EXPECT_TRUE(log.Lines().empty());
+    auto init = manager->Init();
+    Await(init);
+    EXPECT_TRUE(log.Contains(
+        Platform::LogLevel::Error,
+        "[Localization] Source Bad left out: " + (dir_.Path() / "Bad.json").string() + ": "));
+    EXPECT_EQ(manager->Get("ONLY_EN", TermModification::DontModify, std::string("ru"),
+                           std::vector<std::string>{}),
+              "Только в игре");
+    EXPECT_EQ(LocalizationUtils::Localize("X", std::int64_t{3}), "Level 3");
 }
 
 TEST_F(LocalizationTest, RegisterComposesTheModule) {
