@@ -587,8 +587,9 @@ void SdlRenderBackend::DrawMesh(const DrawList& list, const MeshCommand& mesh) {
             return;
         }
     }
-    // Drawn again in part, most meshes lie apart from the part: nothing to look up for them.
-    if (repaint_ && mesh.vertexCount > 0 && BlendsIntoSurface()) {
+    // Drawn again in part, most meshes lie apart from the part, and some lie off the frame
+    // (a skeleton placed far away for a picture of it): nothing to look up or tint for them.
+    if (mesh.vertexCount > 0 && BlendsIntoSurface()) {
         float left = vertices[0].x;
         float top = vertices[0].y;
         float right = left;
