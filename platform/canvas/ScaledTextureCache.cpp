@@ -277,11 +277,20 @@ ScaledTextureCache::Entries::iterator ScaledTextureCache::Erase(Entries::iterato
 
 void ScaledTextureCache::ScalePending() {
     // A few at a time, their pixels allocated here: copies waiting for their upload, or left
-    // in the workers' heaps, would raise the peak.
+    // in the workers' heaps, would raise the peak. Eight, or more while they stay small: each
+    // batch wakes the workers and waits for them, which took longer than scaling a screen's
+    // many small pieces of panels.
     constexpr std::size_t kBatch = 8;
+    constexpr std::int64_t kBatchPixels = 65536;
     std::vector<std::shared_ptr<Image>> copies;
-    for (std::size_t first = 0; first < pending_.size(); first += kBatch) {
-        const std::size_t count = std::min(kBatch, pending_.size() - first);
+    for (std::size_t first = 0, count = 0; first < pending_.size(); first += count) {
+        std::int64_t pixels = 0;
+        for (count = 0; first + count < pending_.size(); ++count) {
+            const Key& key = pending_[first + count].key;
+            const std::int64_t size = static_cast<std::int64_t>(key.width) * key.height;
+            if (count >= kBatch && pixels + size > kBatchPixels) break;
+            pixels += size;
+        }
         copies.clear();
         for (std::size_t i = 0; i < count; ++i) {
             copies.push_back(std::make_shared<Image>(pending_[first + i].key.width,

@@ -176,6 +176,31 @@ BUNKER_WIDE void FillRowWide(std::uint32_t* dest, int count, std::uint32_t value
         _mm256_maskstore_epi32(reinterpret_cast<int*>(dest + i), TailLanes(count - i), pixels);
 }
 
+// Each lane as BlendFillRow's four-pixel loop computes it.
+BUNKER_WIDE __m256i FillOver8(__m256i d, __m256i factor, __m256i add) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), factor);
+    const __m256i hi = _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), factor);
+    return _mm256_packus_epi16(_mm256_add_epi16(Divide255Wide(lo), add),
+                               _mm256_add_epi16(Divide255Wide(hi), add));
+}
+
+BUNKER_WIDE void BlendFillRowWide(std::uint32_t* dest, int count, std::uint32_t inverse,
+                                  std::uint32_t addPixel) {
+    const __m256i factor = _mm256_set1_epi16(static_cast<short>(inverse));
+    const __m256i add =
+        _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(addPixel)), _mm256_setzero_si256());
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        auto* at = reinterpret_cast<__m256i*>(dest + i);
+        _mm256_storeu_si256(at, FillOver8(_mm256_loadu_si256(at), factor, add));
+    }
+    if (i == count) return;
+    const __m256i lanes = TailLanes(count - i);
+    auto* to = reinterpret_cast<int*>(dest + i);
+    _mm256_maskstore_epi32(to, lanes, FillOver8(_mm256_maskload_epi32(to, lanes), factor, add));
+}
+
 #undef BUNKER_WIDE
 
 }  // namespace
@@ -275,6 +300,10 @@ void BlendFillRow(std::uint32_t* dest, int count, Color color) {
         static_cast<std::uint8_t>(color.b * a / 255), static_cast<std::uint8_t>(a)};
     std::uint32_t addPixel = 0;
     std::memcpy(&addPixel, add, sizeof addPixel);
+    if (Wide()) {
+        if (count > 0) BlendFillRowWide(dest, count, inverse, addPixel);
+        return;
+    }
     int i = 0;
     const __m128i zero = _mm_setzero_si128();
     const __m128i factor = _mm_set1_epi16(static_cast<short>(inverse));

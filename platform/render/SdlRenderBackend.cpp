@@ -588,8 +588,9 @@ void SdlRenderBackend::DrawMesh(const DrawList& list, const MeshCommand& mesh) {
             return;
         }
     }
-    // Drawn again in part, most meshes lie apart from the part: nothing to look up for them.
-    if (repaint_ && mesh.vertexCount > 0 && BlendsIntoSurface() &&
+    // Drawn again in part, most meshes lie apart from the part, and some lie off the frame
+    // (a skeleton placed far away for a picture of it): nothing to look up or tint for them.
+    if (mesh.vertexCount > 0 && BlendsIntoSurface() &&
         Apart(ExtentOf(vertices, mesh.vertexCount).Rect(), SurfaceBounds())) {
         return;
     }

@@ -56,6 +56,17 @@ std::uint32_t Tinted(std::uint32_t s, std::uint32_t d, Color tint, bool blend) {
     return out;
 }
 
+std::uint32_t Filled(std::uint32_t d, Color color) {
+    const std::uint32_t c[4] = {color.r, color.g, color.b, color.a};
+    const std::uint32_t a = color.a;
+    std::uint32_t out = 0;
+    for (int k = 0; k < 4; ++k) {
+        const std::uint32_t add = k == 3 ? a : c[k] * a / 255;
+        out |= (Channel(d, k) * (255 - a) / 255 + add) << (8 * k);
+    }
+    return out;
+}
+
 TEST(PixelRows, WholeRowsGiveThePixelsOfOneAtATime) {
     const std::vector<Color> tints = {{255, 255, 255, 255},
                                       {16, 21, 28, 176},
@@ -79,6 +90,16 @@ TEST(PixelRows, WholeRowsGiveThePixelsOfOneAtATime) {
                 FillRow(whole.data() + start, count, 0x80C0FFEEu);
                 for (int i = start; i < count + start; ++i) alone[i] = 0x80C0FFEEu;
                 EXPECT_EQ(whole, alone) << "filled, and nothing around";
+                for (const Color fill :
+                     {Color{16, 21, 28, 64}, Color{255, 0, 128, 254}, Color{0, 0, 0, 1}}) {
+                    SCOPED_TRACE(testing::Message() << "fill " << fill.ToHex());
+                    alone = backdrop;
+                    for (int i = start; i < count + start; ++i)
+                        alone[i] = Filled(backdrop[i], fill);
+                    whole = backdrop;
+                    BlendFillRow(whole.data() + start, count, fill);
+                    EXPECT_EQ(whole, alone) << "filled over the row";
+                }
                 for (const Color& tint : tints) {
                     for (const bool blend : {false, true}) {
                         SCOPED_TRACE(testing::Message()

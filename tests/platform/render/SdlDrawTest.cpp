@@ -242,6 +242,36 @@ TEST_F(SdlDrawTest, MeshesCarryVertexColoursAndBadIndicesAreRefused) {
     ExpectNear(skipped.PixelAt(32, 32), Color{0, 0, 0, 255}, 0, "nothing drawn");
 }
 
+TEST_F(SdlDrawTest, MeshesReachingPastTheFrameShowTheirPartInItAndOnesOffItNothing) {
+    const Color red{255, 0, 0, 255};
+    const Color green{0, 255, 0, 255};
+    Image picture(4, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) picture.SetPixel(x, y, Color{0, 0, 255, 255});
+    }
+    const TextureId texture = backend_->CreateTexture(picture);
+    const auto quad = [](float left, float top, float right, float bottom, Color color) {
+        Mesh mesh;
+        mesh.AddQuad(Vertex{left, top, 0, 0, color}, Vertex{right, top, 1, 0, color},
+                     Vertex{right, bottom, 1, 1, color}, Vertex{left, bottom, 0, 1, color});
+        return mesh;
+    };
+    DrawList list;
+    list.AddClear(Color{0, 0, 0, 255});
+    list.AddMesh(quad(-500, 10, 10, 20, red));
+    list.AddMesh(quad(54, 40, 5000, 50, green));
+    Mesh far = quad(5000, 0, 5064, 64, Color{255, 255, 255, 128});
+    far.texture = texture;
+    list.AddMesh(far);
+    // Most of it left of the frame, its last column in it.
+    list.AddMesh(quad(-64, 30, 1, 36, green));
+    const Image frame = Draw(list);
+    ExpectNear(frame.PixelAt(5, 15), red, 0, "the red one's part in the frame");
+    ExpectNear(frame.PixelAt(60, 45), green, 0, "the green one's part in the frame");
+    ExpectNear(frame.PixelAt(0, 33), green, 0, "the last column");
+    ExpectNear(frame.PixelAt(32, 32), Color{0, 0, 0, 255}, 0, "nothing of the far one");
+}
+
 // A texture's meshes drawn twice a frame in one colour for a few frames, then in another, and
 // in a colour new every frame: each frame shows the colour it was drawn in, as a back end
 // that never drew them before shows it.
