@@ -133,9 +133,18 @@ DesktopDeviceAdapter::DesktopDeviceAdapter(DesktopDeviceSettings settings,
                                            std::shared_ptr<const Platform::IDeviceInfo> device)
     : settings_(std::move(settings)), device_(std::move(device)) {
     assert(device_ && "DesktopDeviceAdapter needs the device facts");
-    deviceId_ = LoadOrCreateDeviceId(settings_.DataDir);
+    FoundId found = FindDeviceId(settings_.DataDir);
+    deviceId_ = found.id;
+    if (found.store) {
+        idWrite_ = std::thread(
+            [dir = settings_.DataDir, id = std::move(found.id)] { StoreDeviceId(dir, id); });
+    }
     deviceOSVersion_ = VersionOf(device_->Facts().OperatingSystem);
     currentLocale_ = CountryOf(device_->Facts().Locale);
+}
+
+DesktopDeviceAdapter::~DesktopDeviceAdapter() {
+    if (idWrite_.joinable()) idWrite_.join();
 }
 
 std::optional<std::string> DesktopDeviceAdapter::PendingQuery() const {
@@ -175,10 +184,10 @@ std::string DesktopDeviceAdapter::FacebookExtInfo() const {
     return info.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-std::string DesktopDeviceAdapter::LoadOrCreateDeviceId(const fs::path& dataDir) {
+DesktopDeviceAdapter::FoundId DesktopDeviceAdapter::FindDeviceId(const fs::path& dataDir) {
     if (dataDir.empty()) {
         Platform::Log::Warning(Tag + "No data folder: this run has a new device id");
-        return Common::GuidUtils::Generate();
+        return {Common::GuidUtils::Generate()};
     }
     const fs::path path = dataDir / DeviceIdFile;
     std::error_code error;
@@ -190,20 +199,29 @@ std::string DesktopDeviceAdapter::LoadOrCreateDeviceId(const fs::path& dataDir) 
         if (!fs::is_regular_file(status) || !file) {
             Platform::Log::Error(Tag + "Cannot read " + path.string() +
                                  "; it is left alone and this run has a new device id");
-            return Common::GuidUtils::Generate();
+            return {Common::GuidUtils::Generate()};
         }
         const std::string stored = Trimmed(std::move(text).str());
-        if (IsDeviceId(stored)) return stored;
+        if (IsDeviceId(stored)) return {stored};
         Platform::Log::Error(Tag + path.string() + " holds no device id; a new id replaces it");
     } else if (status.type() != fs::file_type::not_found) {
         Platform::Log::Error(Tag + "Cannot look for " + path.string() + ": " + error.message() +
                              "; this run has a new device id");
-        return Common::GuidUtils::Generate();
+        return {Common::GuidUtils::Generate()};
     }
-    const std::string id = Common::GuidUtils::Generate();
+    return {Common::GuidUtils::Generate(), true};
+}
+
+void DesktopDeviceAdapter::StoreDeviceId(const fs::path& dataDir, const std::string& id) {
+    std::error_code error;
     fs::create_directories(dataDir, error);
-    WriteAtomically(path, id + "\n");
-    return id;
+    WriteAtomically(dataDir / DeviceIdFile, id + "\n");
+}
+
+std::string DesktopDeviceAdapter::LoadOrCreateDeviceId(const fs::path& dataDir) {
+    FoundId found = FindDeviceId(dataDir);
+    if (found.store) StoreDeviceId(dataDir, found.id);
+    return found.id;
 }
 
 bool DesktopDeviceAdapter::IsDeviceId(std::string_view text) {

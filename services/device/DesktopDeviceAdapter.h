@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/device/IDeviceInfo.h"
 #include "platform/types/TypeName.h"
@@ -30,9 +31,14 @@ public:
     // The device id's file in the data folder.
     static constexpr const char* DeviceIdFile = "device_id";
 
-    // Reads the device id, the OS version and the country once, here.
+    // Reads the device id, the OS version and the country once, here. A new id is written on
+    // a thread of its own (its flushes would hold up a new player's start), done by the time
+    // the adapter is gone.
     DesktopDeviceAdapter(DesktopDeviceSettings settings,
                          std::shared_ptr<const Platform::IDeviceInfo> device);
+    ~DesktopDeviceAdapter() override;
+    DesktopDeviceAdapter(const DesktopDeviceAdapter&) = delete;
+    DesktopDeviceAdapter& operator=(const DesktopDeviceAdapter&) = delete;
 
     std::string DeviceId() const override { return deviceId_; }
     std::string DeviceOSVersion() const override { return deviceOSVersion_; }
@@ -62,11 +68,20 @@ public:
     static std::int64_t ConvertBytesToGB(std::uint64_t bytes);
 
 private:
+    // The id in the file, or a new one that the file is to hold.
+    struct FoundId {
+        std::string id;
+        bool store = false;
+    };
+    static FoundId FindDeviceId(const std::filesystem::path& dataDir);
+    static void StoreDeviceId(const std::filesystem::path& dataDir, const std::string& id);
+
     DesktopDeviceSettings settings_;
     std::shared_ptr<const Platform::IDeviceInfo> device_;
     std::string deviceId_;
     std::string deviceOSVersion_;
     std::string currentLocale_;
+    std::thread idWrite_;
 };
 
 }  // namespace ZazeZode::Modules::Device

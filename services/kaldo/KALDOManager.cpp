@@ -6,6 +6,7 @@
 #include <charconv>
 #include <utility>
 
+#include "platform/async/RunOnThreadPool.h"
 #include "platform/log/Log.h"
 
 namespace ZazeZode::Modules::KALDO {
@@ -32,13 +33,19 @@ KALDOManager::KALDOManager(std::shared_ptr<Core::IFilesManager> files,
 Platform::Task<KALDOManager::Result> KALDOManager::Init() {
     dataPath_ = files_->GetDataPath(FolderName);
     cachePath_ = files_->GetCachePath(FolderName);
-    if (const Result made = files_->CreateDirectory(cachePath_); !made.Success()) LogFailure(made);
     isFirstLaunch_ = !files_->ExistsDirectory(dataPath_);
-    if (isFirstLaunch_) {
-        if (const Result made = files_->CreateDirectory(dataPath_); !made.Success()) {
-            LogFailure(made);
-        }
-    }
+    // A new folder is flushed into its parent, which a new player's start would wait on: the
+    // folders are made on a worker while the version check goes out, and stand when Init ends.
+    Platform::Task<> folders = Platform::RunOnThreadPool(
+        [files = files_, cache = cachePath_, data = dataPath_, first = isFirstLaunch_] {
+            if (const Result made = files->CreateDirectory(cache); !made.Success()) {
+                LogFailure(made);
+            }
+            if (!first) return;
+            if (const Result made = files->CreateDirectory(data); !made.Success()) {
+                LogFailure(made);
+            }
+        });
     state_->SetIsFirstLaunch(isFirstLaunch_);
     if (!isFirstLaunch_) {
         Platform::Task<Common::Utils::AsyncResult<std::string>> read =
@@ -50,7 +57,13 @@ Platform::Task<KALDOManager::Result> KALDOManager::Init() {
             co_await std::move(restored);
         }
     }
+    Platform::Task<Result> checked = CheckAndReport();
+    const Result result = co_await std::move(checked);
+    co_await std::move(folders);
+    co_return result;
+}
 
+Platform::Task<KALDOManager::Result> KALDOManager::CheckAndReport() {
     Platform::Task<Common::Utils::AsyncResult<Core::VersionCheckResult>> sent =
         network_->RequestVersionCheck();
     const Common::Utils::AsyncResult<Core::VersionCheckResult> answer = co_await std::move(sent);

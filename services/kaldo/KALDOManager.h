@@ -61,6 +61,8 @@ public:
 
 private:
     void SaveState();
+    // The version check and the app report it may ask for.
+    Platform::Task<Result> CheckAndReport();
 
     std::shared_ptr<Core::IFilesManager> files_;
     std::shared_ptr<KALDONetwork> network_;

@@ -63,6 +63,22 @@ TEST_F(KALDOTest, AFirstRunMakesTheFoldersSendsTheCheckAndTheAskedAppReport) {
     EXPECT_EQ(FieldOf(report, "app_url"), "tw-fernhollow");
 }
 
+TEST_F(KALDOTest, AFolderThatCannotBeMadeIsLoggedAndTheCheckStillGoesOut) {
+    // A file where the cache folder's parent was.
+    std::filesystem::remove_all(dir_.Path() / "Cache");
+    std::ofstream(dir_.Path() / "Cache") << "x";
+    ServeVersion("{}");
+    Platform::LogCapture log;
+    std::shared_ptr<KALDOManager> manager = Run();
+    EXPECT_TRUE(Await(manager->Init()).Success());
+
+    EXPECT_TRUE(manager->IsFirstLaunch());
+    EXPECT_TRUE(std::filesystem::is_directory(dir_.Path() / "KALDO"));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "[KALDOManager]"));
+    EXPECT_EQ(server_.Requests().size(), 1u);
+    ASSERT_TRUE(manager->VersionCheck().has_value());
+}
+
 TEST_F(KALDOTest, TheArchiveIsTakenOverWhenNewerOrOfAnotherGroupOrForced) {
     const struct {
         const char* name;
