@@ -1,12 +1,13 @@
 #pragma once
-// Translation sources read on a thread of their own from construction (LanguageSource::Load of
+// Translation sources read on threads of their own from construction (LanguageSource::Load of
 // each file), for the tables to take when they start instead of reading them there and then.
-// The main thread only takes them.
+// One file holds more than half of the texts: the files are read in two lanes of about equal
+// size, so the tables wait for the larger lane only. The main thread only takes them.
 
+#include <cstddef>
 #include <exception>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,10 @@ private:
         std::shared_ptr<LanguageSource> source;
         std::exception_ptr failure;
         bool taken = false;
+        std::size_t order = 0;  // the file's place among the names
     };
 
-    std::optional<ReadAhead<std::vector<Read>>> reading_;
+    std::vector<ReadAhead<std::vector<Read>>> reading_;
     std::vector<Read> read_;
 };
 
