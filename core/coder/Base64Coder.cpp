@@ -58,19 +58,19 @@ void Base64AfterPrefix(std::string_view state, char* out) {
         out + Base64Coder::PrefixLength);
 }
 
-std::size_t LengthOf(std::string_view state) {
-    return Base64Coder::PrefixLength + Common::Base64::EncodedLength(state.size());
+std::size_t LengthOf(std::size_t size) {
+    return Base64Coder::PrefixLength + Common::Base64::EncodedLength(size);
 }
 
 }  // namespace
 
 std::optional<std::size_t> Base64Coder::EncodedLength(std::size_t size) const {
-    return PrefixLength + Common::Base64::EncodedLength(size);
+    return LengthOf(size);
 }
 
 Result Base64Coder::Encode(std::string_view state) const {
     if (state.empty()) return EmptyState();
-    std::string encoded(LengthOf(state), '\0');
+    std::string encoded(LengthOf(state.size()), '\0');
     Base64AfterPrefix(state, encoded.data());
     const std::string prefix = Hash(std::string_view(encoded).substr(PrefixLength));
     encoded.replace(0, PrefixLength, prefix);
@@ -83,7 +83,7 @@ std::vector<Result> Base64Coder::EncodeMany(std::span<const std::string_view> st
     texts.reserve(states.size());
     outs.reserve(states.size());
     for (std::string_view state : states) {
-        texts.emplace_back(state.empty() ? 0 : LengthOf(state), '\0');
+        texts.emplace_back(state.empty() ? 0 : LengthOf(state.size()), '\0');
         outs.push_back(texts.back().data());
     }
     const std::vector<Common::Utils::AsyncResult<>> written = EncodeManyInto(states, outs);

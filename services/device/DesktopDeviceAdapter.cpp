@@ -218,12 +218,6 @@ void DesktopDeviceAdapter::StoreDeviceId(const fs::path& dataDir, const std::str
     WriteAtomically(dataDir / DeviceIdFile, id + "\n");
 }
 
-std::string DesktopDeviceAdapter::LoadOrCreateDeviceId(const fs::path& dataDir) {
-    FoundId found = FindDeviceId(dataDir);
-    if (found.store) StoreDeviceId(dataDir, found.id);
-    return found.id;
-}
-
 bool DesktopDeviceAdapter::IsDeviceId(std::string_view text) {
     return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');

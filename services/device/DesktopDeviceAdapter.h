@@ -50,10 +50,6 @@ public:
     std::string BundleReceipt() const override { return {}; }
     Common::PLong SystemTime() const override;
 
-    // The id kept in "<dataDir>/device_id": read when the file holds one, else made anew
-    // and written (a damaged file is reported and replaced). A file that cannot be read is
-    // left alone and the run gets a new id; so does a run without a data folder.
-    static std::string LoadOrCreateDeviceId(const std::filesystem::path& dataDir);
     // 32 lower-case hex digits, as GuidUtils makes them.
     static bool IsDeviceId(std::string_view text);
     // The text after the link's first '?', when there is one that is not its last character.
@@ -68,7 +64,9 @@ public:
     static std::int64_t ConvertBytesToGB(std::uint64_t bytes);
 
 private:
-    // The id in the file, or a new one that the file is to hold.
+    // The id kept in "<dataDir>/device_id": read when the file holds one, else a new one for
+    // the file to hold (a damaged file is reported and replaced). A file that cannot be
+    // read is left alone and the run gets a new id; so does a run without a data folder.
     struct FoundId {
         std::string id;
         bool store = false;
